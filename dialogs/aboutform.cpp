@@ -1,0 +1,7 @@
+#include "dialogs/aboutform.h"
+
+TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("About"));
+}
+
+void TAboutForm::FormCreate() {}

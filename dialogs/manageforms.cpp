@@ -1,0 +1,5 @@
+#include "dialogs/manageforms.h"
+
+TManageForm::TManageForm(const QString& caption, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(caption);
+}

@@ -1,0 +1,3 @@
+#include "main/mainform.h"
+
+void TMainForm::UpdateChapterScene() {}

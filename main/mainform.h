@@ -1,0 +1,199 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+
+namespace platform {
+class CalendarPicker;
+class Panel;
+class ReportList;
+class SpinEdit;
+class StatusBar;
+class WrapToolBar;
+}  // namespace platform
+
+// The main window. Its operations are defined in the folder of their
+// subsystem: story/ (chapters, scenes, identifiers), editor/ (formatting,
+// header preview), bible/ (characters, locations, items), main/ (layout,
+// commands, adaptive layout and pane sizes).
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // --- Start-up and shutdown (main/mainform.cpp)
+    void FormCreate();
+    void FormActivate();
+    void Exit1Click();
+
+    // --- Identifiers (story/records.cpp)
+    int NewId();
+
+    // --- Chapter list (story/chapterlist.cpp)
+    void AddChapter();
+    void AddChapters();
+    void RenumberChapters();
+    void DeleteChapter();
+    void ListView2SelectItem();
+    bool ListView2DragOver(QObject* source, QPoint pos);
+    void ListView2DragDrop(QObject* source, QPoint pos);
+
+    // --- Scene list (story/scenelist.cpp)
+    void AddScene();
+    void AddScenes();
+    void RenumberScenes();
+    void DeleteScene();
+    bool ListView1DragOver(QObject* source, QPoint pos);
+    void ListView1DragDrop(QObject* source, QPoint pos);
+
+    // --- Scene editor (editor/formatting.cpp)
+    void SceneUndo();
+    void SceneRedo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void Bold();
+    void Italic();
+    void Underline();
+    void StrikeOut();
+    void AlignLeft();
+    void Centre();
+    void AlignRight();
+    void Header1();
+    void Header2();
+    void Header3();
+    void NormalText();
+    void Bullets();
+
+    // --- Header preview (editor/headerpreview.cpp)
+    void UpdateChapterScene();
+
+    // --- Story bible (bible/characters.cpp, bible/locations.cpp)
+    void AddCharacter();
+    void DeleteCharacter();
+    void SpinEdit2Change();
+    void SpinEdit3Change();
+    void AddLocation();
+    void DeleteLocation();
+    void AddItem();
+    void DeleteItem();
+    void ListView5DblClick();
+
+    // --- Adaptive layout and pane sizes (main/panesizes.cpp)
+    void ToolBar1Resize();
+    void ToolBar2Resize();
+    void ListView3Resize();
+    void Panel10Resize();
+    void Panel7Resize();
+    void RefreshPaneSizes();
+    void SavePaneSizes();
+    void ReloadConfiguration1Click();
+    void SaveConfiguration1Click();
+
+    // --- Controls, named as in the layout; each is also its objectName.
+    platform::Panel* Panel8 = nullptr;
+    platform::WrapToolBar* ToolBar1 = nullptr;
+    platform::StatusBar* StatusBar1 = nullptr;
+    platform::Panel* Panel2 = nullptr;
+    platform::Panel* Panel4 = nullptr;
+    platform::ReportList* ListView2 = nullptr;
+    QSplitter* LeftSplitter = nullptr;  // holds Panel4 and Panel5; its handle is Splitter3
+    QWidget* Splitter3 = nullptr;
+    platform::Panel* Panel5 = nullptr;
+    platform::ReportList* ListView1 = nullptr;
+    QSplitter* MainSplitter = nullptr;  // holds Panel2, Panel9, Panel1; handles Splitter1, Splitter2
+    QWidget* Splitter1 = nullptr;
+    platform::Panel* Panel1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* Splitter2 = nullptr;
+    platform::Panel* Panel9 = nullptr;
+    platform::Panel* Panel6 = nullptr;
+    platform::WrapToolBar* ToolBar2 = nullptr;
+    platform::Panel* Panel11 = nullptr;
+    QTextEdit* RichEdit3 = nullptr;
+    platform::Panel* Panel12 = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+    platform::CalendarPicker* CalendarPicker1 = nullptr;
+
+    // Scene details strip (Panel12)
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+
+    // Story bible: one list, splitter and details panel per tab
+    QSplitter* CharacterSplitter = nullptr;  // handle Splitter4
+    QSplitter* LocationSplitter = nullptr;   // handle Splitter5
+    QSplitter* ItemSplitter = nullptr;       // handle Splitter7
+    platform::ReportList* ListView3 = nullptr;
+    QWidget* Splitter4 = nullptr;
+    platform::Panel* Panel3 = nullptr;
+    platform::ReportList* ListView4 = nullptr;
+    QWidget* Splitter5 = nullptr;
+    platform::Panel* Panel10 = nullptr;
+    platform::ReportList* ListView5 = nullptr;
+    QWidget* Splitter7 = nullptr;
+    platform::Panel* Panel7 = nullptr;
+
+    // Character details (Panel3)
+    QLabel *Label3 = nullptr, *Label4 = nullptr, *Label9 = nullptr, *Label18 = nullptr,
+           *Label19 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr,
+           *Label25 = nullptr, *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr,
+           *Label29 = nullptr, *Label30 = nullptr, *Label31 = nullptr, *Label32 = nullptr,
+           *Label7 = nullptr, *Label8 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit5 = nullptr, *Edit10 = nullptr,
+              *Edit13 = nullptr, *Edit14 = nullptr;
+    platform::SpinEdit *SpinEdit1 = nullptr, *SpinEdit2 = nullptr, *SpinEdit3 = nullptr,
+                       *SpinEdit4 = nullptr, *SpinEdit5 = nullptr, *SpinEdit6 = nullptr;
+    QComboBox* ComboBoxEx1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QToolButton *SpeedButton38 = nullptr, *SpeedButton39 = nullptr, *SpeedButton40 = nullptr;
+
+    // Location details (Panel10)
+    QLabel *Label10 = nullptr, *Label11 = nullptr, *Label13 = nullptr, *Label16 = nullptr,
+           *Label12 = nullptr;
+    QLineEdit *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit11 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    QToolButton *SpeedButton41 = nullptr, *SpeedButton42 = nullptr, *SpeedButton43 = nullptr;
+
+    // Item details (Panel7)
+    QLabel *Label5 = nullptr, *Label6 = nullptr, *Label15 = nullptr, *Label17 = nullptr,
+           *Label14 = nullptr;
+    QLineEdit *Edit3 = nullptr, *Edit4 = nullptr, *Edit9 = nullptr, *Edit12 = nullptr;
+    QPlainTextEdit* Memo4 = nullptr;
+    QToolButton *SpeedButton44 = nullptr, *SpeedButton45 = nullptr, *SpeedButton46 = nullptr;
+
+    // Popup menus
+    QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr, *PopupMenu3 = nullptr,
+          *PopupMenu4 = nullptr, *PopupMenu5 = nullptr;
+
+    // A command (menu item, popup item or toolbar button) by its name, for
+    // callers and tests: action(u"AddChapter2") or button(u"ToolButton10").
+    QAction* action(const QString& name) const;
+    QToolButton* button(const QString& name) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildLayout();
+    void buildBible();
+    void buildCommands();
+};
+
+// Pixel size helpers used by the pane-size operations: a pane's size along
+// its splitter.
+void setPaneHeight(QWidget* pane, int height);
+void setPaneWidth(QWidget* pane, int width);

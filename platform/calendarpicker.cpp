@@ -1,0 +1,48 @@
+#include "platform/calendarpicker.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+
+namespace platform {
+
+CalendarPicker::CalendarPicker(QWidget* parent)
+    : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    edit_->setReadOnly(true);
+    edit_->setAccessibleName(QStringLiteral("Date"));
+    button_->setArrowType(Qt::DownArrow);
+    button_->setAccessibleName(QStringLiteral("Choose a date"));
+    layout->addWidget(edit_);
+    layout->addWidget(button_);
+    setFocusProxy(edit_);
+    connect(button_, &QToolButton::clicked, this, &CalendarPicker::showCalendar);
+}
+
+void CalendarPicker::setHint(const QString& hint) { edit_->setPlaceholderText(hint); }
+
+QString CalendarPicker::hint() const { return edit_->placeholderText(); }
+
+void CalendarPicker::setDate(const QDate& date) {
+    date_ = date;
+    edit_->setText(date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString());
+}
+
+void CalendarPicker::showCalendar() {
+    auto* popup = new QCalendarWidget(this);
+    popup->setWindowFlags(Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    if (date_.isValid()) popup->setSelectedDate(date_);
+    connect(popup, &QCalendarWidget::clicked, this, [this, popup](QDate d) {
+        setDate(d);
+        popup->close();
+    });
+    popup->move(mapToGlobal(QPoint(0, height())));
+    popup->show();
+}
+
+}  // namespace platform

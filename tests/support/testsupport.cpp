@@ -1,0 +1,67 @@
+#include "tests/support/testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "main/forms.h"
+#include "story/records.h"
+
+namespace testsupport {
+
+void initApp() {
+    QApplication::setApplicationName(QStringLiteral("Quillary"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillary"));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const QString dir = appData();
+    QDir().mkpath(dir);
+    qputenv("APPDATA", dir.toLocal8Bit());
+}
+
+QString appData() {
+    const QByteArray fromCtest = qgetenv("QUILLARY_TEST_APPDATA");
+    if (!fromCtest.isEmpty()) return QString::fromLocal8Bit(fromCtest);
+    return QDir::tempPath() + QStringLiteral("/quillary-test-appdata");
+}
+
+FreshWindows::FreshWindows(unsigned seed) {
+    resetStory(seed);
+    createWindows();
+}
+
+FreshWindows::~FreshWindows() { destroyWindows(); }
+
+BoxAnswer::BoxAnswer(std::vector<QMessageBox::StandardButton> presses)
+    : presses_(std::move(presses)) {
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, &BoxAnswer::poll);
+    timer_.start();
+}
+
+void BoxAnswer::poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || boxes_.size() >= presses_.size()) return;
+    boxes_.push_back(Box{box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+    const QMessageBox::StandardButton press = presses_[boxes_.size() - 1];
+    if (QAbstractButton* button = box->button(press))
+        button->click();
+    else
+        box->reject();
+    if (boxes_.size() >= presses_.size()) timer_.stop();
+}
+
+DialogAnswer::DialogAnswer(std::function<void(QWidget*)> handle) : handle_(std::move(handle)) {
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        timer_.stop();
+        seen_ = true;
+        handle_(modal);
+    });
+    timer_.start();
+}
+
+}  // namespace testsupport
