@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSplitter>
+
+namespace platform {
+
+// A splitter whose handles are `handleWidth` pixels thick and where a pane
+// that would become smaller than the minimum collapses to zero instead.
+class Splitter : public QSplitter {
+    Q_OBJECT
+public:
+    static constexpr int kCollapseBelow = 30;
+
+    Splitter(Qt::Orientation orientation, int handleWidth, QWidget* parent = nullptr);
+    // Adds a pane that collapses to zero below kCollapseBelow pixels.
+    void addPane(QWidget* pane, bool stretch);
+    // The handle in front of pane i (i >= 1), for naming it.
+    QSplitterHandle* handleBefore(int i) const { return handle(i); }
+};
+
+}  // namespace platform
