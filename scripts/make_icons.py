@@ -177,10 +177,10 @@ def undo(redo):
 
 
 def scissors():
-    return ('<path d="M6 10L11.2 1.5M10 10L4.8 1.5" stroke="#7d8794" stroke-width="1.6" stroke-linecap="round"/>'
+    return ('<path d="M6 10L11.2 1.5M10 10L4.8 1.5" stroke="%s" stroke-width="1.6" stroke-linecap="round"/>'
             '<circle cx="4.5" cy="12" r="2.3" fill="none" stroke="%s" stroke-width="1.5"/>'
             '<circle cx="11.5" cy="12" r="2.3" fill="none" stroke="%s" stroke-width="1.5"/>'
-            '<circle cx="8" cy="6.9" r=".8" fill="#4b5563"/>' % (RED, RED))
+            '<circle cx="8" cy="6.9" r="1" fill="%s"/>' % (INK, RED, RED, RED))
 
 
 def sheets():

@@ -2,30 +2,24 @@
 // icons to PNG (for the application's .ico). Not part of the program.
 //
 //   quillary_artsheet icons <out.png>
-//   quillary_artsheet themes <out.png>
+//   quillary_artsheet themes <out.png> [<folder for full-size shots>]
 //   quillary_artsheet render <file.svg> <size> <out.png>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QSvgRenderer>
-#include <QTabWidget>
+#include <QLineEdit>
+#include <QPixmapCache>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <cstdio>
 
+#include "main/forms.h"
+#include "main/mainform.h"
 #include "platform/imagelist.h"
+#include "platform/reportlist.h"
 #include "platform/thememanager.h"
 
 using platform::ImageSet;
@@ -94,102 +88,81 @@ int iconSheet(const QString& out) {
     return img.save(out) ? 0 : 1;
 }
 
-QWidget* gallery() {
-    auto* w = new QWidget;
-    w->resize(300, 230);
-    auto* grid = new QGridLayout(w);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setSpacing(3);
-    auto* bar = new QMenuBar(w);
-    bar->addMenu(QStringLiteral("&Projects"));
-    bar->addMenu(QStringLiteral("&Edit"));
-    bar->addMenu(QStringLiteral("&Chapters"));
-    grid->addWidget(bar, 0, 0, 1, 3);
-    auto* tools = new QHBoxLayout;
-    for (int n : {3, 12, 51, 13, 31, 32, 33, 37, 40}) {
-        auto* b = new QToolButton(w);
-        b->setIcon(platform::imageListIcon(ImageSet::Main, n));
-        b->setAutoRaise(true);
-        b->setFixedSize(23, 22);
-        tools->addWidget(b);
-    }
-    auto* toggle = new QToolButton(w);
-    toggle->setIcon(platform::imageListIcon(ImageSet::Main, 11));
-    toggle->setCheckable(true);
-    toggle->setChecked(true);
-    toggle->setFixedSize(23, 22);
-    tools->addWidget(toggle);
-    tools->addStretch();
-    grid->addLayout(tools, 1, 0, 1, 3);
-    auto* list = new QTreeWidget(w);
-    list->setHeaderLabels({QStringLiteral("Chapter"), QStringLiteral("Words"), QStringLiteral("ID")});
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    for (int i = 1; i <= 4; ++i) {
-        auto* row = new QTreeWidgetItem(list, {QStringLiteral("Chapter %1").arg(i), QString::number(i * 120),
-                                               QString::number(40 + i)});
-        row->setIcon(0, platform::imageListIcon(ImageSet::Chapters, 0));
-        row->setSelected(i == 2);
-    }
-    list->header()->resizeSection(0, 80);
-    grid->addWidget(list, 2, 0, 2, 2);
-    auto* tabs = new QTabWidget(w);
-    tabs->addTab(new QWidget, QStringLiteral("Characters"));
-    tabs->addTab(new QWidget, QStringLiteral("Items"));
-    grid->addWidget(tabs, 2, 2);
-    auto* chars = new QTreeWidget(tabs->widget(0));
-    chars->setHeaderHidden(true);
-    chars->setGeometry(2, 2, 90, 40);
-    for (int g = 0; g < 6; g += 2)
-        (new QTreeWidgetItem(chars, {QStringLiteral("Name")}))->setIcon(0, platform::imageListIcon(ImageSet::Characters, g));
-    auto* fields = new QVBoxLayout;
-    auto* edit = new QLineEdit(QStringLiteral("Short Name"), w);
-    auto* off = new QLineEdit(QStringLiteral("disabled"), w);
-    off->setEnabled(false);
-    auto* spin = new QSpinBox(w);
-    spin->setValue(42);
-    auto* check = new QCheckBox(QStringLiteral("Show in color"), w);
-    check->setChecked(true);
-    fields->addWidget(edit);
-    fields->addWidget(off);
-    fields->addWidget(spin);
-    fields->addWidget(check);
-    grid->addLayout(fields, 3, 2);
-    auto* text = new QTextEdit(w);
-    text->setHtml(QStringLiteral("It was a <b>dark</b> and <i>stormy</i> night; the rain fell in torrents."));
-    text->setMaximumHeight(44);
-    grid->addWidget(text, 4, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(platform::namedIcon(QStringLiteral("ok")), QStringLiteral("&Ok"), w);
-    auto* cancel = new QPushButton(platform::namedIcon(QStringLiteral("cancel")), QStringLiteral("&Cancel"), w);
-    cancel->setEnabled(false);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 4, 2);
-    return w;
+// The real main window with a few rows in its lists, a selection, some
+// formatted text and a pressed toggle, so every theme shows its colours for
+// lists, selection, editor, tabs, fields and toolbars.
+void fillMainWindow() {
+    TMainForm* w = MainForm;
+    for (int i = 1; i <= 6; ++i)
+        w->ListView2->addRow(QStringLiteral("Chapter %1").arg(i), {QString::number(i % 3 + 1), QString::number(i * 812),
+                                                                    QString::number(i * 2400), QStringLiteral("ShortDesc"),
+                                                                    QString::number(100 + i)});
+    w->ListView2->setRowSelected(1, true);
+    for (int i = 1; i <= 3; ++i)
+        w->ListView1->addRow(QStringLiteral("Scene %1").arg(i), {QStringLiteral("ShortDesc"), QString::number(i * 300)});
+    w->ListView1->setRowSelected(0, true);
+    w->ListView1->setEnabled(true);
+    for (const char* n : {"Ada", "Bram", "Corin", "Della"})
+        w->ListView3->addRow(QLatin1String(n), {QStringLiteral("FullName"), QStringLiteral("ShortDesc"), QStringLiteral("7")});
+    w->ListView3->setRowSelected(2, true);
+    w->Edit1->setText(QStringLiteral("Corin"));
+    w->Edit2->setText(QStringLiteral("Corin Vale"));
+    w->Edit13->setEnabled(false);
+    w->RichEdit1->setHtml(QStringLiteral(
+        "<p><b>Chapter 2</b></p><p>It was a <i>dark</i> and <u>stormy</u> night; the rain fell in torrents, "
+        "except at occasional intervals, when it was checked by a violent gust of wind.</p>"));
+    QTextCursor c = w->RichEdit1->textCursor();
+    c.setPosition(30);
+    c.setPosition(60, QTextCursor::KeepAnchor);
+    w->RichEdit1->setTextCursor(c);
+    if (QToolButton* toggle = w->button(QStringLiteral("ToolButton54"))) toggle->setChecked(true);
 }
 
-int themeSheet(const QString& out) {
-    const QStringList names = platform::ThemeManager::instance().names();
-    QWidget* w = gallery();
+// Each theme applied to the main window; a contact sheet of scaled shots,
+// and with a folder argument each full-size shot as well.
+int themeSheet(const QString& out, const QString& folder) {
+    // As at start-up: the theme first, then the windows.
+    platform::ThemeManager::instance().setStyle(QStringLiteral("Iceberg Classico"));
+    createWindows();
+    fillMainWindow();
+    QWidget* w = MainForm;
     w->show();
+    w->activateWindow();
+    // Let the first activation settle the pane sizes before the first shot.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        w->grab();
+    }
+    const QStringList names = platform::ThemeManager::instance().names();
     const int perRow = 5;
-    const QSize cell = w->size() + QSize(0, 18);
+    const qreal scale = 0.45;
+    const QSize size = w->size();
+    const QSize shot = (QSizeF(size) * scale).toSize();
+    const QSize cell = shot + QSize(0, 20);
     QImage sheet(perRow * (cell.width() + 6), int((names.size() + perRow - 1) / perRow) * (cell.height() + 6),
-                 QImage::Format_ARGB32);
+                 QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font;
+    font.setPixelSize(13);
+    font.setBold(true);
+    p.setFont(font);
     for (int i = 0; i < names.size(); ++i) {
         platform::ThemeManager::instance().setStyle(names[i]);
         QCoreApplication::processEvents();
+        const QPixmap full = w->grab();
+        if (w->size() != size)
+            std::fprintf(stderr, "%s: window size changed to %dx%d\n", qPrintable(names[i]), w->width(), w->height());
+        if (!folder.isEmpty()) full.save(QDir(folder).filePath(names[i] + QStringLiteral(".png")));
         const QPoint at((i % perRow) * (cell.width() + 6), (i / perRow) * (cell.height() + 6));
-        p.fillRect(QRect(at, QSize(cell.width(), 18)), QColor(0x30, 0x30, 0x30));
+        p.fillRect(QRect(at, QSize(cell.width(), 20)), QColor(0x30, 0x30, 0x30));
         p.setPen(Qt::white);
-        p.drawText(QRect(at + QPoint(4, 0), QSize(cell.width(), 18)), Qt::AlignVCenter, names[i]);
-        p.drawPixmap(at + QPoint(0, 18), w->grab());
+        p.drawText(QRect(at + QPoint(6, 0), QSize(cell.width(), 20)), Qt::AlignVCenter, names[i]);
+        p.drawPixmap(QRect(at + QPoint(0, 20), shot), full);
     }
     p.end();
-    delete w;
+    destroyWindows();
     return sheet.save(out) ? 0 : 1;
 }
 
@@ -210,7 +183,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("icons")) return iconSheet(args[2]);
-    if (args.size() == 3 && args[1] == QLatin1String("themes")) return themeSheet(args[2]);
+    if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("themes"))
+        return themeSheet(args[2], args.value(3));
     if (args.size() == 5 && args[1] == QLatin1String("render")) return renderOne(args[2], args[3].toInt(), args[4]);
     std::fputs("usage: quillary_artsheet icons|themes <out.png> | render <svg> <size> <out.png>\n", stderr);
     return 2;
