@@ -16,12 +16,18 @@ namespace {
 
 const char* setFolder(ImageSet set) {
     switch (set) {
-        case ImageSet::Main: return "main";
-        case ImageSet::Characters: return "characters";
-        case ImageSet::Items: return "items";
-        case ImageSet::Locations: return "locations";
-        case ImageSet::Chapters: return "chapters";
-        case ImageSet::Scenes: return "scenes";
+        case ImageSet::Main:
+            return "main";
+        case ImageSet::Characters:
+            return "characters";
+        case ImageSet::Items:
+            return "items";
+        case ImageSet::Locations:
+            return "locations";
+        case ImageSet::Chapters:
+            return "chapters";
+        case ImageSet::Scenes:
+            return "scenes";
     }
     return "main";
 }
@@ -35,7 +41,8 @@ public:
     SvgIconEngine(QString path, QByteArray svg)
         : path_(std::move(path)), svg_(std::move(svg)), inked_(svg_.contains("currentColor")) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         QPixmap pm = pixmap(rect.size() * dpr, mode, state);
         pm.setDevicePixelRatio(dpr);
@@ -66,7 +73,8 @@ public:
         return pm;
     }
 
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
         QPixmap pm = pixmap(size, mode, state);
         pm.setDevicePixelRatio(scale);
         return pm;
@@ -80,9 +88,12 @@ private:
     static QColor inkColour(QIcon::Mode mode) {
         const QPalette pal = QGuiApplication::palette();
         switch (mode) {
-            case QIcon::Selected: return pal.color(QPalette::Active, QPalette::HighlightedText);
-            case QIcon::Disabled: return pal.color(QPalette::Disabled, QPalette::ButtonText);
-            default: return pal.color(QPalette::Active, QPalette::ButtonText);
+            case QIcon::Selected:
+                return pal.color(QPalette::Active, QPalette::HighlightedText);
+            case QIcon::Disabled:
+                return pal.color(QPalette::Disabled, QPalette::ButtonText);
+            default:
+                return pal.color(QPalette::Active, QPalette::ButtonText);
         }
     }
 
@@ -97,7 +108,9 @@ private:
         // Keep the picture's aspect and centre it in a non-square request.
         QSizeF box = renderer.defaultSize();
         box.scale(size, Qt::KeepAspectRatio);
-        renderer.render(&p, QRectF(QPointF((size.width() - box.width()) / 2, (size.height() - box.height()) / 2), box));
+        renderer.render(&p, QRectF(QPointF((size.width() - box.width()) / 2,
+                                           (size.height() - box.height()) / 2),
+                                   box));
         return pm;
     }
 
@@ -122,19 +135,27 @@ QIcon iconFor(const QString& path) {
 
 QIcon imageListIcon(ImageSet set, int index) {
     if (index < 0 || index >= imageListCount(set)) return {};
-    return iconFor(QStringLiteral(":/icons/%1/%2.svg").arg(QLatin1String(setFolder(set))).arg(index));
+    return iconFor(
+        QStringLiteral(":/icons/%1/%2.svg").arg(QLatin1String(setFolder(set))).arg(index));
 }
 
 int imageListCount(ImageSet set) {
     switch (set) {
-        case ImageSet::Main: return 56;
-        case ImageSet::Characters: return 6;
-        default: return 2;
+        case ImageSet::Main:
+            return 56;
+        case ImageSet::Characters:
+            return 6;
+        default:
+            return 2;
     }
 }
 
-QIcon namedIcon(const QString& name) { return iconFor(QStringLiteral(":/icons/named/%1.svg").arg(name)); }
+QIcon namedIcon(const QString& name) {
+    return iconFor(QStringLiteral(":/icons/named/%1.svg").arg(name));
+}
 
-QIcon applicationIcon() { return iconFor(QStringLiteral(":/icons/app/quillary.svg")); }
+QIcon applicationIcon() {
+    return iconFor(QStringLiteral(":/icons/app/quillary.svg"));
+}
 
 }  // namespace platform

@@ -76,7 +76,8 @@ Theme readTheme(const QString& path) {
         ++colours;
     }
     // Every role of the three groups, or the file is incomplete.
-    if (colours != 3 * (QPalette::NColorRoles - 1)) damaged(path, QStringLiteral("incomplete palette"));
+    if (colours != 3 * (QPalette::NColorRoles - 1))
+        damaged(path, QStringLiteral("incomplete palette"));
     return theme;
 }
 
@@ -97,7 +98,9 @@ void useFusion() {
 }
 
 double luminance(const QColor& c) {
-    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    auto lin = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
 }
 
@@ -128,7 +131,8 @@ ThemeManager::ThemeManager() : active_(systemTheme) {}
 void ThemeManager::registerThemes() const {
     if (registered_) return;
     registered_ = true;
-    const QStringList files = QDir(themeFolder).entryList({QStringLiteral("*.theme")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(themeFolder).entryList({QStringLiteral("*.theme")}, QDir::Files, QDir::Name);
     for (const QString& f : files) {
         const QString path = themeFolder + QLatin1Char('/') + f;
         QFile file(path);
@@ -178,6 +182,8 @@ bool ThemeManager::trySetStyle(const QString& name) {
     return ok;
 }
 
-QString ThemeManager::activeName() const { return active_; }
+QString ThemeManager::activeName() const {
+    return active_;
+}
 
 }  // namespace platform

@@ -9,9 +9,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSvgRenderer>
-#include <QLineEdit>
 #include <QPixmapCache>
+#include <QSvgRenderer>
 #include <QTextEdit>
 #include <QToolButton>
 #include <cstdio>
@@ -30,11 +29,11 @@ struct SetInfo {
     ImageSet set;
     const char* name;
 };
-const SetInfo sets[] = {{ImageSet::Main, "main"},           {ImageSet::Characters, "characters"},
-                        {ImageSet::Items, "items"},         {ImageSet::Locations, "locations"},
-                        {ImageSet::Chapters, "chapters"},   {ImageSet::Scenes, "scenes"}};
-const char* const named[] = {"ok", "cancel", "reset", "apply", "folder", "lock",
-                             "save", "discard", "web", "facebook", "linkedin"};
+const SetInfo sets[] = {{ImageSet::Main, "main"},         {ImageSet::Characters, "characters"},
+                        {ImageSet::Items, "items"},       {ImageSet::Locations, "locations"},
+                        {ImageSet::Chapters, "chapters"}, {ImageSet::Scenes, "scenes"}};
+const char* const named[] = {"ok",   "cancel",  "reset", "apply",    "folder",  "lock",
+                             "save", "discard", "web",   "facebook", "linkedin"};
 
 // One row of labelled cells per set, each cell the picture at 16 and 32 on
 // a light and on a dark background.
@@ -51,7 +50,8 @@ int iconSheet(const QString& out) {
         rows.append({QLatin1String(s.name), cells});
     }
     QList<Cell> extra;
-    for (const char* n : named) extra.append({QLatin1String(n), platform::namedIcon(QLatin1String(n))});
+    for (const char* n : named)
+        extra.append({QLatin1String(n), platform::namedIcon(QLatin1String(n))});
     extra.append({QStringLiteral("app"), platform::applicationIcon()});
     rows.append({QStringLiteral("named"), extra});
 
@@ -69,14 +69,17 @@ int iconSheet(const QString& out) {
         p.setFont(font);
         int y = 4;
         for (const auto& [name, cells] : rows) {
-            if (labels) p.drawText(QRect(4, y, left - 8, 20), Qt::AlignLeft | Qt::AlignVCenter, name);
+            if (labels)
+                p.drawText(QRect(4, y, left - 8, 20), Qt::AlignLeft | Qt::AlignVCenter, name);
             for (int i = 0; i < cells.size(); ++i) {
                 const int x = left + (i % perRow) * cellW;
                 const int yy = y + (i / perRow) * cellH;
                 p.fillRect(QRect(x, yy + offset, cellW - 4, stripH), background);
                 cells[i].icon.paint(&p, QRect(x + 3, yy + offset + 12, 16, 16));
                 cells[i].icon.paint(&p, QRect(x + 22, yy + offset + 4, 32, 32));
-                if (labels) p.drawText(QRect(x, yy + 2 * stripH, cellW - 4, 12), Qt::AlignCenter, cells[i].label);
+                if (labels)
+                    p.drawText(QRect(x, yy + 2 * stripH, cellW - 4, 12), Qt::AlignCenter,
+                               cells[i].label);
             }
             y += int((cells.size() + perRow - 1) / perRow) * cellH;
         }
@@ -94,22 +97,26 @@ int iconSheet(const QString& out) {
 void fillMainWindow() {
     TMainForm* w = MainForm;
     for (int i = 1; i <= 6; ++i)
-        w->ListView2->addRow(QStringLiteral("Chapter %1").arg(i), {QString::number(i % 3 + 1), QString::number(i * 812),
-                                                                    QString::number(i * 2400), QStringLiteral("ShortDesc"),
-                                                                    QString::number(100 + i)});
+        w->ListView2->addRow(
+            QStringLiteral("Chapter %1").arg(i),
+            {QString::number(i % 3 + 1), QString::number(i * 812), QString::number(i * 2400),
+             QStringLiteral("ShortDesc"), QString::number(100 + i)});
     w->ListView2->setRowSelected(1, true);
     for (int i = 1; i <= 3; ++i)
-        w->ListView1->addRow(QStringLiteral("Scene %1").arg(i), {QStringLiteral("ShortDesc"), QString::number(i * 300)});
+        w->ListView1->addRow(QStringLiteral("Scene %1").arg(i),
+                             {QStringLiteral("ShortDesc"), QString::number(i * 300)});
     w->ListView1->setRowSelected(0, true);
     w->ListView1->setEnabled(true);
     for (const char* n : {"Ada", "Bram", "Corin", "Della"})
-        w->ListView3->addRow(QLatin1String(n), {QStringLiteral("FullName"), QStringLiteral("ShortDesc"), QStringLiteral("7")});
+        w->ListView3->addRow(QLatin1String(n), {QStringLiteral("FullName"),
+                                                QStringLiteral("ShortDesc"), QStringLiteral("7")});
     w->ListView3->setRowSelected(2, true);
     w->Edit1->setText(QStringLiteral("Corin"));
     w->Edit2->setText(QStringLiteral("Corin Vale"));
     w->Edit13->setEnabled(false);
     w->RichEdit1->setHtml(QStringLiteral(
-        "<p><b>Chapter 2</b></p><p>It was a <i>dark</i> and <u>stormy</u> night; the rain fell in torrents, "
+        "<p><b>Chapter 2</b></p><p>It was a <i>dark</i> and <u>stormy</u> night; the rain fell in "
+        "torrents, "
         "except at occasional intervals, when it was checked by a violent gust of wind.</p>"));
     QTextCursor c = w->RichEdit1->textCursor();
     c.setPosition(30);
@@ -139,7 +146,8 @@ int themeSheet(const QString& out, const QString& folder) {
     const QSize size = w->size();
     const QSize shot = (QSizeF(size) * scale).toSize();
     const QSize cell = shot + QSize(0, 20);
-    QImage sheet(perRow * (cell.width() + 6), int((names.size() + perRow - 1) / perRow) * (cell.height() + 6),
+    QImage sheet(perRow * (cell.width() + 6),
+                 int((names.size() + perRow - 1) / perRow) * (cell.height() + 6),
                  QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
@@ -153,7 +161,8 @@ int themeSheet(const QString& out, const QString& folder) {
         QCoreApplication::processEvents();
         const QPixmap full = w->grab();
         if (w->size() != size)
-            std::fprintf(stderr, "%s: window size changed to %dx%d\n", qPrintable(names[i]), w->width(), w->height());
+            std::fprintf(stderr, "%s: window size changed to %dx%d\n", qPrintable(names[i]),
+                         w->width(), w->height());
         if (!folder.isEmpty()) full.save(QDir(folder).filePath(names[i] + QStringLiteral(".png")));
         const QPoint at((i % perRow) * (cell.width() + 6), (i / perRow) * (cell.height() + 6));
         p.fillRect(QRect(at, QSize(cell.width(), 20)), QColor(0x30, 0x30, 0x30));
@@ -185,7 +194,9 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[1] == QLatin1String("icons")) return iconSheet(args[2]);
     if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("themes"))
         return themeSheet(args[2], args.value(3));
-    if (args.size() == 5 && args[1] == QLatin1String("render")) return renderOne(args[2], args[3].toInt(), args[4]);
-    std::fputs("usage: quillary_artsheet icons|themes <out.png> | render <svg> <size> <out.png>\n", stderr);
+    if (args.size() == 5 && args[1] == QLatin1String("render"))
+        return renderOne(args[2], args[3].toInt(), args[4]);
+    std::fputs("usage: quillary_artsheet icons|themes <out.png> | render <svg> <size> <out.png>\n",
+               stderr);
     return 2;
 }

@@ -1,5 +1,4 @@
 #include <QtTest>
-
 #include <cmath>
 
 #include "platform/errors.h"
@@ -11,7 +10,9 @@ using platform::ThemeManager;
 namespace {
 
 double luminance(const QColor& c) {
-    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    auto lin = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
 }
 
@@ -21,22 +22,72 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-const QStringList expectedNames = {
-    "Amakrits", "Amethyst Kamri", "Aqua Graphite", "Aqua Light Slate", "Auric", "Carbon",
-    "Charcoal Dark Slate", "Cobalt XEMedia", "Cyan Dusk", "Cyan Night", "Emerald Light Slate", "Glossy",
-    "Glow", "Golden Graphite", "Iceberg Classico", "Lavender Classico", "Light", "Luna",
-    "Metropolis UI Black", "Metropolis UI Blue", "Metropolis UI Dark", "Metropolis UI Green", "Obsidian",
-    "Onyx Blue", "Ruby Graphite", "Sapphire Kamri", "Silver", "Sky", "Slate Classico",
-    "Smokey Quartz Kamri", "Tablet Light", "TabletDark", "Turquoise Gray", "Windows", "Windows10",
-    "Windows10 Blue", "Windows10 Dark", "Windows10 Green", "Windows10 Purple", "Windows10 SlateGray"};
+const QStringList expectedNames = {"Amakrits",
+                                   "Amethyst Kamri",
+                                   "Aqua Graphite",
+                                   "Aqua Light Slate",
+                                   "Auric",
+                                   "Carbon",
+                                   "Charcoal Dark Slate",
+                                   "Cobalt XEMedia",
+                                   "Cyan Dusk",
+                                   "Cyan Night",
+                                   "Emerald Light Slate",
+                                   "Glossy",
+                                   "Glow",
+                                   "Golden Graphite",
+                                   "Iceberg Classico",
+                                   "Lavender Classico",
+                                   "Light",
+                                   "Luna",
+                                   "Metropolis UI Black",
+                                   "Metropolis UI Blue",
+                                   "Metropolis UI Dark",
+                                   "Metropolis UI Green",
+                                   "Obsidian",
+                                   "Onyx Blue",
+                                   "Ruby Graphite",
+                                   "Sapphire Kamri",
+                                   "Silver",
+                                   "Sky",
+                                   "Slate Classico",
+                                   "Smokey Quartz Kamri",
+                                   "Tablet Light",
+                                   "TabletDark",
+                                   "Turquoise Gray",
+                                   "Windows",
+                                   "Windows10",
+                                   "Windows10 Blue",
+                                   "Windows10 Dark",
+                                   "Windows10 Green",
+                                   "Windows10 Purple",
+                                   "Windows10 SlateGray"};
 
 // Names that promise a dark or a light look.
-const QStringList darkByName = {"Carbon", "Charcoal Dark Slate", "Cyan Night", "Metropolis UI Black",
-                                "Metropolis UI Dark", "Obsidian", "Onyx Blue", "TabletDark",
-                                "Windows10 Dark", "Aqua Graphite", "Golden Graphite", "Ruby Graphite"};
-const QStringList lightByName = {"Light", "Tablet Light", "Iceberg Classico", "Lavender Classico",
-                                 "Slate Classico", "Aqua Light Slate", "Emerald Light Slate", "Sky",
-                                 "Silver", "Windows10", "Windows", "Luna"};
+const QStringList darkByName = {"Carbon",
+                                "Charcoal Dark Slate",
+                                "Cyan Night",
+                                "Metropolis UI Black",
+                                "Metropolis UI Dark",
+                                "Obsidian",
+                                "Onyx Blue",
+                                "TabletDark",
+                                "Windows10 Dark",
+                                "Aqua Graphite",
+                                "Golden Graphite",
+                                "Ruby Graphite"};
+const QStringList lightByName = {"Light",
+                                 "Tablet Light",
+                                 "Iceberg Classico",
+                                 "Lavender Classico",
+                                 "Slate Classico",
+                                 "Aqua Light Slate",
+                                 "Emerald Light Slate",
+                                 "Sky",
+                                 "Silver",
+                                 "Windows10",
+                                 "Windows",
+                                 "Luna"};
 
 }  // namespace
 
@@ -58,11 +109,16 @@ private Q_SLOTS:
     void switchMatchesNameIgnoringCase_data() {
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("registered");
-        QTest::newRow("lower case") << "carbon" << "Carbon";
-        QTest::newRow("upper case with blank") << "ICEBERG CLASSICO" << "Iceberg Classico";
-        QTest::newRow("mixed case") << "tabletdark" << "TabletDark";
-        QTest::newRow("system theme") << "wINDOWS" << "Windows";
-        QTest::newRow("name that prefixes another") << "windows10" << "Windows10";
+        QTest::newRow("lower case") << "carbon"
+                                    << "Carbon";
+        QTest::newRow("upper case with blank") << "ICEBERG CLASSICO"
+                                               << "Iceberg Classico";
+        QTest::newRow("mixed case") << "tabletdark"
+                                    << "TabletDark";
+        QTest::newRow("system theme") << "wINDOWS"
+                                      << "Windows";
+        QTest::newRow("name that prefixes another") << "windows10"
+                                                    << "Windows10";
     }
     void switchMatchesNameIgnoringCase() {
         QFETCH(QString, asked);
@@ -89,7 +145,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
         QCOMPARE(QApplication::palette().color(QPalette::Base),
                  QApplication::style()->standardPalette().color(QPalette::Base));
-        QCOMPARE(edit.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        QCOMPARE(edit.palette().color(QPalette::Base),
+                 QApplication::palette().color(QPalette::Base));
     }
 
     void unknownNameRefused_data() {
@@ -145,17 +202,25 @@ private Q_SLOTS:
             for (const auto& [fg, bg] : pairs) {
                 const double ratio = contrast(pal.color(group, fg), pal.color(group, bg));
                 QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1/%2 in group %3: %4")
-                                                      .arg(fg).arg(bg).arg(group).arg(ratio)));
+                                                      .arg(fg)
+                                                      .arg(bg)
+                                                      .arg(group)
+                                                      .arg(ratio)));
             }
         }
         // Greyed text: still visible, but plainly weaker than normal text.
         for (const auto& [fg, bg] : {std::pair{QPalette::Text, QPalette::Base},
                                      std::pair{QPalette::WindowText, QPalette::Window},
                                      std::pair{QPalette::ButtonText, QPalette::Button}}) {
-            const double normal = contrast(pal.color(QPalette::Active, fg), pal.color(QPalette::Active, bg));
-            const double greyed = contrast(pal.color(QPalette::Disabled, fg), pal.color(QPalette::Disabled, bg));
+            const double normal =
+                contrast(pal.color(QPalette::Active, fg), pal.color(QPalette::Active, bg));
+            const double greyed =
+                contrast(pal.color(QPalette::Disabled, fg), pal.color(QPalette::Disabled, bg));
             QVERIFY2(greyed >= 1.5 && greyed < normal * 0.8,
-                     qPrintable(QStringLiteral("role %1: greyed %2, normal %3").arg(fg).arg(greyed).arg(normal)));
+                     qPrintable(QStringLiteral("role %1: greyed %2, normal %3")
+                                    .arg(fg)
+                                    .arg(greyed)
+                                    .arg(normal)));
         }
         const double window = luminance(pal.color(QPalette::Window));
         if (darkByName.contains(name)) QVERIFY2(window < 0.1, qPrintable(QString::number(window)));
