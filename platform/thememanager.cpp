@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -141,6 +142,9 @@ void ThemeManager::registerThemes() const {
         if (!first.startsWith(QLatin1String("name="))) continue;
         themes_.emplace_back(first.mid(5).trimmed(), path);
     }
+    std::sort(themes_.begin(), themes_.end(), [](const auto& a, const auto& b) {
+        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+    });
 }
 
 QStringList ThemeManager::names() const {
