@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,6 +69,54 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
     return b;
 }
 
+// A check box whose caption wraps onto more lines when its column is narrow.
+class WrappingCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const int textWidth = std::max(1, width - textIndent());
+        const QRect r = fontMetrics().boundingRect(QRect(0, 0, textWidth, 10000),
+                                                   Qt::TextWordWrap, text());
+        return std::max(QCheckBox::sizeHint().height(), r.height() + 4);
+    }
+    QSize sizeHint() const override {
+        const QSize natural = QCheckBox::sizeHint();
+        return {std::min(natural.width(), 200), heightForWidth(std::min(natural.width(), 200))};
+    }
+    QSize minimumSizeHint() const override { return {100, QCheckBox::sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        QStyleOptionButton indicator = opt;
+        indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+        indicator.rect.moveTop(2);
+        p.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
+        const QRect textRect = rect().adjusted(textIndent(), 0, 0, 0);
+        p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                       palette(), isEnabled(), text(), QPalette::WindowText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = textRect;
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    int textIndent() const {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        return style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this).left();
+    }
+};
+
 // Clicks reach the handler through the general error handler.
 template <class F>
 void onClick(QAbstractButton* b, F f) {
@@ -116,7 +166,7 @@ void TConfigForm::buildGeneralPage() {
         field = make<QLineEdit>(page, edit);
         picker = make<QToolButton>(page, btn);
         picker->setIcon(platform::namedIcon(QStringLiteral("folder")));
-        picker->setAutoRaise(true);
+        picker->setText(QStringLiteral("..."));  // shown only while the picture is missing
         picker->setAccessibleName(QStringLiteral("Choose Folder"));
         row->addWidget(field);
         row->addWidget(picker);
@@ -284,8 +334,10 @@ void TConfigForm::buildViewPage() {
     auto* right = new QVBoxLayout;
     right->setSpacing(2);
     right->addWidget(heading(QStringLiteral("Colors"), page));
-    CheckBox9 =
-        checkBox(page, "CheckBox9", QStringLiteral("Show Characters, Locations, and Items in color"));
+    // The right column is the narrower one: its long caption wraps.
+    CheckBox9 = new WrappingCheckBox(QStringLiteral("Show Characters, Locations, and Items in color"),
+                                     page);
+    CheckBox9->setObjectName(QStringLiteral("CheckBox9"));
     right->addWidget(CheckBox9);
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 4, 0, 0);
@@ -302,9 +354,9 @@ void TConfigForm::buildViewPage() {
     right->addLayout(grid);
     right->addStretch();
 
-    h->addLayout(left, 3);
+    h->addLayout(left);
     h->addSpacing(8);
-    h->addLayout(right, 2);
+    h->addLayout(right, 1);
     PageControl1->addTab(page, QStringLiteral("View/Edit"));
 }
 

@@ -16,6 +16,10 @@ constexpr quint32 kNone = 0x1FFFFFFF;
 
 ColorBox::ColorBox(QWidget* parent) : QComboBox(parent) {
     setIconSize(QSize(16, 12));
+    // Narrow by default: the longest identifiers are long, and the drop-down
+    // list widens itself to show them.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(8);
     for (const NamedColor& c : colorTable()) {
         if (c.value == kDefault || c.value == kNone) continue;
         addItem(QString::fromLatin1(c.name), QVariant::fromValue(c.value));
