@@ -119,7 +119,8 @@ bool readOnlyByMode(const QString& path) {
 
 }  // namespace
 
-QString decodeIniText(const QByteArray& bytes) {
+namespace {
+QString decodeBody(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xFE")) {
         QStringDecoder dec(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless |
                                                         QStringDecoder::Flag::ConvertInitialBom);
@@ -134,6 +135,17 @@ QString decodeIniText(const QByteArray& bytes) {
     QString s = dec(body);
     if (!dec.hasError()) return s;
     return fromCp1252(bytes);
+}
+}  // namespace
+
+QString decodeIniText(const QByteArray& bytes) {
+    QString s = decodeBody(bytes);
+    // Byte-order marks repeated at the start would turn into the one BOM a
+    // later reader skips; drop them all so a save reads back the same.
+    qsizetype n = 0;
+    while (n < s.size() && s[n] == QChar(0xFEFF)) ++n;
+    if (n > 0) s.remove(0, n);
+    return s;
 }
 
 IniFile::IniFile(const QString& path) : path_(path), eol_(platformEol()) {
