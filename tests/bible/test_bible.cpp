@@ -1,9 +1,12 @@
 #include <QtTest>
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTabWidget>
 
 #include "main/forms.h"
+#include "bible/conversions.h"
 #include "main/mainform.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
@@ -75,6 +78,15 @@ QPoint rowCentre(platform::ReportList* list, int pos) {
     return list->visualItemRect(list->topLevelItem(pos)).center();
 }
 
+// A real double-click: press, release, double-click, release.
+void doubleClickRow(platform::ReportList* list, int pos) {
+    const QPoint at = rowCentre(list, pos);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+}
+
 void addKinds() {
     QTest::addColumn<int>("id");
     QTest::newRow("characters") << int(Character);
@@ -133,7 +145,7 @@ private Q_SLOTS:
     }
 
     void eleventhRowPlace_data() {
-        addKinds();
+        QTest::addColumn<int>("id");
         QTest::addColumn<QStringList>("order");
         const std::initializer_list<int> byCaption{0, 1, 10, 2, 3, 4, 5, 6, 7, 8, 9};
         QTest::newRow("characters by caption")
@@ -179,7 +191,7 @@ private Q_SLOTS:
     }
 
     void deleteAnswered_data() {
-        addKinds();
+        QTest::addColumn<int>("id");
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QList<int>>("remaining");
         // Rows 0, 2 and 4 of five are selected.
@@ -234,17 +246,18 @@ private Q_SLOTS:
         QCOMPARE(captions(k.list), numbered(k.word, {3}));
         QCOMPARE(story().*k.count, 4);
 
-        addTimes(k, 7);  // 4 .. 10
-        selectOnly(k.list, {0});
+        addTimes(k, 8);  // 4 .. 11
+        selectOnly(k.list, {0});  // "10" in a sorted list, "3" in the item list
         {
             testsupport::BoxAnswer answer(QMessageBox::Yes);
             (MainForm->*k.remove)();
         }
         (MainForm->*k.add)();
         const QStringList expected = id == Item
-                                         ? numbered(k.word, {4, 5, 6, 7, 8, 9, 10, 11})
-                                         : numbered(k.word, {11, 4, 5, 6, 7, 8, 9});
-        QCOMPARE(captions(k.list).mid(0, expected.size()), expected);
+                                         ? numbered(k.word, {4, 5, 6, 7, 8, 9, 10, 11, 12})
+                                         : numbered(k.word, {11, 12, 3, 4, 5, 6, 7, 8, 9});
+        QCOMPARE(captions(k.list), expected);
+        QCOMPARE(story().*k.count, 13);
     }
 
     void doubleClickShowsFirstSelectedPosition() {
@@ -277,13 +290,13 @@ private Q_SLOTS:
         QCOMPARE(captions(list), numbered(QStringLiteral("Item "), {1, 2}));
         {
             testsupport::BoxAnswer answer(QMessageBox::Ok);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
+            doubleClickRow(list, 1);
             QCOMPARE(answer.count(), 1);
             QCOMPARE(answer.first().text, QStringLiteral("1"));
         }
         {
             testsupport::BoxAnswer answer(QMessageBox::Ok);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 0));
+            doubleClickRow(list, 0);
             QCOMPARE(answer.count(), 1);
             QCOMPARE(answer.first().text, QStringLiteral("0"));
         }
@@ -296,6 +309,154 @@ private Q_SLOTS:
         testsupport::BoxAnswer answer(QMessageBox::Ok);
         MainForm->ListView5DblClick();
         QCOMPARE(answer.count(), 0);
+    }
+    void detailsFieldLimits_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("age") << QStringLiteral("SpinEdit1") << 0 << 1000000;
+        QTest::newRow("height") << QStringLiteral("SpinEdit2") << 0 << 1000000;
+        QTest::newRow("weight") << QStringLiteral("SpinEdit3") << 0 << 1000000;
+        QTest::newRow("birth month") << QStringLiteral("SpinEdit4") << 1 << 12;
+        QTest::newRow("birth day") << QStringLiteral("SpinEdit5") << 1 << 31;
+        QTest::newRow("birth year") << QStringLiteral("SpinEdit6") << 1500 << 9999;
+    }
+    void detailsFieldLimits() {
+        QFETCH(QString, name);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        testsupport::FreshWindows windows;
+        auto* field = MainForm->findChild<platform::SpinEdit*>(name);
+        QVERIFY(field);
+        QCOMPARE(field->value(), minimum);
+        QCOMPARE(field->text(), QString::number(minimum));
+        field->setValue(maximum + 1);
+        QCOMPARE(field->value(), maximum);
+        field->setValue(minimum - 1);
+        QCOMPARE(field->value(), minimum);
+    }
+
+    // The panels are not linked to the lists: the lock buttons only flip,
+    // and adding or selecting rows leaves the fields as they are.
+    void detailsPanelsStandAlone() {
+        testsupport::FreshWindows windows;
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QCOMPARE(MainForm->ComboBoxEx1->currentIndex(), -1);
+        QCOMPARE(MainForm->ComboBoxEx1->placeholderText(), QStringLiteral("Gender..."));
+        for (QToolButton* lock :
+             {MainForm->SpeedButton38, MainForm->SpeedButton41, MainForm->SpeedButton44}) {
+            QVERIFY(!lock->isChecked());
+            lock->click();
+            QVERIFY(lock->isChecked());
+            lock->click();
+            QVERIFY(!lock->isChecked());
+        }
+        MainForm->Edit1->setText(QStringLiteral("typed"));
+        MainForm->SpinEdit2->setValue(180);
+        MainForm->Edit6->setText(QStringLiteral("typed"));
+        MainForm->Edit3->setText(QStringLiteral("typed"));
+        addTimes(kind(Character), 2);
+        addTimes(kind(Location), 2);
+        addTimes(kind(Item), 2);
+        for (int id : {Character, Location, Item}) {
+            const Kind k = kind(id);
+            MainForm->PageControl1->setCurrentIndex(k.page);
+            QTest::mouseClick(k.list->viewport(), Qt::LeftButton, {}, rowCentre(k.list, 1));
+            QCOMPARE(k.list->selectedRows(), std::vector<int>{1});
+        }
+        QCOMPARE(MainForm->Edit1->text(), QStringLiteral("typed"));
+        QCOMPARE(MainForm->Edit2->text(), QString());
+        QCOMPARE(MainForm->SpinEdit2->value(), 180);
+        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("5' 10\""));
+        QCOMPARE(MainForm->Edit6->text(), QStringLiteral("typed"));
+        QCOMPARE(MainForm->Edit3->text(), QStringLiteral("typed"));
+        QCOMPARE(MainForm->Edit4->text(), QString());
+    }
+
+    void conversionsFollowTyping_data() {
+        QTest::addColumn<bool>("height");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("whileTyped");
+        QTest::addColumn<QString>("afterLeaving");
+        QTest::newRow("height: negative until left")
+            << true << QStringLiteral("-5") << QStringLiteral("0' -1\"") << QStringLiteral("0' 0\"");
+        QTest::newRow("height: lone minus counts as the minimum")
+            << true << QStringLiteral("-") << QStringLiteral("0' 0\"") << QStringLiteral("0' 0\"");
+        QTest::newRow("height: in range")
+            << true << QStringLiteral("183") << QStringLiteral("6' 0\"") << QStringLiteral("6' 0\"");
+        QTest::newRow("height: above the limit until left")
+            << true << QStringLiteral("2000000") << QStringLiteral("65616' 9\"")
+            << QStringLiteral("32808' 4\"");
+        QTest::newRow("weight: negative until left")
+            << false << QStringLiteral("-5") << QStringLiteral("-11") << QStringLiteral("0");
+        QTest::newRow("weight: exact half to even")
+            << false << QStringLiteral("7500") << QStringLiteral("16534") << QStringLiteral("16534");
+        QTest::newRow("weight: not a number")
+            << false << QStringLiteral("x") << QStringLiteral("0") << QStringLiteral("0");
+        QTest::newRow("weight: above the limit until left")
+            << false << QStringLiteral("2000000") << QStringLiteral("4409200")
+            << QStringLiteral("2204600");
+    }
+    void conversionsFollowTyping() {
+        QFETCH(bool, height);
+        QFETCH(QString, typed);
+        QFETCH(QString, whileTyped);
+        QFETCH(QString, afterLeaving);
+        testsupport::FreshWindows windows;
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        platform::SpinEdit* field = height ? MainForm->SpinEdit2 : MainForm->SpinEdit3;
+        QLineEdit* display = height ? MainForm->Edit13 : MainForm->Edit14;
+        const auto convert = [height](const QString& text) {
+            const int v = text.toInt();  // 0, the field's minimum, when not a number
+            return height ? bible::heightText(v) : bible::weightText(v);
+        };
+        QCOMPARE(display->text(), convert(QStringLiteral("0")));
+
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->selectAll();
+        for (int i = 0; i < typed.size(); ++i) {
+            QTest::keyClick(field, typed.at(i).toLatin1());
+            QCOMPARE(field->text(), typed.left(i + 1));
+            QCOMPARE(display->text(), convert(typed.left(i + 1)));
+        }
+        QCOMPARE(display->text(), whileTyped);
+
+        MainForm->Edit1->setFocus();
+        QTRY_VERIFY(!field->hasFocus());
+        QCOMPARE(display->text(), afterLeaving);
+    }
+
+    void conversionsFollowArrowsAndSetValue() {
+        testsupport::FreshWindows windows;
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        platform::SpinEdit* height = MainForm->SpinEdit2;
+        platform::SpinEdit* weight = MainForm->SpinEdit3;
+
+        height->setValue(182);
+        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("5' 11\""));
+        QTest::keyClick(height, Qt::Key_Up);
+        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("6' 0\""));
+        QTest::keyClick(height, Qt::Key_Down);
+        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("5' 11\""));
+        height->setValue(5000000);
+        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("32808' 4\""));
+        height->setValue(-3);
+        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("0' 0\""));
+
+        weight->setValue(2499);
+        QCOMPARE(MainForm->Edit14->text(), QStringLiteral("5509"));
+        QTest::keyClick(weight, Qt::Key_Up);
+        QCOMPARE(MainForm->Edit14->text(), QStringLiteral("5512"));
+        // A click on the up arrow of the field.
+        QTest::mouseClick(weight, Qt::LeftButton, {}, QPoint(weight->width() - 4, 4));
+        QCOMPARE(weight->value(), 2501);
+        QCOMPARE(MainForm->Edit14->text(), QStringLiteral("5514"));
+        weight->setValue(1);
+        QCOMPARE(MainForm->Edit14->text(), QStringLiteral("2"));
     }
 };
 
