@@ -31,6 +31,10 @@ void TMainForm::DeleteCharacter() {
                               QStringLiteral("Are you want to delete the selected character(s)?"));
 }
 
-void TMainForm::SpinEdit2Change() { Edit13->setText(bible::heightText(SpinEdit2->value())); }
+void TMainForm::SpinEdit2Change() {
+    Edit13->setText(bible::heightText(SpinEdit2->value()));
+}
 
-void TMainForm::SpinEdit3Change() { Edit14->setText(bible::weightText(SpinEdit3->value())); }
+void TMainForm::SpinEdit3Change() {
+    Edit14->setText(bible::weightText(SpinEdit3->value()));
+}

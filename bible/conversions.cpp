@@ -25,6 +25,8 @@ std::int64_t poundsFromKilograms(std::int64_t kg) {
     return negative ? -pounds : pounds;
 }
 
-QString weightText(std::int64_t kg) { return QString::number(poundsFromKilograms(kg)); }
+QString weightText(std::int64_t kg) {
+    return QString::number(poundsFromKilograms(kg));
+}
 
 }  // namespace bible

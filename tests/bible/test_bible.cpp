@@ -1,12 +1,11 @@
-#include <QtTest>
-
 #include <QComboBox>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
 
-#include "main/forms.h"
 #include "bible/conversions.h"
+#include "main/forms.h"
 #include "main/mainform.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
@@ -32,24 +31,36 @@ enum KindId { Character, Location, Item };
 
 Kind kind(int id) {
     switch (id) {
-    case Character:
-        return {0, MainForm->ListView3, &TMainForm::AddCharacter, &TMainForm::DeleteCharacter,
-                QStringLiteral("Character "), &StoryState::CharacterCount,
-                QStringLiteral("There are no characters selected."),
-                QStringLiteral("Are you want to delete the selected character(s)?"),
-                QStringLiteral("FullName")};
-    case Location:
-        return {1, MainForm->ListView4, &TMainForm::AddLocation, &TMainForm::DeleteLocation,
-                QStringLiteral("Location "), &StoryState::LocationCount,
-                QStringLiteral("There are no locations selected."),
-                QStringLiteral("Are you want to delete the selected location(s)?"),
-                QStringLiteral("LongName")};
-    default:
-        return {2, MainForm->ListView5, &TMainForm::AddItem, &TMainForm::DeleteItem,
-                QStringLiteral("Item "), &StoryState::ItemCount,
-                QStringLiteral("There are no items selected."),
-                QStringLiteral("Are you want to delete the selected item(s)?"),
-                QStringLiteral("LongName")};
+        case Character:
+            return {0,
+                    MainForm->ListView3,
+                    &TMainForm::AddCharacter,
+                    &TMainForm::DeleteCharacter,
+                    QStringLiteral("Character "),
+                    &StoryState::CharacterCount,
+                    QStringLiteral("There are no characters selected."),
+                    QStringLiteral("Are you want to delete the selected character(s)?"),
+                    QStringLiteral("FullName")};
+        case Location:
+            return {1,
+                    MainForm->ListView4,
+                    &TMainForm::AddLocation,
+                    &TMainForm::DeleteLocation,
+                    QStringLiteral("Location "),
+                    &StoryState::LocationCount,
+                    QStringLiteral("There are no locations selected."),
+                    QStringLiteral("Are you want to delete the selected location(s)?"),
+                    QStringLiteral("LongName")};
+        default:
+            return {2,
+                    MainForm->ListView5,
+                    &TMainForm::AddItem,
+                    &TMainForm::DeleteItem,
+                    QStringLiteral("Item "),
+                    &StoryState::ItemCount,
+                    QStringLiteral("There are no items selected."),
+                    QStringLiteral("Are you want to delete the selected item(s)?"),
+                    QStringLiteral("LongName")};
     }
 }
 
@@ -153,8 +164,7 @@ private Q_SLOTS:
         QTest::newRow("locations by caption")
             << int(Location) << numbered(QStringLiteral("Location "), byCaption);
         QTest::newRow("items in order of addition")
-            << int(Item)
-            << numbered(QStringLiteral("Item "), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+            << int(Item) << numbered(QStringLiteral("Item "), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     }
     void eleventhRowPlace() {
         QFETCH(int, id);
@@ -246,16 +256,15 @@ private Q_SLOTS:
         QCOMPARE(captions(k.list), numbered(k.word, {3}));
         QCOMPARE(story().*k.count, 4);
 
-        addTimes(k, 8);  // 4 .. 11
+        addTimes(k, 8);           // 4 .. 11
         selectOnly(k.list, {0});  // "10" in a sorted list, "3" in the item list
         {
             testsupport::BoxAnswer answer(QMessageBox::Yes);
             (MainForm->*k.remove)();
         }
         (MainForm->*k.add)();
-        const QStringList expected = id == Item
-                                         ? numbered(k.word, {4, 5, 6, 7, 8, 9, 10, 11, 12})
-                                         : numbered(k.word, {11, 12, 3, 4, 5, 6, 7, 8, 9});
+        const QStringList expected = id == Item ? numbered(k.word, {4, 5, 6, 7, 8, 9, 10, 11, 12})
+                                                : numbered(k.word, {11, 12, 3, 4, 5, 6, 7, 8, 9});
         QCOMPARE(captions(k.list), expected);
         QCOMPARE(story().*k.count, 13);
     }
@@ -380,18 +389,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("whileTyped");
         QTest::addColumn<QString>("afterLeaving");
         QTest::newRow("height: negative until left")
-            << true << QStringLiteral("-5") << QStringLiteral("0' -1\"") << QStringLiteral("0' 0\"");
+            << true << QStringLiteral("-5") << QStringLiteral("0' -1\"")
+            << QStringLiteral("0' 0\"");
         QTest::newRow("height: lone minus counts as the minimum")
             << true << QStringLiteral("-") << QStringLiteral("0' 0\"") << QStringLiteral("0' 0\"");
-        QTest::newRow("height: in range")
-            << true << QStringLiteral("183") << QStringLiteral("6' 0\"") << QStringLiteral("6' 0\"");
+        QTest::newRow("height: in range") << true << QStringLiteral("183")
+                                          << QStringLiteral("6' 0\"") << QStringLiteral("6' 0\"");
         QTest::newRow("height: above the limit until left")
             << true << QStringLiteral("2000000") << QStringLiteral("65616' 9\"")
             << QStringLiteral("32808' 4\"");
         QTest::newRow("weight: negative until left")
             << false << QStringLiteral("-5") << QStringLiteral("-11") << QStringLiteral("0");
         QTest::newRow("weight: exact half to even")
-            << false << QStringLiteral("7500") << QStringLiteral("16534") << QStringLiteral("16534");
+            << false << QStringLiteral("7500") << QStringLiteral("16534")
+            << QStringLiteral("16534");
         QTest::newRow("weight: not a number")
             << false << QStringLiteral("x") << QStringLiteral("0") << QStringLiteral("0");
         QTest::newRow("weight: above the limit until left")
