@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextList>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "editor/paragraphformat.h"
 #include "editor/preview.h"
 #include "editor/undoprecedence.h"
+#include "main/forms.h"
+#include "main/mainform.h"
 #include "tests/support/testsupport.h"
 
 using namespace editor;
@@ -113,6 +116,25 @@ struct Window {
         setupSceneEditor(scene);
     }
 };
+
+
+// The main window shown and active, its scene editor holding `text` as one
+// undo step, and `focus` focused.
+void showWindow(const QString& text, QWidget* focus) {
+    if (auto* field = qobject_cast<QLineEdit*>(focus)) field->setText(QStringLiteral("field"));
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    MainForm->RichEdit1->setFocus();
+    QTest::keyClicks(MainForm->RichEdit1, text);
+    focus->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+}
+
+void clickButton(const QString& name) {
+    QToolButton* button = MainForm->button(name);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 }  // namespace
 
@@ -565,6 +587,202 @@ private Q_SLOTS:
         w.scene->setFocus();
         QTest::keyClick(w.scene, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w.scene->toPlainText(), QString());
+    }
+
+    // --- In the main window
+
+    void windowStartsWithStartParagraph() {
+        testsupport::FreshWindows windows;
+        QTextEdit* edit = MainForm->RichEdit1;
+        QVERIFY(edit->document()->isEmpty());
+        QCOMPARE(indentOf(block(edit, 0)), -10.0);
+        QCOMPARE(offsetOf(block(edit, 0)), -10.0);
+        QVERIFY(!edit->document()->isUndoAvailable());
+        QCOMPARE(edit->document()->defaultFont().pointSize(), 8);
+        QVERIFY(edit->isVisibleTo(MainForm));
+    }
+
+    void toolbarCommandsActOnSceneEditor_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("bullet");
+        QTest::newRow("Bold") << "ToolButton39" << int(Bold) << 8 << int(Qt::AlignLeft) << false;
+        QTest::newRow("Italic") << "ToolButton40" << int(Italic) << 8 << int(Qt::AlignLeft) << false;
+        QTest::newRow("Underline") << "ToolButton41" << int(Underline) << 8 << int(Qt::AlignLeft) << false;
+        QTest::newRow("StrikeOut") << "ToolButton42" << int(StrikeOut) << 8 << int(Qt::AlignLeft) << false;
+        QTest::newRow("Centre") << "ToolButton45" << 0 << 8 << int(Qt::AlignHCenter) << false;
+        QTest::newRow("Align right") << "ToolButton46" << 0 << 8 << int(Qt::AlignRight) << false;
+        QTest::newRow("Header 1") << "ToolButton48" << int(Bold) << 16 << int(Qt::AlignLeft) << false;
+        QTest::newRow("Header 2") << "ToolButton49" << int(Bold) << 14 << int(Qt::AlignLeft) << false;
+        QTest::newRow("Header 3") << "ToolButton50" << int(Bold) << 12 << int(Qt::AlignLeft) << false;
+        QTest::newRow("Bullets") << "ToolButton52" << 0 << 8 << int(Qt::AlignLeft) << true;
+    }
+    void toolbarCommandsActOnSceneEditor() {
+        QFETCH(QString, button);
+        QFETCH(int, style);
+        QFETCH(int, size);
+        QFETCH(int, alignment);
+        QFETCH(bool, bullet);
+        testsupport::FreshWindows windows;
+        QTextEdit* edit = MainForm->RichEdit1;
+        showWindow(QStringLiteral("scene text"), MainForm->Edit1);
+        select(edit, 0, 5);
+        clickButton(button);
+        QCOMPARE(QApplication::focusWidget(), MainForm->Edit1);
+        QCOMPARE(int(styleAt(edit, 0)), style);
+        QCOMPARE(sizeAt(edit, 0), size);
+        QCOMPARE(int(alignmentOf(block(edit, 0))), alignment);
+        QCOMPARE(numberingOf(block(edit, 0)) == Numbering::Bullet, bullet);
+        QCOMPARE(int(styleAt(edit, 6)), 0);
+        QCOMPARE(MainForm->Edit1->text(), QStringLiteral("field"));
+        // Normal text clears it again, still without taking the focus.
+        clickButton(QStringLiteral("ToolButton51"));
+        QCOMPARE(int(styleAt(edit, 0)), 0);
+        QCOMPARE(sizeAt(edit, 0), 8);
+        QCOMPARE(numberingOf(block(edit, 0)), Numbering::None);
+    }
+
+    void undoRedoKeysWithDetailsFieldFocused_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("character name") << "Edit1";
+        QTest::newRow("location field") << "Edit6";
+        QTest::newRow("character memo") << "Memo2";
+        QTest::newRow("scene description") << "Memo1";
+    }
+    void undoRedoKeysWithDetailsFieldFocused() {
+        QFETCH(QString, field);
+        testsupport::FreshWindows windows;
+        QTextEdit* edit = MainForm->RichEdit1;
+        auto* target = MainForm->findChild<QWidget*>(field);
+        QVERIFY(target);
+        if (auto* page = MainForm->PageControl1; page->isAncestorOf(target))
+            for (int i = 0; i < page->count(); ++i)
+                if (page->widget(i)->isAncestorOf(target)) page->setCurrentIndex(i);
+        showWindow(QStringLiteral("written"), target);
+        QTest::keyClicks(target, QStringLiteral("typed"));
+        const QString fieldText = target->property(qobject_cast<QLineEdit*>(target) ? "text" : "plainText").toString();
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->toPlainText(), QString());
+        QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("written"));
+        QCOMPARE(target->property(qobject_cast<QLineEdit*>(target) ? "text" : "plainText").toString(), fieldText);
+        QVERIFY(fieldText.contains(QStringLiteral("typed")));
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+
+    void undoRedoCommandsFromMenuAndToolbar() {
+        testsupport::FreshWindows windows;
+        QTextEdit* edit = MainForm->RichEdit1;
+        showWindow(QStringLiteral("abc"), MainForm->Edit2);
+        select(edit, 0, 3);
+        clickButton(QStringLiteral("ToolButton39"));
+        clickButton(QStringLiteral("ToolButton32"));
+        QCOMPARE(int(styleAt(edit, 0)), 0);
+        clickButton(QStringLiteral("ToolButton33"));
+        QCOMPARE(int(styleAt(edit, 0)), int(Bold));
+        MainForm->action(QStringLiteral("Undo1"))->trigger();
+        QCOMPARE(int(styleAt(edit, 0)), 0);
+        MainForm->action(QStringLiteral("Redo1"))->trigger();
+        QCOMPARE(int(styleAt(edit, 0)), int(Bold));
+        const QString html = edit->toHtml();
+        MainForm->action(QStringLiteral("Redo1"))->trigger();  // nothing undone
+        QCOMPARE(edit->toHtml(), html);
+    }
+
+    void clipboardKeysReachFocusedControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("scene editor") << "RichEdit1";
+        QTest::newRow("details field") << "Edit1";
+    }
+    void clipboardKeysReachFocusedControl() {
+        QFETCH(QString, control);
+        testsupport::FreshWindows windows;
+        auto* target = MainForm->findChild<QWidget*>(control);
+        showWindow(QString(), target);
+        QTest::keyClicks(target, QStringLiteral("copy me"));
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().right(7), QStringLiteral("copy me"));
+        QTest::keyClick(target, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(target->property(control == "Edit1" ? "text" : "plainText").toString(), QString());
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(target->property(control == "Edit1" ? "text" : "plainText").toString().endsWith("copy me"));
+    }
+
+    void bothCutButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("scissors") << "ToolButton34";
+        QTest::newRow("waste bin") << "ToolButton37";
+    }
+    void bothCutButtons() {
+        QFETCH(QString, button);
+        testsupport::FreshWindows windows;
+        QTextEdit* edit = MainForm->RichEdit1;
+        showWindow(QStringLiteral("keep CUT keep"), MainForm->Edit1);
+        select(edit, 5, 8);
+        clickButton(QStringLiteral("ToolButton39"));
+        clickButton(button);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("keep  keep"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("CUT"));
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+        QCOMPARE(MainForm->Edit1->text(), QStringLiteral("field"));
+        // Paste puts it back, bold.
+        caretAt(edit, 0);
+        clickButton(QStringLiteral("ToolButton36"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("CUTkeep  keep"));
+        QCOMPARE(int(styleAt(edit, 0)), int(Bold));
+        // Copy leaves the text.
+        select(edit, 3, 7);
+        clickButton(QStringLiteral("ToolButton35"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("keep"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("CUTkeep  keep"));
+    }
+
+    void previewToggles() {
+        testsupport::FreshWindows windows;
+        QTextEdit* preview = MainForm->RichEdit3;
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        const int editorHeight = MainForm->RichEdit1->height();
+        const auto lines = [&] { return preview->toPlainText().split(u'\n'); };
+        clickButton(QStringLiteral("ToolButton54"));
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->height(), 50);
+        QCOMPARE(lines(), (QStringList{"Chapter 1", "[Chapter description]", ""}));
+        QTRY_VERIFY(MainForm->RichEdit1->height() < editorHeight);
+        const QString chapterOnly = preview->toHtml();
+        clickButton(QStringLiteral("ToolButton55"));
+        QCOMPARE(preview->height(), 80);
+        QCOMPARE(lines(), (QStringList{"Chapter 1", "[Chapter description]", "Scene 1",
+                                       "[Scene description]", ""}));
+        clickButton(QStringLiteral("ToolButton54"));
+        QCOMPARE(preview->height(), 50);
+        QCOMPARE(lines(), (QStringList{"Scene 1", "[Scene description]", ""}));
+        clickButton(QStringLiteral("ToolButton55"));
+        QVERIFY(preview->isHidden());
+        QTRY_COMPARE(MainForm->RichEdit1->height(), editorHeight);
+        // Chapter toggle twice: hidden again; once more: the same two lines.
+        clickButton(QStringLiteral("ToolButton54"));
+        clickButton(QStringLiteral("ToolButton54"));
+        QVERIFY(preview->isHidden());
+        QVERIFY(!MainForm->button(QStringLiteral("ToolButton54"))->isChecked());
+        clickButton(QStringLiteral("ToolButton54"));
+        QCOMPARE(preview->toHtml(), chapterOnly);
+    }
+
+    void previewTitlesIgnoreEditorFormat() {
+        testsupport::FreshWindows windows;
+        QTextEdit* edit = MainForm->RichEdit1;
+        addStyle(edit, Italic);
+        addStyle(edit, Underline);
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        clickButton(QStringLiteral("ToolButton55"));
+        const QTextBlock title = MainForm->RichEdit3->document()->firstBlock();
+        QCOMPARE(int(styleOf(title.begin().fragment().charFormat())), int(Bold));
+        QCOMPARE(alignmentOf(title), Qt::AlignHCenter);
+        QCOMPARE(int(styleAt(edit, 0)), int(Italic | Underline));
     }
 };
 
