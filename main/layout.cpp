@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/commands.h"
 #include "main/mainform.h"
 #include "platform/calendarpicker.h"
 #include "platform/imagelist.h"
@@ -227,6 +228,7 @@ void TMainForm::buildEditorColumn() {
     RichEdit3->setFixedHeight(48);
     RichEdit3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit3->hide();
+    editor::setupPreview(RichEdit3);
     editorBox->addWidget(RichEdit3);
 
     RichEdit1 = named(new QTextEdit(Panel11), "RichEdit1");
@@ -234,6 +236,7 @@ void TMainForm::buildEditorColumn() {
     RichEdit1->setPlainText(QStringLiteral("RichEdit1"));
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor::setupSceneEditor(RichEdit1);
     editorBox->addWidget(RichEdit1, 1);
 
     Panel12 = named(new Panel(Panel11, Panel::Bevel::Raised), "Panel12");
