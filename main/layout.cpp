@@ -306,6 +306,9 @@ void TMainForm::buildBible() {
         splitter->addPane(tab.details, true);
         nameHandle(splitter, 1, tab.handleName,
                    QStringLiteral("%1 list divider").arg(QLatin1String(tab.title)));
+        // The page is laid out only when first shown; give the splitter its
+        // layout size now so the list keeps 150 pixels on every tab.
+        splitter->resize(275, 150 + tab.handleWidth + 418);
         splitter->setSizes({150, 418});
         PageControl1->addTab(page, QLatin1String(tab.title));
     }
