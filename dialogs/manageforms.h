@@ -1,12 +1,21 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/dialogbase.h"
 
-// The five manage dialogs: empty placeholders with OK and Cancel.
-class TManageForm : public QDialog {
+class QPushButton;
+
+// The five manage dialogs: resizable placeholders with OK and Cancel, both
+// of which only close the window.
+class TManageForm : public DialogBase {
     Q_OBJECT
 public:
-    TManageForm(const QString& caption, QWidget* parent);
+    TManageForm(const QString& name, QWidget* parent);
+
+    void Button1Click();
+    void Button2Click();
+
+    QPushButton* Button1 = nullptr;  // "&Ok"
+    QPushButton* Button2 = nullptr;  // "&Cancel"
 };
 
 class TChaptersForm : public TManageForm {
