@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/guard.h"
 #include "platform/panel.h"
@@ -17,9 +18,12 @@ TAddChaptersForm::TAddChaptersForm(QWidget* parent)
     panel->setGeometry(0, 0, width, height - 41);
     Label1 = makeLabel(panel, QStringLiteral("How many chapters would you like to add?"), 8, 8);
     Label1->setObjectName(QStringLiteral("Label1"));
+    // Wraps rather than being cut off where the font is wider than intended.
+    Label1->setWordWrap(true);
+    Label1->setGeometry(8, 8, width - 16, Label1->heightForWidth(width - 16));
     SpinEdit1 = new platform::SpinEdit(panel);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setGeometry(8, 28, 121, 22);
+    SpinEdit1->setGeometry(8, std::max(28, Label1->geometry().bottom() + 6), 121, 22);
     SpinEdit1->setRange(0, 100);
     SpinEdit1->setValue(1);
 

@@ -41,3 +41,15 @@ TManageForm::TManageForm(const QString& name, QWidget* parent) : DialogBase(pare
 void TManageForm::Button1Click() { close(); }
 
 void TManageForm::Button2Click() { close(); }
+
+void TManageForm::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        // QDialog centres itself over its parent unless it has been moved;
+        // these windows are placed by the windowing system instead. The
+        // native window is made before the flag is set, so it gets no
+        // position of ours.
+        if (!testAttribute(Qt::WA_WState_Created)) create();
+        setAttribute(Qt::WA_Moved, true);
+    }
+    DialogBase::setVisible(visible);
+}

@@ -16,6 +16,8 @@ public:
 
     QPushButton* Button1 = nullptr;  // "&Ok"
     QPushButton* Button2 = nullptr;  // "&Cancel"
+
+    void setVisible(bool visible) override;
 };
 
 class TChaptersForm : public TManageForm {

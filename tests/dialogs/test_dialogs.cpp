@@ -318,11 +318,16 @@ private Q_SLOTS:
         QCOMPARE(panel1, 2);
 
         for (int showing = 0; showing < 2; ++showing) {
-            testsupport::DialogAnswer answer(
-                [&](QWidget* d) { QTest::mouseClick(child<QPushButton>(d, qPrintable(button)), Qt::LeftButton); });
+            int off = -1;
+            testsupport::DialogAnswer answer([&](QWidget* d) {
+                off = offCentre(d);
+                QTest::mouseClick(child<QPushButton>(d, qPrintable(button)), Qt::LeftButton);
+            });
             form->exec();
             QVERIFY(answer.seen());
             QVERIFY(!form->isVisible());
+            // Placed by the windowing system, not centred over the main window.
+            QVERIFY2(off > 2, qPrintable(QString::number(off)));
         }
     }
 };
