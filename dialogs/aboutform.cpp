@@ -29,7 +29,8 @@ QLabel* linkLabel(QWidget* parent, const QString& name, const QString& text, int
     return label;
 }
 
-QToolButton* smallButton(QWidget* parent, const QString& name, const QString& accessibleName, int y) {
+QToolButton* smallButton(QWidget* parent, const QString& name, const QString& accessibleName,
+                         int y) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setAccessibleName(accessibleName);
@@ -66,17 +67,25 @@ TAboutForm::TAboutForm(QWidget* parent)
     Label2 = makeLabel(panel, QStringLiteral("Copyright (c) 2026 the Quillary authors."), 79, 46);
     Label3 = makeLabel(panel, QStringLiteral("All rights reserved."), 79, 65);
 
-    SpeedButton1 = smallButton(panel, QStringLiteral("SpeedButton1"), QStringLiteral("Web site"), 19);
-    SpeedButton3 = smallButton(panel, QStringLiteral("SpeedButton3"), QStringLiteral("Facebook"), 39);
-    SpeedButton4 = smallButton(panel, QStringLiteral("SpeedButton4"), QStringLiteral("LinkedIn"), 59);
-    LinkLabel1 = linkLabel(panel, QStringLiteral("LinkLabel1"), QStringLiteral("www.quillary.example"), 316, 24);
-    LinkLabel2 = linkLabel(panel, QStringLiteral("LinkLabel2"), QStringLiteral("Facebook"), 316, 44);
-    LinkLabel4 = linkLabel(panel, QStringLiteral("LinkLabel4"), QStringLiteral("LinkedIn"), 316, 64);
+    SpeedButton1 =
+        smallButton(panel, QStringLiteral("SpeedButton1"), QStringLiteral("Web site"), 19);
+    SpeedButton3 =
+        smallButton(panel, QStringLiteral("SpeedButton3"), QStringLiteral("Facebook"), 39);
+    SpeedButton4 =
+        smallButton(panel, QStringLiteral("SpeedButton4"), QStringLiteral("LinkedIn"), 59);
+    LinkLabel1 = linkLabel(panel, QStringLiteral("LinkLabel1"),
+                           QStringLiteral("www.quillary.example"), 316, 24);
+    LinkLabel2 =
+        linkLabel(panel, QStringLiteral("LinkLabel2"), QStringLiteral("Facebook"), 316, 44);
+    LinkLabel4 =
+        linkLabel(panel, QStringLiteral("LinkLabel4"), QStringLiteral("LinkedIn"), 316, 64);
 
     auto* bar = new platform::Panel(panel);
     bar->setGeometry(0, 155 - 41, 520, 41);
-    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"), QStringLiteral("ok"), 212, 8);
-    connect(Button1, &QPushButton::clicked, this, platform::guard([this](bool) { Button1Click(); }));
+    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"),
+                         QStringLiteral("ok"), 212, 8);
+    connect(Button1, &QPushButton::clicked, this,
+            platform::guard([this](bool) { Button1Click(); }));
 }
 
 void TAboutForm::FormCreate() {
@@ -87,13 +96,16 @@ void TAboutForm::FormCreate() {
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("Project1.ico"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw platform::Error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        throw platform::Error(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     QImageReader reader(&file);
     const QImage picture = reader.read();
     if (picture.isNull())
-        throw platform::Error(
-            QStringLiteral("Cannot load the picture in file \"%1\". %2").arg(path, reader.errorString()));
+        throw platform::Error(QStringLiteral("Cannot load the picture in file \"%1\". %2")
+                                  .arg(path, reader.errorString()));
     Image1->setPixmap(QPixmap::fromImage(picture));
 }
 
-void TAboutForm::Button1Click() { close(); }
+void TAboutForm::Button1Click() {
+    close();
+}

@@ -9,7 +9,8 @@
 #include "platform/spinedit.h"
 
 TAddChaptersForm::TAddChaptersForm(QWidget* parent)
-    : DialogBase(parent, QStringLiteral("AddChaptersForm"), QStringLiteral("Add Multiple Chapters")) {
+    : DialogBase(parent, QStringLiteral("AddChaptersForm"),
+                 QStringLiteral("Add Multiple Chapters")) {
     constexpr int width = 239;
     constexpr int height = 112;
     setFixedSize(width, height);
@@ -28,13 +29,19 @@ TAddChaptersForm::TAddChaptersForm(QWidget* parent)
     SpinEdit1->setValue(1);
 
     platform::Panel* bar = makeBottomBar(width, height);
-    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"), QStringLiteral("ok"), width - 162, 8);
-    Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Cancel"), QStringLiteral("cancel"), width - 83, 8);
-    connect(Button1, &QPushButton::clicked, this, platform::guard([this](bool) { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, platform::guard([this](bool) { Button2Click(); }));
+    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"),
+                         QStringLiteral("ok"), width - 162, 8);
+    Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Cancel"),
+                         QStringLiteral("cancel"), width - 83, 8);
+    connect(Button1, &QPushButton::clicked, this,
+            platform::guard([this](bool) { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this,
+            platform::guard([this](bool) { Button2Click(); }));
 }
 
-void TAddChaptersForm::Button1Click() { close(); }
+void TAddChaptersForm::Button1Click() {
+    close();
+}
 
 void TAddChaptersForm::Button2Click() {
     SpinEdit1->setValue(0);

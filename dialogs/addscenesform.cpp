@@ -16,7 +16,9 @@ TAddScenesForm::TAddScenesForm(QWidget* parent)
 
     auto* panel = new platform::Panel(this);
     panel->setGeometry(0, 0, width, height - 41);
-    Label1 = makeLabel(panel, QStringLiteral("How many scenes would you l ike to add to the current chapter?"), 8, 8);
+    Label1 = makeLabel(
+        panel, QStringLiteral("How many scenes would you l ike to add to the current chapter?"), 8,
+        8);
     Label1->setObjectName(QStringLiteral("Label1"));
     // Wraps rather than being cut off where the font is wider than intended.
     Label1->setWordWrap(true);
@@ -28,13 +30,19 @@ TAddScenesForm::TAddScenesForm(QWidget* parent)
     SpinEdit1->setValue(1);
 
     platform::Panel* bar = makeBottomBar(width, height);
-    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"), QStringLiteral("ok"), width - 162, 8);
-    Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Cancel"), QStringLiteral("cancel"), width - 83, 8);
-    connect(Button1, &QPushButton::clicked, this, platform::guard([this](bool) { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, platform::guard([this](bool) { Button2Click(); }));
+    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"),
+                         QStringLiteral("ok"), width - 162, 8);
+    Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Cancel"),
+                         QStringLiteral("cancel"), width - 83, 8);
+    connect(Button1, &QPushButton::clicked, this,
+            platform::guard([this](bool) { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this,
+            platform::guard([this](bool) { Button2Click(); }));
 }
 
-void TAddScenesForm::Button1Click() { close(); }
+void TAddScenesForm::Button1Click() {
+    close();
+}
 
 void TAddScenesForm::Button2Click() {
     SpinEdit1->setValue(0);

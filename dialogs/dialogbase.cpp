@@ -7,7 +7,8 @@
 #include "platform/imagelist.h"
 #include "platform/panel.h"
 
-DialogBase::DialogBase(QWidget* parent, const QString& name, const QString& caption) : QDialog(parent) {
+DialogBase::DialogBase(QWidget* parent, const QString& name, const QString& caption)
+    : QDialog(parent) {
     setObjectName(name);
     setWindowTitle(caption);
     QFont f(QStringLiteral("Tahoma"));

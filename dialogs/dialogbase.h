@@ -23,8 +23,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
     // A 75 x 25 push button with a picture, that never becomes the default.
-    QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QString& icon,
-                            int x, int y);
+    QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                            const QString& icon, int x, int y);
     QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y);
     // The borderless bar 41 pixels high along the bottom of a fixed-size window.
     platform::Panel* makeBottomBar(int width, int height);

@@ -16,8 +16,10 @@ TManageForm::TManageForm(const QString& name, QWidget* parent) : DialogBase(pare
     bar->setCaption(QStringLiteral("Panel1"));
     bar->setFixedHeight(41);
 
-    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"), QStringLiteral("ok"), 0, 0);
-    Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Cancel"), QStringLiteral("cancel"), 0, 0);
+    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"),
+                         QStringLiteral("ok"), 0, 0);
+    Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Cancel"),
+                         QStringLiteral("cancel"), 0, 0);
     Button1->setFixedSize(75, 25);
     Button2->setFixedSize(75, 25);
     // The buttons stay at the right of the bar as the window is resized.
@@ -34,13 +36,19 @@ TManageForm::TManageForm(const QString& name, QWidget* parent) : DialogBase(pare
     column->addWidget(content, 1);
     column->addWidget(bar);
 
-    connect(Button1, &QPushButton::clicked, this, platform::guard([this](bool) { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, platform::guard([this](bool) { Button2Click(); }));
+    connect(Button1, &QPushButton::clicked, this,
+            platform::guard([this](bool) { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this,
+            platform::guard([this](bool) { Button2Click(); }));
 }
 
-void TManageForm::Button1Click() { close(); }
+void TManageForm::Button1Click() {
+    close();
+}
 
-void TManageForm::Button2Click() { close(); }
+void TManageForm::Button2Click() {
+    close();
+}
 
 void TManageForm::setVisible(bool visible) {
     if (visible && !isVisible()) {

@@ -23,25 +23,30 @@ public:
 class TChaptersForm : public TManageForm {
     Q_OBJECT
 public:
-    explicit TChaptersForm(QWidget* parent = nullptr) : TManageForm(QStringLiteral("ChaptersForm"), parent) {}
+    explicit TChaptersForm(QWidget* parent = nullptr)
+        : TManageForm(QStringLiteral("ChaptersForm"), parent) {}
 };
 class TScenesForm : public TManageForm {
     Q_OBJECT
 public:
-    explicit TScenesForm(QWidget* parent = nullptr) : TManageForm(QStringLiteral("ScenesForm"), parent) {}
+    explicit TScenesForm(QWidget* parent = nullptr)
+        : TManageForm(QStringLiteral("ScenesForm"), parent) {}
 };
 class TCharactersForm : public TManageForm {
     Q_OBJECT
 public:
-    explicit TCharactersForm(QWidget* parent = nullptr) : TManageForm(QStringLiteral("CharactersForm"), parent) {}
+    explicit TCharactersForm(QWidget* parent = nullptr)
+        : TManageForm(QStringLiteral("CharactersForm"), parent) {}
 };
 class TLocationsForm : public TManageForm {
     Q_OBJECT
 public:
-    explicit TLocationsForm(QWidget* parent = nullptr) : TManageForm(QStringLiteral("LocationsForm"), parent) {}
+    explicit TLocationsForm(QWidget* parent = nullptr)
+        : TManageForm(QStringLiteral("LocationsForm"), parent) {}
 };
 class TItemsForm : public TManageForm {
     Q_OBJECT
 public:
-    explicit TItemsForm(QWidget* parent = nullptr) : TManageForm(QStringLiteral("ItemsForm"), parent) {}
+    explicit TItemsForm(QWidget* parent = nullptr)
+        : TManageForm(QStringLiteral("ItemsForm"), parent) {}
 };

@@ -42,12 +42,20 @@ TProjectForm::TProjectForm(QWidget* parent)
     SpeedButton1->setGeometry(width - 8 - 23, 119, 23, 22);
 
     platform::Panel* bar = makeBottomBar(width, height);
-    Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Ok"), QStringLiteral("ok"), width - 162, 8);
-    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Cancel"), QStringLiteral("cancel"), width - 83, 8);
-    connect(Button2, &QPushButton::clicked, this, platform::guard([this](bool) { Button2Click(); }));
-    connect(Button1, &QPushButton::clicked, this, platform::guard([this](bool) { Button1Click(); }));
+    Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Ok"),
+                         QStringLiteral("ok"), width - 162, 8);
+    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Cancel"),
+                         QStringLiteral("cancel"), width - 83, 8);
+    connect(Button2, &QPushButton::clicked, this,
+            platform::guard([this](bool) { Button2Click(); }));
+    connect(Button1, &QPushButton::clicked, this,
+            platform::guard([this](bool) { Button1Click(); }));
 }
 
-void TProjectForm::Button2Click() { close(); }
+void TProjectForm::Button2Click() {
+    close();
+}
 
-void TProjectForm::Button1Click() { close(); }
+void TProjectForm::Button1Click() {
+    close();
+}

@@ -36,30 +36,33 @@ QByteArray notesBlock(const std::vector<Note>& notes, bool big) {
     return w.bytes;
 }
 
-void header(Writer& w, const Options& o, std::uint64_t phoff, std::uint16_t phnum, std::uint64_t shoff,
-            std::uint16_t shnum) {
-    w.bytes.append("\x7f" "ELF", 4);
+void header(Writer& w, const Options& o, std::uint64_t phoff, std::uint16_t phnum,
+            std::uint64_t shoff, std::uint16_t shnum) {
+    w.bytes.append(
+        "\x7f"
+        "ELF",
+        4);
     w.bytes.append(char(o.elfClass));
     w.bytes.append(char(o.bigEndian ? 2 : 1));
-    w.bytes.append(char(1));                   // EI_VERSION
-    w.bytes.append(QByteArray(9, '\0'));        // OS ABI and padding
-    w.put(2, 2);                                // ET_EXEC
-    w.put(62, 2);                               // x86-64
-    w.put(1, 4);                                // e_version
-    w.put(0, 8);                                // e_entry
+    w.bytes.append(char(1));              // EI_VERSION
+    w.bytes.append(QByteArray(9, '\0'));  // OS ABI and padding
+    w.put(2, 2);                          // ET_EXEC
+    w.put(62, 2);                         // x86-64
+    w.put(1, 4);                          // e_version
+    w.put(0, 8);                          // e_entry
     w.put(phoff, 8);
     w.put(shoff, 8);
-    w.put(0, 4);                                // e_flags
-    w.put(64, 2);                               // e_ehsize
-    w.put(56, 2);                               // e_phentsize
+    w.put(0, 4);   // e_flags
+    w.put(64, 2);  // e_ehsize
+    w.put(56, 2);  // e_phentsize
     w.put(phnum, 2);
-    w.put(64, 2);                               // e_shentsize
+    w.put(64, 2);  // e_shentsize
     w.put(shnum, 2);
-    w.put(shnum ? shnum - 1 : 0, 2);            // e_shstrndx: the last section
+    w.put(shnum ? shnum - 1 : 0, 2);  // e_shstrndx: the last section
 }
 
-void section(Writer& w, std::uint32_t name, std::uint32_t type, std::uint64_t offset, std::uint64_t size,
-             std::uint64_t align) {
+void section(Writer& w, std::uint32_t name, std::uint32_t type, std::uint64_t offset,
+             std::uint64_t size, std::uint64_t align) {
     w.put(name, 4);
     w.put(type, 4);
     w.put(type == 7 ? 2 : 0, 8);  // SHF_ALLOC for the notes
@@ -74,8 +77,8 @@ void section(Writer& w, std::uint32_t name, std::uint32_t type, std::uint64_t of
 
 }  // namespace
 
-QByteArray versionDesc(std::uint16_t major, std::uint16_t minor, std::uint16_t release, std::uint16_t build,
-                       bool bigEndian) {
+QByteArray versionDesc(std::uint16_t major, std::uint16_t minor, std::uint16_t release,
+                       std::uint16_t build, bool bigEndian) {
     Writer w(bigEndian);
     w.put((std::uint64_t(major) << 16) | minor, 4);
     w.put((std::uint64_t(release) << 16) | build, 4);

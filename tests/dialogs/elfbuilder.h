@@ -20,8 +20,8 @@ struct Options {
 };
 
 // The file version descriptor: two 32-bit words, most significant first.
-QByteArray versionDesc(std::uint16_t major, std::uint16_t minor, std::uint16_t release, std::uint16_t build,
-                       bool bigEndian = false);
+QByteArray versionDesc(std::uint16_t major, std::uint16_t minor, std::uint16_t release,
+                       std::uint16_t build, bool bigEndian = false);
 QByteArray build(const std::vector<Note>& notes, const Options& options = {});
 
 // Offsets inside a file made by build() with a section table, for damaging it.

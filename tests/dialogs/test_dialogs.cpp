@@ -1,3 +1,4 @@
+#include <QToolButton>
 #include <QtTest>
 
 #include "dialogs/aboutform.h"
@@ -31,7 +32,9 @@ T* child(QWidget* parent, const char* name) {
     return parent->findChild<T*>(QLatin1String(name));
 }
 
-bool isFixedSize(QWidget* w, QSize size) { return w->minimumSize() == size && w->maximumSize() == size; }
+bool isFixedSize(QWidget* w, QSize size) {
+    return w->minimumSize() == size && w->maximumSize() == size;
+}
 
 // The main window small enough for the screen, so that centring over it is
 // not cut short by the screen's edges.
@@ -72,11 +75,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("picture");
         QTest::addColumn<QString>("errorText");  // empty: no error box
         const QString version = QStringLiteral("Quillary v" QUILLARY_VERSION);
-        QTest::newRow("picture in the working directory") << true << true << version << true << QString();
+        QTest::newRow("picture in the working directory")
+            << true << true << version << true << QString();
         QTest::newRow("started elsewhere: error names the file, label already set")
             << false << true << version << false << QStringLiteral("Project1.ico");
         QTest::newRow("version unreadable: layout label kept, picture not loaded")
-            << true << false << QStringLiteral("Quillary v0.2.1.0") << false << QStringLiteral("Code: %1").arg(ENODATA);
+            << true << false << QStringLiteral("Quillary v0.2.1.0") << false
+            << QStringLiteral("Code: %1").arg(ENODATA);
     }
     void aboutBoxCreation() {
         QFETCH(bool, iconInWorkingDir);
@@ -91,7 +96,8 @@ private Q_SLOTS:
             const QString path = programDir.filePath(QStringLiteral("quillary"));
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(elfbuilder::build({{"Quillary", platform::kProductVersionNote, QByteArray("9.9.9.9", 8)}}));
+            f.write(elfbuilder::build(
+                {{"Quillary", platform::kProductVersionNote, QByteArray("9.9.9.9", 8)}}));
             f.close();
             platform::setProgramFilePathOverride(path);
         }
@@ -121,8 +127,8 @@ private Q_SLOTS:
         QCOMPARE(about->windowTitle(), QStringLiteral("About"));
         QVERIFY(isFixedSize(about, QSize(520, 155)));
         const QString label = about->Label1->text();
-        for (const char* name : {"Image1", "Label1", "SpeedButton1", "SpeedButton3", "SpeedButton4", "LinkLabel1",
-                                 "LinkLabel2", "LinkLabel4", "Button1"})
+        for (const char* name : {"Image1", "Label1", "SpeedButton1", "SpeedButton3", "SpeedButton4",
+                                 "LinkLabel1", "LinkLabel2", "LinkLabel4", "Button1"})
             QVERIFY2(about->findChild<QWidget*>(QLatin1String(name)), name);
         QCOMPARE(about->LinkLabel2->text(), QStringLiteral("Facebook"));
         QCOMPARE(about->LinkLabel4->text(), QStringLiteral("LinkedIn"));
@@ -134,9 +140,9 @@ private Q_SLOTS:
             testsupport::DialogAnswer answer([&](QWidget* dialog) {
                 off = offCentre(dialog);
                 // Links, picture buttons, Enter and Esc all leave it open.
-                for (QWidget* w : std::initializer_list<QWidget*>{about->LinkLabel1, about->LinkLabel2,
-                                                                  about->LinkLabel4, about->SpeedButton1,
-                                                                  about->SpeedButton3, about->SpeedButton4})
+                for (QWidget* w : std::initializer_list<QWidget*>{
+                         about->LinkLabel1, about->LinkLabel2, about->LinkLabel4,
+                         about->SpeedButton1, about->SpeedButton3, about->SpeedButton4})
                     QTest::mouseClick(w, Qt::LeftButton);
                 QTest::keyClick(dialog, Qt::Key_Return);
                 QTest::keyClick(dialog, Qt::Key_Escape);
@@ -159,16 +165,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("count");
         for (const char* dialog : {"AddChaptersForm", "AddScenesForm"}) {
-            const auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s: %s", dialog, name); };
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", dialog, name);
+            };
             row("untouched, OK") << QString::fromLatin1(dialog) << QString() << "ok" << 1;
-            row("5, Cancel sets 0") << QString::fromLatin1(dialog) << "5" << "cancel" << 0;
-            row("5, OK") << QString::fromLatin1(dialog) << "5" << "ok" << 5;
-            row("5, close box keeps the count") << QString::fromLatin1(dialog) << "5" << "close" << 5;
-            row("0, OK") << QString::fromLatin1(dialog) << "0" << "ok" << 0;
-            row("250 clamped when OK is clicked") << QString::fromLatin1(dialog) << "250" << "ok" << 100;
-            row("not a number reads as 0") << QString::fromLatin1(dialog) << "abc" << "ok" << 0;
-            row("Enter and Esc press nothing") << QString::fromLatin1(dialog) << "7" << "enter-esc-close" << 7;
-            row("up arrow steps by 1") << QString::fromLatin1(dialog) << "up" << "ok" << 2;
+            row("5, Cancel sets 0") << QString::fromLatin1(dialog) << "5"
+                                    << "cancel" << 0;
+            row("5, OK") << QString::fromLatin1(dialog) << "5"
+                         << "ok" << 5;
+            row("5, close box keeps the count") << QString::fromLatin1(dialog) << "5"
+                                                << "close" << 5;
+            row("0, OK") << QString::fromLatin1(dialog) << "0"
+                         << "ok" << 0;
+            row("250 clamped when OK is clicked") << QString::fromLatin1(dialog) << "250"
+                                                  << "ok" << 100;
+            row("not a number reads as 0") << QString::fromLatin1(dialog) << "abc"
+                                           << "ok" << 0;
+            row("Enter and Esc press nothing") << QString::fromLatin1(dialog) << "7"
+                                               << "enter-esc-close" << 7;
+            row("up arrow steps by 1") << QString::fromLatin1(dialog) << "up"
+                                       << "ok" << 2;
         }
     }
     void multipleAdd() {
@@ -219,9 +235,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("question");
-        QTest::newRow("chapters") << "AddChaptersForm" << "Add Multiple Chapters" << QSize(239, 112)
+        QTest::newRow("chapters") << "AddChaptersForm"
+                                  << "Add Multiple Chapters" << QSize(239, 112)
                                   << "How many chapters would you like to add?";
-        QTest::newRow("scenes") << "AddScenesForm" << "Add Multiple Scenes" << QSize(342, 115)
+        QTest::newRow("scenes") << "AddScenesForm"
+                                << "Add Multiple Scenes" << QSize(342, 115)
                                 << "How many scenes would you l ike to add to the current chapter?";
     }
     void multipleAddLayout() {
@@ -261,7 +279,8 @@ private Q_SLOTS:
         QCOMPARE(form->Button1->text(), QStringLiteral("&Cancel"));
         QVERIFY(form->SpeedButton1);
 
-        const QStringList typed{QStringLiteral("The Long Winter"), QStringLiteral("A. Writer"), QStringLiteral("/home/a/book")};
+        const QStringList typed{QStringLiteral("The Long Winter"), QStringLiteral("A. Writer"),
+                                QStringLiteral("/home/a/book")};
         QStringList seen[2];
         for (int showing = 0; showing < 2; ++showing) {
             int off = -1;
@@ -296,7 +315,8 @@ private Q_SLOTS:
     void manageDialogs_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("button");
-        for (const char* name : {"ChaptersForm", "ScenesForm", "CharactersForm", "LocationsForm", "ItemsForm"}) {
+        for (const char* name :
+             {"ChaptersForm", "ScenesForm", "CharactersForm", "LocationsForm", "ItemsForm"}) {
             QTest::addRow("%s, OK", name) << name << "Button1";
             QTest::addRow("%s, Cancel", name) << name << "Button2";
         }
@@ -309,7 +329,8 @@ private Q_SLOTS:
         QDialog* form = dialogNamed(dialog);
         QCOMPARE(form->windowTitle(), dialog);
         QCOMPARE(form->size(), QSize(447, 201));
-        QVERIFY(form->maximumSize().width() > 447 && form->minimumSize().width() < 447);  // resizable
+        QVERIFY(form->maximumSize().width() > 447 &&
+                form->minimumSize().width() < 447);  // resizable
         QCOMPARE(child<QPushButton>(form, "Button1")->text(), QStringLiteral("&Ok"));
         QCOMPARE(child<QPushButton>(form, "Button2")->text(), QStringLiteral("&Cancel"));
         int panel1 = 0;
@@ -329,6 +350,58 @@ private Q_SLOTS:
             // Placed by the windowing system, not centred over the main window.
             QVERIFY2(off > 2, qPrintable(QString::number(off)));
         }
+    }
+
+    // Each command shows its own dialog, modally, and a button of the dialog
+    // closes it again.
+    void commandsOpenTheirDialog_data() {
+        QTest::addColumn<QString>(
+            "command");  // menu item, or toolbar button when it starts "ToolButton"
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("closeWith");
+        QTest::newRow("About... menu item") << "About1"
+                                            << "AboutForm"
+                                            << "Button1";
+        QTest::newRow("Options... menu item") << "Options1"
+                                              << "ProjectForm"
+                                              << "Button2";
+        const struct {
+            const char* item;
+            const char* button;
+            const char* dialog;
+        } manage[] = {{"ViewEditChapters1", "ToolButton11", "ChaptersForm"},
+                      {"ManageScenes1", "ToolButton57", "ScenesForm"},
+                      {"ManageCharacters1", "ToolButton58", "CharactersForm"},
+                      {"ManageLocations1", "ToolButton59", "LocationsForm"},
+                      {"ManageItems1", "ToolButton60", "ItemsForm"}};
+        for (const auto& m : manage) {
+            QTest::addRow("%s menu item", m.item) << m.item << m.dialog << "Button1";
+            QTest::addRow("%s toolbar button", m.button) << m.button << m.dialog << "Button2";
+        }
+    }
+    void commandsOpenTheirDialog() {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        QFETCH(QString, closeWith);
+        testsupport::FreshWindows windows;
+        showMainWindow();
+        QString shown;
+        testsupport::DialogAnswer answer([&](QWidget* d) {
+            shown = d->objectName();
+            QTest::mouseClick(child<QPushButton>(d, qPrintable(closeWith)), Qt::LeftButton);
+        });
+        if (command.startsWith(QLatin1String("ToolButton"))) {
+            QToolButton* button = MainForm->button(command);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QAction* action = MainForm->action(command);
+            QVERIFY(action);
+            action->trigger();
+        }
+        QVERIFY(answer.seen());
+        QCOMPARE(shown, dialog);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -12,7 +12,8 @@ namespace {
 const Note gnuNote{"GNU", 1, QByteArray(16, '\1')};
 const Note productText{"Quillary", platform::kProductVersionNote, QByteArray("0.9.0.100", 10)};
 
-Note fileVersion(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d, bool big = false) {
+Note fileVersion(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d,
+                 bool big = false) {
     return Note{"Quillary", platform::kFileVersionNote, versionDesc(a, b, c, d, big)};
 }
 
@@ -32,11 +33,14 @@ class TestVersionResource : public QObject {
     QString write(const QByteArray& bytes) {
         const QString path = dir_.filePath(QStringLiteral("elf%1").arg(++files_));
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write fixture");
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write fixture");
         return path;
     }
 
-    static QByteArray goodFile() { return elfbuilder::build({gnuNote, productText, fileVersion(0, 9, 7122, 5842)}); }
+    static QByteArray goodFile() {
+        return elfbuilder::build({gnuNote, productText, fileVersion(0, 9, 7122, 5842)});
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -48,16 +52,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("elf");
         QTest::addColumn<QString>("expected");
         QTest::newRow("file version, not the product text")
-            << elfbuilder::build({gnuNote, productText, fileVersion(0, 9, 7122, 5842)}) << "0.9.7122.5842";
+            << elfbuilder::build({gnuNote, productText, fileVersion(0, 9, 7122, 5842)})
+            << "0.9.7122.5842";
         QTest::newRow("all numbers 0") << elfbuilder::build({fileVersion(0, 0, 0, 0)}) << "0.0.0.0";
         QTest::newRow("all numbers 65535")
-            << elfbuilder::build({fileVersion(65535, 65535, 65535, 65535)}) << "65535.65535.65535.65535";
+            << elfbuilder::build({fileVersion(65535, 65535, 65535, 65535)})
+            << "65535.65535.65535.65535";
         QTest::newRow("halves of each word in order")
             << elfbuilder::build({fileVersion(1, 65535, 0, 300)}) << "1.65535.0.300";
         QTest::newRow("big-endian file")
             << elfbuilder::build({fileVersion(1, 2, 3, 4, true)}, {.bigEndian = true}) << "1.2.3.4";
         QTest::newRow("no section table: found through the program headers")
-            << elfbuilder::build({gnuNote, fileVersion(3, 1, 4, 1)}, {.sectionTable = false}) << "3.1.4.1";
+            << elfbuilder::build({gnuNote, fileVersion(3, 1, 4, 1)}, {.sectionTable = false})
+            << "3.1.4.1";
     }
     void readsFileVersion() {
         QFETCH(QByteArray, elf);
@@ -70,17 +77,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("reason");
 
-        QTest::newRow("no note of ours") << elfbuilder::build({gnuNote}) << ENODATA << "no version resource";
-        QTest::newRow("product text only") << elfbuilder::build({productText}) << ENODATA << "no version resource";
+        QTest::newRow("no note of ours")
+            << elfbuilder::build({gnuNote}) << ENODATA << "no version resource";
+        QTest::newRow("product text only")
+            << elfbuilder::build({productText}) << ENODATA << "no version resource";
         QTest::newRow("empty file") << QByteArray() << ENOEXEC << "too short";
         QTest::newRow("not an ELF file") << QByteArray(200, 'x') << ENOEXEC << "not an ELF file";
-        QTest::newRow("32-bit ELF") << elfbuilder::build({fileVersion(1, 2, 3, 4)}, {.elfClass = 1}) << ENOEXEC
-                                    << "not a 64-bit";
+        QTest::newRow("32-bit ELF") << elfbuilder::build({fileVersion(1, 2, 3, 4)}, {.elfClass = 1})
+                                    << ENOEXEC << "not a 64-bit";
 
         const QByteArray good = goodFile();
         QTest::newRow("truncated inside the header") << good.left(40) << ENOEXEC << "too short";
-        QTest::newRow("truncated inside the section table") << good.left(good.size() - 10) << ENOEXEC
-                                                            << "section table";
+        QTest::newRow("truncated inside the section table")
+            << good.left(good.size() - 10) << ENOEXEC << "section table";
         QByteArray bad = good;
         elfbuilder::poke(bad, sectionField(bad, 1, 0x18), 0xFFFFFFFFFFFFFFF0ull, 8);
         QTest::newRow("note section offset wraps around") << bad << ENOEXEC << "beyond the end";
@@ -101,8 +110,9 @@ private Q_SLOTS:
         elfbuilder::poke(bad, 0x3A, 16, 2);
         QTest::newRow("section header size too small") << bad << ENOEXEC << "malformed";
         QTest::newRow("version note of the wrong size")
-            << elfbuilder::build({Note{"Quillary", platform::kFileVersionNote, QByteArray(4, '\1')}}) << ENOEXEC
-            << "wrong size";
+            << elfbuilder::build(
+                   {Note{"Quillary", platform::kFileVersionNote, QByteArray(4, '\1')}})
+            << ENOEXEC << "wrong size";
     }
     void rejectsBadFiles() {
         QFETCH(QByteArray, elf);
@@ -126,7 +136,8 @@ private Q_SLOTS:
             QFAIL("no error");
         } catch (const platform::VersionResourceError& e) {
             QCOMPARE(e.code(), ENOENT);
-            QVERIFY2(e.text().contains(QString::fromLocal8Bit(strerror(ENOENT))), qPrintable(e.text()));
+            QVERIFY2(e.text().contains(QString::fromLocal8Bit(strerror(ENOENT))),
+                     qPrintable(e.text()));
         }
     }
 
@@ -136,7 +147,8 @@ private Q_SLOTS:
         const QByteArray good = goodFile();
         for (qsizetype n = 0; n < good.size(); ++n) {
             const QString path = write(good.left(n));
-            QVERIFY_THROWS_EXCEPTION(platform::VersionResourceError, platform::readFileVersion(path));
+            QVERIFY_THROWS_EXCEPTION(platform::VersionResourceError,
+                                     platform::readFileVersion(path));
         }
     }
 
@@ -148,7 +160,8 @@ private Q_SLOTS:
     void runningProgramReadsItsOwnFile() {
         // Test programs are linked with the same note as the program.
         QCOMPARE(platform::GetAppVersionString(), QStringLiteral(QUILLARY_VERSION));
-        platform::setProgramFilePathOverride(write(elfbuilder::build({fileVersion(0, 9, 7122, 5842)})));
+        platform::setProgramFilePathOverride(
+            write(elfbuilder::build({fileVersion(0, 9, 7122, 5842)})));
         QCOMPARE(platform::GetAppVersionString(), QStringLiteral("0.9.7122.5842"));
         platform::setProgramFilePathOverride(QString());
         QCOMPARE(platform::programFilePath(), QCoreApplication::applicationFilePath());
