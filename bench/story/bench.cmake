@@ -1,0 +1,1 @@
+quillary_add_bench(bench_rowmove bench_rowmove.cpp)
