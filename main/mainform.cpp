@@ -2,20 +2,85 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
+
+#include "platform/guard.h"
+#include "platform/panel.h"
+#include "platform/reportlist.h"
+#include "platform/spinedit.h"
+#include "platform/wraptoolbar.h"
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quillary"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    buildLayout();
+    buildCommands();
+    connectEvents();
+    // The client area is 1110 x 647 below the menu bar.
+    resize(1110, 647 + menuBar()->sizeHint().height());
 }
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::FormCreate() {}
-void TMainForm::FormActivate() {}
+void TMainForm::connectEvents() {
+    using platform::guard;
+    connect(ListView2, &QTreeWidget::itemSelectionChanged, this,
+            guard([this] { ListView2SelectItem(); }));
+    for (platform::ReportList* list : {ListView2, ListView1}) list->setRowDragEnabled(true);
+    ListView2->setDropHandlers(
+        [this](QObject* source, QPoint pos) {
+            bool accept = false;
+            platform::guarded([&] { accept = ListView2DragOver(source, pos); });
+            return accept;
+        },
+        [this](QObject* source, QPoint pos) {
+            platform::guarded([&] { ListView2DragDrop(source, pos); });
+        });
+    ListView1->setDropHandlers(
+        [this](QObject* source, QPoint pos) {
+            bool accept = false;
+            platform::guarded([&] { accept = ListView1DragOver(source, pos); });
+            return accept;
+        },
+        [this](QObject* source, QPoint pos) {
+            platform::guarded([&] { ListView1DragDrop(source, pos); });
+        });
+    connect(SpinEdit2, &platform::SpinEdit::changed, this, guard([this] { SpinEdit2Change(); }));
+    connect(SpinEdit3, &platform::SpinEdit::changed, this, guard([this] { SpinEdit3Change(); }));
+    connect(ToolBar1, &platform::WrapToolBar::resized, this, guard([this] { ToolBar1Resize(); }));
+    connect(ToolBar2, &platform::WrapToolBar::resized, this, guard([this] { ToolBar2Resize(); }));
+    connect(Panel10, &platform::Panel::resized, this, guard([this] { Panel10Resize(); }));
+    connect(Panel7, &platform::Panel::resized, this, guard([this] { Panel7Resize(); }));
+    ListView3->installEventFilter(this);
+    ListView5->viewport()->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListView3 && event->type() == QEvent::Resize)
+        platform::guarded([this] { ListView3Resize(); });
+    else if (watched == ListView5->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        platform::guarded([this] { ListView5DblClick(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::FormCreate() {
+    RichEdit1->clear();
+    PageControl1->setCurrentIndex(0);
+    Edit13->setText(QStringLiteral("0' 0\""));
+    Edit14->setText(QStringLiteral("0"));
+}
+
 void TMainForm::Exit1Click() { close(); }
 
 QAction* TMainForm::action(const QString& name) const { return findChild<QAction*>(name); }
 QToolButton* TMainForm::button(const QString& name) const { return findChild<QToolButton*>(name); }
 
-void TMainForm::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        platform::guarded([this] { FormActivate(); });
+}

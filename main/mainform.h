@@ -184,13 +184,21 @@ public:
     QAction* action(const QString& name) const;
     QToolButton* button(const QString& name) const;
 
+    // True until the first activation has loaded the settings.
+    bool FirstShow = true;
+
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
+    void buildEditorColumn();
     void buildBible();
+    void buildCharacterDetails();
+    void buildLocationItemDetails();
     void buildCommands();
+    void connectEvents();
 };
 
 // Pixel size helpers used by the pane-size operations: a pane's size along

@@ -1,13 +1,132 @@
-#include "main/mainform.h"
+// Adaptive layout: toolbar heights by fixed width thresholds, details panels
+// that stretch with the story bible column, and the pane sizes carried to and
+// from the configuration dialog's fields.
 
-void TMainForm::ToolBar1Resize() {}
-void TMainForm::ToolBar2Resize() {}
-void TMainForm::ListView3Resize() {}
-void TMainForm::Panel10Resize() {}
-void TMainForm::Panel7Resize() {}
-void TMainForm::RefreshPaneSizes() {}
-void TMainForm::SavePaneSizes() {}
-void TMainForm::ReloadConfiguration1Click() {}
-void TMainForm::SaveConfiguration1Click() {}
-void setPaneHeight(QWidget*, int) {}
-void setPaneWidth(QWidget*, int) {}
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QToolButton>
+
+#include "config/configform.h"
+#include "main/forms.h"
+#include "main/mainform.h"
+#include "platform/panel.h"
+#include "platform/reportlist.h"
+#include "platform/statusbar.h"
+#include "platform/wraptoolbar.h"
+
+namespace {
+
+// Sets one pane's extent along the splitter that holds it. The pane that
+// stretches takes up the difference, so setting the stretching pane itself
+// has no lasting effect: its neighbours decide its size.
+void setPaneExtent(QWidget* pane, int extent) {
+    auto* splitter = qobject_cast<QSplitter*>(pane->parentWidget());
+    if (!splitter) return;
+    const int index = splitter->indexOf(pane);
+    QList<int> sizes = splitter->sizes();
+    const auto stretches = [splitter](int i) {
+        const QSizePolicy policy = splitter->widget(i)->sizePolicy();
+        return (splitter->orientation() == Qt::Horizontal ? policy.horizontalStretch()
+                                                          : policy.verticalStretch()) > 0;
+    };
+    if (index < 0 || stretches(index)) return;
+    int taker = -1;
+    for (int i = 0; i < sizes.size(); ++i)
+        if (stretches(i)) taker = i;
+    if (taker < 0) return;
+    const int available = sizes[index] + sizes[taker];
+    sizes[index] = std::clamp(extent, 0, available);
+    sizes[taker] = available - sizes[index];
+    splitter->setSizes(sizes);
+}
+
+void stretchDetails(int width, std::initializer_list<QWidget*> fields, QToolButton* lock,
+                    QToolButton* save, QToolButton* discard) {
+    for (QWidget* field : fields) field->resize(width - 18, field->height());
+    lock->move(width - 79, lock->y());
+    save->move(width - 56, save->y());
+    discard->move(width - 33, discard->y());
+}
+
+}  // namespace
+
+void setPaneHeight(QWidget* pane, int height) { setPaneExtent(pane, height); }
+void setPaneWidth(QWidget* pane, int width) { setPaneExtent(pane, width); }
+
+void TMainForm::FormActivate() {
+    if (!FirstShow) return;
+    ConfigForm->LoadConfig();
+    FirstShow = false;
+    RefreshPaneSizes();
+}
+
+void TMainForm::ToolBar1Resize() {
+    const int height = ToolBar1->width() >= 423 ? 29 : 58;
+    ToolBar1->setFixedHeight(height - 1);
+    Panel8->setFixedHeight(height);
+}
+
+void TMainForm::ToolBar2Resize() {
+    const int width = ToolBar2->width();
+    const int height = width >= 635 ? 29 : width >= 355 ? 58 : 87;
+    ToolBar2->setFixedHeight(height - 6);
+    Panel6->setFixedHeight(height);
+}
+
+void TMainForm::ListView3Resize() {
+    stretchDetails(Panel3->width(), {Edit1, Edit2, Edit5, Edit10, Memo2}, SpeedButton38,
+                   SpeedButton39, SpeedButton40);
+}
+
+void TMainForm::Panel10Resize() {
+    stretchDetails(Panel10->width(), {Edit6, Edit7, Edit8, Edit11, Memo3}, SpeedButton41,
+                   SpeedButton42, SpeedButton43);
+}
+
+void TMainForm::Panel7Resize() {
+    stretchDetails(Panel7->width(), {Edit3, Edit4, Edit9, Edit12, Memo4}, SpeedButton44,
+                   SpeedButton45, SpeedButton46);
+}
+
+void TMainForm::RefreshPaneSizes() {
+    if (ConfigForm->CheckBox1->isChecked()) {
+        setPaneHeight(Panel4, ConfigForm->ChapterHeight);
+        setPaneHeight(Panel5, ConfigForm->SceneHeight);
+        setPaneWidth(Panel2, ConfigForm->ChapterWidth);
+    }
+    if (ConfigForm->CheckBox4->isChecked()) {
+        setPaneHeight(ListView3, ConfigForm->CharacterHeight);
+        setPaneHeight(ListView4, ConfigForm->LocationHeight);
+        setPaneHeight(ListView5, ConfigForm->ItemHeight);
+        setPaneWidth(Panel1, ConfigForm->CharacterWidth);
+    }
+}
+
+void TMainForm::SavePaneSizes() {
+    ConfigForm->ChapterHeight = Panel4->height();
+    ConfigForm->ChapterWidth = Panel2->width();
+    ConfigForm->SceneHeight = Panel5->height();
+    ConfigForm->SceneWidth = Panel5->width();
+    ConfigForm->CharacterHeight = ListView3->height();
+    ConfigForm->CharacterWidth = Panel1->width();
+    ConfigForm->LocationHeight = ListView4->height();
+    ConfigForm->LocationWidth = Panel1->width();
+    ConfigForm->ItemHeight = ListView5->height();
+    ConfigForm->ItemWidth = Panel1->width();
+}
+
+void TMainForm::ReloadConfiguration1Click() {
+    StatusBar1->setPanelText(0, QStringLiteral("Loading configuration..."));
+    ConfigForm->LoadConfig();
+    RefreshPaneSizes();
+    StatusBar1->setPanelText(0, QString());
+}
+
+void TMainForm::SaveConfiguration1Click() {
+    StatusBar1->setPanelText(0, QStringLiteral("Saving configuration..."));
+    SavePaneSizes();
+    ConfigForm->SaveConfig();
+    StatusBar1->setPanelText(0, QString());
+}

@@ -1,0 +1,429 @@
+// The main window's regions and controls, built from tables that follow the
+// window's layout: docked regions with layouts, the details panels placed by
+// pixel as they are drawn at 96 dots per inch.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSplitterHandle>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "main/mainform.h"
+#include "platform/calendarpicker.h"
+#include "platform/imagelist.h"
+#include "platform/panel.h"
+#include "platform/reportlist.h"
+#include "platform/spinedit.h"
+#include "platform/splitter.h"
+#include "platform/statusbar.h"
+#include "platform/wraptoolbar.h"
+
+using platform::ImageSet;
+using platform::Panel;
+using platform::ReportList;
+
+namespace {
+
+template <class W>
+W* named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QVBoxLayout* fillLayout(QWidget* parent, int margin) {
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(0);
+    return layout;
+}
+
+ReportList* makeList(QWidget* parent, const char* name, const QString& accessibleName,
+                     std::vector<ReportList::Column> columns, ImageSet images, bool sorted) {
+    auto* list = named(new ReportList(parent), name);
+    list->setColumns(columns);
+    list->setRowIcon(platform::imageListIcon(images, 0));
+    list->setSorted(sorted);
+    list->setAccessibleName(accessibleName);
+    return list;
+}
+
+void nameHandle(QSplitter* splitter, int index, const char* name, const QString& accessibleName) {
+    QSplitterHandle* handle = splitter->handle(index);
+    handle->setObjectName(QLatin1String(name));
+    handle->setAccessibleName(accessibleName);
+}
+
+}  // namespace
+
+void TMainForm::buildLayout() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client);
+    QVBoxLayout* column = fillLayout(client, 0);
+
+    // Main toolbar in a borderless container with a 3-pixel inner border.
+    Panel8 = named(new Panel(client), "Panel8");
+    Panel8->setFixedHeight(29);
+    QVBoxLayout* toolbarBox = fillLayout(Panel8, 3);
+    ToolBar1 = named(new platform::WrapToolBar(platform::WrapToolBar::ButtonStyle::Flat, Panel8),
+                     "ToolBar1");
+    ToolBar1->setAccessibleName(QStringLiteral("Main toolbar"));
+    toolbarBox->addWidget(ToolBar1);
+    toolbarBox->addStretch();
+    column->addWidget(Panel8);
+
+    auto* mainSplitter = new platform::Splitter(Qt::Horizontal, 3, client);
+    MainSplitter = named(mainSplitter, "MainSplitter");
+    column->addWidget(MainSplitter, 1);
+
+    // Left column: chapters above scenes.
+    Panel2 = named(new Panel(MainSplitter), "Panel2");
+    Panel2->setAccessibleName(QStringLiteral("Chapters and scenes"));
+    auto* leftSplitter = new platform::Splitter(Qt::Vertical, 3, Panel2);
+    LeftSplitter = named(leftSplitter, "LeftSplitter");
+    fillLayout(Panel2, 2)->addWidget(LeftSplitter);
+    Panel4 = named(new Panel(LeftSplitter), "Panel4");
+    ListView2 = makeList(Panel4, "ListView2", QStringLiteral("Chapter list"),
+                         {{QStringLiteral("Chapter"), 70},
+                          {QStringLiteral("Scenes"), 50},
+                          {QStringLiteral("Words"), 50},
+                          {QStringLiteral("Total"), 50},
+                          {QStringLiteral("Short Desc"), 50},
+                          {QStringLiteral("ID"), 50}},
+                         ImageSet::Chapters, false);
+    fillLayout(Panel4, 0)->addWidget(ListView2);
+    Panel5 = named(new Panel(LeftSplitter), "Panel5");
+    ListView1 = makeList(Panel5, "ListView1", QStringLiteral("Scene list"),
+                         {{QStringLiteral("Scene"), 70},
+                          {QStringLiteral("Short Desc"), 50},
+                          {QStringLiteral("Words"), 50},
+                          {QStringLiteral("Total"), 50},
+                          {QStringLiteral("Status"), 50},
+                          {QStringLiteral("ID"), 50},
+                          {QStringLiteral("File Name"), 50},
+                          {QStringLiteral("ChapterID"), 50}},
+                         ImageSet::Scenes, false);
+    fillLayout(Panel5, 0)->addWidget(ListView1);
+    leftSplitter->addPane(Panel4, false);
+    leftSplitter->addPane(Panel5, true);
+    nameHandle(LeftSplitter, 1, "Splitter3", QStringLiteral("Chapter and scene divider"));
+    Splitter3 = LeftSplitter->handle(1);
+    LeftSplitter->setSizes({295, 297});
+
+    // Centre column: editor toolbar, header preview, scene editor, scene details.
+    Panel9 = named(new Panel(MainSplitter), "Panel9");
+    buildEditorColumn();
+
+    // Right column: the story bible.
+    Panel1 = named(new Panel(MainSplitter), "Panel1");
+    Panel1->setAccessibleName(QStringLiteral("Story bible"));
+    PageControl1 = named(new QTabWidget(Panel1), "PageControl1");
+    PageControl1->setAccessibleName(QStringLiteral("Story bible"));
+    fillLayout(Panel1, 0)->addWidget(PageControl1);
+    buildBible();
+
+    mainSplitter->addPane(Panel2, false);
+    mainSplitter->addPane(Panel9, true);
+    mainSplitter->addPane(Panel1, false);
+    nameHandle(MainSplitter, 1, "Splitter1", QStringLiteral("Left column divider"));
+    nameHandle(MainSplitter, 2, "Splitter2", QStringLiteral("Story bible divider"));
+    Splitter1 = MainSplitter->handle(1);
+    Splitter2 = MainSplitter->handle(2);
+    MainSplitter->setSizes({185, 636, 283});
+
+    StatusBar1 = named(new platform::StatusBar({300, 50, 50, 50, 50, 50, 50}, this), "StatusBar1");
+    StatusBar1->setFixedHeight(19);
+    setStatusBar(StatusBar1);
+
+    // The date picker is fixed to the window, not docked: it floats over the
+    // editor column's bottom panel at any window size.
+    CalendarPicker1 = named(new platform::CalendarPicker(client), "CalendarPicker1");
+    CalendarPicker1->setHint(QStringLiteral("select a date"));
+    CalendarPicker1->setAccessibleName(QStringLiteral("Scene date"));
+    CalendarPicker1->setGeometry(368, 572, 140, 22);
+    CalendarPicker1->raise();
+}
+
+void TMainForm::buildEditorColumn() {
+    QVBoxLayout* column = fillLayout(Panel9, 0);
+    Panel6 = named(new Panel(Panel9, Panel::Bevel::Raised), "Panel6");
+    Panel6->setFixedHeight(26);
+    QVBoxLayout* toolbarBox = fillLayout(Panel6, 3);
+    ToolBar2 = named(new platform::WrapToolBar(platform::WrapToolBar::ButtonStyle::Raised, Panel6),
+                     "ToolBar2");
+    ToolBar2->setAccessibleName(QStringLiteral("Editor toolbar"));
+    toolbarBox->addWidget(ToolBar2);
+    toolbarBox->addStretch();
+    column->addWidget(Panel6);
+
+    Panel11 = named(new Panel(Panel9, Panel::Bevel::Raised), "Panel11");
+    column->addWidget(Panel11, 1);
+    QVBoxLayout* editorBox = fillLayout(Panel11, 1);
+
+    RichEdit3 = named(new QTextEdit(Panel11), "RichEdit3");
+    RichEdit3->setAccessibleName(QStringLiteral("Chapter and scene header preview"));
+    RichEdit3->setReadOnly(true);
+    RichEdit3->setPlainText(QStringLiteral("RichEdit2"));
+    RichEdit3->setFixedHeight(48);
+    RichEdit3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit3->hide();
+    editorBox->addWidget(RichEdit3);
+
+    RichEdit1 = named(new QTextEdit(Panel11), "RichEdit1");
+    RichEdit1->setAccessibleName(QStringLiteral("Scene text"));
+    RichEdit1->setPlainText(QStringLiteral("RichEdit1"));
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editorBox->addWidget(RichEdit1, 1);
+
+    Panel12 = named(new Panel(Panel11, Panel::Bevel::Raised), "Panel12");
+    Panel12->setCaption(QStringLiteral("Panel12"));
+    Panel12->setFixedHeight(80);
+    Panel12->setAccessibleName(QStringLiteral("Scene details"));
+    editorBox->addWidget(Panel12);
+
+    Label1 = named(new QLabel(QStringLiteral("Viewpoint"), Panel12), "Label1");
+    Label1->move(5, 6);
+    ComboBox1 = named(new QComboBox(Panel12), "ComboBox1");
+    ComboBox1->setEditable(true);
+    ComboBox1->setEditText(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(5, 25, 145, 21);
+    ComboBox1->setAccessibleName(QStringLiteral("Viewpoint"));
+    Label1->setBuddy(ComboBox1);
+    Label2 = named(new QLabel(QStringLiteral("Description"), Panel12), "Label2");
+    Label2->move(304, 6);
+    Memo1 = named(new QPlainTextEdit(QStringLiteral("Memo1"), Panel12), "Memo1");
+    Memo1->setGeometry(304, 25, 250, 50);
+    Memo1->setAccessibleName(QStringLiteral("Scene description"));
+    Label2->setBuddy(Memo1);
+}
+
+void TMainForm::buildBible() {
+    struct Tab {
+        const char* title;
+        ReportList*& list;
+        const char* listName;
+        QString accessibleName;
+        std::vector<ReportList::Column> columns;
+        ImageSet images;
+        bool sorted;
+        QSplitter*& splitter;
+        const char* handleName;
+        int handleWidth;
+        Panel*& details;
+        const char* detailsName;
+        const char* caption;
+    };
+    const QString shortName = QStringLiteral("Short Name");
+    const QString shortDesc = QStringLiteral("Short Desc");
+    const QString id = QStringLiteral("ID");
+    Tab tabs[] = {
+        {"Characters", ListView3, "ListView3", QStringLiteral("Character list"),
+         {{shortName, 100}, {QStringLiteral("Full Name"), 100}, {shortDesc, 200}, {id, 50}},
+         ImageSet::Characters, true, CharacterSplitter, "Splitter4", 3, Panel3, "Panel3", ""},
+        {"Locations", ListView4, "ListView4", QStringLiteral("Location list"),
+         {{shortName, 100}, {QStringLiteral("Long Name"), 100}, {shortDesc, 200}, {id, 50}},
+         ImageSet::Locations, true, LocationSplitter, "Splitter5", 3, Panel10, "Panel10", "Panel6"},
+        {"Items", ListView5, "ListView5", QStringLiteral("Item list"),
+         {{shortName, 100}, {QStringLiteral("Long Name"), 100}, {shortDesc, 100}, {id, 25}},
+         ImageSet::Items, false, ItemSplitter, "Splitter7", 2, Panel7, "Panel7", "Panel6"},
+    };
+    for (Tab& tab : tabs) {
+        auto* page = new QWidget(PageControl1);
+        page->setObjectName(QStringLiteral("TabSheet%1").arg(QLatin1String(tab.title)));
+        auto* splitter = new platform::Splitter(Qt::Vertical, tab.handleWidth, page);
+        tab.splitter = splitter;
+        splitter->setObjectName(QStringLiteral("%1Splitter").arg(QLatin1String(tab.title)));
+        fillLayout(page, 0)->addWidget(splitter);
+        tab.list = makeList(splitter, tab.listName, tab.accessibleName, tab.columns, tab.images,
+                            tab.sorted);
+        tab.details = named(new Panel(splitter, Panel::Bevel::Raised), tab.detailsName);
+        tab.details->setCaption(QLatin1String(tab.caption));
+        tab.details->setAccessibleName(tab.accessibleName.replace(QLatin1String("list"),
+                                                                  QLatin1String("details")));
+        splitter->addPane(tab.list, false);
+        splitter->addPane(tab.details, true);
+        nameHandle(splitter, 1, tab.handleName,
+                   QStringLiteral("%1 list divider").arg(QLatin1String(tab.title)));
+        splitter->setSizes({150, 418});
+        PageControl1->addTab(page, QLatin1String(tab.title));
+    }
+    Splitter4 = CharacterSplitter->handle(1);
+    Splitter5 = LocationSplitter->handle(1);
+    Splitter7 = ItemSplitter->handle(1);
+    buildCharacterDetails();
+    buildLocationItemDetails();
+}
+
+namespace {
+
+// A label at its place, sized to its text.
+QLabel* labelAt(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* label = named(new QLabel(text, parent), name);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+template <class W>
+W* fieldAt(W* field, const char* name, QRect bounds, QLabel* label, const QString& accessibleName) {
+    named(field, name);
+    field->setGeometry(bounds);
+    field->setAccessibleName(accessibleName);
+    if (label) label->setBuddy(field);
+    return field;
+}
+
+platform::SpinEdit* spinAt(QWidget* parent, const char* name, QRect bounds, int minimum,
+                           int maximum, QLabel* label, const QString& accessibleName) {
+    auto* spin = fieldAt(new platform::SpinEdit(parent), name, bounds, label, accessibleName);
+    spin->setRange(minimum, maximum);
+    spin->setValue(minimum);
+    return spin;
+}
+
+QPlainTextEdit* memoAt(QWidget* parent, const char* name, QRect bounds, QLabel* label,
+                       const QString& accessibleName) {
+    auto* memo = fieldAt(new QPlainTextEdit(parent), name, bounds, label, accessibleName);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return memo;
+}
+
+// The lock toggle, save and discard buttons of a details panel.
+QToolButton* panelButton(QWidget* parent, const char* name, int x, const char* icon,
+                         const QString& hint, bool toggle) {
+    auto* button = named(new QToolButton(parent), name);
+    button->setGeometry(x, 6, 23, 22);
+    button->setIcon(platform::namedIcon(QLatin1String(icon)));
+    button->setIconSize(QSize(16, 16));
+    button->setAutoRaise(true);
+    button->setCheckable(toggle);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    return button;
+}
+
+}  // namespace
+
+void TMainForm::buildCharacterDetails() {
+    QWidget* p = Panel3;
+    Label3 = labelAt(p, "Label3", QStringLiteral("Short Name"), 8, 18);
+    Edit1 = fieldAt(new QLineEdit(p), "Edit1", {8, 33, 257, 21}, Label3,
+                    QStringLiteral("Character short name"));
+    Label4 = labelAt(p, "Label4", QStringLiteral("Full Name"), 8, 56);
+    Edit2 = fieldAt(new QLineEdit(p), "Edit2", {8, 71, 257, 21}, Label4,
+                    QStringLiteral("Character full name"));
+    Label9 = labelAt(p, "Label9", QStringLiteral("Aliases (separate using ; )"), 8, 93);
+    Edit5 = fieldAt(new QLineEdit(p), "Edit5", {8, 109, 257, 21}, Label9,
+                    QStringLiteral("Character aliases"));
+    Label18 = labelAt(p, "Label18", QStringLiteral("Age"), 8, 136);
+    SpinEdit1 = spinAt(p, "SpinEdit1", {51, 133, 58, 22}, 0, 1000000, Label18,
+                       QStringLiteral("Age in years"));
+    Label19 = labelAt(p, "Label19", QStringLiteral("years"), 115, 136);
+    Label22 = labelAt(p, "Label22", QStringLiteral("Height"), 8, 161);
+    SpinEdit2 = spinAt(p, "SpinEdit2", {51, 158, 46, 22}, 0, 1000000, Label22,
+                       QStringLiteral("Height in centimetres"));
+    Label23 = labelAt(p, "Label23", QStringLiteral("cm"), 102, 161);
+    Edit13 = fieldAt(new QLineEdit(QStringLiteral("Edit13"), p), "Edit13", {119, 158, 43, 21},
+                     nullptr, QStringLiteral("Height in feet and inches"));
+    Edit13->setReadOnly(true);
+    Label24 = labelAt(p, "Label24", QStringLiteral("feet"), 167, 161);
+    Label25 = labelAt(p, "Label25", QStringLiteral("Weight"), 8, 186);
+    SpinEdit3 = spinAt(p, "SpinEdit3", {51, 183, 46, 22}, 0, 1000000, Label25,
+                       QStringLiteral("Weight in kilograms"));
+    Label26 = labelAt(p, "Label26", QStringLiteral("kg"), 103, 186);
+    Edit14 = fieldAt(new QLineEdit(QStringLiteral("Edit13"), p), "Edit14", {120, 182, 43, 21},
+                     nullptr, QStringLiteral("Weight in pounds"));
+    Edit14->setReadOnly(true);
+    Label27 = labelAt(p, "Label27", QStringLiteral("pounds"), 169, 185);
+    Label28 = labelAt(p, "Label28", QStringLiteral("Birth"), 8, 214);
+    SpinEdit4 = spinAt(p, "SpinEdit4", {51, 208, 46, 22}, 1, 12, Label28,
+                       QStringLiteral("Birth month"));
+    SpinEdit5 = spinAt(p, "SpinEdit5", {103, 207, 46, 22}, 1, 31, nullptr,
+                       QStringLiteral("Birth day"));
+    SpinEdit6 = spinAt(p, "SpinEdit6", {155, 207, 62, 22}, 1500, 9999, nullptr,
+                       QStringLiteral("Birth year"));
+    Label29 = labelAt(p, "Label29", QStringLiteral("month"), 59, 228);
+    Label30 = labelAt(p, "Label30", QStringLiteral("day"), 119, 228);
+    Label31 = labelAt(p, "Label31", QStringLiteral("year"), 171, 228);
+    Label32 = labelAt(p, "Label32", QStringLiteral("Gender"), 8, 248);
+    ComboBoxEx1 = fieldAt(new QComboBox(p), "ComboBoxEx1", {51, 243, 145, 22}, Label32,
+                          QStringLiteral("Gender"));
+    const char* genders[] = {"Female Major", "Female Minor", "Male Major",
+                             "Male Minor",   "Other Major",  "Other Minor"};
+    for (int i = 0; i < 6; ++i)
+        ComboBoxEx1->addItem(platform::imageListIcon(ImageSet::Characters, i),
+                             QLatin1String(genders[i]));
+    ComboBoxEx1->setPlaceholderText(QStringLiteral("Gender..."));
+    ComboBoxEx1->setCurrentIndex(-1);
+    Label7 = labelAt(p, "Label7", QStringLiteral("Short Description"), 8, 266);
+    Edit10 = fieldAt(new QLineEdit(p), "Edit10", {8, 282, 257, 21}, Label7,
+                     QStringLiteral("Character short description"));
+    Label8 = labelAt(p, "Label8", QStringLiteral("Description"), 8, 306);
+    Memo2 = memoAt(p, "Memo2", {8, 322, 257, 121}, Label8,
+                   QStringLiteral("Character description"));
+    SpeedButton38 = panelButton(p, "SpeedButton38", 196, "lock",
+                                QStringLiteral("Lock or unlock character"), true);
+    SpeedButton39 = panelButton(p, "SpeedButton39", 219, "save",
+                                QStringLiteral("Save changes to character"), false);
+    SpeedButton40 = panelButton(p, "SpeedButton40", 242, "discard",
+                                QStringLiteral("Discard changes to character"), false);
+}
+
+void TMainForm::buildLocationItemDetails() {
+    // Locations and items share one layout; the rows differ by a pixel here and there.
+    struct Side {
+        QWidget* panel;
+        const char* kind;
+        QLabel *&shortLabel, *&longLabel, *&aliasLabel, *&shortDescLabel, *&descLabel;
+        QLineEdit *&shortName, *&longName, *&aliases, *&shortDesc;
+        QPlainTextEdit*& memo;
+        QToolButton *&lock, *&save, *&discard;
+        const char* names[14];
+        int geometry[16];  // label x/y and edit y values that differ between the panels
+    };
+    Side sides[] = {
+        {Panel10, "location", Label10, Label11, Label13, Label16, Label12, Edit6, Edit7, Edit8,
+         Edit11, Memo3, SpeedButton41, SpeedButton42, SpeedButton43,
+         {"Label10", "Edit6", "Label11", "Edit7", "Label13", "Edit8", "Label16", "Edit11",
+          "Label12", "Memo3", "SpeedButton41", "SpeedButton42", "SpeedButton43", ""},
+         {8, 18, 32, 8, 57, 72, 8, 96, 112, 8, 135, 151, 8, 175, 191, 241}},
+        {Panel7, "item", Label5, Label6, Label15, Label17, Label14, Edit3, Edit4, Edit9, Edit12,
+         Memo4, SpeedButton44, SpeedButton45, SpeedButton46,
+         {"Label5", "Edit3", "Label6", "Edit4", "Label15", "Edit9", "Label17", "Edit12",
+          "Label14", "Memo4", "SpeedButton44", "SpeedButton45", "SpeedButton46", ""},
+         {8, 18, 33, 8, 56, 72, 10, 97, 113, 10, 136, 151, 10, 174, 191, 242}},
+    };
+    for (Side& s : sides) {
+        const QString kind = QLatin1String(s.kind);
+        const QString title = kind.at(0).toUpper() + kind.mid(1);
+        const int* g = s.geometry;
+        QWidget* p = s.panel;
+        s.shortLabel = labelAt(p, s.names[0], QStringLiteral("Short Name"), g[0], g[1]);
+        s.shortName = fieldAt(new QLineEdit(p), s.names[1], {8, g[2], 257, 21}, s.shortLabel,
+                              QStringLiteral("%1 short name").arg(title));
+        s.longLabel = labelAt(p, s.names[2], QStringLiteral("Long Name"), g[3], g[4]);
+        s.longName = fieldAt(new QLineEdit(p), s.names[3], {8, g[5], 257, 21}, s.longLabel,
+                             QStringLiteral("%1 long name").arg(title));
+        s.aliasLabel =
+            labelAt(p, s.names[4], QStringLiteral("Aliases (separate using ; )"), g[6], g[7]);
+        s.aliases = fieldAt(new QLineEdit(p), s.names[5], {8, g[8], 257, 21}, s.aliasLabel,
+                            QStringLiteral("%1 aliases").arg(title));
+        s.shortDescLabel = labelAt(p, s.names[6], QStringLiteral("Short Description"), g[9], g[10]);
+        s.shortDesc = fieldAt(new QLineEdit(p), s.names[7], {8, g[11], 257, 21}, s.shortDescLabel,
+                              QStringLiteral("%1 short description").arg(title));
+        s.descLabel = labelAt(p, s.names[8], QStringLiteral("Description"), g[12], g[13]);
+        s.memo = memoAt(p, s.names[9], {8, g[14], 257, 89}, s.descLabel,
+                        QStringLiteral("%1 description").arg(title));
+        s.lock = panelButton(p, s.names[10], 196, "lock",
+                             QStringLiteral("Lock or unlock %1").arg(kind), true);
+        s.save = panelButton(p, s.names[11], 219, "save",
+                             QStringLiteral("Save changes to %1").arg(kind), false);
+        s.discard = panelButton(p, s.names[12], g[15], "discard",
+                                QStringLiteral("Discard changes to %1").arg(kind), false);
+    }
+}
