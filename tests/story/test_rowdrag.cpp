@@ -20,7 +20,12 @@ using platform::ReportList;
 
 namespace {
 
-QRect rowRect(ReportList* list, int pos) { return list->visualItemRect(list->topLevelItem(pos)); }
+// A point on a row, in its caption cell: a row's rectangle spans all columns
+// and its centre can lie beyond the visible part of the list.
+QPoint rowPoint(ReportList* list, int pos) {
+    const QRect rect = list->visualItemRect(list->topLevelItem(pos));
+    return {rect.left() + list->columnWidth(0) / 2, rect.center().y()};
+}
 
 QStringList captions(const ReportList* list) {
     QStringList all;
@@ -39,7 +44,7 @@ void sendMove(QWidget* to, QPoint at, Qt::KeyboardModifiers modifiers) {
 // the release is queued so that it arrives inside that loop, or right after
 // the move when no drag started.
 void dragRow(ReportList* from, int row, Qt::KeyboardModifiers modifiers, ReportList* to, QPoint at) {
-    const QPoint start = rowRect(from, row).center();
+    const QPoint start = rowPoint(from, row);
     bool released = false;
     QTimer::singleShot(0, to, [&] {
         QTest::mouseMove(to->viewport(), at);
@@ -103,7 +108,7 @@ private Q_SLOTS:
         // so pressing on it leaves the scene list as it is.
         for (int i = 0; i < 3; ++i) MainForm->AddChapter();
         QTest::mouseClick(MainForm->ListView2->viewport(), Qt::LeftButton, {},
-                          rowRect(MainForm->ListView2, 2).center());
+                          rowPoint(MainForm->ListView2, 2));
         MainForm->AddScene();
         MainForm->AddScene();
         QCOMPARE(MainForm->ListView1->rowCount(), 2);
@@ -112,7 +117,7 @@ private Q_SLOTS:
         const int idCount = story().IdCount;
 
         testsupport::BoxAnswer box(QMessageBox::Ok);
-        dragRow(from, from->rowCount() - 1, modifiers, to, rowRect(to, 0).center());
+        dragRow(from, from->rowCount() - 1, modifiers, to, rowPoint(to, 0));
 
         QCOMPARE(captions(MainForm->ListView2), chapters);
         QCOMPARE(captions(MainForm->ListView1), scenes);

@@ -57,7 +57,12 @@ QStringList captions(const ReportList* list) {
     return all;
 }
 
-QRect rowRect(ReportList* list, int pos) { return list->visualItemRect(list->topLevelItem(pos)); }
+// A point on a row, in its caption cell: a row's rectangle spans all columns
+// and its centre can lie beyond the visible part of the list.
+QPoint rowPoint(ReportList* list, int pos) {
+    const QRect rect = list->visualItemRect(list->topLevelItem(pos));
+    return {rect.left() + list->columnWidth(0) / 2, rect.center().y()};
+}
 
 // Selects with real clicks on the viewport: the first row alone, the rest
 // added with Ctrl, as the author would.
@@ -69,7 +74,7 @@ void clickSelect(ReportList* list, const QList<int>& positions) {
     for (int i = 0; i < positions.size(); ++i)
         QTest::mouseClick(list->viewport(), Qt::LeftButton,
                           i == 0 ? Qt::KeyboardModifiers{} : Qt::ControlModifier,
-                          rowRect(list, positions[i]).center());
+                          rowPoint(list, positions[i]));
 }
 
 Rows sceneRowsOf(int chapterId) {
@@ -314,8 +319,8 @@ private Q_SLOTS:
         const Rows all = rows(t.list);
         clickSelect(t.list, selected);
         const Records before = records();
-        const QPoint point = onto >= 0 ? rowRect(t.list, onto).center()
-                                       : rowRect(t.list, 4).bottomLeft() + QPoint(5, 20);
+        const QPoint point = onto >= 0 ? rowPoint(t.list, onto)
+                                       : rowPoint(t.list, 4) + QPoint(0, 20);
 
         testsupport::BoxAnswer none(QMessageBox::Ok);
         QVERIFY(kind == Kind::Chapters ? MainForm->ListView2DragOver(t.list, point)
@@ -351,7 +356,7 @@ private Q_SLOTS:
         testsupport::BoxAnswer answer(QMessageBox::Ok);
         ReportList* target = listOf(onto).list;
         ReportList* source = onto == Kind::Chapters ? MainForm->ListView1 : MainForm->ListView2;
-        const QPoint point = rowRect(target, 0).center();
+        const QPoint point = rowPoint(target, 0);
         QVERIFY(onto == Kind::Chapters ? MainForm->ListView2DragOver(source, point)
                                        : MainForm->ListView1DragOver(source, point));
         if (onto == Kind::Chapters)
@@ -384,7 +389,7 @@ private Q_SLOTS:
         trigger("DeleteScenes3");
         trigger("RenumberScenes2");
         clickSelect(MainForm->ListView1, {1});
-        MainForm->ListView1DragDrop(MainForm->ListView1, rowRect(MainForm->ListView1, 0).center());
+        MainForm->ListView1DragDrop(MainForm->ListView1, rowPoint(MainForm->ListView1, 0));
         const Rows changed = rows(MainForm->ListView1);
         QVERIFY(changed != sceneRowsOf(a));
 
@@ -398,8 +403,10 @@ private Q_SLOTS:
         QCOMPARE(rows(MainForm->ListView1), sceneRowsOf(a));
 
         // A moved chapter row keeps its ID cell and still lists its scenes.
-        MainForm->ListView2DragDrop(MainForm->ListView2, rowRect(MainForm->ListView2, 1).bottomLeft() + QPoint(5, 20));
+        MainForm->ListView2DragDrop(MainForm->ListView2, rowPoint(MainForm->ListView2, 1) + QPoint(0, 20));
         QCOMPARE(MainForm->ListView2->caption(1), QStringLiteral("Chapter 1"));
+        clickSelect(MainForm->ListView2, {0});
+        QCOMPARE(rows(MainForm->ListView1), sceneRowsOf(b));
         clickSelect(MainForm->ListView2, {1});
         QCOMPARE(rows(MainForm->ListView1), sceneRowsOf(a));
     }
