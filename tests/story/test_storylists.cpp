@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
 #include <optional>
@@ -229,6 +230,7 @@ private Q_SLOTS:
         testsupport::DialogAnswer answer([&](QWidget* dialog) {
             QCOMPARE(dialog, t.dialog);
             shown = t.count->value();
+            QApplication::setActiveWindow(dialog);  // so the click on OK takes the focus
             t.count->setFocus();
             t.count->selectAll();
             QTest::keyClicks(t.count, typed);
