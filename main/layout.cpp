@@ -68,12 +68,10 @@ void TMainForm::buildLayout() {
     // Main toolbar in a borderless container with a 3-pixel inner border.
     Panel8 = named(new Panel(client), "Panel8");
     Panel8->setFixedHeight(29);
-    QVBoxLayout* toolbarBox = fillLayout(Panel8, 3);
     ToolBar1 = named(new platform::WrapToolBar(platform::WrapToolBar::ButtonStyle::Flat, Panel8),
                      "ToolBar1");
     ToolBar1->setAccessibleName(QStringLiteral("Main toolbar"));
-    toolbarBox->addWidget(ToolBar1);
-    toolbarBox->addStretch();
+    ToolBar1->setGeometry(3, 3, 1104, 28);
     column->addWidget(Panel8);
 
     auto* mainSplitter = new platform::Splitter(Qt::Horizontal, 3, client);
@@ -152,12 +150,10 @@ void TMainForm::buildEditorColumn() {
     QVBoxLayout* column = fillLayout(Panel9, 0);
     Panel6 = named(new Panel(Panel9, Panel::Bevel::Raised), "Panel6");
     Panel6->setFixedHeight(26);
-    QVBoxLayout* toolbarBox = fillLayout(Panel6, 3);
     ToolBar2 = named(new platform::WrapToolBar(platform::WrapToolBar::ButtonStyle::Raised, Panel6),
                      "ToolBar2");
     ToolBar2->setAccessibleName(QStringLiteral("Editor toolbar"));
-    toolbarBox->addWidget(ToolBar2);
-    toolbarBox->addStretch();
+    ToolBar2->setGeometry(4, 4, 628, 23);
     column->addWidget(Panel6);
 
     Panel11 = named(new Panel(Panel9, Panel::Bevel::Raised), "Panel11");

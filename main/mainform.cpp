@@ -1,6 +1,7 @@
 #include "main/mainform.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -53,6 +54,14 @@ void TMainForm::connectEvents() {
     connect(SpinEdit3, &platform::SpinEdit::changed, this, guard([this] { SpinEdit3Change(); }));
     connect(ToolBar1, &platform::WrapToolBar::resized, this, guard([this] { ToolBar1Resize(); }));
     connect(ToolBar2, &platform::WrapToolBar::resized, this, guard([this] { ToolBar2Resize(); }));
+    // The toolbars fill their containers' width inside the containers' borders;
+    // their height is theirs to set (ToolBar1Resize, ToolBar2Resize).
+    connect(Panel8, &platform::Panel::resized, this, [this] {
+        ToolBar1->setGeometry(3, 3, std::max(0, Panel8->width() - 6), ToolBar1->height());
+    });
+    connect(Panel6, &platform::Panel::resized, this, [this] {
+        ToolBar2->setGeometry(4, 4, std::max(0, Panel6->width() - 8), ToolBar2->height());
+    });
     connect(Panel10, &platform::Panel::resized, this, guard([this] { Panel10Resize(); }));
     connect(Panel7, &platform::Panel::resized, this, guard([this] { Panel7Resize(); }));
     ListView3->installEventFilter(this);

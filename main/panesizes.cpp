@@ -64,14 +64,14 @@ void TMainForm::FormActivate() {
 
 void TMainForm::ToolBar1Resize() {
     const int height = ToolBar1->width() >= 423 ? 29 : 58;
-    ToolBar1->setFixedHeight(height - 1);
+    ToolBar1->resize(ToolBar1->width(), height);
     Panel8->setFixedHeight(height);
 }
 
 void TMainForm::ToolBar2Resize() {
     const int width = ToolBar2->width();
     const int height = width >= 635 ? 29 : width >= 355 ? 58 : 87;
-    ToolBar2->setFixedHeight(height - 6);
+    ToolBar2->resize(ToolBar2->width(), height);
     Panel6->setFixedHeight(height);
 }
 

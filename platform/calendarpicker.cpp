@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QToolButton>
 
+#include "platform/guard.h"
+
 namespace platform {
 
 CalendarPicker::CalendarPicker(QWidget* parent)
@@ -37,10 +39,13 @@ void CalendarPicker::showCalendar() {
     popup->setWindowFlags(Qt::Popup);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     if (date_.isValid()) popup->setSelectedDate(date_);
-    connect(popup, &QCalendarWidget::clicked, this, [this, popup](QDate d) {
+    // A click on a day or Enter on the highlighted one picks it.
+    const auto pick = [this, popup](QDate d) {
         setDate(d);
         popup->close();
-    });
+    };
+    connect(popup, &QCalendarWidget::clicked, this, guard(pick));
+    connect(popup, &QCalendarWidget::activated, this, guard(pick));
     popup->move(mapToGlobal(QPoint(0, height())));
     popup->show();
 }

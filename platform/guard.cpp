@@ -6,9 +6,13 @@
 namespace platform {
 
 void showException(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    // Called from catch blocks: showing the box must not throw in turn.
+    try {
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
+                        QMessageBox::Ok, QApplication::activeWindow());
+        box.exec();
+    } catch (...) {
+    }
 }
 
 }  // namespace platform

@@ -5,18 +5,36 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
-#include <QMimeData>
+#include <QItemSelectionModel>
+#include <QLocale>
 #include <algorithm>
 
 #include "platform/errors.h"
+#include "platform/guard.h"
 
 namespace platform {
 namespace {
 
 constexpr int kSubItemCountRole = Qt::UserRole + 1;
-const char* const kRowMime = "application/x-quillary-rows";
+
+// A row of a ReportList; orders itself by caption the way its list does.
+class RowItem : public QTreeWidgetItem {
+public:
+    RowItem() : QTreeWidgetItem(UserType) {}
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const auto* list = static_cast<const ReportList*>(treeWidget());
+        return list->captionLess(text(0), other.text(0));
+    }
+};
 
 }  // namespace
+
+const char* const RowDragData::kFormat = "application/x-quillary-rows";
+
+RowDragData::RowDragData(ReportList* source, std::vector<int> rows)
+    : source_(source), rows_(std::move(rows)) {
+    setData(QString::fromLatin1(kFormat), QByteArray());
+}
 
 ReportList::ReportList(QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(false);
@@ -26,12 +44,14 @@ ReportList::ReportList(QWidget* parent) : QTreeWidget(parent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setAcceptDrops(true);
-    viewport()->setAcceptDrops(true);
+    // Qt's own item drag and drop stays off (it would move model rows by
+    // itself); drags are started and delivered by this class.
     setDragDropMode(QAbstractItemView::NoDragDrop);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
 }
+
+ReportList::~ReportList() = default;
 
 void ReportList::setColumns(const std::vector<Column>& columns) {
     QStringList headers;
@@ -54,12 +74,18 @@ void ReportList::setRowIcon(const QIcon& icon) {
 int ReportList::rowCount() const { return topLevelItemCount(); }
 
 QTreeWidgetItem* ReportList::makeItem(const Row& row) const {
-    auto* item = new QTreeWidgetItem;
+    auto* item = new RowItem;  // owned by the list once inserted
     item->setText(0, row.caption);
     for (int i = 0; i < row.subItems.size(); ++i) item->setText(i + 1, row.subItems[i]);
     item->setData(0, kSubItemCountRole, int(row.subItems.size()));
     item->setIcon(0, rowIcon_);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QTreeWidgetItem* ReportList::itemOrThrow(int pos) const {
+    QTreeWidgetItem* item = topLevelItem(pos);
+    if (!item) throw ListIndexError(pos);
     return item;
 }
 
@@ -74,7 +100,10 @@ int ReportList::insertRow(int pos, const Row& row) {
     return indexOfTopLevelItem(item);
 }
 
-void ReportList::removeRow(int pos) { delete takeTopLevelItem(pos); }
+void ReportList::removeRow(int pos) {
+    itemOrThrow(pos);
+    std::unique_ptr<QTreeWidgetItem> taken(takeTopLevelItem(pos));
+}
 
 void ReportList::clearRows() { clear(); }
 
@@ -84,28 +113,25 @@ ReportList::Row ReportList::row(int pos) const {
     return r;
 }
 
-QString ReportList::caption(int pos) const {
-    const QTreeWidgetItem* item = topLevelItem(pos);
-    if (!item) throw ListIndexError(pos);
-    return item->text(0);
-}
+QString ReportList::caption(int pos) const { return itemOrThrow(pos)->text(0); }
 
 void ReportList::setCaption(int pos, const QString& caption) {
-    QTreeWidgetItem* item = topLevelItem(pos);
-    if (!item) throw ListIndexError(pos);
-    item->setText(0, caption);
+    itemOrThrow(pos)->setText(0, caption);
     if (sorted_) resort();
 }
 
 int ReportList::subItemCount(int pos) const {
-    const QTreeWidgetItem* item = topLevelItem(pos);
-    if (!item) throw ListIndexError(pos);
-    return item->data(0, kSubItemCountRole).toInt();
+    return itemOrThrow(pos)->data(0, kSubItemCountRole).toInt();
 }
 
 QString ReportList::subItem(int pos, int index) const {
     if (index < 0 || index >= subItemCount(pos)) throw ListIndexError(index);
     return topLevelItem(pos)->text(index + 1);
+}
+
+void ReportList::setSubItem(int pos, int index, const QString& text) {
+    if (index < 0 || index >= subItemCount(pos)) throw ListIndexError(index);
+    topLevelItem(pos)->setText(index + 1, text);
 }
 
 bool ReportList::isRowSelected(int pos) const {
@@ -131,20 +157,21 @@ int ReportList::rowAt(QPoint pos) const {
     return item ? indexOfTopLevelItem(item) : -1;
 }
 
+bool ReportList::captionLess(const QString& a, const QString& b) const {
+    if (!collator_) {
+        collator_ = std::make_unique<QCollator>(QLocale());
+        collator_->setCaseSensitivity(Qt::CaseSensitive);
+        collator_->setNumericMode(false);  // textual: "Character 10" before "Character 2"
+    }
+    const int c = collator_->compare(a, b);
+    return c != 0 ? c < 0 : a < b;
+}
+
 void ReportList::resort() {
-    // Locale-aware, case-sensitive, textual: "Character 10" sorts before "Character 2".
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    collator.setNumericMode(false);
-    std::vector<QTreeWidgetItem*> items;
-    items.reserve(size_t(topLevelItemCount()));
-    while (topLevelItemCount() > 0) items.push_back(takeTopLevelItem(topLevelItemCount() - 1));
-    std::reverse(items.begin(), items.end());
-    std::stable_sort(items.begin(), items.end(), [&](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        return collator.compare(a->text(0), b->text(0)) < 0;
-    });
-    QList<QTreeWidgetItem*> list(items.begin(), items.end());
-    addTopLevelItems(list);
+    // The locale may have changed since the last sort.
+    collator_.reset();
+    // The model sorts stably in place and keeps selection and current row.
+    sortItems(0, Qt::AscendingOrder);
 }
 
 void ReportList::setRowDragEnabled(bool enabled) { rowDrag_ = enabled; }
@@ -152,43 +179,105 @@ void ReportList::setRowDragEnabled(bool enabled) { rowDrag_ = enabled; }
 void ReportList::setDropHandlers(DragOverHandler over, DropHandler drop) {
     dragOver_ = std::move(over);
     drop_ = std::move(drop);
+    // Drops arrive at the viewport, so the handlers get viewport coordinates.
+    viewport()->setAcceptDrops(dragOver_ || drop_);
 }
 
 void ReportList::mousePressEvent(QMouseEvent* event) {
     pressPos_ = event->position().toPoint();
-    pressOnRow_ = event->button() == Qt::LeftButton && itemAt(pressPos_) != nullptr;
+    const int row = rowAt(pressPos_);
+    const bool modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    pressOnRow_ = rowDrag_ && event->button() == Qt::LeftButton && row >= 0 && !modifiers;
+    collapseOnRelease_ = -1;
+    if (pressOnRow_ && isRowSelected(row)) {
+        collapseOnRelease_ = row;
+        selectionModel()->setCurrentIndex(indexFromItem(topLevelItem(row)),
+                                          QItemSelectionModel::NoUpdate);
+        event->accept();
+        return;
+    }
     QTreeWidget::mousePressEvent(event);
 }
 
 void ReportList::mouseMoveEvent(QMouseEvent* event) {
-    const bool modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-    if (rowDrag_ && pressOnRow_ && (event->buttons() & Qt::LeftButton) && !modifiers &&
-        (event->position().toPoint() - pressPos_).manhattanLength() >=
-            QApplication::startDragDistance()) {
-        pressOnRow_ = false;
-        auto* drag = new QDrag(this);
-        auto* mime = new QMimeData;
-        mime->setData(QString::fromLatin1(kRowMime), QByteArray());
-        drag->setMimeData(mime);
-        drag->exec(Qt::MoveAction);
+    if (pressOnRow_ && (event->buttons() & Qt::LeftButton)) {
+        // A press on a row of a draggable list never rubber-band selects; it
+        // becomes a drag once the mouse has gone past the drag distance.
+        const bool modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+        const int moved = (event->position().toPoint() - pressPos_).manhattanLength();
+        if (!modifiers && moved > QApplication::startDragDistance()) {
+            pressOnRow_ = false;
+            collapseOnRelease_ = -1;
+            execRowDrag(new RowDragData(this, selectedRows()));
+        }
+        event->accept();
         return;
     }
     QTreeWidget::mouseMoveEvent(event);
 }
 
+void ReportList::mouseReleaseEvent(QMouseEvent* event) {
+    const int collapse = collapseOnRelease_;
+    pressOnRow_ = false;
+    collapseOnRelease_ = -1;
+    if (collapse >= 0) {
+        if (collapse < rowCount())
+            selectionModel()->select(indexFromItem(topLevelItem(collapse)),
+                                     QItemSelectionModel::ClearAndSelect |
+                                         QItemSelectionModel::Rows);
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void ReportList::execRowDrag(RowDragData* data) {
+    auto* drag = new QDrag(this);  // the drag manager deletes it when the drag ends
+    drag->setMimeData(data);
+    drag->exec(Qt::MoveAction);
+}
+
+QObject* ReportList::dragSource(const QDropEvent* event) {
+    if (const auto* rows = qobject_cast<const RowDragData*>(event->mimeData()))
+        return rows->source();
+    return event->source();
+}
+
+bool ReportList::acceptsDrag(const QDropEvent* event) {
+    bool accept = false;
+    if (dragOver_)
+        guarded([&] { accept = dragOver_(dragSource(event), event->position().toPoint()); });
+    return accept;
+}
+
 void ReportList::dragEnterEvent(QDragEnterEvent* event) {
-    event->setAccepted(dragOver_ && dragOver_(event->source(), event->position().toPoint()));
+    if (acceptsDrag(event)) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void ReportList::dragMoveEvent(QDragMoveEvent* event) {
-    event->setAccepted(dragOver_ && dragOver_(event->source(), event->position().toPoint()));
+    if (acceptsDrag(event)) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void ReportList::dropEvent(QDropEvent* event) {
-    if (!drop_) return;
+    if (!drop_) {
+        event->ignore();
+        return;
+    }
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    drop_(event->source(), event->position().toPoint());
+    QObject* source = dragSource(event);
+    const QPoint pos = event->position().toPoint();
+    guarded([&] { drop_(source, pos); });
 }
 
 }  // namespace platform

@@ -1,13 +1,37 @@
 #pragma once
 
 #include <QIcon>
+#include <QMimeData>
+#include <QPointer>
 #include <QStringList>
 #include <QTreeWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+class QCollator;
+
 namespace platform {
+
+class ReportList;
+
+// What a row drag carries: the list it started from and the rows selected
+// when it started. Within the program the drop sees this very object, so the
+// target learns its source even where the platform does not report one.
+class RowDragData : public QMimeData {
+    Q_OBJECT
+public:
+    static const char* const kFormat;
+    RowDragData(ReportList* source, std::vector<int> rows);
+    ReportList* source() const { return source_; }
+    const std::vector<int>& rows() const { return rows_; }
+
+private:
+    QPointer<ReportList> source_;
+    std::vector<int> rows_;
+};
 
 // A report-style list: rows of a caption and 0..n sub-item cells under column
 // headers. A row keeps exactly the sub-items it was given; reading one past
@@ -29,6 +53,7 @@ public:
     using DropHandler = std::function<void(QObject* source, QPoint pos)>;
 
     explicit ReportList(QWidget* parent = nullptr);
+    ~ReportList() override;
 
     void setColumns(const std::vector<Column>& columns);
     void setSorted(bool sorted);
@@ -40,7 +65,7 @@ public:
     int addRow(const QString& caption, const QStringList& subItems = {});
     // Inserts a row before position pos (pos == rowCount() appends).
     int insertRow(int pos, const Row& row);
-    void removeRow(int pos);
+    void removeRow(int pos);  // throws ListIndexError for a missing row
     void clearRows();
     Row row(int pos) const;
 
@@ -48,6 +73,8 @@ public:
     void setCaption(int pos, const QString& caption);
     int subItemCount(int pos) const;
     QString subItem(int pos, int index) const;  // throws ListIndexError
+    // Replaces an existing cell; a row never grows cells this way.
+    void setSubItem(int pos, int index, const QString& text);  // throws ListIndexError
 
     bool isRowSelected(int pos) const;
     void setRowSelected(int pos, bool selected);
@@ -58,26 +85,44 @@ public:
 
     // Rows of this list can be dragged with the mouse.
     void setRowDragEnabled(bool enabled);
+    bool isRowDragEnabled() const { return rowDrag_; }
     void setDropHandlers(DragOverHandler over, DropHandler drop);
+
+    // The caption order of sorted lists: the locale's collation, case-sensitive,
+    // with the plain character codes as tie-break so that every pair of distinct
+    // captions has one fixed order.
+    bool captionLess(const QString& a, const QString& b) const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+    // Carries out a drag of the selected rows and returns when it ends; the
+    // platform's drag loop by default. Takes ownership of data.
+    virtual void execRowDrag(RowDragData* data);
+
 private:
     QTreeWidgetItem* makeItem(const Row& row) const;
+    QTreeWidgetItem* itemOrThrow(int pos) const;
     void resort();
+    bool acceptsDrag(const QDropEvent* event);
+    static QObject* dragSource(const QDropEvent* event);
 
     bool sorted_ = false;
     bool rowDrag_ = false;
     QIcon rowIcon_;
     QPoint pressPos_;
     bool pressOnRow_ = false;
+    // Row pressed while already selected: the press keeps the selection so a
+    // drag carries all selected rows; a release without a drag selects it alone.
+    int collapseOnRelease_ = -1;
     DragOverHandler dragOver_;
     DropHandler drop_;
+    mutable std::unique_ptr<QCollator> collator_;  // built on first compare of a sort
 };
 
 }  // namespace platform

@@ -19,7 +19,7 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     setKeyboardTracking(true);
     lineEdit()->setText(QStringLiteral("0"));
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { Q_EMIT changed(); });
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::changed);
 }
 
 void SpinEdit::setRange(int minimum, int maximum) {

@@ -5,7 +5,8 @@
 namespace platform {
 
 // A splitter whose handles are `handleWidth` pixels thick and where a pane
-// that would become smaller than the minimum collapses to zero instead.
+// that a handle drag would make smaller than kCollapseBelow pixels collapses
+// to zero instead. Outside of handle drags panes have no minimum size.
 class Splitter : public QSplitter {
     Q_OBJECT
 public:
@@ -16,6 +17,9 @@ public:
     void addPane(QWidget* pane, bool stretch);
     // The handle in front of pane i (i >= 1), for naming it.
     QSplitterHandle* handleBefore(int i) const { return handle(i); }
+
+protected:
+    QSplitterHandle* createHandle() override;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "platform/errors.h"
+
 namespace platform {
 
 StatusBar::StatusBar(std::initializer_list<int> panelWidths, QWidget* parent) : QStatusBar(parent) {
@@ -18,8 +20,14 @@ StatusBar::StatusBar(std::initializer_list<int> panelWidths, QWidget* parent) : 
     }
 }
 
-QString StatusBar::panelText(int index) const { return panels_.value(index)->text(); }
+QString StatusBar::panelText(int index) const {
+    if (index < 0 || index >= panels_.size()) throw ListIndexError(index);
+    return panels_[index]->text();
+}
 
-void StatusBar::setPanelText(int index, const QString& text) { panels_.value(index)->setText(text); }
+void StatusBar::setPanelText(int index, const QString& text) {
+    if (index < 0 || index >= panels_.size()) throw ListIndexError(index);
+    panels_[index]->setText(text);
+}
 
 }  // namespace platform

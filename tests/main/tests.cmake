@@ -1,1 +1,2 @@
 quillary_add_test(test_mainform test_mainform.cpp)
+quillary_add_test(test_panesizes test_panesizes.cpp)

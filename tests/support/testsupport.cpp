@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "main/forms.h"
@@ -11,10 +10,27 @@
 
 namespace testsupport {
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// QTest::failOnWarning() set in initTestCase() covers only that function, so
+// warnings are failed here for every test function; the offscreen platform's
+// own notices about unsupported window hints are not ours to fix.
+void failOnWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (previousHandler) previousHandler(type, context, message);
+    if (type != QtWarningMsg && type != QtCriticalMsg) return;
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    QTest::qFail(qPrintable(QStringLiteral("Qt warning: ") + message),
+                 context.file ? context.file : "", context.line);
+}
+
+}  // namespace
+
 void initApp() {
     QApplication::setApplicationName(QStringLiteral("Quillary"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillary"));
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    if (!previousHandler) previousHandler = qInstallMessageHandler(failOnWarnings);
     const QString dir = appData();
     QDir().mkpath(dir);
     qputenv("APPDATA", dir.toLocal8Bit());

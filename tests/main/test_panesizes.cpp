@@ -1,0 +1,235 @@
+#include <QtTest>
+
+#include "config/configform.h"
+#include "main/forms.h"
+#include "main/mainform.h"
+#include "platform/panel.h"
+#include "platform/reportlist.h"
+#include "platform/spinedit.h"
+#include "platform/statusbar.h"
+#include "platform/wraptoolbar.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+void showMainForm() {
+    MainForm->show();
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+}
+
+QString settingsFile() {
+    return testsupport::appData() + QStringLiteral("/Quillary/") +
+           QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
+           QStringLiteral(".ini");
+}
+
+}  // namespace
+
+class TestPaneSizes : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testsupport::initApp(); }
+    void init() { QFile::remove(settingsFile()); }
+
+    void mainToolbarHeight_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("one row from 423") << 423 << 29;
+        QTest::newRow("two rows below") << 422 << 58;
+        QTest::newRow("wide") << 1104 << 29;
+    }
+    void mainToolbarHeight() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        testsupport::FreshWindows windows;
+        showMainForm();
+        // The main toolbar is the client width less its container's 3-pixel borders.
+        MainForm->resize(width + 6, MainForm->height());
+        QTRY_COMPARE(MainForm->ToolBar1->width(), width);
+        QTRY_COMPARE(MainForm->Panel8->height(), height);
+        QCOMPARE(MainForm->ToolBar1->height(), height);
+    }
+
+    void editorToolbarHeight_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("635") << 635 << 29;
+        QTest::newRow("634") << 634 << 58;
+        QTest::newRow("355") << 355 << 58;
+        QTest::newRow("354") << 354 << 87;
+    }
+    void editorToolbarHeight() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        testsupport::FreshWindows windows;
+        showMainForm();
+        // The editor toolbar is the editor column's width less 8.
+        setPaneWidth(MainForm->Panel1, 1110 - 185 - 6 - (width + 8));
+        QTRY_COMPARE(MainForm->ToolBar2->width(), width);
+        QTRY_COMPARE(MainForm->Panel6->height(), height);
+        QCOMPARE(MainForm->ToolBar2->height(), height);
+    }
+
+    void detailsPanelsStretch_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("locations") << "Panel10"
+                                   << QStringList{"Edit6", "Edit7", "Edit8", "Edit11", "Memo3"}
+                                   << QStringList{"SpeedButton41", "SpeedButton42",
+                                                  "SpeedButton43"};
+        QTest::newRow("items") << "Panel7"
+                               << QStringList{"Edit3", "Edit4", "Edit9", "Edit12", "Memo4"}
+                               << QStringList{"SpeedButton44", "SpeedButton45", "SpeedButton46"};
+    }
+    void detailsPanelsStretch() {
+        QFETCH(QString, panel);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, buttons);
+        testsupport::FreshWindows windows;
+        showMainForm();
+        auto* details = MainForm->findChild<platform::Panel*>(panel);
+        MainForm->PageControl1->setCurrentIndex(panel == QLatin1String("Panel10") ? 1 : 2);
+        QWidget* label = details->findChildren<QLabel*>().first();
+        const QPoint labelPos = label->pos();
+        details->resize(275, details->height());
+        for (const QString& name : fields)
+            QCOMPARE(MainForm->findChild<QWidget*>(name)->width(), 257);
+        const int lefts[] = {196, 219, 242};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(MainForm->findChild<QWidget*>(buttons[i])->x(), lefts[i]);
+        details->resize(400, details->height());
+        QCOMPARE(MainForm->findChild<QWidget*>(fields.first())->width(), 382);
+        QCOMPARE(MainForm->findChild<QWidget*>(buttons.last())->x(), 367);
+        QCOMPARE(label->pos(), labelPos);
+    }
+
+    void characterDetailsFollowTheList() {
+        testsupport::FreshWindows windows;
+        showMainForm();
+        MainForm->Panel3->resize(275, MainForm->Panel3->height());
+        MainForm->ListView3->resize(275, MainForm->ListView3->height() + 1);
+        QCOMPARE(MainForm->Edit1->width(), 257);
+        QCOMPARE(MainForm->Memo2->width(), 257);
+        QCOMPARE(MainForm->SpeedButton38->x(), 196);
+        QCOMPARE(MainForm->SpeedButton40->x(), 242);
+        QCOMPARE(MainForm->SpinEdit1->width(), 58);
+    }
+
+    void firstActivationWithoutSettingsMovesNothing() {
+        testsupport::FreshWindows windows;
+        showMainForm();
+        QVERIFY(!MainForm->FirstShow);
+        QCOMPARE(MainForm->Panel2->width(), 185);
+        QCOMPARE(MainForm->Panel1->width(), 283);
+        QCOMPARE(MainForm->Panel4->height(), 295);
+    }
+
+    void reactivationDoesNotReload() {
+        testsupport::FreshWindows windows;
+        showMainForm();
+        ConfigForm->CheckBox1->setChecked(true);
+        ConfigForm->ChapterWidth = 250;
+        testsupport::DialogAnswer close([](QWidget* dialog) { dialog->close(); });
+        MainForm->action(QStringLiteral("Options1"))->trigger();
+        QVERIFY(close.seen());
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        // Not reloaded: the holder keeps its in-memory state and no pane moved.
+        QVERIFY(ConfigForm->CheckBox1->isChecked());
+        QCOMPARE(ConfigForm->ChapterWidth, 250);
+        QCOMPARE(MainForm->Panel2->width(), 185);
+    }
+
+    void refreshAppliesGuardedSizes() {
+        testsupport::FreshWindows windows;
+        showMainForm();
+        ConfigForm->CheckBox1->setChecked(true);
+        ConfigForm->CheckBox4->setChecked(false);
+        ConfigForm->ChapterHeight = 200;
+        ConfigForm->ChapterWidth = 240;
+        ConfigForm->SceneHeight = 50;  // the scene pane takes the rest whatever this says
+        ConfigForm->CharacterHeight = 90;
+        ConfigForm->CharacterWidth = 330;
+        MainForm->RefreshPaneSizes();
+        QCOMPARE(MainForm->Panel4->height(), 200);
+        QCOMPARE(MainForm->Panel2->width(), 240);
+        QCOMPARE(MainForm->Panel5->height(), 295 + 297 - 200);
+        QCOMPARE(MainForm->Panel1->width(), 283);
+        QCOMPARE(MainForm->ListView3->height(), 150);
+
+        ConfigForm->CheckBox4->setChecked(true);
+        MainForm->RefreshPaneSizes();
+        QCOMPARE(MainForm->ListView3->height(), 90);
+        QCOMPARE(MainForm->Panel1->width(), 330);
+    }
+
+    void saveCapturesAllTenWhateverTheBoxes() {
+        testsupport::FreshWindows windows;
+        showMainForm();
+        ConfigForm->CheckBox1->setChecked(false);
+        ConfigForm->CheckBox4->setChecked(false);
+        MainForm->SavePaneSizes();
+        QCOMPARE(ConfigForm->ChapterHeight, MainForm->Panel4->height());
+        QCOMPARE(ConfigForm->ChapterWidth, 185);
+        QCOMPARE(ConfigForm->SceneHeight, MainForm->Panel5->height());
+        QCOMPARE(ConfigForm->SceneWidth, MainForm->Panel5->width());
+        QCOMPARE(ConfigForm->CharacterHeight, MainForm->ListView3->height());
+        QCOMPARE(ConfigForm->CharacterWidth, 283);
+        QCOMPARE(ConfigForm->LocationWidth, 283);
+        QCOMPARE(ConfigForm->ItemWidth, 283);
+    }
+
+    void saveMoveReloadRestores() {
+        testsupport::FreshWindows windows;
+        showMainForm();
+        ConfigForm->CheckBox1->setChecked(true);
+        ConfigForm->CheckBox4->setChecked(true);
+        MainForm->action(QStringLiteral("SaveConfiguration1"))->trigger();
+        QVERIFY(MainForm->StatusBar1->panelText(0).isEmpty());
+        QVERIFY(QFile::exists(settingsFile()));
+        const int chapterHeight = MainForm->Panel4->height();
+        setPaneWidth(MainForm->Panel2, 260);
+        setPaneWidth(MainForm->Panel1, 200);
+        setPaneHeight(MainForm->Panel4, 100);
+        setPaneHeight(MainForm->ListView4, 70);
+        MainForm->action(QStringLiteral("ReloadConfiguration1"))->trigger();
+        QVERIFY(MainForm->StatusBar1->panelText(0).isEmpty());
+        QCOMPARE(MainForm->Panel2->width(), 185);
+        QCOMPARE(MainForm->Panel1->width(), 283);
+        QCOMPARE(MainForm->Panel4->height(), chapterHeight);
+        QCOMPARE(MainForm->ListView4->height(), 150);
+    }
+
+    void reloadWithBothSwitchesOffMovesNothing() {
+        testsupport::FreshWindows windows;
+        showMainForm();
+        ConfigForm->CheckBox1->setChecked(false);
+        ConfigForm->CheckBox4->setChecked(false);
+        ConfigForm->ChapterWidth = 10;
+        MainForm->SaveConfiguration1Click();
+        setPaneWidth(MainForm->Panel2, 230);
+        MainForm->ReloadConfiguration1Click();
+        QCOMPARE(MainForm->Panel2->width(), 230);
+        QVERIFY(MainForm->StatusBar1->panelText(0).isEmpty());
+    }
+
+    void failedSaveLeavesStatusText() {
+        testsupport::FreshWindows windows;
+        showMainForm();
+        // A folder where the settings file should be makes the save fail.
+        QFile::remove(settingsFile());
+        QDir().mkpath(settingsFile());
+        testsupport::BoxAnswer box(QMessageBox::Ok);
+        MainForm->action(QStringLiteral("SaveConfiguration1"))->trigger();
+        QDir(settingsFile()).removeRecursively();
+        QCOMPARE(box.count(), 1);
+        QVERIFY(box.first().text.startsWith(QStringLiteral("Unable to write to ")));
+        QCOMPARE(box.first().caption, QStringLiteral("Quillary"));
+        QCOMPARE(MainForm->StatusBar1->panelText(0), QStringLiteral("Saving configuration..."));
+    }
+};
+
+QTEST_MAIN(TestPaneSizes)
+#include "test_panesizes.moc"
