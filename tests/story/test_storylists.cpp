@@ -227,6 +227,7 @@ private Q_SLOTS:
         t.count->setValue(0);  // as a previous Cancel leaves it
 
         int shown = -1;
+        bool pressed = false;
         testsupport::DialogAnswer answer([&](QWidget* dialog) {
             QCOMPARE(dialog, t.dialog);
             shown = t.count->value();
@@ -234,13 +235,16 @@ private Q_SLOTS:
             t.count->setFocus();
             t.count->selectAll();
             QTest::keyClicks(t.count, typed);
-            if (close == "close")
-                dialog->close();
+            auto* button = dialog->findChild<QAbstractButton*>(close);
+            if (button)
+                QTest::mouseClick(button, Qt::LeftButton);
             else
-                QTest::mouseClick(dialog->findChild<QAbstractButton*>(close), Qt::LeftButton);
+                dialog->close();  // the window's close box; also ends a dialog without buttons
+            pressed = close == "close" || button;
         });
         trigger(t.addMany);
         QVERIFY(answer.seen());
+        QVERIFY2(pressed, qPrintable(close + " not found"));
         QCOMPARE(shown, 1);
 
         QCOMPARE(t.list->rowCount(), existing.size() + added);
