@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QTreeWidgetItem>
+#include <memory>
 #include <vector>
 
 #include "platform/reportlist.h"
@@ -41,6 +42,20 @@ void moveSelectedRows(platform::ReportList& list, int dropRow) {
 
 void removeSelectedRows(platform::ReportList& list) {
     const std::vector<int> selected = list.selectedRows();
+    if (selected.empty()) return;
     list.clearSelection();
-    for (auto it = selected.rbegin(); it != selected.rend(); ++it) list.removeRow(*it);
+    // As in the move: one take and one insert rather than one removal per row.
+    const QList<QTreeWidgetItem*> before = list.invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem*> kept;
+    kept.reserve(before.size());
+    size_t next = 0;
+    for (int pos = 0; pos < before.size(); ++pos) {
+        if (next < selected.size() && selected[next] == pos) {
+            ++next;
+            std::unique_ptr<QTreeWidgetItem> removed(before[pos]);  // taken out, so ours
+        } else {
+            kept.append(before[pos]);
+        }
+    }
+    list.addTopLevelItems(kept);
 }

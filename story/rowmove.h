@@ -14,7 +14,7 @@ class ReportList;
 // selection.
 void moveSelectedRows(platform::ReportList& list, int dropRow);
 
-// Removes the selected rows, last to first. The selection is cleared first,
-// so the owner sees one change to none selected and never a single row left
-// selected halfway through.
+// Removes the selected rows and keeps the order of the rest. The selection is
+// cleared first, so the owner sees one change to none selected and never a
+// single row left selected halfway through.
 void removeSelectedRows(platform::ReportList& list);
