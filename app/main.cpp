@@ -1,15 +1,19 @@
-#include <QApplication>
-
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "platform/application.h"
+#include "platform/imagelist.h"
 #include "platform/thememanager.h"
 #include "story/records.h"
 
+// Start-up: seed the identifiers, set up the application, request the
+// default theme, create the eleven windows, run until the main window closes.
+// No command-line argument is read.
 int main(int argc, char* argv[]) {
     seedStory();
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillary"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillary"));
+    QApplication::setWindowIcon(platform::applicationIcon());
     platform::ThemeManager::instance().trySetStyle(QStringLiteral("Iceberg Classico"));
     createWindows();
     MainForm->show();

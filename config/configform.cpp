@@ -1,16 +1,462 @@
 #include "config/configform.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
-TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Configuration"));
-    CheckBox1 = new QCheckBox(this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox4 = new QCheckBox(this);
-    CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
+#include "platform/colorbox.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+#include "platform/imagelist.h"
+#include "platform/spinedit.h"
+#include "platform/thememanager.h"
+
+namespace {
+
+template <class T>
+T* make(QWidget* parent, const char* name) {
+    auto* w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
 }
 
-void TConfigForm::FormCreate() { LoadConfig(); }
-void TConfigForm::LoadConfig() {}
-void TConfigForm::SaveConfig() {}
-void TConfigForm::ResetConfig() {}
+QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+
+QLabel* heading(const QString& text, QWidget* parent) {
+    QLabel* l = label(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text) {
+    auto* c = make<QCheckBox>(parent, name);
+    c->setText(text);
+    return c;
+}
+
+platform::SpinEdit* spinEdit(QWidget* parent, const char* name) {
+    auto* s = make<platform::SpinEdit>(parent, name);
+    s->setFixedWidth(56);
+    return s;
+}
+
+// A push button that Enter never presses: the dialog has no default button.
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const char* icon) {
+    auto* b = make<QPushButton>(parent, name);
+    b->setText(text);
+    b->setIcon(platform::namedIcon(QString::fromLatin1(icon)));
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+// A check box whose caption wraps onto more lines when its column is narrow.
+class WrappingCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const int textWidth = std::max(1, width - textIndent());
+        const QRect r = fontMetrics().boundingRect(QRect(0, 0, textWidth, 10000),
+                                                   Qt::TextWordWrap, text());
+        return std::max(QCheckBox::sizeHint().height(), r.height() + 4);
+    }
+    QSize sizeHint() const override {
+        const QSize natural = QCheckBox::sizeHint();
+        return {std::min(natural.width(), 200), heightForWidth(std::min(natural.width(), 200))};
+    }
+    QSize minimumSizeHint() const override { return {100, QCheckBox::sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        QStyleOptionButton indicator = opt;
+        indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+        indicator.rect.moveTop(2);
+        p.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
+        const QRect textRect = rect().adjusted(textIndent(), 0, 0, 0);
+        p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                       palette(), isEnabled(), text(), QPalette::WindowText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = textRect;
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    int textIndent() const {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        return style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this).left();
+    }
+};
+
+// Clicks reach the handler through the general error handler.
+template <class F>
+void onClick(QAbstractButton* b, F f) {
+    QObject::connect(b, &QAbstractButton::clicked, b, [f] { platform::guarded(f); });
+}
+
+QVBoxLayout* pageLayout(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(8, 8, 8, 8);
+    v->setSpacing(4);
+    return v;
+}
+
+}  // namespace
+
+TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ConfigForm"));
+    setWindowTitle(QStringLiteral("Configuration"));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(614, 309);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    PageControl1 = make<QTabWidget>(this, "PageControl1");
+    PageControl1->setGeometry(0, 0, 614, 309 - 39);
+    buildGeneralPage();
+    buildBackupsPage();
+    buildFontsPage();
+    buildNewProjectsPage();
+    buildOutputPage();
+    buildThemePage();
+    buildViewPage();
+    buildBottomBar();
+    applySpinLimits();
+    SpinEdit12->setRange(1, 60);
+    SpinEdit12->setValue(1);
+}
+
+void TConfigForm::buildGeneralPage() {
+    auto* page = make<QWidget>(PageControl1, "TabSheet1");
+    QVBoxLayout* v = pageLayout(page);
+    const auto folderRow = [&](const char* edit, const char* btn, const QString& caption,
+                               QLineEdit*& field, QToolButton*& picker) {
+        v->addWidget(label(caption, page));
+        auto* row = new QHBoxLayout;
+        field = make<QLineEdit>(page, edit);
+        picker = make<QToolButton>(page, btn);
+        picker->setIcon(platform::namedIcon(QStringLiteral("folder")));
+        picker->setText(QStringLiteral("..."));  // shown only while the picture is missing
+        picker->setAccessibleName(QStringLiteral("Choose Folder"));
+        row->addWidget(field);
+        row->addWidget(picker);
+        v->addLayout(row);
+    };
+    folderRow("Edit2", "SpeedButton1",
+              QStringLiteral("Parent diretory (where new projects will default to)"), Edit2,
+              SpeedButton1);
+    v->addSpacing(8);
+    folderRow("Edit3", "SpeedButton2", QStringLiteral("Project directory (for the current project)"),
+              Edit3, SpeedButton2);
+    v->addStretch();
+    onClick(SpeedButton1, [this] { SpeedButton1Click(); });
+    onClick(SpeedButton2, [this] { SpeedButton2Click(); });
+    PageControl1->addTab(page, QStringLiteral("General"));
+}
+
+void TConfigForm::buildBackupsPage() {
+    auto* page = make<QWidget>(PageControl1, "TabSheet2");
+    QVBoxLayout* v = pageLayout(page);
+    v->addWidget(heading(QStringLiteral("Automated backups"), page));
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(8, 4, 0, 0);
+    const auto row = [&](int r, const char* name, const QString& before, const QString& after) {
+        platform::SpinEdit* s = spinEdit(page, name);
+        grid->addWidget(label(before, page), r, 0);
+        grid->addWidget(s, r, 1);
+        grid->addWidget(label(after, page), r, 2);
+        return s;
+    };
+    SpinEdit5 = row(0, "SpinEdit5", QStringLiteral("Backup project every "),
+                    QStringLiteral("minute(s)"));
+    SpinEdit6 = row(1, "SpinEdit6", QStringLiteral("Backup current scene every "),
+                    QStringLiteral("minute(s)"));
+    SpinEdit12 = row(2, "SpinEdit12", QStringLiteral("Keep "),
+                     QStringLiteral("copies of scenes at all times"));
+    grid->setColumnStretch(3, 1);
+    v->addLayout(grid);
+    v->addStretch();
+    PageControl1->addTab(page, QStringLiteral("Backups"));
+}
+
+void TConfigForm::buildFontsPage() {
+    auto* page = make<QWidget>(PageControl1, "TabSheet3");
+    QVBoxLayout* v = pageLayout(page);
+    v->setSpacing(2);
+    fonts_ = new QStringListModel(this);
+    const auto row = [&](const QString& caption, const char* combo, const char* spin,
+                         QComboBox*& box, platform::SpinEdit*& size) {
+        v->addWidget(label(caption, page));
+        auto* h = new QHBoxLayout;
+        box = make<QComboBox>(page, combo);
+        box->setEditable(true);
+        // Typed names stay in the box only; the four boxes share one list.
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setModel(fonts_);
+        box->setMinimumWidth(300);
+        size = spinEdit(page, spin);
+        h->addWidget(box);
+        h->addWidget(size);
+        h->addStretch();
+        v->addLayout(h);
+    };
+    row(QStringLiteral("Header 1 (H1)"), "ComboBox1", "SpinEdit1", ComboBox1, SpinEdit1);
+    row(QStringLiteral("Header 2 (H2)"), "ComboBox2", "SpinEdit2", ComboBox2, SpinEdit2);
+    row(QStringLiteral("Header 3 (H3)"), "ComboBox3", "SpinEdit3", ComboBox3, SpinEdit3);
+    row(QStringLiteral("Normal Text"), "ComboBox4", "SpinEdit4", ComboBox4, SpinEdit4);
+    v->addStretch();
+    PageControl1->addTab(page, QStringLiteral("Fonts"));
+}
+
+void TConfigForm::buildNewProjectsPage() {
+    auto* page = make<QWidget>(PageControl1, "TabSheet4");
+    QVBoxLayout* v = pageLayout(page);
+    v->addWidget(label(QStringLiteral("Default project name"), page));
+    Edit4 = make<QLineEdit>(page, "Edit4");
+    v->addWidget(Edit4);
+    v->addWidget(label(QStringLiteral("Default project author"), page));
+    Edit5 = make<QLineEdit>(page, "Edit5");
+    v->addWidget(Edit5);
+    v->addSpacing(6);
+    auto* grid = new QGridLayout;
+    const auto count = [&](int r, int c, const char* name, const QString& caption) {
+        platform::SpinEdit* s = spinEdit(page, name);
+        grid->addWidget(label(caption, page), r, c);
+        grid->addWidget(s, r, c + 1);
+        return s;
+    };
+    SpinEdit7 = count(0, 0, "SpinEdit7", QStringLiteral("Default number of chapters"));
+    SpinEdit8 = count(1, 0, "SpinEdit8", QStringLiteral("Default number of scenes per chapter"));
+    SpinEdit9 = count(0, 3, "SpinEdit9", QStringLiteral("Default number of characters"));
+    SpinEdit10 = count(1, 3, "SpinEdit10", QStringLiteral("Default number of locations"));
+    SpinEdit11 = count(2, 3, "SpinEdit11", QStringLiteral("Default number of items"));
+    grid->setColumnMinimumWidth(2, 24);
+    grid->setColumnStretch(5, 1);
+    v->addLayout(grid);
+    v->addStretch();
+    PageControl1->addTab(page, QStringLiteral("New Projects"));
+}
+
+void TConfigForm::buildOutputPage() {
+    auto* page = make<QWidget>(PageControl1, "TabSheet5");
+    QVBoxLayout* v = pageLayout(page);
+    v->addWidget(heading(QStringLiteral("Output to RTF"), page));
+    CheckBox6 = checkBox(page, "CheckBox6", QStringLiteral("Include chapter numbers and descriptions"));
+    CheckBox7 = checkBox(page, "CheckBox7", QStringLiteral("Include unused or empty chapters"));
+    CheckBox5 = checkBox(page, "CheckBox5", QStringLiteral("Include scene numbers and descriptions"));
+    CheckBox8 = checkBox(page, "CheckBox8", QStringLiteral("Include unused or empty scenes"));
+    for (QCheckBox* c : {CheckBox6, CheckBox7, CheckBox5, CheckBox8}) v->addWidget(c);
+    v->addStretch();
+    PageControl1->addTab(page, QStringLiteral("Output"));
+}
+
+void TConfigForm::buildThemePage() {
+    auto* page = make<QWidget>(PageControl1, "TabSheet6");
+    QVBoxLayout* v = pageLayout(page);
+    v->addWidget(label(QStringLiteral("Choose the them below"), page));
+    ListBox1 = make<QListWidget>(page, "ListBox1");
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->addWidget(ListBox1, 1);
+    auto* h = new QHBoxLayout;
+    Button3 = button(page, "Button3", QStringLiteral("&Apply selected theme"), "apply");
+    Edit1 = make<QLineEdit>(page, "Edit1");
+    Edit1->setFixedWidth(200);
+    h->addWidget(Button3);
+    h->addStretch();
+    h->addWidget(label(QStringLiteral("Current theme"), page));
+    h->addWidget(Edit1);
+    v->addLayout(h);
+    onClick(Button3, [this] { Button3Click(); });
+    PageControl1->addTab(page, QStringLiteral("Theme"));
+}
+
+void TConfigForm::buildViewPage() {
+    auto* page = make<QWidget>(PageControl1, "TabSheet7");
+    auto* h = new QHBoxLayout(page);
+    h->setContentsMargins(8, 6, 8, 6);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(heading(QStringLiteral("Main window"), page));
+    CheckBox1 = checkBox(page, "CheckBox1",
+                         QStringLiteral("Save relative height/width of chapter/scene panes"));
+    CheckBox4 = checkBox(page, "CheckBox4",
+                         QStringLiteral("Save relative height/width of character/location/item panes"));
+    left->addWidget(CheckBox1);
+    left->addWidget(CheckBox4);
+    left->addSpacing(4);
+    left->addWidget(heading(QStringLiteral("Chapters"), page));
+    CheckBox11 = checkBox(page, "CheckBox11",
+                          QStringLiteral("Include chapter number at top of first scene in chapter"));
+    CheckBox10 = checkBox(
+        page, "CheckBox10",
+        QStringLiteral("Include chapter description at top of first scene in chapter"));
+    left->addWidget(CheckBox11);
+    left->addWidget(CheckBox10);
+    left->addSpacing(4);
+    left->addWidget(heading(QStringLiteral("Scenes"), page));
+    CheckBox2 = checkBox(page, "CheckBox2", QStringLiteral("Include scene number at top of scenes"));
+    CheckBox3 =
+        checkBox(page, "CheckBox3", QStringLiteral("Include scene description at top of scenes"));
+    left->addWidget(CheckBox2);
+    left->addWidget(CheckBox3);
+    left->addStretch();
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(2);
+    right->addWidget(heading(QStringLiteral("Colors"), page));
+    // The right column is the narrower one: its long caption wraps.
+    CheckBox9 = new WrappingCheckBox(QStringLiteral("Show Characters, Locations, and Items in color"),
+                                     page);
+    CheckBox9->setObjectName(QStringLiteral("CheckBox9"));
+    right->addWidget(CheckBox9);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 4, 0, 0);
+    const auto colorRow = [&](int r, const char* name, const QString& caption) {
+        auto* box = make<platform::ColorBox>(page, name);
+        grid->addWidget(label(caption, page), r, 0);
+        grid->addWidget(box, r, 1);
+        return box;
+    };
+    ColorBox1 = colorRow(0, "ColorBox1", QStringLiteral("Characters"));
+    ColorBox2 = colorRow(1, "ColorBox2", QStringLiteral("Locations"));
+    ColorBox3 = colorRow(2, "ColorBox3", QStringLiteral("Items"));
+    grid->setColumnStretch(1, 1);
+    right->addLayout(grid);
+    right->addStretch();
+
+    h->addLayout(left);
+    h->addSpacing(8);
+    h->addLayout(right, 1);
+    PageControl1->addTab(page, QStringLiteral("View/Edit"));
+}
+
+void TConfigForm::buildBottomBar() {
+    auto* bar = make<QWidget>(this, "Panel1");
+    bar->setGeometry(0, 309 - 39, 614, 39);
+    auto* h = new QHBoxLayout(bar);
+    h->setContentsMargins(8, 7, 8, 7);
+    Button4 = button(bar, "Button4", QStringLiteral("&Reset To Defaults"), "reset");
+    Button1 = button(bar, "Button1", QStringLiteral("&Ok"), "ok");
+    Button2 = button(bar, "Button2", QStringLiteral("&Cancel"), "cancel");
+    h->addWidget(Button4);
+    h->addStretch();
+    h->addWidget(Button1);
+    h->addWidget(Button2);
+    onClick(Button1, [this] { Button1Click(); });
+    onClick(Button2, [this] { Button2Click(); });
+    onClick(Button4, [this] { Button4Click(); });
+}
+
+void TConfigForm::FormCreate() {
+    StylesListRefresh();
+    Edit1->setText(platform::ThemeManager::instance().activeName());
+    FontsListRefresh();
+    Edit2->setText(QDir::currentPath());
+    Edit3->setText(QDir::currentPath());
+    PageControl1->setCurrentIndex(0);
+    LoadConfig();
+}
+
+void TConfigForm::StylesListRefresh() {
+    QStringList names = platform::ThemeManager::instance().names();
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    ListBox1->clear();
+    ListBox1->addItems(names);
+}
+
+void TConfigForm::FontsListRefresh() {
+    SpinEdit1->setValue(16);
+    SpinEdit2->setValue(12);
+    SpinEdit3->setValue(10);
+    SpinEdit4->setValue(8);
+    fonts_->setStringList(QFontDatabase::families());
+    for (QComboBox* box : {ComboBox1, ComboBox2, ComboBox3, ComboBox4}) {
+        box->setCurrentIndex(box->findText(QStringLiteral("Tahoma")));
+        box->setEditText(QStringLiteral("Tahoma"));
+    }
+}
+
+void TConfigForm::Button1Click() {
+    SaveConfig();  // a failure skips the close: the dialog stays open
+    accept();
+}
+
+void TConfigForm::Button2Click() { reject(); }
+
+void TConfigForm::Button3Click() {
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (selected.isEmpty()) return;
+    platform::ThemeManager& themes = platform::ThemeManager::instance();
+    themes.trySetStyle(selected.front()->text());
+    Edit1->setText(themes.activeName());
+}
+
+void TConfigForm::Button4Click() {
+    if (platform::Dialogs::warningYesNo(
+            QStringLiteral("Are you sure?  This will reset ALL options!")))
+        ResetConfig();
+}
+
+void TConfigForm::SpeedButton1Click() { pickFolder(Edit2); }
+void TConfigForm::SpeedButton2Click() { pickFolder(Edit3); }
+
+QFileDialog* TConfigForm::FileOpenDialog1() {
+    if (!fileOpenDialog1_) {
+        fileOpenDialog1_ = new QFileDialog(this);
+        fileOpenDialog1_->setObjectName(QStringLiteral("FileOpenDialog1"));
+        fileOpenDialog1_->setFileMode(QFileDialog::Directory);
+        fileOpenDialog1_->setOption(QFileDialog::ShowDirsOnly, true);
+        // Qt's own dialog: the same on every desktop, and it can create folders.
+        fileOpenDialog1_->setOption(QFileDialog::DontUseNativeDialog, true);
+    }
+    return fileOpenDialog1_;
+}
+
+void TConfigForm::pickFolder(QLineEdit* field) {
+    QFileDialog* dialog = FileOpenDialog1();
+    dialog->setDirectory(QDir::currentPath());
+    if (dialog->exec() != QDialog::Accepted) return;
+    const QStringList chosen = dialog->selectedFiles();
+    if (!chosen.isEmpty()) field->setText(QDir::toNativeSeparators(chosen.front()));
+}
+
+void TConfigForm::keyPressEvent(QKeyEvent* event) {
+    // Esc closes nothing here: only the buttons and the close box do.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

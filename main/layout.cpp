@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/commands.h"
 #include "main/mainform.h"
 #include "platform/calendarpicker.h"
 #include "platform/imagelist.h"
@@ -55,6 +56,66 @@ void nameHandle(QSplitter* splitter, int index, const char* name, const QString&
     QSplitterHandle* handle = splitter->handle(index);
     handle->setObjectName(QLatin1String(name));
     handle->setAccessibleName(accessibleName);
+}
+
+
+// A label that keeps itself sized to its text when the font or style changes.
+class AutoSizeLabel : public QLabel {
+public:
+    AutoSizeLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            adjustSize();
+    }
+};
+
+// A label at its place, sized to its text.
+QLabel* labelAt(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* label = named(new AutoSizeLabel(text, parent), name);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+template <class W>
+W* fieldAt(W* field, const char* name, QRect bounds, QLabel* label, const QString& accessibleName) {
+    named(field, name);
+    field->setGeometry(bounds);
+    field->setAccessibleName(accessibleName);
+    if (label) label->setBuddy(field);
+    return field;
+}
+
+platform::SpinEdit* spinAt(QWidget* parent, const char* name, QRect bounds, int minimum,
+                           int maximum, QLabel* label, const QString& accessibleName) {
+    auto* spin = fieldAt(new platform::SpinEdit(parent), name, bounds, label, accessibleName);
+    spin->setRange(minimum, maximum);
+    spin->setValue(minimum);
+    return spin;
+}
+
+QPlainTextEdit* memoAt(QWidget* parent, const char* name, QRect bounds, QLabel* label,
+                       const QString& accessibleName) {
+    auto* memo = fieldAt(new QPlainTextEdit(parent), name, bounds, label, accessibleName);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return memo;
+}
+
+// The lock toggle, save and discard buttons of a details panel.
+QToolButton* panelButton(QWidget* parent, const char* name, int x, const char* icon,
+                         const QString& hint, bool toggle) {
+    auto* button = named(new QToolButton(parent), name);
+    button->setGeometry(x, 6, 23, 22);
+    button->setIcon(platform::namedIcon(QLatin1String(icon)));
+    button->setIconSize(QSize(16, 16));
+    button->setAutoRaise(true);
+    button->setCheckable(toggle);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    return button;
 }
 
 }  // namespace
@@ -167,6 +228,7 @@ void TMainForm::buildEditorColumn() {
     RichEdit3->setFixedHeight(48);
     RichEdit3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit3->hide();
+    editor::setupPreview(RichEdit3);
     editorBox->addWidget(RichEdit3);
 
     RichEdit1 = named(new QTextEdit(Panel11), "RichEdit1");
@@ -174,6 +236,7 @@ void TMainForm::buildEditorColumn() {
     RichEdit1->setPlainText(QStringLiteral("RichEdit1"));
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor::setupSceneEditor(RichEdit1);
     editorBox->addWidget(RichEdit1, 1);
 
     Panel12 = named(new Panel(Panel11, Panel::Bevel::Raised), "Panel12");
@@ -182,16 +245,14 @@ void TMainForm::buildEditorColumn() {
     Panel12->setAccessibleName(QStringLiteral("Scene details"));
     editorBox->addWidget(Panel12);
 
-    Label1 = named(new QLabel(QStringLiteral("Viewpoint"), Panel12), "Label1");
-    Label1->move(5, 6);
+    Label1 = labelAt(Panel12, "Label1", QStringLiteral("Viewpoint"), 5, 6);
     ComboBox1 = named(new QComboBox(Panel12), "ComboBox1");
     ComboBox1->setEditable(true);
     ComboBox1->setEditText(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(5, 25, 145, 21);
     ComboBox1->setAccessibleName(QStringLiteral("Viewpoint"));
     Label1->setBuddy(ComboBox1);
-    Label2 = named(new QLabel(QStringLiteral("Description"), Panel12), "Label2");
-    Label2->move(304, 6);
+    Label2 = labelAt(Panel12, "Label2", QStringLiteral("Description"), 304, 6);
     Memo1 = named(new QPlainTextEdit(QStringLiteral("Memo1"), Panel12), "Memo1");
     Memo1->setGeometry(304, 25, 250, 50);
     Memo1->setAccessibleName(QStringLiteral("Scene description"));
@@ -245,6 +306,9 @@ void TMainForm::buildBible() {
         splitter->addPane(tab.details, true);
         nameHandle(splitter, 1, tab.handleName,
                    QStringLiteral("%1 list divider").arg(QLatin1String(tab.title)));
+        // The page is laid out only when first shown; give the splitter its
+        // layout size now so the list keeps 150 pixels on every tab.
+        splitter->resize(275, 150 + tab.handleWidth + 418);
         splitter->setSizes({150, 418});
         PageControl1->addTab(page, QLatin1String(tab.title));
     }
@@ -254,56 +318,6 @@ void TMainForm::buildBible() {
     buildCharacterDetails();
     buildLocationItemDetails();
 }
-
-namespace {
-
-// A label at its place, sized to its text.
-QLabel* labelAt(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* label = named(new QLabel(text, parent), name);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-template <class W>
-W* fieldAt(W* field, const char* name, QRect bounds, QLabel* label, const QString& accessibleName) {
-    named(field, name);
-    field->setGeometry(bounds);
-    field->setAccessibleName(accessibleName);
-    if (label) label->setBuddy(field);
-    return field;
-}
-
-platform::SpinEdit* spinAt(QWidget* parent, const char* name, QRect bounds, int minimum,
-                           int maximum, QLabel* label, const QString& accessibleName) {
-    auto* spin = fieldAt(new platform::SpinEdit(parent), name, bounds, label, accessibleName);
-    spin->setRange(minimum, maximum);
-    spin->setValue(minimum);
-    return spin;
-}
-
-QPlainTextEdit* memoAt(QWidget* parent, const char* name, QRect bounds, QLabel* label,
-                       const QString& accessibleName) {
-    auto* memo = fieldAt(new QPlainTextEdit(parent), name, bounds, label, accessibleName);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    return memo;
-}
-
-// The lock toggle, save and discard buttons of a details panel.
-QToolButton* panelButton(QWidget* parent, const char* name, int x, const char* icon,
-                         const QString& hint, bool toggle) {
-    auto* button = named(new QToolButton(parent), name);
-    button->setGeometry(x, 6, 23, 22);
-    button->setIcon(platform::namedIcon(QLatin1String(icon)));
-    button->setIconSize(QSize(16, 16));
-    button->setAutoRaise(true);
-    button->setCheckable(toggle);
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
-    return button;
-}
-
-}  // namespace
 
 void TMainForm::buildCharacterDetails() {
     QWidget* p = Panel3;

@@ -8,6 +8,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "editor/commands.h"
+#include "editor/undoprecedence.h"
 #include "platform/guard.h"
 #include "platform/panel.h"
 #include "platform/reportlist.h"
@@ -21,6 +23,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     buildLayout();
     buildCommands();
     connectEvents();
+    editor::installUndoRedoPrecedence(this);
     // The client area is 1110 x 647 below the menu bar.
     resize(1110, 647 + menuBar()->sizeHint().height());
 }
@@ -77,7 +80,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::FormCreate() {
-    RichEdit1->clear();
+    editor::applyStartParagraph(RichEdit1);
     PageControl1->setCurrentIndex(0);
     Edit13->setText(QStringLiteral("0' 0\""));
     Edit14->setText(QStringLiteral("0"));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "config/configform.h"
@@ -50,6 +51,20 @@ void stretchDetails(int width, std::initializer_list<QWidget*> fields, QToolButt
     discard->move(width - 33, discard->y());
 }
 
+// Qt lays out a hidden tab page only when it is shown; the pane sizes of the
+// story bible's other tabs must be right whichever tab is on top.
+void layOutHiddenPages(QTabWidget* tabs) {
+    for (int i = 0; i < tabs->count(); ++i) {
+        QWidget* page = tabs->widget(i);
+        if (page->isVisible() || !page->layout()) continue;
+        page->resize(tabs->currentWidget()->size());
+        page->layout()->invalidate();
+        page->layout()->activate();
+        for (auto* splitter : page->findChildren<QSplitter*>(QString(), Qt::FindDirectChildrenOnly))
+            splitter->setSizes(splitter->sizes());
+    }
+}
+
 }  // namespace
 
 void setPaneHeight(QWidget* pane, int height) { setPaneExtent(pane, height); }
@@ -91,6 +106,7 @@ void TMainForm::Panel7Resize() {
 }
 
 void TMainForm::RefreshPaneSizes() {
+    layOutHiddenPages(PageControl1);
     if (ConfigForm->CheckBox1->isChecked()) {
         setPaneHeight(Panel4, ConfigForm->ChapterHeight);
         setPaneHeight(Panel5, ConfigForm->SceneHeight);
@@ -105,6 +121,7 @@ void TMainForm::RefreshPaneSizes() {
 }
 
 void TMainForm::SavePaneSizes() {
+    layOutHiddenPages(PageControl1);
     ConfigForm->ChapterHeight = Panel4->height();
     ConfigForm->ChapterWidth = Panel2->width();
     ConfigForm->SceneHeight = Panel5->height();

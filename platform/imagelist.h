@@ -13,7 +13,10 @@ QIcon imageListIcon(ImageSet set, int index);
 // Number of images in a set.
 int imageListCount(ImageSet set);
 // Pictures of the dialogs' own buttons and of the details panels:
-// "ok", "cancel", "reset", "apply", "folder", "lock", "save", "discard", "web".
+// "ok", "cancel", "reset", "apply", "folder", "lock", "save", "discard", "web",
+// "facebook", "linkedin".
 QIcon namedIcon(const QString& name);
+// The program's own picture (window and taskbar icon).
+QIcon applicationIcon();
 
 }  // namespace platform

@@ -5,14 +5,31 @@
 #include "platform/errors.h"
 
 namespace platform {
+namespace {
+
+// A panel keeps its width while there is room and gives it up before the
+// window's width is limited by the status bar.
+class PanelLabel : public QLabel {
+public:
+    PanelLabel(int width, QWidget* parent) : QLabel(parent), width_(width) {
+        setMinimumWidth(0);
+        setMaximumWidth(width);
+    }
+    QSize sizeHint() const override { return QSize(width_, QLabel::sizeHint().height()); }
+    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
+
+private:
+    int width_;
+};
+
+}  // namespace
 
 StatusBar::StatusBar(std::initializer_list<int> panelWidths, QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(true);
     int i = 0;
     for (int width : panelWidths) {
-        auto* label = new QLabel(this);
+        auto* label = new PanelLabel(width, this);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i++));
-        label->setFixedWidth(width);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAccessibleName(QStringLiteral("Status panel %1").arg(i));
         addWidget(label);

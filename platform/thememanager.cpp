@@ -1,25 +1,178 @@
 #include "platform/thememanager.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QMetaEnum>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "platform/errors.h"
 #include "platform/guard.h"
 
 namespace platform {
+namespace {
+
+const QString systemTheme = QStringLiteral("Windows");
+const QString themeFolder = QStringLiteral(":/themes");
+
+// The one style sheet every compiled-in theme fills with its own colours:
+// @Role@ is the theme's active palette colour of that role, @key@ a value of
+// its [Style] section. Kept small: the palette does most of the work.
+const char* const styleTemplate = R"(
+QToolTip { color: @ToolTipText@; background-color: @ToolTipBase@; border: 1px solid @border@; padding: 1px; }
+QHeaderView::section { color: @ButtonText@; background-color: @header@; border: 0px;
+  border-right: 1px solid @border@; border-bottom: 1px solid @border@; padding: 1px 4px; }
+QHeaderView::section:hover { background-color: @Button@; }
+)";
+
+struct Theme {
+    QPalette palette;
+    QHash<QString, QString> values;  // "Role" -> active colour, "key" -> [Style] value
+};
+
+[[noreturn]] void damaged(const QString& path, const QString& why) {
+    throw Error(QStringLiteral("Theme file %1 is damaged: %2").arg(path, why));
+}
+
+Theme readTheme(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) damaged(path, file.errorString());
+    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+    const QMetaEnum groups = QMetaEnum::fromType<QPalette::ColorGroup>();
+
+    Theme theme;
+    QString section;
+    int colours = 0;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0) damaged(path, QStringLiteral("line %1").arg(i + 1));
+        const QString key = line.left(eq).trimmed();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (section.isEmpty() || section == QLatin1String("Style")) {
+            theme.values.insert(key, value);
+            continue;
+        }
+        bool groupOk = false;
+        bool roleOk = false;
+        const int group = groups.keyToValue(section.toLatin1().constData(), &groupOk);
+        const int role = roles.keyToValue(key.toLatin1().constData(), &roleOk);
+        const QColor colour = QColor::fromString(value);
+        if (!groupOk || !roleOk || !colour.isValid() || group > QPalette::Inactive)
+            damaged(path, QStringLiteral("line %1").arg(i + 1));
+        theme.palette.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role), colour);
+        if (group == QPalette::Active) theme.values.insert(key, colour.name());
+        ++colours;
+    }
+    // Every role of the three groups, or the file is incomplete.
+    if (colours != 3 * (QPalette::NColorRoles - 1))
+        damaged(path, QStringLiteral("incomplete palette"));
+    return theme;
+}
+
+QString styleSheetFor(const Theme& theme) {
+    QString sheet = QString::fromLatin1(styleTemplate);
+    for (auto it = theme.values.cbegin(); it != theme.values.cend(); ++it)
+        sheet.replace(QLatin1Char('@') + it.key() + QLatin1Char('@'), it.value());
+    return sheet;
+}
+
+// Every theme is drawn by Fusion, which follows the palette faithfully on
+// every platform; set once, since changing the style re-polishes every widget.
+void useFusion() {
+    static bool done = false;
+    if (done) return;
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    done = true;
+}
+
+double luminance(const QColor& c) {
+    auto lin = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+// Fusion's standard palette, with its selection colour deepened just enough
+// for white selected text to read well (the stock blue is a little light).
+QPalette systemPalette() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette pal = fusion->standardPalette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QColor highlight = pal.color(group, QPalette::Highlight);
+        const double text = luminance(pal.color(group, QPalette::HighlightedText));
+        while ((text + 0.05) / (luminance(highlight) + 0.05) < 4.6 && highlight.value() > 10)
+            highlight = highlight.darker(104);
+        pal.setColor(group, QPalette::Highlight, highlight);
+    }
+    return pal;
+}
+
+}  // namespace
 
 ThemeManager& ThemeManager::instance() {
     static ThemeManager manager;
     return manager;
 }
 
-ThemeManager::ThemeManager() : active_(QStringLiteral("Windows")) {}
+ThemeManager::ThemeManager() : active_(systemTheme) {}
 
-QStringList ThemeManager::names() const { return {QStringLiteral("Windows")}; }
+void ThemeManager::registerThemes() const {
+    if (registered_) return;
+    registered_ = true;
+    const QStringList files =
+        QDir(themeFolder).entryList({QStringLiteral("*.theme")}, QDir::Files, QDir::Name);
+    for (const QString& f : files) {
+        const QString path = themeFolder + QLatin1Char('/') + f;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        const QString first = QString::fromUtf8(file.readLine()).trimmed();
+        if (!first.startsWith(QLatin1String("name="))) continue;
+        themes_.emplace_back(first.mid(5).trimmed(), path);
+    }
+    std::sort(themes_.begin(), themes_.end(), [](const auto& a, const auto& b) {
+        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+    });
+}
+
+QStringList ThemeManager::names() const {
+    registerThemes();
+    QStringList result{systemTheme};
+    for (const auto& t : themes_) result << t.first;
+    return result;
+}
 
 void ThemeManager::setStyle(const QString& name) {
-    for (const QString& n : names()) {
-        if (n.compare(name, Qt::CaseInsensitive) == 0) {
-            active_ = n;
-            return;
-        }
+    registerThemes();
+    if (systemTheme.compare(name, Qt::CaseInsensitive) == 0) {
+        useFusion();
+        QApplication::setPalette(systemPalette());
+        qApp->setStyleSheet(QString());
+        active_ = systemTheme;
+        return;
+    }
+    for (const auto& [registered, path] : themes_) {
+        if (registered.compare(name, Qt::CaseInsensitive) != 0) continue;
+        const Theme theme = readTheme(path);  // may throw: the active theme stays
+        useFusion();
+        // Palette first: the style sheet polishes every widget with the
+        // application palette in force at that moment.
+        QApplication::setPalette(theme.palette);
+        qApp->setStyleSheet(styleSheetFor(theme));
+        active_ = registered;
+        return;
     }
     throw Error(QStringLiteral("Style '%1' not found").arg(name));
 }
@@ -33,6 +186,8 @@ bool ThemeManager::trySetStyle(const QString& name) {
     return ok;
 }
 
-QString ThemeManager::activeName() const { return active_; }
+QString ThemeManager::activeName() const {
+    return active_;
+}
 
 }  // namespace platform

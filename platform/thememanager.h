@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -23,7 +25,14 @@ public:
 
 private:
     ThemeManager();
+    // Registers the compiled-in themes under the names stored in them; runs
+    // once, on first need, and reads only each file's first line.
+    void registerThemes() const;
+
     QString active_;
+    mutable bool registered_ = false;
+    // (name, resource path), in file order.
+    mutable std::vector<std::pair<QString, QString>> themes_;
 };
 
 }  // namespace platform

@@ -193,13 +193,15 @@ private Q_SLOTS:
         setPaneWidth(MainForm->Panel2, 260);
         setPaneWidth(MainForm->Panel1, 200);
         setPaneHeight(MainForm->Panel4, 100);
+        MainForm->PageControl1->setCurrentIndex(1);
         setPaneHeight(MainForm->ListView4, 70);
+        QTRY_COMPARE(MainForm->ListView4->height(), 70);
         MainForm->action(QStringLiteral("ReloadConfiguration1"))->trigger();
         QVERIFY(MainForm->StatusBar1->panelText(0).isEmpty());
         QCOMPARE(MainForm->Panel2->width(), 185);
         QCOMPARE(MainForm->Panel1->width(), 283);
         QCOMPARE(MainForm->Panel4->height(), chapterHeight);
-        QCOMPARE(MainForm->ListView4->height(), 150);
+        QTRY_COMPARE(MainForm->ListView4->height(), 150);
     }
 
     void reloadWithBothSwitchesOffMovesNothing() {

@@ -1,1 +1,0 @@
-quillary_add_bench(bench_rowmove bench_rowmove.cpp)

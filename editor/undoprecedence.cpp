@@ -1,0 +1,41 @@
+#include "editor/undoprecedence.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace editor {
+
+namespace {
+
+class UndoRedoPrecedence : public QObject {
+public:
+    explicit UndoRedoPrecedence(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers != Qt::ControlModifier || (key->key() != Qt::Key_Z && key->key() != Qt::Key_Y))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != window_) return false;
+        // Left unaccepted, the override is declined and the window's
+        // shortcut runs instead of the control's own undo or redo.
+        key->ignore();
+        return true;
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
+void installUndoRedoPrecedence(QWidget* mainWindow) {
+    if (!mainWindow || !qApp) return;
+    qApp->installEventFilter(new UndoRedoPrecedence(mainWindow));
+}
+
+}  // namespace editor

@@ -1,0 +1,202 @@
+// Renders contact sheets of the icon sets and of the themes, and single
+// icons to PNG (for the application's .ico). Not part of the program.
+//
+//   quillary_artsheet icons <out.png>
+//   quillary_artsheet themes <out.png> [<folder for full-size shots>]
+//   quillary_artsheet render <file.svg> <size> <out.png>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+#include <QTextEdit>
+#include <QToolButton>
+#include <cstdio>
+
+#include "main/forms.h"
+#include "main/mainform.h"
+#include "platform/imagelist.h"
+#include "platform/reportlist.h"
+#include "platform/thememanager.h"
+
+using platform::ImageSet;
+
+namespace {
+
+struct SetInfo {
+    ImageSet set;
+    const char* name;
+};
+const SetInfo sets[] = {{ImageSet::Main, "main"},         {ImageSet::Characters, "characters"},
+                        {ImageSet::Items, "items"},       {ImageSet::Locations, "locations"},
+                        {ImageSet::Chapters, "chapters"}, {ImageSet::Scenes, "scenes"}};
+const char* const named[] = {"ok",   "cancel",  "reset", "apply",    "folder",  "lock",
+                             "save", "discard", "web",   "facebook", "linkedin"};
+
+// One row of labelled cells per set, each cell the picture at 16 and 32 on
+// a light and on a dark background.
+int iconSheet(const QString& out) {
+    struct Cell {
+        QString label;
+        QIcon icon;
+    };
+    QList<QPair<QString, QList<Cell>>> rows;
+    for (const SetInfo& s : sets) {
+        QList<Cell> cells;
+        for (int i = 0; i < platform::imageListCount(s.set); ++i)
+            cells.append({QString::number(i), platform::imageListIcon(s.set, i)});
+        rows.append({QLatin1String(s.name), cells});
+    }
+    QList<Cell> extra;
+    for (const char* n : named)
+        extra.append({QLatin1String(n), platform::namedIcon(QLatin1String(n))});
+    extra.append({QStringLiteral("app"), platform::applicationIcon()});
+    rows.append({QStringLiteral("named"), extra});
+
+    const int cellW = 60, stripH = 40, cellH = 2 * stripH + 14, perRow = 14, left = 80;
+    int lines = 0;
+    for (const auto& r : rows) lines += int((r.second.size() + perRow - 1) / perRow);
+    QImage img(left + perRow * cellW, lines * cellH + 8, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QFont font;
+    font.setPixelSize(10);
+    // Each cell: the picture at 16 and 32 on a light strip in the light
+    // system theme, then on a dark strip in a dark theme (whose ink differs).
+    auto strip = [&](int offset, QColor background, bool labels) {
+        QPainter p(&img);
+        p.setFont(font);
+        int y = 4;
+        for (const auto& [name, cells] : rows) {
+            if (labels)
+                p.drawText(QRect(4, y, left - 8, 20), Qt::AlignLeft | Qt::AlignVCenter, name);
+            for (int i = 0; i < cells.size(); ++i) {
+                const int x = left + (i % perRow) * cellW;
+                const int yy = y + (i / perRow) * cellH;
+                p.fillRect(QRect(x, yy + offset, cellW - 4, stripH), background);
+                cells[i].icon.paint(&p, QRect(x + 3, yy + offset + 12, 16, 16));
+                cells[i].icon.paint(&p, QRect(x + 22, yy + offset + 4, 32, 32));
+                if (labels)
+                    p.drawText(QRect(x, yy + 2 * stripH, cellW - 4, 12), Qt::AlignCenter,
+                               cells[i].label);
+            }
+            y += int((cells.size() + perRow - 1) / perRow) * cellH;
+        }
+    };
+    platform::ThemeManager::instance().setStyle(QStringLiteral("Windows"));
+    strip(0, QColor(0xf0, 0xf0, 0xf0), true);
+    platform::ThemeManager::instance().setStyle(QStringLiteral("Carbon"));
+    strip(stripH, QColor(0x2d, 0x2d, 0x2d), false);
+    return img.save(out) ? 0 : 1;
+}
+
+// The real main window with a few rows in its lists, a selection, some
+// formatted text and a pressed toggle, so every theme shows its colours for
+// lists, selection, editor, tabs, fields and toolbars.
+void fillMainWindow() {
+    TMainForm* w = MainForm;
+    for (int i = 1; i <= 6; ++i)
+        w->ListView2->addRow(
+            QStringLiteral("Chapter %1").arg(i),
+            {QString::number(i % 3 + 1), QString::number(i * 812), QString::number(i * 2400),
+             QStringLiteral("ShortDesc"), QString::number(100 + i)});
+    w->ListView2->setRowSelected(1, true);
+    for (int i = 1; i <= 3; ++i)
+        w->ListView1->addRow(QStringLiteral("Scene %1").arg(i),
+                             {QStringLiteral("ShortDesc"), QString::number(i * 300)});
+    w->ListView1->setRowSelected(0, true);
+    w->ListView1->setEnabled(true);
+    for (const char* n : {"Ada", "Bram", "Corin", "Della"})
+        w->ListView3->addRow(QLatin1String(n), {QStringLiteral("FullName"),
+                                                QStringLiteral("ShortDesc"), QStringLiteral("7")});
+    w->ListView3->setRowSelected(2, true);
+    w->Edit1->setText(QStringLiteral("Corin"));
+    w->Edit2->setText(QStringLiteral("Corin Vale"));
+    w->Edit13->setEnabled(false);
+    w->RichEdit1->setHtml(QStringLiteral(
+        "<p><b>Chapter 2</b></p><p>It was a <i>dark</i> and <u>stormy</u> night; the rain fell in "
+        "torrents, "
+        "except at occasional intervals, when it was checked by a violent gust of wind.</p>"));
+    QTextCursor c = w->RichEdit1->textCursor();
+    c.setPosition(30);
+    c.setPosition(60, QTextCursor::KeepAnchor);
+    w->RichEdit1->setTextCursor(c);
+    if (QToolButton* toggle = w->button(QStringLiteral("ToolButton54"))) toggle->setChecked(true);
+}
+
+// Each theme applied to the main window; a contact sheet of scaled shots,
+// and with a folder argument each full-size shot as well.
+int themeSheet(const QString& out, const QString& folder) {
+    // As at start-up: the theme first, then the windows.
+    platform::ThemeManager::instance().setStyle(QStringLiteral("Iceberg Classico"));
+    createWindows();
+    fillMainWindow();
+    QWidget* w = MainForm;
+    w->show();
+    w->activateWindow();
+    // Let the first activation settle the pane sizes before the first shot.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        w->grab();
+    }
+    const QStringList names = platform::ThemeManager::instance().names();
+    const int perRow = 5;
+    const qreal scale = 0.45;
+    const QSize size = w->size();
+    const QSize shot = (QSizeF(size) * scale).toSize();
+    const QSize cell = shot + QSize(0, 20);
+    QImage sheet(perRow * (cell.width() + 6),
+                 int((names.size() + perRow - 1) / perRow) * (cell.height() + 6),
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font;
+    font.setPixelSize(13);
+    font.setBold(true);
+    p.setFont(font);
+    for (int i = 0; i < names.size(); ++i) {
+        platform::ThemeManager::instance().setStyle(names[i]);
+        QCoreApplication::processEvents();
+        const QPixmap full = w->grab();
+        if (w->size() != size)
+            std::fprintf(stderr, "%s: window size changed to %dx%d\n", qPrintable(names[i]),
+                         w->width(), w->height());
+        if (!folder.isEmpty()) full.save(QDir(folder).filePath(names[i] + QStringLiteral(".png")));
+        const QPoint at((i % perRow) * (cell.width() + 6), (i / perRow) * (cell.height() + 6));
+        p.fillRect(QRect(at, QSize(cell.width(), 20)), QColor(0x30, 0x30, 0x30));
+        p.setPen(Qt::white);
+        p.drawText(QRect(at + QPoint(6, 0), QSize(cell.width(), 20)), Qt::AlignVCenter, names[i]);
+        p.drawPixmap(QRect(at + QPoint(0, 20), shot), full);
+    }
+    p.end();
+    destroyWindows();
+    return sheet.save(out) ? 0 : 1;
+}
+
+int renderOne(const QString& svg, int size, const QString& out) {
+    QSvgRenderer r(svg);
+    if (!r.isValid()) return 1;
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    r.render(&p);
+    p.end();
+    return img.save(out) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("icons")) return iconSheet(args[2]);
+    if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("themes"))
+        return themeSheet(args[2], args.value(3));
+    if (args.size() == 5 && args[1] == QLatin1String("render"))
+        return renderOne(args[2], args[3].toInt(), args[4]);
+    std::fputs("usage: quillary_artsheet icons|themes <out.png> | render <svg> <size> <out.png>\n",
+               stderr);
+    return 2;
+}

@@ -1,0 +1,475 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include "bible/conversions.h"
+#include "main/forms.h"
+#include "main/mainform.h"
+#include "platform/reportlist.h"
+#include "platform/spinedit.h"
+#include "story/records.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+// The three bible kinds differ only in these.
+struct Kind {
+    int page;
+    platform::ReportList* list;
+    void (TMainForm::*add)();
+    void (TMainForm::*remove)();
+    QString word;
+    int StoryState::*count;
+    QString noneSelected;
+    QString confirm;
+    QString secondCell;
+};
+
+enum KindId { Character, Location, Item };
+
+Kind kind(int id) {
+    switch (id) {
+        case Character:
+            return {0,
+                    MainForm->ListView3,
+                    &TMainForm::AddCharacter,
+                    &TMainForm::DeleteCharacter,
+                    QStringLiteral("Character "),
+                    &StoryState::CharacterCount,
+                    QStringLiteral("There are no characters selected."),
+                    QStringLiteral("Are you want to delete the selected character(s)?"),
+                    QStringLiteral("FullName")};
+        case Location:
+            return {1,
+                    MainForm->ListView4,
+                    &TMainForm::AddLocation,
+                    &TMainForm::DeleteLocation,
+                    QStringLiteral("Location "),
+                    &StoryState::LocationCount,
+                    QStringLiteral("There are no locations selected."),
+                    QStringLiteral("Are you want to delete the selected location(s)?"),
+                    QStringLiteral("LongName")};
+        default:
+            return {2,
+                    MainForm->ListView5,
+                    &TMainForm::AddItem,
+                    &TMainForm::DeleteItem,
+                    QStringLiteral("Item "),
+                    &StoryState::ItemCount,
+                    QStringLiteral("There are no items selected."),
+                    QStringLiteral("Are you want to delete the selected item(s)?"),
+                    QStringLiteral("LongName")};
+    }
+}
+
+void addTimes(const Kind& k, int times) {
+    for (int i = 0; i < times; ++i) (MainForm->*k.add)();
+}
+
+QStringList captions(const platform::ReportList* list) {
+    QStringList out;
+    for (int pos = 0; pos < list->rowCount(); ++pos) out << list->caption(pos);
+    return out;
+}
+
+QStringList numbered(const QString& word, std::initializer_list<int> numbers) {
+    QStringList out;
+    for (int n : numbers) out << word + QString::number(n);
+    return out;
+}
+
+void selectOnly(platform::ReportList* list, std::initializer_list<int> rows) {
+    list->clearSelection();
+    for (int pos : rows) list->setRowSelected(pos, true);
+}
+
+QPoint rowCentre(platform::ReportList* list, int pos) {
+    return list->visualItemRect(list->topLevelItem(pos)).center();
+}
+
+// A real double-click: press, release, double-click, release.
+void doubleClickRow(platform::ReportList* list, int pos) {
+    const QPoint at = rowCentre(list, pos);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void addKinds() {
+    QTest::addColumn<int>("id");
+    QTest::newRow("characters") << int(Character);
+    QTest::newRow("locations") << int(Location);
+    QTest::newRow("items") << int(Item);
+}
+
+}  // namespace
+
+class TestBible : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testsupport::initApp(); }
+
+    void addFillsRecordAndRow_data() { addKinds(); }
+    // Each kind numbers from 0 on its own counter, whatever was added before,
+    // and switches the bible to its tab.
+    void addFillsRecordAndRow() {
+        QFETCH(int, id);
+        testsupport::FreshWindows windows;
+        const Kind k = kind(id);
+        addTimes(kind((id + 1) % 3), 2);
+        addTimes(kind((id + 2) % 3), 1);
+        QVERIFY(MainForm->PageControl1->currentIndex() != k.page);
+
+        (MainForm->*k.add)();
+
+        QCOMPARE(MainForm->PageControl1->currentIndex(), k.page);
+        StoryState& s = story();
+        QCOMPARE(s.*k.count, 1);
+        QCOMPARE(s.IdCount, 4);
+        QCOMPARE(k.list->rowCount(), 1);
+        const platform::ReportList::Row row = k.list->row(0);
+        const QString id0 = QString::number(s.Ids.back());
+        QCOMPARE(row.caption, k.word + QStringLiteral("0"));
+        QCOMPARE(row.subItems, (QStringList{k.secondCell, QStringLiteral("ShortDesc"), id0}));
+        if (id == Character) {
+            const TCharacter& c = s.Characters.at(0);
+            QCOMPARE(c.Id, s.Ids.back());
+            QCOMPARE(c.ShortName, QStringLiteral("Character 0"));
+            QCOMPARE(c.FullName, QStringLiteral("FullName"));
+            QCOMPARE(c.Aliases, QStringLiteral("Aliases"));
+            QCOMPARE(c.ShortDesc, QStringLiteral("ShortDesc"));
+            QCOMPARE(c.Gender, TGender::FemaleMajor);
+            QCOMPARE(c.Age + c.Height + c.Weight + c.BirthMonth + c.BirthDay + c.BirthYear, 0);
+            QVERIFY(!c.Description && !c.Locked);
+        } else {
+            const TLocation& r = (id == Location ? s.Locations : s.Items).at(0);
+            QCOMPARE(r.Id, s.Ids.back());
+            QCOMPARE(r.ShortName, k.word + QStringLiteral("0"));
+            QCOMPARE(r.LongName, QStringLiteral("LongName"));
+            QCOMPARE(r.Aliases, QStringLiteral("Aliases"));
+            QCOMPARE(r.ShortDesc, QStringLiteral("ShortDesc"));
+            QVERIFY(!r.Description && !r.Locked);
+        }
+    }
+
+    void eleventhRowPlace_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QStringList>("order");
+        const std::initializer_list<int> byCaption{0, 1, 10, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("characters by caption")
+            << int(Character) << numbered(QStringLiteral("Character "), byCaption);
+        QTest::newRow("locations by caption")
+            << int(Location) << numbered(QStringLiteral("Location "), byCaption);
+        QTest::newRow("items in order of addition")
+            << int(Item) << numbered(QStringLiteral("Item "), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    }
+    void eleventhRowPlace() {
+        QFETCH(int, id);
+        QFETCH(QStringList, order);
+        testsupport::FreshWindows windows;
+        const Kind k = kind(id);
+        addTimes(k, 11);
+        QCOMPARE(captions(k.list), order);
+        // The ID cell still belongs to the record of the caption's name.
+        for (int pos = 0; pos < k.list->rowCount(); ++pos) {
+            const int n = k.list->caption(pos).mid(k.word.size()).toInt();
+            const int recordId = id == Character  ? story().Characters.at(size_t(n)).Id
+                                 : id == Location ? story().Locations.at(size_t(n)).Id
+                                                  : story().Items.at(size_t(n)).Id;
+            QCOMPARE(k.list->subItem(pos, 2), QString::number(recordId));
+        }
+    }
+
+    void deleteWithNoneSelected_data() { addKinds(); }
+    void deleteWithNoneSelected() {
+        QFETCH(int, id);
+        testsupport::FreshWindows windows;
+        const Kind k = kind(id);
+        addTimes(k, 2);
+        k.list->clearSelection();
+        testsupport::BoxAnswer answer(QMessageBox::Ok);
+        (MainForm->*k.remove)();
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(answer.first().caption, QStringLiteral("Error"));
+        QCOMPARE(answer.first().text, k.noneSelected);
+        QCOMPARE(answer.first().icon, QMessageBox::Critical);
+        QCOMPARE(answer.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(k.list->rowCount(), 2);
+    }
+
+    void deleteAnswered_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QList<int>>("remaining");
+        // Rows 0, 2 and 4 of five are selected.
+        QTest::newRow("characters, No") << int(Character) << false << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("characters, Yes") << int(Character) << true << QList<int>{1, 3};
+        QTest::newRow("locations, No") << int(Location) << false << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("locations, Yes") << int(Location) << true << QList<int>{1, 3};
+        QTest::newRow("items, No") << int(Item) << false << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("items, Yes") << int(Item) << true << QList<int>{1, 3};
+    }
+    // Only the rows go: records, counters and issued identifiers stay.
+    void deleteAnswered() {
+        QFETCH(int, id);
+        QFETCH(bool, yes);
+        QFETCH(QList<int>, remaining);
+        testsupport::FreshWindows windows;
+        const Kind k = kind(id);
+        addTimes(k, 5);
+        const std::vector<int> idsBefore = story().Ids;
+        QStringList expected;
+        for (int n : remaining) expected << k.word + QString::number(n);
+        selectOnly(k.list, {0, 2, 4});
+
+        testsupport::BoxAnswer answer(yes ? QMessageBox::Yes : QMessageBox::No);
+        (MainForm->*k.remove)();
+
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(answer.first().caption, QStringLiteral("Warning"));
+        QCOMPARE(answer.first().text, k.confirm);
+        QCOMPARE(answer.first().icon, QMessageBox::Warning);
+        QCOMPARE(answer.first().buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(captions(k.list), expected);
+        QCOMPARE(story().*k.count, 5);
+        QCOMPARE(story().Ids, idsBefore);
+    }
+
+    void numberingAfterDeletion_data() { addKinds(); }
+    // Numbers are never reused; a sorted list's new row goes to its place,
+    // an item row to the end.
+    void numberingAfterDeletion() {
+        QFETCH(int, id);
+        testsupport::FreshWindows windows;
+        const Kind k = kind(id);
+        addTimes(k, 3);
+        selectOnly(k.list, {0, 1, 2});
+        {
+            testsupport::BoxAnswer answer(QMessageBox::Yes);
+            (MainForm->*k.remove)();
+        }
+        QCOMPARE(k.list->rowCount(), 0);
+        (MainForm->*k.add)();
+        QCOMPARE(captions(k.list), numbered(k.word, {3}));
+        QCOMPARE(story().*k.count, 4);
+
+        addTimes(k, 8);           // 4 .. 11
+        selectOnly(k.list, {0});  // "10" in a sorted list, "3" in the item list
+        {
+            testsupport::BoxAnswer answer(QMessageBox::Yes);
+            (MainForm->*k.remove)();
+        }
+        (MainForm->*k.add)();
+        const QStringList expected = id == Item ? numbered(k.word, {4, 5, 6, 7, 8, 9, 10, 11, 12})
+                                                : numbered(k.word, {11, 12, 3, 4, 5, 6, 7, 8, 9});
+        QCOMPARE(captions(k.list), expected);
+        QCOMPARE(story().*k.count, 13);
+    }
+
+    void doubleClickShowsFirstSelectedPosition() {
+        testsupport::FreshWindows windows;
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        platform::ReportList* list = MainForm->ListView5;
+        addTimes(kind(Item), 3);
+
+        // The second and third rows selected.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(list, 2));
+        QCOMPARE(list->selectedRows(), (std::vector<int>{1, 2}));
+        {
+            testsupport::BoxAnswer answer(QMessageBox::Ok);
+            MainForm->ListView5DblClick();
+            QCOMPARE(answer.count(), 1);
+            QCOMPARE(answer.first().caption, QStringLiteral("Quillary"));
+            QCOMPARE(answer.first().text, QStringLiteral("1"));
+            QCOMPARE(answer.first().icon, QMessageBox::NoIcon);
+            QCOMPARE(answer.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+
+        // Delete the first row; the row that was third is now at position 1.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 0));
+        {
+            testsupport::BoxAnswer answer(QMessageBox::Yes);
+            MainForm->DeleteItem();
+        }
+        QCOMPARE(captions(list), numbered(QStringLiteral("Item "), {1, 2}));
+        {
+            testsupport::BoxAnswer answer(QMessageBox::Ok);
+            doubleClickRow(list, 1);
+            QCOMPARE(answer.count(), 1);
+            QCOMPARE(answer.first().text, QStringLiteral("1"));
+        }
+        {
+            testsupport::BoxAnswer answer(QMessageBox::Ok);
+            doubleClickRow(list, 0);
+            QCOMPARE(answer.count(), 1);
+            QCOMPARE(answer.first().text, QStringLiteral("0"));
+        }
+    }
+
+    void doubleClickWithNoneSelectedShowsNothing() {
+        testsupport::FreshWindows windows;
+        addTimes(kind(Item), 2);
+        MainForm->ListView5->clearSelection();
+        testsupport::BoxAnswer answer(QMessageBox::Ok);
+        MainForm->ListView5DblClick();
+        QCOMPARE(answer.count(), 0);
+    }
+    void detailsFieldLimits_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("age") << QStringLiteral("SpinEdit1") << 0 << 1000000;
+        QTest::newRow("height") << QStringLiteral("SpinEdit2") << 0 << 1000000;
+        QTest::newRow("weight") << QStringLiteral("SpinEdit3") << 0 << 1000000;
+        QTest::newRow("birth month") << QStringLiteral("SpinEdit4") << 1 << 12;
+        QTest::newRow("birth day") << QStringLiteral("SpinEdit5") << 1 << 31;
+        QTest::newRow("birth year") << QStringLiteral("SpinEdit6") << 1500 << 9999;
+    }
+    void detailsFieldLimits() {
+        QFETCH(QString, name);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        testsupport::FreshWindows windows;
+        auto* field = MainForm->findChild<platform::SpinEdit*>(name);
+        QVERIFY(field);
+        QCOMPARE(field->value(), minimum);
+        QCOMPARE(field->text(), QString::number(minimum));
+        field->setValue(maximum + 1);
+        QCOMPARE(field->value(), maximum);
+        field->setValue(minimum - 1);
+        QCOMPARE(field->value(), minimum);
+    }
+
+    // The panels are not linked to the lists: the lock buttons only flip,
+    // and adding or selecting rows leaves the fields as they are.
+    void detailsPanelsStandAlone() {
+        testsupport::FreshWindows windows;
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QCOMPARE(MainForm->ComboBoxEx1->currentIndex(), -1);
+        QCOMPARE(MainForm->ComboBoxEx1->placeholderText(), QStringLiteral("Gender..."));
+        for (QToolButton* lock :
+             {MainForm->SpeedButton38, MainForm->SpeedButton41, MainForm->SpeedButton44}) {
+            QVERIFY(!lock->isChecked());
+            lock->click();
+            QVERIFY(lock->isChecked());
+            lock->click();
+            QVERIFY(!lock->isChecked());
+        }
+        MainForm->Edit1->setText(QStringLiteral("typed"));
+        MainForm->SpinEdit2->setValue(180);
+        MainForm->Edit6->setText(QStringLiteral("typed"));
+        MainForm->Edit3->setText(QStringLiteral("typed"));
+        addTimes(kind(Character), 2);
+        addTimes(kind(Location), 2);
+        addTimes(kind(Item), 2);
+        for (int id : {Character, Location, Item}) {
+            const Kind k = kind(id);
+            MainForm->PageControl1->setCurrentIndex(k.page);
+            QTest::mouseClick(k.list->viewport(), Qt::LeftButton, {}, rowCentre(k.list, 1));
+            QCOMPARE(k.list->selectedRows(), std::vector<int>{1});
+        }
+        QCOMPARE(MainForm->Edit1->text(), QStringLiteral("typed"));
+        QCOMPARE(MainForm->Edit2->text(), QString());
+        QCOMPARE(MainForm->SpinEdit2->value(), 180);
+        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("5' 10\""));
+        QCOMPARE(MainForm->Edit6->text(), QStringLiteral("typed"));
+        QCOMPARE(MainForm->Edit3->text(), QStringLiteral("typed"));
+        QCOMPARE(MainForm->Edit4->text(), QString());
+    }
+
+    void conversionsFollowTyping_data() {
+        QTest::addColumn<bool>("height");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("whileTyped");
+        QTest::addColumn<QString>("afterLeaving");
+        QTest::newRow("height: negative until left")
+            << true << QStringLiteral("-5") << QStringLiteral("0' -1\"")
+            << QStringLiteral("0' 0\"");
+        QTest::newRow("height: lone minus counts as the minimum")
+            << true << QStringLiteral("-") << QStringLiteral("0' 0\"") << QStringLiteral("0' 0\"");
+        QTest::newRow("height: in range") << true << QStringLiteral("183")
+                                          << QStringLiteral("6' 0\"") << QStringLiteral("6' 0\"");
+        QTest::newRow("height: above the limit until left")
+            << true << QStringLiteral("2000000") << QStringLiteral("65616' 9\"")
+            << QStringLiteral("32808' 4\"");
+        QTest::newRow("weight: negative until left")
+            << false << QStringLiteral("-5") << QStringLiteral("-11") << QStringLiteral("0");
+        QTest::newRow("weight: exact half to even")
+            << false << QStringLiteral("7500") << QStringLiteral("16534")
+            << QStringLiteral("16534");
+        QTest::newRow("weight: not a number")
+            << false << QStringLiteral("x") << QStringLiteral("0") << QStringLiteral("0");
+        QTest::newRow("weight: above the limit until left")
+            << false << QStringLiteral("2000000") << QStringLiteral("4409200")
+            << QStringLiteral("2204600");
+    }
+    void conversionsFollowTyping() {
+        QFETCH(bool, height);
+        QFETCH(QString, typed);
+        QFETCH(QString, whileTyped);
+        QFETCH(QString, afterLeaving);
+        testsupport::FreshWindows windows;
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        platform::SpinEdit* field = height ? MainForm->SpinEdit2 : MainForm->SpinEdit3;
+        QLineEdit* display = height ? MainForm->Edit13 : MainForm->Edit14;
+        const auto convert = [height](const QString& text) {
+            const int v = text.toInt();  // 0, the field's minimum, when not a number
+            return height ? bible::heightText(v) : bible::weightText(v);
+        };
+        QCOMPARE(display->text(), convert(QStringLiteral("0")));
+
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->selectAll();
+        for (int i = 0; i < typed.size(); ++i) {
+            QTest::keyClick(field, typed.at(i).toLatin1());
+            QCOMPARE(field->text(), typed.left(i + 1));
+            QCOMPARE(display->text(), convert(typed.left(i + 1)));
+        }
+        QCOMPARE(display->text(), whileTyped);
+
+        MainForm->Edit1->setFocus();
+        QTRY_VERIFY(!field->hasFocus());
+        QCOMPARE(display->text(), afterLeaving);
+    }
+
+    void conversionsFollowArrowsAndSetValue() {
+        testsupport::FreshWindows windows;
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        platform::SpinEdit* height = MainForm->SpinEdit2;
+        platform::SpinEdit* weight = MainForm->SpinEdit3;
+
+        height->setValue(182);
+        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("5' 11\""));
+        QTest::keyClick(height, Qt::Key_Up);
+        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("6' 0\""));
+        QTest::keyClick(height, Qt::Key_Down);
+        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("5' 11\""));
+        height->setValue(5000000);
+        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("32808' 4\""));
+        height->setValue(-3);
+        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("0' 0\""));
+
+        weight->setValue(2499);
+        QCOMPARE(MainForm->Edit14->text(), QStringLiteral("5509"));
+        QTest::keyClick(weight, Qt::Key_Up);
+        QCOMPARE(MainForm->Edit14->text(), QStringLiteral("5512"));
+        // A click on the up arrow of the field.
+        QTest::mouseClick(weight, Qt::LeftButton, {}, QPoint(weight->width() - 4, 4));
+        QCOMPARE(weight->value(), 2501);
+        QCOMPARE(MainForm->Edit14->text(), QStringLiteral("5514"));
+        weight->setValue(1);
+        QCOMPARE(MainForm->Edit14->text(), QStringLiteral("2"));
+    }
+};
+
+QTEST_MAIN(TestBible)
+#include "test_bible.moc"

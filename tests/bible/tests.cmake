@@ -1,0 +1,2 @@
+quillary_add_test(test_conversions test_conversions.cpp)
+quillary_add_test(test_bible test_bible.cpp)

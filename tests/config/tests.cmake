@@ -1,0 +1,2 @@
+quillary_add_test(test_inifile test_inifile.cpp)
+quillary_add_test(test_configform test_configform.cpp)

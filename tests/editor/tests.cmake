@@ -1,0 +1,1 @@
+quillary_add_test(test_editor test_editor.cpp)
