@@ -251,6 +251,8 @@ void TMainForm::buildEditorColumn() {
     ComboBox1->setEditText(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(5, 25, 145, 21);
     ComboBox1->setAccessibleName(QStringLiteral("Viewpoint"));
+    // The edit field inside is what takes focus; a screen reader reads its name.
+    ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Viewpoint"));
     Label1->setBuddy(ComboBox1);
     Label2 = labelAt(Panel12, "Label2", QStringLiteral("Description"), 304, 6);
     Memo1 = named(new QPlainTextEdit(QStringLiteral("Memo1"), Panel12), "Memo1");
