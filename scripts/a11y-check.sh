@@ -10,6 +10,7 @@ prog=$(realpath -m "${1:-$top/build/default/app/quillary}")
 skip() { echo "SKIP: $*"; exit 77; }
 command -v xvfb-run >/dev/null || skip "xvfb-run is not installed (package xvfb)"
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (package dbus)"
+command -v gdbus >/dev/null || skip "gdbus is not installed (package libglib2.0-bin)"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is not installed (package at-spi2-core)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (package python3-pyatspi)"
 [ -x "$prog" ] || { echo "no program at $prog"; exit 1; }
