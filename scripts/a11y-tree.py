@@ -6,6 +6,8 @@ Prints the tree (role, name) and, after it, the expected names not found and
 the keyboard-focusable controls that have no name. Exit status 0 when all
 are found and none is unnamed, 1 otherwise, 2 when the program never
 appeared on the bus."""
+import shutil
+import subprocess
 import sys
 import time
 
@@ -83,12 +85,60 @@ def walk(node, depth, out, path):
             walk(child, depth + 1, out, path + [f"{role}:{name}"])
 
 
+def focused_nodes(node, out):
+    try:
+        states = node.getState()
+        if states.contains(pyatspi.STATE_FOCUSED):
+            out.append(node)
+        if not states.contains(pyatspi.STATE_SHOWING) and node.getRoleName() != "frame":
+            return
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                focused_nodes(child, out)
+    except Exception:
+        pass
+
+
+def focused(frame):
+    """The control holding keyboard focus. Qt marks the current page tab and
+    a text edit's viewport focused too; those yield to the real control."""
+    nodes = []
+    focused_nodes(frame, nodes)
+    real = [n for n in nodes if n.getRoleName() not in ("page tab", "filler")]
+    return (real or nodes or [None])[0]
+
+
+def tab_order(frame, presses):
+    """Presses Tab and lists where the focus goes, once round the cycle."""
+    order = []
+    # Without a window manager the window gets keyboard focus only when asked.
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quillary$",
+                    "windowfocus", "--sync"], check=False, capture_output=True)
+    node = None
+    for _ in range(presses):
+        # A multi-line editor takes Tab as text; Ctrl+Tab leaves it.
+        multi = node is not None and node.getState().contains(pyatspi.STATE_MULTI_LINE)
+        subprocess.run(["xdotool", "key", "ctrl+Tab" if multi else "Tab"], check=False)
+        time.sleep(0.15)
+        node = focused(frame)
+        entry = (node.getRoleName(), node.name or "", tuple(labels(node))) if node else None
+        if order and entry == order[0]:
+            break
+        order.append(entry)
+    return order
+
+
 def main():
     app = find_app(30)
     if app is None:
         print("Quillary did not appear on the accessibility bus")
         return 2
     frame = None
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None:
+            print(f"top-level window: [{child.getRoleName()}] {child.name}")
     for _ in range(60):
         for i in range(app.childCount):
             child = app.getChildAtIndex(i)
@@ -122,6 +172,19 @@ def main():
                 and states.contains(pyatspi.STATE_SHOWING):
             print(f"UNNAMED: [{role}] under {' / '.join(path[-3:])}")
             failed = True
+    order = []
+    if shutil.which("xdotool"):
+        print("Tab order:")
+        order = tab_order(frame, 120)
+    else:
+        print("Tab order not checked: xdotool is not installed")
+    for entry in order:
+        if entry is None:
+            print("  (focus outside the main window)")
+            failed = True
+        else:
+            role, name, label = entry
+            print(f"  [{role}] {name or ', '.join(label)}")
     print(f"{len(nodes)} accessible objects; "
           + ("some checks failed" if failed else "every named control found"))
     return 1 if failed else 0

@@ -1,3 +1,5 @@
+quillary_add_test(test_keyboard test_keyboard.cpp)
+
 # Desktop integration checks run external tools; each skips (exit 77) with a
 # message when its tools are missing.
 add_test(NAME desktop_validate
