@@ -115,14 +115,20 @@ def tab_order(frame, presses):
     # Without a window manager the window gets keyboard focus only when asked.
     subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quillary$",
                     "windowfocus", "--sync"], check=False, capture_output=True)
-    node = None
-    for _ in range(presses):
-        # A multi-line editor takes Tab as text; Ctrl+Tab leaves it.
-        multi = node is not None and node.getState().contains(pyatspi.STATE_MULTI_LINE)
-        subprocess.run(["xdotool", "key", "ctrl+Tab" if multi else "Tab"], check=False)
+    def press(key):
+        subprocess.run(["xdotool", "key", key], check=False)
         time.sleep(0.15)
         node = focused(frame)
-        entry = (node.getRoleName(), node.name or "", tuple(labels(node))) if node else None
+        return node, (node.getRoleName(), node.name or "", tuple(labels(node))) if node else None
+
+    entry = None
+    for _ in range(presses):
+        before = entry
+        node, entry = press("Tab")
+        # An editor that takes Tab as text is left with Ctrl+Tab.
+        if entry is not None and entry == before \
+                and node.getState().contains(pyatspi.STATE_MULTI_LINE):
+            node, entry = press("ctrl+Tab")
         if order and entry == order[0]:
             break
         order.append(entry)
@@ -178,13 +184,20 @@ def main():
         order = tab_order(frame, 120)
     else:
         print("Tab order not checked: xdotool is not installed")
-    for entry in order:
+    for i, entry in enumerate(order):
         if entry is None:
             print("  (focus outside the main window)")
             failed = True
-        else:
-            role, name, label = entry
-            print(f"  [{role}] {name or ', '.join(label)}")
+            continue
+        role, name, label = entry
+        print(f"  [{role}] {name or ', '.join(label)}")
+        if i > 0 and order[i - 1] == entry:
+            print(f"STUCK: Tab does not leave [{role}] {name}")
+            failed = True
+            break
+    if len(order) == 120:
+        print("the focus did not come back round within 120 presses")
+        failed = True
     print(f"{len(nodes)} accessible objects; "
           + ("some checks failed" if failed else "every named control found"))
     return 1 if failed else 0
