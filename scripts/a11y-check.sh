@@ -27,7 +27,7 @@ exec xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash -c '
   workdir=$(mktemp -d)
   cp "$TOP/resources/runtime/Project1.ico" "$workdir/"
   cd "$workdir"
-  APPDATA="$workdir" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$PROG" & pid=$!
+  QT_QPA_PLATFORM=xcb APPDATA="$workdir" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$PROG" & pid=$!
   /usr/bin/python3 "$TOP/scripts/a11y-tree.py"; rc=$?
   kill $pid 2>/dev/null; wait $pid 2>/dev/null
   kill $bus 2>/dev/null

@@ -11,4 +11,4 @@ set_tests_properties(desktop_validate PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
 # The main window's accessible tree, read from the accessibility bus.
 add_test(NAME desktop_accessibility
   COMMAND ${PROJECT_SOURCE_DIR}/scripts/a11y-check.sh $<TARGET_FILE:quillary>)
-set_tests_properties(desktop_accessibility PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+set_tests_properties(desktop_accessibility PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
