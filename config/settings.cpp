@@ -133,8 +133,13 @@ QString TConfigForm::settingsFolder() {
     QString base = qEnvironmentVariable("APPDATA");
     // Without APPDATA (the usual case outside Windows) use the per-user
     // configuration folder rather than a folder at the file-system root.
-    if (base.isEmpty())
+    if (base.isEmpty()) {
         base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        // A fresh account may not have its configuration folder yet; it is
+        // the desktop's to have, so make it (the Quillary folder below it is
+        // still created one level only).
+        QDir().mkpath(base);
+    }
     return base + QDir::separator() + QStringLiteral("Quillary") + QDir::separator();
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QSplitterHandle>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -15,6 +16,7 @@
 #include "editor/commands.h"
 #include "main/mainform.h"
 #include "platform/calendarpicker.h"
+#include "platform/guard.h"
 #include "platform/imagelist.h"
 #include "platform/panel.h"
 #include "platform/reportlist.h"
@@ -101,7 +103,28 @@ QPlainTextEdit* memoAt(QWidget* parent, const char* name, QRect bounds, QLabel* 
                        const QString& accessibleName) {
     auto* memo = fieldAt(new QPlainTextEdit(parent), name, bounds, label, accessibleName);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setTabChangesFocus(true);
     return memo;
+}
+
+// An editor that takes Tab as text is left with Ctrl+Tab and Ctrl+Shift+Tab,
+// so keyboard users are not trapped in it.
+void leaveWithCtrlTab(QTextEdit* edit) {
+    const auto move = [edit](bool forward) {
+        QWidget* w = edit;
+        do {
+            w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        } while (w != edit && !((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+                                w->isVisible() && w->isEnabled() && w->window() == edit->window()));
+        w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    };
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), edit);
+    next->setContext(Qt::WidgetShortcut);
+    QObject::connect(next, &QShortcut::activated, edit, platform::guard([move] { move(true); }));
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), edit);
+    previous->setContext(Qt::WidgetShortcut);
+    QObject::connect(previous, &QShortcut::activated, edit,
+                     platform::guard([move] { move(false); }));
 }
 
 // The lock toggle, save and discard buttons of a details panel.
@@ -233,6 +256,7 @@ void TMainForm::buildEditorColumn() {
 
     RichEdit1 = named(new QTextEdit(Panel11), "RichEdit1");
     RichEdit1->setAccessibleName(QStringLiteral("Scene text"));
+    leaveWithCtrlTab(RichEdit1);
     RichEdit1->setPlainText(QStringLiteral("RichEdit1"));
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -251,11 +275,14 @@ void TMainForm::buildEditorColumn() {
     ComboBox1->setEditText(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(5, 25, 145, 21);
     ComboBox1->setAccessibleName(QStringLiteral("Viewpoint"));
+    // The edit field inside is what takes focus; a screen reader reads its name.
+    ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Viewpoint"));
     Label1->setBuddy(ComboBox1);
     Label2 = labelAt(Panel12, "Label2", QStringLiteral("Description"), 304, 6);
     Memo1 = named(new QPlainTextEdit(QStringLiteral("Memo1"), Panel12), "Memo1");
     Memo1->setGeometry(304, 25, 250, 50);
     Memo1->setAccessibleName(QStringLiteral("Scene description"));
+    Memo1->setTabChangesFocus(true);
     Label2->setBuddy(Memo1);
 }
 

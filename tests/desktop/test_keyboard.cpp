@@ -1,0 +1,64 @@
+#include <QtTest>
+
+#include "main/forms.h"
+#include "main/mainform.h"
+#include "tests/support/testsupport.h"
+
+// Keyboard users must be able to leave every text box: the scene editor keeps
+// Tab for tab characters and is left with Ctrl+Tab; the plain memos pass Tab on.
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testsupport::initApp(); }
+
+    void sceneEditorTakesTabAndLeavesOnCtrlTab() {
+        testsupport::FreshWindows windows;
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QTextEdit* edit = MainForm->RichEdit1;
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->toPlainText(), QStringLiteral("\t"));
+
+        QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next && next != edit);
+        QCOMPARE(next->window(), static_cast<QWidget*>(MainForm));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("\t"));
+
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QWidget* previous = QApplication::focusWidget();
+        QVERIFY(previous && previous != edit && previous != next);
+        QCOMPARE(previous->window(), static_cast<QWidget*>(MainForm));
+    }
+
+    void memosPassTabOn_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("scene description") << "Memo1";
+        QTest::newRow("character description") << "Memo2";
+        QTest::newRow("location description") << "Memo3";
+        QTest::newRow("item description") << "Memo4";
+    }
+    void memosPassTabOn() {
+        QFETCH(QString, name);
+        testsupport::FreshWindows windows;
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        auto* memo = MainForm->findChild<QPlainTextEdit*>(name);
+        QVERIFY(memo);
+        MainForm->PageControl1->setCurrentIndex(name == "Memo3" ? 1 : name == "Memo4" ? 2 : 0);
+        memo->setFocus();
+        QTRY_VERIFY(memo->hasFocus());
+        const QString before = memo->toPlainText();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QVERIFY(!memo->hasFocus());
+        QCOMPARE(memo->toPlainText(), before);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"

@@ -1,0 +1,14 @@
+quillary_add_test(test_keyboard test_keyboard.cpp)
+
+# Desktop integration checks run external tools; each skips (exit 77) with a
+# message when its tools are missing.
+add_test(NAME desktop_validate
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/validate.sh
+          ${CMAKE_BINARY_DIR}/desktop/${QUILLARY_APP_ID}.desktop
+          ${CMAKE_BINARY_DIR}/desktop/${QUILLARY_APP_ID}.metainfo.xml)
+set_tests_properties(desktop_validate PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+
+# The main window's accessible tree, read from the accessibility bus.
+add_test(NAME desktop_accessibility
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/a11y-check.sh $<TARGET_FILE:quillary>)
+set_tests_properties(desktop_accessibility PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
