@@ -1,0 +1,78 @@
+// Reading and writing the settings file: the plain file of 44 keys, and the
+// same file with 1 MB of other programs' lines around it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "config/configform.h"
+#include "main/forms.h"
+#include "story/records.h"
+
+namespace {
+
+QString settingsPath() {
+    return TConfigForm::settingsFolder() + TConfigForm::settingsFileName();
+}
+
+// Writes the 44 keys as the dialog holds them, then pads the file when asked:
+// half a megabyte of foreign sections before our keys and half after.
+void prepareFile(bool padded) {
+    QFile::remove(settingsPath());
+    ConfigForm->SaveConfig();
+    if (!padded) return;
+    QFile file(settingsPath());
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray ours = file.readAll();
+    file.close();
+    auto foreign = [](int part) {
+        QByteArray bytes;
+        int line = 0;
+        while (bytes.size() < 512 * 1024) {
+            if (line % 50 == 0) bytes += "[Other" + QByteArray::number(part) + "_" +
+                                         QByteArray::number(line / 50) + "]\n";
+            bytes += "Key" + QByteArray::number(line) +
+                     "=some other program's value, kept as it is\n";
+            ++line;
+        }
+        return bytes;
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    file.write(foreign(1) + ours + foreign(2));
+}
+
+void BM_LoadConfig(benchmark::State& state) {
+    prepareFile(state.range(0) != 0);
+    state.counters["file_bytes"] = double(QFile(settingsPath()).size());
+    for (auto _ : state) ConfigForm->LoadConfig();
+}
+
+void BM_SaveConfig(benchmark::State& state) {
+    prepareFile(state.range(0) != 0);
+    state.counters["file_bytes"] = double(QFile(settingsPath()).size());
+    for (auto _ : state) ConfigForm->SaveConfig();
+}
+
+}  // namespace
+
+// Argument: 0 = the 44 keys alone, 1 = padded with 1 MB of foreign lines.
+BENCHMARK(BM_LoadConfig)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveConfig)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir appData;
+    qputenv("APPDATA", QDir::toNativeSeparators(appData.path()).toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillary"));
+    resetStory(1);
+    createWindows();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    destroyWindows();
+    return 0;
+}

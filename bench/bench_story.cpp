@@ -1,0 +1,237 @@
+// The story's identifiers and list operations at the ceiling of a run: 10,000
+// identifiers, lists of up to 5,000 rows, 10,000 scene records.
+//
+// The lists are the main window's own (created by createWindows(), window
+// shown, events processed inside the timed part as the user would see them).
+// Where an operation asks through a message box, the row-level part that runs
+// after the answer is timed, never the box.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTreeWidgetItem>
+#include <vector>
+
+#include "main/forms.h"
+#include "main/mainform.h"
+#include "platform/reportlist.h"
+#include "story/records.h"
+
+namespace {
+
+constexpr std::uint32_t Seed = 20261215;
+
+// Row-level parts of the chapter and scene operations, written against the
+// same ReportList primitives the operations use.
+
+void renumber(platform::ReportList& list) {
+    for (int pos = 0; pos < list.rowCount(); ++pos)
+        list.setCaption(pos, QStringLiteral("Chapter %1").arg(pos + 1));
+}
+
+void removeSelected(platform::ReportList& list) {
+    const std::vector<int> selected = list.selectedRows();
+    list.clearSelection();
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it) list.removeRow(*it);
+}
+
+// Moves the selected rows, in their order, before dropRow (-1: to the end):
+// one take and one insert of the whole list.
+void moveSelected(platform::ReportList& list, int dropRow) {
+    const int count = list.rowCount();
+    const std::vector<int> selected = list.selectedRows();
+    if (selected.empty()) return;
+    std::vector<bool> isSelected(size_t(count), false);
+    for (int pos : selected) isSelected[size_t(pos)] = true;
+    int anchor = count;
+    if (dropRow >= 0 && dropRow < count) {
+        anchor = dropRow;
+        while (anchor < count && isSelected[size_t(anchor)]) ++anchor;
+    }
+    list.clearSelection();
+    const QList<QTreeWidgetItem*> before = list.invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem*> after;
+    after.reserve(before.size());
+    for (int pos = 0; pos < anchor; ++pos)
+        if (!isSelected[size_t(pos)]) after.append(before[pos]);
+    for (int pos : selected) after.append(before[pos]);
+    for (int pos = anchor; pos < count; ++pos)
+        if (!isSelected[size_t(pos)]) after.append(before[pos]);
+    list.addTopLevelItems(after);
+}
+
+// The chapter selection: the scene list rebuilt from the scene records of the
+// selected chapter.
+void showChapterScenes(platform::ReportList& scenes, int chapterId) {
+    scenes.clearRows();
+    const StoryState& s = story();
+    for (int i = 0; i < s.SceneCount; ++i) {
+        const TScene& scene = s.Scenes[size_t(i)];
+        if (scene.ChapterId != chapterId) continue;
+        scenes.addRow(scene.Name, {scene.ShortDesc, QString::number(scene.Words),
+                                   QString::number(scene.Total), QStringLiteral("Outline"),
+                                   QString::number(scene.Id), scene.FileName,
+                                   QString::number(chapterId)});
+    }
+}
+
+// Fresh story and windows, main window shown.
+struct Windows {
+    Windows() {
+        resetStory(Seed);
+        createWindows();
+        MainForm->resize(1024, 700);
+        MainForm->show();
+        QApplication::processEvents();
+    }
+    ~Windows() { destroyWindows(); }
+    Windows(const Windows&) = delete;
+    Windows& operator=(const Windows&) = delete;
+};
+
+void fillChapters(platform::ReportList& list, int rows) {
+    list.clearRows();
+    for (int i = 1; i <= rows; ++i)
+        list.addRow(QStringLiteral("Chapter %1").arg(i),
+                    {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                     QStringLiteral("ShortDesc"), QString::number(i)});
+}
+
+// --- Identifiers
+
+void BM_NewIdAll(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetStory(Seed);
+        state.ResumeTiming();
+        for (int i = 0; i < IdMax; ++i) benchmark::DoNotOptimize(issueId());
+    }
+}
+
+void BM_NewIdLast(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetStory(Seed);
+        for (int i = 0; i < IdMax - 1; ++i) issueId();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(issueId());
+    }
+}
+
+// --- Lists (argument: rows in the list)
+
+// One row added to the sorted character list.
+void BM_AddSortedRow(benchmark::State& state) {
+    Windows w;
+    platform::ReportList& list = *MainForm->ListView3;
+    const int rows = int(state.range(0));
+    for (int i = 0; i < rows; ++i)
+        list.addRow(QStringLiteral("Character %1").arg(i), {QStringLiteral("ShortDesc"),
+                                                           QString::number(i)});
+    QApplication::processEvents();
+    for (auto _ : state) {
+        const int pos = list.addRow(QStringLiteral("Character 2500x"),
+                                    {QStringLiteral("ShortDesc"), QStringLiteral("1")});
+        QApplication::processEvents();
+        state.PauseTiming();
+        list.removeRow(pos);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_RenumberChapters(benchmark::State& state) {
+    Windows w;
+    platform::ReportList& list = *MainForm->ListView2;
+    fillChapters(list, int(state.range(0)));
+    QApplication::processEvents();
+    for (auto _ : state) {
+        renumber(list);
+        QApplication::processEvents();
+    }
+}
+
+// Half the rows selected and deleted (the answer to the box is Yes).
+void BM_DeleteChapter(benchmark::State& state) {
+    Windows w;
+    platform::ReportList& list = *MainForm->ListView2;
+    const int rows = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillChapters(list, rows);
+        for (int pos = 0; pos < rows; pos += 2) list.setRowSelected(pos, true);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        removeSelected(list);
+        QApplication::processEvents();
+    }
+}
+
+// A fifth of the rows (every fifth) selected and dropped on the row in the middle.
+void BM_DropRows(benchmark::State& state) {
+    Windows w;
+    platform::ReportList& list = *MainForm->ListView2;
+    const int rows = int(state.range(0));
+    fillChapters(list, rows);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.clearSelection();
+        for (int pos = 0; pos < rows; pos += 5) list.setRowSelected(pos, true);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        moveSelected(list, rows / 2 + 1);
+        QApplication::processEvents();
+    }
+}
+
+// 2 * rows scene records, rows of them in the selected chapter.
+void BM_ChapterSelect(benchmark::State& state) {
+    Windows w;
+    const int rows = int(state.range(0));
+    StoryState& s = story();
+    for (int i = 0; i < 2 * rows; ++i) {
+        TScene scene;
+        scene.Id = issueId();
+        scene.ChapterId = i % 2 == 0 ? 1 : 2;
+        scene.Name = QStringLiteral("Scene %1").arg(i + 1);
+        scene.ShortDesc = QStringLiteral("ShortDesc");
+        scene.FileName = QStringLiteral("scene%1.rtf").arg(i + 1);
+        s.Scenes.push_back(scene);
+        ++s.SceneCount;
+    }
+    platform::ReportList& list = *MainForm->ListView1;
+    for (auto _ : state) {
+        showChapterScenes(list, 1);
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (list.rowCount() != rows) state.SkipWithError("wrong scene count");
+        showChapterScenes(list, 3);  // empty again, as before a fresh selection
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void listSizes(benchmark::internal::Benchmark* b) {
+    for (int rows : {100, 250, 500, 1000, 2500, 5000}) b->Arg(rows);
+    b->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+BENCHMARK(BM_NewIdAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewIdLast)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_AddSortedRow)->Apply(listSizes);
+BENCHMARK(BM_RenumberChapters)->Apply(listSizes);
+BENCHMARK(BM_DeleteChapter)->Apply(listSizes);
+BENCHMARK(BM_DropRows)->Apply(listSizes);
+BENCHMARK(BM_ChapterSelect)->Apply(listSizes);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
