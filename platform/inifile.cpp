@@ -151,7 +151,9 @@ QString decodeIniText(const QByteArray& bytes) {
 IniFile::IniFile(const QString& path) : path_(path), eol_(platformEol()) {
     QFile file(path);
     if (!file.exists()) return;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a device such as /dev/zero would never
+    // end, and a folder cannot be read at all.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         unreadable_ = true;
         return;
     }
