@@ -320,9 +320,12 @@ void IniFile::save() const {
     const QString folder = info.absolutePath();
     if (!QFileInfo(folder).isDir() || readOnlyByMode(folder)) fail();
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) fail();
+    // Unbuffered, so a failing write (disk full) is seen here: a write that
+    // fails only in the buffer flush of commit() still replaced the file
+    // with its truncated copy.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail();
     const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         fail();
     }

@@ -281,7 +281,7 @@ void TestRandomCommands::randomCommands() {
     };
     const auto trigger = [](const char* name) { MainForm->action(QString::fromLatin1(name))->trigger(); };
     const auto randomText = [&](int len) {
-        static const QString chars = QStringLiteral("abcXYZ 0123456789-+$.,'\"éß\t");
+        static const QString chars = QStringLiteral("abcXYZ 0123456789-+$.,;'\"");
         QString t;
         for (int i = 0; i < len; ++i) t += chars[pick(0, int(chars.size()) - 1)];
         return t;

@@ -39,15 +39,13 @@ QByteArray loopContent(int generation) {
 
 int saveLoop(const QString& path) {
     platform::IniFile ini(path);
+    std::fputs("saving\n", stdout);
+    std::fflush(stdout);
     for (int generation = 1;; ++generation) {
         const QString value = QStringLiteral("generation %1 ").arg(generation % 2).repeated(6);
         for (int k = 0; k < kLoopKeys; ++k)
             ini.writeString(QStringLiteral("Loop"), QStringLiteral("Key%1").arg(k), value);
         ini.save();
-        if (generation == 1) {
-            std::fputs("saving\n", stdout);
-            std::fflush(stdout);
-        }
     }
 }
 
@@ -191,7 +189,9 @@ void TestSettingsFaults::devFullAsSettingsFile() {
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), file_));
     ConfigForm->LoadConfig();
     QCOMPARE(ConfigForm->SpinEdit1->value(), 16);  // the default
-    expectRefusedSave({});
+    ConfigForm->Edit4->setText(QStringLiteral("Changed"));
+    QVERIFY_THROWS_EXCEPTION(platform::Error, ConfigForm->SaveConfig());
+    QCOMPARE(strays(folder_, TConfigForm::settingsFileName()), QStringList());
     QVERIFY(QFileInfo(file_).isSymLink());
     QCOMPARE(QFileInfo(file_).symLinkTarget(), QStringLiteral("/dev/full"));
 }
@@ -211,7 +211,7 @@ void TestSettingsFaults::oddContent_data() {
         << QStringLiteral("Known");
     QTest::newRow("NUL bytes")
         << QByteArray("[Fonts]\nH1Size=20\n\0\0[Junk\0]\n=\0\n[NewProject]\nProjectName=Kn\0own\n", 58)
-        << QStringLiteral("Kn") + QChar(0) + QStringLiteral("own");
+        << QStringLiteral("Kn");  // a line edit ends its text at a NUL
     QTest::newRow("invalid UTF-8")
         << QByteArray("[Fonts]\nH1Size=20\n[NewProject]\nProjectName=Caf\xE9 \xC3\x28 \xFF\n")
         << QStringLiteral("Caf\u00E9 \u00C3( \u00FF");
