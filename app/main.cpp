@@ -1,6 +1,7 @@
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "platform/application.h"
+#include "platform/imagelist.h"
 #include "platform/thememanager.h"
 #include "story/records.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillary"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillary"));
+    QApplication::setWindowIcon(platform::applicationIcon());
     platform::ThemeManager::instance().trySetStyle(QStringLiteral("Iceberg Classico"));
     createWindows();
     MainForm->show();

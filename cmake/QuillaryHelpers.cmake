@@ -9,7 +9,9 @@ function(quillary_add_test name)
     list(APPEND sources ${CMAKE_CURRENT_LIST_DIR}/${src})
   endforeach()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE quillary_test_support quillary_ui quillary_platform Qt6::Test)
+  # Test programs carry the version note like the program: they create the
+  # About box, which reads the running program file.
+  target_link_libraries(${name} PRIVATE quillary_version_note quillary_test_support quillary_ui quillary_platform Qt6::Test)
   target_precompile_headers(${name} REUSE_FROM quillary_test_support)
   set(appdata "${CMAKE_CURRENT_BINARY_DIR}/appdata/${name}")
   file(MAKE_DIRECTORY "${appdata}")

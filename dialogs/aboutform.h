@@ -1,10 +1,33 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/dialogbase.h"
 
-class TAboutForm : public QDialog {
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+// The About box: the program's name and version, its picture, the ownership
+// notice and the publisher's pages. Its version and picture are set once, by
+// FormCreate at start-up.
+class TAboutForm : public DialogBase {
     Q_OBJECT
 public:
     explicit TAboutForm(QWidget* parent = nullptr);
+
+    // Sets the version label, then loads the picture from "Project1.ico" in
+    // the current working directory. A failure ends it at that step.
     void FormCreate();
+    void Button1Click();
+
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QLabel* LinkLabel1 = nullptr;
+    QLabel* LinkLabel2 = nullptr;
+    QLabel* LinkLabel4 = nullptr;
+    QPushButton* Button1 = nullptr;
 };

@@ -1,11 +1,49 @@
 #include "dialogs/addchaptersform.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "platform/guard.h"
+#include "platform/panel.h"
 #include "platform/spinedit.h"
 
-TAddChaptersForm::TAddChaptersForm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Add Multiple Chapters"));
-    SpinEdit1 = new platform::SpinEdit(this);
+TAddChaptersForm::TAddChaptersForm(QWidget* parent)
+    : DialogBase(parent, QStringLiteral("AddChaptersForm"),
+                 QStringLiteral("Add Multiple Chapters")) {
+    constexpr int width = 239;
+    constexpr int height = 112;
+    setFixedSize(width, height);
+
+    auto* panel = new platform::Panel(this);
+    panel->setGeometry(0, 0, width, height - 41);
+    Label1 = makeLabel(panel, QStringLiteral("How many chapters would you like to add?"), 8, 8);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    // Wraps rather than being cut off where the font is wider than intended.
+    Label1->setWordWrap(true);
+    Label1->setGeometry(8, 8, width - 16, Label1->heightForWidth(width - 16));
+    SpinEdit1 = new platform::SpinEdit(panel);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setGeometry(8, std::max(28, Label1->geometry().bottom() + 6), 121, 22);
     SpinEdit1->setRange(0, 100);
     SpinEdit1->setValue(1);
+
+    platform::Panel* bar = makeBottomBar(width, height);
+    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"),
+                         QStringLiteral("ok"), width - 162, 8);
+    Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Cancel"),
+                         QStringLiteral("cancel"), width - 83, 8);
+    connect(Button1, &QPushButton::clicked, this,
+            platform::guard([this](bool) { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this,
+            platform::guard([this](bool) { Button2Click(); }));
+}
+
+void TAddChaptersForm::Button1Click() {
+    close();
+}
+
+void TAddChaptersForm::Button2Click() {
+    SpinEdit1->setValue(0);
+    close();
 }

@@ -1,14 +1,27 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/dialogbase.h"
+
+class QLabel;
+class QPushButton;
 
 namespace platform {
 class SpinEdit;
 }
 
-class TAddScenesForm : public QDialog {
+// Asks how many scenes to add at once. The caller sets SpinEdit1 to 1, shows
+// the dialog and reads SpinEdit1 afterwards: Cancel sets it to 0, OK and the
+// close box leave it as typed.
+class TAddScenesForm : public DialogBase {
     Q_OBJECT
 public:
     explicit TAddScenesForm(QWidget* parent = nullptr);
+
+    void Button1Click();
+    void Button2Click();
+
+    QLabel* Label1 = nullptr;
     platform::SpinEdit* SpinEdit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
 };

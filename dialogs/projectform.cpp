@@ -1,5 +1,61 @@
 #include "dialogs/projectform.h"
 
-TProjectForm::TProjectForm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Project Options"));
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "platform/guard.h"
+#include "platform/imagelist.h"
+#include "platform/panel.h"
+
+namespace {
+
+QLineEdit* field(QWidget* parent, const QString& name, int y, int width) {
+    auto* edit = new QLineEdit(QStringLiteral("Edit1"), parent);
+    edit->setObjectName(name);
+    edit->setGeometry(8, y, width, 21);
+    return edit;
+}
+
+}  // namespace
+
+TProjectForm::TProjectForm(QWidget* parent)
+    : DialogBase(parent, QStringLiteral("ProjectForm"), QStringLiteral("Project Options")) {
+    constexpr int width = 559;
+    constexpr int height = 200;
+    setFixedSize(width, height);
+
+    auto* panel = new platform::Panel(this);
+    panel->setGeometry(0, 0, width, height - 41);
+    makeLabel(panel, QStringLiteral("Project name"), 8, 8);
+    Edit2 = field(panel, QStringLiteral("Edit2"), 24, width - 16);
+    makeLabel(panel, QStringLiteral("Project author"), 8, 56);
+    Edit3 = field(panel, QStringLiteral("Edit3"), 72, width - 16);
+    makeLabel(panel, QStringLiteral("Project folder"), 8, 104);
+    Edit1 = field(panel, QStringLiteral("Edit1"), 120, width - 16 - 27);
+    SpeedButton1 = new QToolButton(panel);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setAccessibleName(QStringLiteral("Choose project folder"));
+    SpeedButton1->setIcon(platform::namedIcon(QStringLiteral("folder")));
+    SpeedButton1->setIconSize(QSize(16, 16));
+    SpeedButton1->setGeometry(width - 8 - 23, 119, 23, 22);
+
+    platform::Panel* bar = makeBottomBar(width, height);
+    Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Ok"),
+                         QStringLiteral("ok"), width - 162, 8);
+    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Cancel"),
+                         QStringLiteral("cancel"), width - 83, 8);
+    connect(Button2, &QPushButton::clicked, this,
+            platform::guard([this](bool) { Button2Click(); }));
+    connect(Button1, &QPushButton::clicked, this,
+            platform::guard([this](bool) { Button1Click(); }));
+}
+
+void TProjectForm::Button2Click() {
+    close();
+}
+
+void TProjectForm::Button1Click() {
+    close();
 }

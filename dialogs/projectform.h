@@ -1,9 +1,25 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/dialogbase.h"
 
-class TProjectForm : public QDialog {
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// Project Options: name, author and folder of the project. Nothing reads the
+// fields yet; they keep what was typed between showings.
+class TProjectForm : public DialogBase {
     Q_OBJECT
 public:
     explicit TProjectForm(QWidget* parent = nullptr);
+
+    void Button1Click();
+    void Button2Click();
+
+    QLineEdit* Edit2 = nullptr;  // project name
+    QLineEdit* Edit3 = nullptr;  // project author
+    QLineEdit* Edit1 = nullptr;  // project folder
+    QToolButton* SpeedButton1 = nullptr;
+    QPushButton* Button2 = nullptr;  // "&Ok"
+    QPushButton* Button1 = nullptr;  // "&Cancel"
 };

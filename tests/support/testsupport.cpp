@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTest>
 
 #include "main/forms.h"
@@ -34,6 +35,14 @@ void initApp() {
     const QString dir = appData();
     QDir().mkpath(dir);
     qputenv("APPDATA", dir.toLocal8Bit());
+    // The About box loads "Project1.ico" from the working directory when the
+    // windows are created; give it one so FreshWindows raises no error box.
+    const QString cwd = dir + QStringLiteral("/cwd");
+    QDir().mkpath(cwd);
+    QDir::setCurrent(cwd);
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::darkBlue);
+    if (!picture.save(QStringLiteral("Project1.ico"), "ICO")) qFatal("cannot write Project1.ico");
 }
 
 QString appData() {

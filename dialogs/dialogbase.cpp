@@ -1,0 +1,57 @@
+#include "dialogs/dialogbase.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/imagelist.h"
+#include "platform/panel.h"
+
+DialogBase::DialogBase(QWidget* parent, const QString& name, const QString& caption)
+    : QDialog(parent) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+    // The role, not a fixed colour, so the window follows the visual theme.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+}
+
+void DialogBase::keyPressEvent(QKeyEvent* event) {
+    // QDialog would reject on Esc and press a default button on Enter; these
+    // windows have neither.
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+QPushButton* DialogBase::makeButton(QWidget* parent, const QString& name, const QString& caption,
+                                    const QString& icon, int x, int y) {
+    auto* button = new QPushButton(platform::namedIcon(icon), caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setGeometry(x, y, 75, 25);
+    return button;
+}
+
+QLabel* DialogBase::makeLabel(QWidget* parent, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+platform::Panel* DialogBase::makeBottomBar(int width, int height) {
+    auto* bar = new platform::Panel(this);
+    bar->setGeometry(0, height - 41, width, 41);
+    return bar;
+}
