@@ -21,6 +21,7 @@
 #include "dialogs/addscenesform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "platform/errors.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
 #include "story/records.h"
@@ -361,13 +362,20 @@ void TestRandomCommands::randomCommands() {
     QString failure = checkInvariants(snap);
     QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1 at start: %2").arg(seed).arg(failure)));
     std::vector<int> counts(commands.size(), 0);
+    int errors = 0;
     for (int step = 0; step < steps; ++step) {
         const size_t which = size_t(pick(0, int(commands.size()) - 1));
         const bool yes = pick(0, 1) == 1;
         const int count = pick(0, 3) == 0 ? pick(0, 100) : pick(0, 5);
         {
             ModalResponder responder(yes, count);
-            commands[which].run();
+            // Direct operation calls skip the guard of the commands, which
+            // would report this error in a message box; the run goes on.
+            try {
+                commands[which].run();
+            } catch (const platform::Error&) {
+                ++errors;
+            }
         }
         ++counts[which];
         failure = checkInvariants(snap);
@@ -380,9 +388,9 @@ void TestRandomCommands::randomCommands() {
     for (size_t i = 0; i < commands.size(); ++i)
         summary << QStringLiteral("%1 %2").arg(QLatin1String(commands[i].name)).arg(counts[i]);
     const StoryState& s = story();
-    qInfo("seed %u, %d commands: %s; records: %d chapters, %d scenes, %d characters, "
+    qInfo("seed %u, %d commands (%d stopped by a reported error): %s; records: %d chapters, %d scenes, %d characters, "
           "%d locations, %d items",
-          seed, steps, qPrintable(summary.join(QStringLiteral(", "))), s.ChapterCount,
+          seed, steps, errors, qPrintable(summary.join(QStringLiteral(", "))), s.ChapterCount,
           s.SceneCount, s.CharacterCount, s.LocationCount, s.ItemCount);
 }
 
