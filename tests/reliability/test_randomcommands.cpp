@@ -266,7 +266,12 @@ void TestRandomCommands::randomCommands() {
     // A random subset of a list's rows becomes the selection.
     const auto selectRandom = [&](platform::ReportList* l) {
         const int n = l->rowCount();
-        const int mode = pick(0, 3);
+        const int mode = pick(0, 4);
+        if (mode == 4 && n > 0) {  // exactly one row, what a scene add needs
+            const int one = pick(0, n - 1);
+            for (int p = 0; p < n; ++p) l->setRowSelected(p, p == one);
+            return;
+        }
         for (int p = 0; p < n; ++p)
             l->setRowSelected(p, mode == 0 ? false : mode == 1 ? pick(0, n) == 0 : pick(0, 2) == 0);
     };
