@@ -151,7 +151,9 @@ QString decodeIniText(const QByteArray& bytes) {
 IniFile::IniFile(const QString& path) : path_(path), eol_(platformEol()) {
     QFile file(path);
     if (!file.exists()) return;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a device such as /dev/zero would never
+    // end, and a folder cannot be read at all.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         unreadable_ = true;
         return;
     }
@@ -318,9 +320,12 @@ void IniFile::save() const {
     const QString folder = info.absolutePath();
     if (!QFileInfo(folder).isDir() || readOnlyByMode(folder)) fail();
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) fail();
+    // Unbuffered, so a failing write (disk full) is seen here: a write that
+    // fails only in the buffer flush of commit() still replaced the file
+    // with its truncated copy.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail();
     const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         fail();
     }

@@ -1,0 +1,2 @@
+quillary_add_test(test_randomcommands test_randomcommands.cpp)
+quillary_add_test(test_settingsfaults test_settingsfaults.cpp)
