@@ -16,64 +16,11 @@
 #include "main/mainform.h"
 #include "platform/reportlist.h"
 #include "story/records.h"
+#include "story/rowmove.h"
 
 namespace {
 
 constexpr std::uint32_t Seed = 20261215;
-
-// Row-level parts of the chapter and scene operations, written against the
-// same ReportList primitives the operations use.
-
-void renumber(platform::ReportList& list) {
-    for (int pos = 0; pos < list.rowCount(); ++pos)
-        list.setCaption(pos, QStringLiteral("Chapter %1").arg(pos + 1));
-}
-
-void removeSelected(platform::ReportList& list) {
-    const std::vector<int> selected = list.selectedRows();
-    list.clearSelection();
-    for (auto it = selected.rbegin(); it != selected.rend(); ++it) list.removeRow(*it);
-}
-
-// Moves the selected rows, in their order, before dropRow (-1: to the end):
-// one take and one insert of the whole list.
-void moveSelected(platform::ReportList& list, int dropRow) {
-    const int count = list.rowCount();
-    const std::vector<int> selected = list.selectedRows();
-    if (selected.empty()) return;
-    std::vector<bool> isSelected(size_t(count), false);
-    for (int pos : selected) isSelected[size_t(pos)] = true;
-    int anchor = count;
-    if (dropRow >= 0 && dropRow < count) {
-        anchor = dropRow;
-        while (anchor < count && isSelected[size_t(anchor)]) ++anchor;
-    }
-    list.clearSelection();
-    const QList<QTreeWidgetItem*> before = list.invisibleRootItem()->takeChildren();
-    QList<QTreeWidgetItem*> after;
-    after.reserve(before.size());
-    for (int pos = 0; pos < anchor; ++pos)
-        if (!isSelected[size_t(pos)]) after.append(before[pos]);
-    for (int pos : selected) after.append(before[pos]);
-    for (int pos = anchor; pos < count; ++pos)
-        if (!isSelected[size_t(pos)]) after.append(before[pos]);
-    list.addTopLevelItems(after);
-}
-
-// The chapter selection: the scene list rebuilt from the scene records of the
-// selected chapter.
-void showChapterScenes(platform::ReportList& scenes, int chapterId) {
-    scenes.clearRows();
-    const StoryState& s = story();
-    for (int i = 0; i < s.SceneCount; ++i) {
-        const TScene& scene = s.Scenes[size_t(i)];
-        if (scene.ChapterId != chapterId) continue;
-        scenes.addRow(scene.Name, {scene.ShortDesc, QString::number(scene.Words),
-                                   QString::number(scene.Total), QStringLiteral("Outline"),
-                                   QString::number(scene.Id), scene.FileName,
-                                   QString::number(chapterId)});
-    }
-}
 
 // Fresh story and windows, main window shown.
 struct Windows {
@@ -146,7 +93,7 @@ void BM_RenumberChapters(benchmark::State& state) {
     fillChapters(list, int(state.range(0)));
     QApplication::processEvents();
     for (auto _ : state) {
-        renumber(list);
+        MainForm->RenumberChapters();
         QApplication::processEvents();
     }
 }
@@ -162,7 +109,7 @@ void BM_DeleteChapter(benchmark::State& state) {
         for (int pos = 0; pos < rows; pos += 2) list.setRowSelected(pos, true);
         QApplication::processEvents();
         state.ResumeTiming();
-        removeSelected(list);
+        removeSelectedRows(list);
         QApplication::processEvents();
     }
 }
@@ -180,7 +127,7 @@ void BM_DropRows(benchmark::State& state) {
         for (int pos = 0; pos < rows; pos += 5) list.setRowSelected(pos, true);
         QApplication::processEvents();
         state.ResumeTiming();
-        moveSelected(list, rows / 2 + 1);
+        moveSelectedRows(list, rows / 2 + 1);
         QApplication::processEvents();
     }
 }
@@ -201,12 +148,18 @@ void BM_ChapterSelect(benchmark::State& state) {
         ++s.SceneCount;
     }
     platform::ReportList& list = *MainForm->ListView1;
+    platform::ReportList& chapters = *MainForm->ListView2;
+    chapters.addRow(QStringLiteral("Chapter 1"), {QStringLiteral("0"), QStringLiteral("0"),
+                                                 QStringLiteral("0"), QStringLiteral("ShortDesc"),
+                                                 QStringLiteral("1")});
     for (auto _ : state) {
-        showChapterScenes(list, 1);
+        // Selecting the row runs the chapter selection handler.
+        chapters.setRowSelected(0, true);
         QApplication::processEvents();
         state.PauseTiming();
         if (list.rowCount() != rows) state.SkipWithError("wrong scene count");
-        showChapterScenes(list, 3);  // empty again, as before a fresh selection
+        chapters.setRowSelected(0, false);
+        list.clearRows();
         QApplication::processEvents();
         state.ResumeTiming();
     }
