@@ -1,27 +1,12 @@
 #pragma once
 
-#include "dialogs/dialogbase.h"
+#include "dialogs/multipleaddform.h"
 
-class QLabel;
-class QPushButton;
-
-namespace platform {
-class SpinEdit;
-}
-
-// Asks how many chapters to add at once. The caller sets SpinEdit1 to 1, shows
-// the dialog and reads SpinEdit1 afterwards: Cancel sets it to 0, OK and the
-// close box leave it as typed.
-class TAddChaptersForm : public DialogBase {
+class TAddChaptersForm : public TMultipleAddForm {
     Q_OBJECT
 public:
-    explicit TAddChaptersForm(QWidget* parent = nullptr);
-
-    void Button1Click();
-    void Button2Click();
-
-    QLabel* Label1 = nullptr;
-    platform::SpinEdit* SpinEdit1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    explicit TAddChaptersForm(QWidget* parent = nullptr)
+        : TMultipleAddForm(parent, QStringLiteral("AddChaptersForm"),
+                           QStringLiteral("Add Multiple Chapters"), QSize(239, 112),
+                           QStringLiteral("How many chapters would you like to add?")) {}
 };

@@ -1,27 +1,13 @@
 #pragma once
 
-#include "dialogs/dialogbase.h"
+#include "dialogs/multipleaddform.h"
 
-class QLabel;
-class QPushButton;
-
-namespace platform {
-class SpinEdit;
-}
-
-// Asks how many scenes to add at once. The caller sets SpinEdit1 to 1, shows
-// the dialog and reads SpinEdit1 afterwards: Cancel sets it to 0, OK and the
-// close box leave it as typed.
-class TAddScenesForm : public DialogBase {
+class TAddScenesForm : public TMultipleAddForm {
     Q_OBJECT
 public:
-    explicit TAddScenesForm(QWidget* parent = nullptr);
-
-    void Button1Click();
-    void Button2Click();
-
-    QLabel* Label1 = nullptr;
-    platform::SpinEdit* SpinEdit1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    explicit TAddScenesForm(QWidget* parent = nullptr)
+        : TMultipleAddForm(
+              parent, QStringLiteral("AddScenesForm"), QStringLiteral("Add Multiple Scenes"),
+              QSize(342, 115),
+              QStringLiteral("How many scenes would you l ike to add to the current chapter?")) {}
 };

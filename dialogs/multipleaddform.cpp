@@ -1,4 +1,4 @@
-#include "dialogs/addchaptersform.h"
+#include "dialogs/multipleaddform.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,16 +8,16 @@
 #include "platform/panel.h"
 #include "platform/spinedit.h"
 
-TAddChaptersForm::TAddChaptersForm(QWidget* parent)
-    : DialogBase(parent, QStringLiteral("AddChaptersForm"),
-                 QStringLiteral("Add Multiple Chapters")) {
-    constexpr int width = 239;
-    constexpr int height = 112;
+TMultipleAddForm::TMultipleAddForm(QWidget* parent, const QString& name, const QString& caption,
+                                   QSize size, const QString& question)
+    : DialogBase(parent, name, caption) {
+    const int width = size.width();
+    const int height = size.height();
     setFixedSize(width, height);
 
     auto* panel = new platform::Panel(this);
     panel->setGeometry(0, 0, width, height - 41);
-    Label1 = makeLabel(panel, QStringLiteral("How many chapters would you like to add?"), 8, 8);
+    Label1 = makeLabel(panel, question, 8, 8);
     Label1->setObjectName(QStringLiteral("Label1"));
     // Wraps rather than being cut off where the font is wider than intended.
     Label1->setWordWrap(true);
@@ -39,11 +39,11 @@ TAddChaptersForm::TAddChaptersForm(QWidget* parent)
             platform::guard([this](bool) { Button2Click(); }));
 }
 
-void TAddChaptersForm::Button1Click() {
+void TMultipleAddForm::Button1Click() {
     close();
 }
 
-void TAddChaptersForm::Button2Click() {
+void TMultipleAddForm::Button2Click() {
     SpinEdit1->setValue(0);
     close();
 }
