@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
+#include "bench/benchmain.h"
 #include "config/configform.h"
 #include "main/forms.h"
 #include "story/records.h"
@@ -62,17 +62,4 @@ void BM_SaveConfig(benchmark::State& state) {
 BENCHMARK(BM_LoadConfig)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveConfig)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir appData;
-    qputenv("APPDATA", QDir::toNativeSeparators(appData.path()).toLocal8Bit());
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillary"));
-    resetStory(1);
-    createWindows();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    destroyWindows();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, true); }

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "bench/benchmain.h"
 #include "editor/commands.h"
 #include "editor/paragraphformat.h"
 
@@ -103,10 +104,4 @@ BENCHMARK(BM_NormalText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Bullets)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TypingAtEnd)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "bench/benchmain.h"
 #include "platform/reportlist.h"
 #include "story/rowmove.h"
 
@@ -48,11 +49,4 @@ BENCHMARK(RemoveHalfOfTheRows)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

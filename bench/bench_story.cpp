@@ -12,6 +12,7 @@
 #include <QTreeWidgetItem>
 #include <vector>
 
+#include "bench/benchmain.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "platform/reportlist.h"
@@ -132,7 +133,9 @@ void BM_DropRows(benchmark::State& state) {
     }
 }
 
-// 2 * rows scene records, rows of them in the selected chapter.
+// 2 * rows scene records, rows of them in each of two chapters. Each step
+// selects the other chapter, so the handler clears the rows shown before and
+// builds the new chapter's rows, as a user switching chapters sees it.
 void BM_ChapterSelect(benchmark::State& state) {
     Windows w;
     const int rows = int(state.range(0));
@@ -149,18 +152,22 @@ void BM_ChapterSelect(benchmark::State& state) {
     }
     platform::ReportList& list = *MainForm->ListView1;
     platform::ReportList& chapters = *MainForm->ListView2;
-    chapters.addRow(QStringLiteral("Chapter 1"), {QStringLiteral("0"), QStringLiteral("0"),
-                                                 QStringLiteral("0"), QStringLiteral("ShortDesc"),
-                                                 QStringLiteral("1")});
+    for (int id : {1, 2})
+        chapters.addRow(QStringLiteral("Chapter %1").arg(id),
+                        {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                         QStringLiteral("ShortDesc"), QString::number(id)});
+    chapters.setRowSelected(1, true);
+    QApplication::processEvents();
+    int next = 0;
     for (auto _ : state) {
-        // Selecting the row runs the chapter selection handler.
-        chapters.setRowSelected(0, true);
+        // Changing the selected row runs the chapter selection handler.
+        chapters.clearSelection();
+        chapters.setRowSelected(next, true);
         QApplication::processEvents();
         state.PauseTiming();
-        if (list.rowCount() != rows) state.SkipWithError("wrong scene count");
-        chapters.setRowSelected(0, false);
-        list.clearRows();
-        QApplication::processEvents();
+        if (list.rowCount() != rows || list.subItem(0, 6) != QString::number(next + 1))
+            state.SkipWithError("wrong scene list");
+        next = 1 - next;
         state.ResumeTiming();
     }
 }
@@ -180,11 +187,4 @@ BENCHMARK(BM_DeleteChapter)->Apply(listSizes);
 BENCHMARK(BM_DropRows)->Apply(listSizes);
 BENCHMARK(BM_ChapterSelect)->Apply(listSizes);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -33,6 +33,7 @@ QFont editorFont() {
     QFont font(QStringLiteral("Tahoma"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(NormalPoints);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -100,6 +100,14 @@ int ReportList::insertRow(int pos, const Row& row) {
     return indexOfTopLevelItem(item);
 }
 
+void ReportList::addRows(const std::vector<Row>& rows) {
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(rows.size()));
+    for (const Row& row : rows) items.append(makeItem(row));
+    addTopLevelItems(items);
+    if (sorted_) resort();
+}
+
 void ReportList::removeRow(int pos) {
     itemOrThrow(pos);
     std::unique_ptr<QTreeWidgetItem> taken(takeTopLevelItem(pos));

@@ -65,6 +65,9 @@ public:
     int addRow(const QString& caption, const QStringList& subItems = {});
     // Inserts a row before position pos (pos == rowCount() appends).
     int insertRow(int pos, const Row& row);
+    // Appends many rows with one insertion, so the view and its selection
+    // model hear of them once rather than once per row.
+    void addRows(const std::vector<Row>& rows);
     void removeRow(int pos);  // throws ListIndexError for a missing row
     void clearRows();
     Row row(int pos) const;

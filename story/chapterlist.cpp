@@ -60,16 +60,19 @@ void TMainForm::ListView2SelectItem() {
     // Throws for a row of the multiple add, which has no ID cell; the scene
     // list is left as it was.
     const int chapterId = ListView2->subItem(ListView2->selectedRows().front(), 4).toInt();
-    ListView1->clearRows();
     const StoryState& s = story();
+    const QString chapterCell = QString::number(chapterId);
+    const QString outline = QStringLiteral("Outline");
+    std::vector<platform::ReportList::Row> rows;
     for (int i = 0; i < s.SceneCount; ++i) {
         const TScene& scene = s.Scenes[size_t(i)];
         if (scene.ChapterId != chapterId) continue;
-        ListView1->addRow(scene.Name,
-                          {scene.ShortDesc, QString::number(scene.Words), QString::number(scene.Total),
-                           QStringLiteral("Outline"), QString::number(scene.Id), scene.FileName,
-                           QString::number(chapterId)});
+        rows.push_back({scene.Name,
+                        {scene.ShortDesc, QString::number(scene.Words), QString::number(scene.Total), outline,
+                         QString::number(scene.Id), scene.FileName, chapterCell}});
     }
+    ListView1->clearRows();
+    ListView1->addRows(rows);
 }
 
 bool TMainForm::ListView2DragOver(QObject*, QPoint) { return true; }

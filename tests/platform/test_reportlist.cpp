@@ -186,13 +186,23 @@ void TestReportList::sortedOrder() {
     QFETCH(QStringList, expected);
     QLocale::setDefault(QLocale(locale));
 
-    // The order depends on the captions only, not on the order they came in.
-    for (bool reversed : {false, true}) {
+    // The order depends on the captions only, not on the order they came in
+    // nor on whether they came one by one or in one batch.
+    for (int variant = 0; variant < 4; ++variant) {
+        const bool reversed = variant & 1;
+        const bool batched = variant & 2;
         ReportList list;
         list.setSorted(true);
         QStringList input = captions;
         if (reversed) std::reverse(input.begin(), input.end());
-        for (const QString& c : input) list.addRow(c, {c + QStringLiteral(" desc")});
+        std::vector<ReportList::Row> batch;
+        for (const QString& c : input) {
+            if (batched)
+                batch.push_back({c, {c + QStringLiteral(" desc")}});
+            else
+                list.addRow(c, {c + QStringLiteral(" desc")});
+        }
+        list.addRows(batch);
         QStringList got;
         for (int i = 0; i < list.rowCount(); ++i) {
             got << list.caption(i);
