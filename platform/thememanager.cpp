@@ -4,16 +4,20 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QHeaderView>
 #include <QMetaEnum>
 #include <QPalette>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "platform/errors.h"
 #include "platform/guard.h"
+#include "platform/themestyle.h"
 
 namespace platform {
 namespace {
@@ -21,19 +25,9 @@ namespace {
 const QString systemTheme = QStringLiteral("Windows");
 const QString themeFolder = QStringLiteral(":/themes");
 
-// The one style sheet every compiled-in theme fills with its own colours:
-// @Role@ is the theme's active palette colour of that role, @key@ a value of
-// its [Style] section. Kept small: the palette does most of the work.
-const char* const styleTemplate = R"(
-QToolTip { color: @ToolTipText@; background-color: @ToolTipBase@; border: 1px solid @border@; padding: 1px; }
-QHeaderView::section { color: @ButtonText@; background-color: @header@; border: 0px;
-  border-right: 1px solid @border@; border-bottom: 1px solid @border@; padding: 1px 4px; }
-QHeaderView::section:hover { background-color: @Button@; }
-)";
-
 struct Theme {
     QPalette palette;
-    QHash<QString, QString> values;  // "Role" -> active colour, "key" -> [Style] value
+    ThemeStyle::Colours colours;
 };
 
 [[noreturn]] void damaged(const QString& path, const QString& why) {
@@ -47,6 +41,7 @@ Theme readTheme(const QString& path) {
     const QMetaEnum groups = QMetaEnum::fromType<QPalette::ColorGroup>();
 
     Theme theme;
+    QHash<QString, QString> style;  // the [Style] section (and the lines before any section)
     QString section;
     int colours = 0;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -62,7 +57,7 @@ Theme readTheme(const QString& path) {
         const QString key = line.left(eq).trimmed();
         const QString value = line.mid(eq + 1).trimmed();
         if (section.isEmpty() || section == QLatin1String("Style")) {
-            theme.values.insert(key, value);
+            style.insert(key, value);
             continue;
         }
         bool groupOk = false;
@@ -73,29 +68,49 @@ Theme readTheme(const QString& path) {
         if (!groupOk || !roleOk || !colour.isValid() || group > QPalette::Inactive)
             damaged(path, QStringLiteral("line %1").arg(i + 1));
         theme.palette.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role), colour);
-        if (group == QPalette::Active) theme.values.insert(key, colour.name());
         ++colours;
     }
     // Every role of the three groups, or the file is incomplete.
     if (colours != 3 * (QPalette::NColorRoles - 1))
         damaged(path, QStringLiteral("incomplete palette"));
+    const QColor header = QColor::fromString(style.value(QStringLiteral("header")));
+    const QColor border = QColor::fromString(style.value(QStringLiteral("border")));
+    if (!header.isValid() || !border.isValid())
+        damaged(path, QStringLiteral("header or border colour missing"));
+    theme.colours = {header, theme.palette.color(QPalette::Active, QPalette::Button), border};
     return theme;
 }
 
-QString styleSheetFor(const Theme& theme) {
-    QString sheet = QString::fromLatin1(styleTemplate);
-    for (auto it = theme.values.cbegin(); it != theme.values.cend(); ++it)
-        sheet.replace(QLatin1Char('@') + it.key() + QLatin1Char('@'), it.value());
-    return sheet;
+// Every theme is drawn by Fusion, which follows the palette faithfully on
+// every platform, through the one ThemeStyle that adds each theme's header
+// and tool-tip colours. Installed once: changing the application's style
+// re-polishes every widget.
+ThemeStyle& themeStyle() {
+    static QPointer<ThemeStyle> style;
+    if (!style || QApplication::style() != style.data()) {
+        style = new ThemeStyle;  // the application takes ownership
+        QApplication::setStyle(style);
+    }
+    return *style;
 }
 
-// Every theme is drawn by Fusion, which follows the palette faithfully on
-// every platform; set once, since changing the style re-polishes every widget.
-void useFusion() {
-    static bool done = false;
-    if (done) return;
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    done = true;
+// Header sections size themselves from the style and keep the size; a change
+// of theme can change their metrics, so they are told as if the style had
+// changed. A header hears of that through its viewport.
+void refreshHeaders() {
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget* w : widgets) {
+        auto* header = qobject_cast<QHeaderView*>(w);
+        if (!header) continue;
+        QEvent change(QEvent::StyleChange);
+        QApplication::sendEvent(header->viewport(), &change);
+    }
+}
+
+// The tool-tip palette as the platform set it, for the system theme.
+QPalette platformToolTipPalette() {
+    static const QPalette palette = QToolTip::palette();
+    return palette;
 }
 
 double luminance(const QColor& c) {
@@ -157,20 +172,25 @@ QStringList ThemeManager::names() const {
 void ThemeManager::setStyle(const QString& name) {
     registerThemes();
     if (systemTheme.compare(name, Qt::CaseInsensitive) == 0) {
-        useFusion();
+        const QPalette tips = platformToolTipPalette();
+        themeStyle().setColours(std::nullopt);
+        QToolTip::setPalette(tips);
         QApplication::setPalette(systemPalette());
-        qApp->setStyleSheet(QString());
+        refreshHeaders();
         active_ = systemTheme;
         return;
     }
     for (const auto& [registered, path] : themes_) {
         if (registered.compare(name, Qt::CaseInsensitive) != 0) continue;
         const Theme theme = readTheme(path);  // may throw: the active theme stays
-        useFusion();
-        // Palette first: the style sheet polishes every widget with the
-        // application palette in force at that moment.
+        const QPalette tips = platformToolTipPalette();
+        themeStyle().setColours(theme.colours);
+        QPalette themedTips = tips;
+        for (QPalette::ColorRole role : {QPalette::ToolTipBase, QPalette::ToolTipText})
+            themedTips.setColor(role, theme.palette.color(QPalette::Active, role));
+        QToolTip::setPalette(themedTips);
         QApplication::setPalette(theme.palette);
-        qApp->setStyleSheet(styleSheetFor(theme));
+        refreshHeaders();
         active_ = registered;
         return;
     }

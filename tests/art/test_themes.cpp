@@ -1,3 +1,7 @@
+#include <QHeaderView>
+#include <QProxyStyle>
+#include <QToolTip>
+#include <QTreeWidget>
 #include <QtTest>
 #include <cmath>
 
@@ -89,6 +93,18 @@ const QStringList lightByName = {"Light",
                                  "Windows",
                                  "Luna"};
 
+QString themeFile(const QString& stem) {
+    QFile file(QStringLiteral(":/themes/%1.theme").arg(stem));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The colour of a "key=#rrggbb" line of a theme file.
+QColor colourIn(const QString& theme, const QString& key) {
+    const QRegularExpression line(QStringLiteral("^%1=(#[0-9a-fA-F]{6})$").arg(key),
+                                  QRegularExpression::MultilineOption);
+    return QColor::fromString(line.match(theme).captured(1));
+}
+
 }  // namespace
 
 class TestThemes : public QObject {
@@ -129,24 +145,51 @@ private Q_SLOTS:
     }
 
     // The switch reaches widgets that already exist, and the system theme is
-    // the plain standard look without a style sheet.
+    // the plain standard look.
     void switchAppliesToTheWholeApplication() {
         QLineEdit edit;
         edit.show();
         ThemeManager::instance().setStyle(QStringLiteral("Carbon"));
         const QColor carbonBase = QApplication::palette().color(QPalette::Base);
         QVERIFY(luminance(carbonBase) < 0.05);
-        QCOMPARE(edit.palette().color(QPalette::Base), carbonBase);
-        QVERIFY(!qApp->styleSheet().isEmpty());
-        QVERIFY2(!qApp->styleSheet().contains(QLatin1Char('@')), qPrintable(qApp->styleSheet()));
+        // A top-level window hears of the palette through a posted event.
+        QTRY_COMPARE(edit.palette().color(QPalette::Base), carbonBase);
+        QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase),
+                 QApplication::palette().color(QPalette::ToolTipBase));
 
         ThemeManager::instance().setStyle(QStringLiteral("Windows"));
-        QVERIFY(qApp->styleSheet().isEmpty());
-        QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+        const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
         QCOMPARE(QApplication::palette().color(QPalette::Base),
                  QApplication::style()->standardPalette().color(QPalette::Base));
-        QCOMPARE(edit.palette().color(QPalette::Base),
-                 QApplication::palette().color(QPalette::Base));
+        QTRY_COMPARE(edit.palette().color(QPalette::Base),
+                     QApplication::palette().color(QPalette::Base));
+        // Themes are drawn by the style alone: a style sheet would make every
+        // widget created afterwards costly to build.
+        QVERIFY(qApp->styleSheet().isEmpty());
+    }
+
+    // A theme draws flat list headers in its own colours with a rule along
+    // their bottom edge, taller than the plain ones by their padding and rule;
+    // an existing header takes the new size at once, both ways.
+    void headersFollowTheTheme() {
+        QTreeWidget list;
+        list.setHeaderLabels({QStringLiteral("Chapter")});
+        list.resize(240, 120);
+        list.show();
+        const int plainHeight = list.header()->sizeHint().height();
+
+        ThemeManager::instance().setStyle(QStringLiteral("Carbon"));
+        QTRY_COMPARE(list.header()->height(), plainHeight + 3);
+        QCOMPARE(qApp->styleSheet(), QString());
+        const QImage shot = list.header()->grab().toImage();
+        const QString theme = themeFile(QStringLiteral("carbon"));
+        QCOMPARE(QColor(shot.pixel(200, 3)), colourIn(theme, QStringLiteral("header")));
+        QCOMPARE(QColor(shot.pixel(200, shot.height() - 1)), colourIn(theme, QStringLiteral("border")));
+
+        ThemeManager::instance().setStyle(QStringLiteral("Windows"));
+        QTRY_COMPARE(list.header()->height(), plainHeight);
     }
 
     void unknownNameRefused_data() {
