@@ -71,7 +71,7 @@ def main(src, out):
         draw += [f"stroke {colour} stroke-width 3 line {W-R+15},{ly} {W-R+40},{ly}", "stroke-width 1",
                  f"stroke none fill black text {W-R+46},{ly+4} '{label}'"]
     draw += [f"stroke none fill black text {L+(W-L-R)//2-40},{H-15} 'rows in the list'",
-             f"text 10,{T-15} 'ms of CPU per operation (bench_story, cpu_time; 2-core machine under load)'"]
+             f"text 10,{T-15} 'ms of CPU per operation (bench_story, cpu_time; 2-core machine)'"]
     cmd = ["convert", "-size", f"{W}x{H}", "xc:white", "-font", "DejaVu-Sans", "-pointsize", "12"]
     for d in draw:
         cmd += ["-draw", d]

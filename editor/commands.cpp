@@ -33,6 +33,11 @@ QFont editorFont() {
     QFont font(QStringLiteral("Tahoma"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(NormalPoints);
+    // Text that needs no shaping (Latin, Greek, Cyrillic...) is laid out from
+    // the plain glyph advances, without kerning or ligatures, as classic
+    // word-processor controls draw it. Re-laying out a novel-length scene
+    // after a format change then takes about half the time; scripts that need
+    // shaping are still shaped.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
