@@ -228,6 +228,10 @@ void TMainForm::buildLayout() {
     CalendarPicker1->setAccessibleName(QStringLiteral("Scene date"));
     CalendarPicker1->setGeometry(368, 572, 140, 22);
     CalendarPicker1->raise();
+    // Made last, it would come last in the Tab order; keyboard users meet it
+    // where it is drawn, between the viewpoint and the description.
+    QWidget::setTabOrder(ComboBox1, CalendarPicker1);
+    QWidget::setTabOrder(CalendarPicker1, Memo1);
 }
 
 void TMainForm::buildEditorColumn() {

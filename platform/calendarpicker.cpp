@@ -22,6 +22,9 @@ CalendarPicker::CalendarPicker(QWidget* parent)
     layout->addWidget(edit_);
     layout->addWidget(button_);
     setFocusProxy(edit_);
+    // Focusable as a whole, so the owner can place the picker, edit and
+    // button together, in the Tab order.
+    setFocusPolicy(edit_->focusPolicy());
     connect(button_, &QToolButton::clicked, this, &CalendarPicker::showCalendar);
 }
 

@@ -2,6 +2,7 @@
 
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "platform/calendarpicker.h"
 #include "tests/support/testsupport.h"
 
 // Keyboard users must be able to leave every text box: the scene editor keeps
@@ -57,6 +58,29 @@ private Q_SLOTS:
         QTest::keyClick(memo, Qt::Key_Tab);
         QVERIFY(!memo->hasFocus());
         QCOMPARE(memo->toPlainText(), before);
+    }
+
+    // The date picker floats over the scene details; Tab reaches it where it
+    // is drawn, between the viewpoint box and the description.
+    void datePickerInTabOrderWhereDrawn() {
+        testsupport::FreshWindows windows;
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        MainForm->ComboBox1->setFocus();
+        QTRY_VERIFY(MainForm->ComboBox1->hasFocus());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* picker = MainForm->CalendarPicker1;
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus == picker || picker->isAncestorOf(focus),
+                 qPrintable(focus ? focus->objectName() : QStringLiteral("none")));
+
+        // Through the picker's own date box and calendar button, then on.
+        for (int i = 0; i < 3 && (focus == picker || picker->isAncestorOf(focus)); ++i) {
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+        }
+        QCOMPARE(focus, static_cast<QWidget*>(MainForm->Memo1));
     }
 };
 
