@@ -62,4 +62,6 @@ void BM_SaveConfig(benchmark::State& state) {
 BENCHMARK(BM_LoadConfig)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveConfig)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return runBenchmarks(argc, argv, true); }
+int main(int argc, char** argv) {
+    return runBenchmarks(argc, argv, true);
+}

@@ -104,4 +104,6 @@ BENCHMARK(BM_NormalText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Bullets)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TypingAtEnd)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return runBenchmarks(argc, argv);
+}

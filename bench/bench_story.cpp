@@ -187,4 +187,6 @@ BENCHMARK(BM_DeleteChapter)->Apply(listSizes);
 BENCHMARK(BM_DropRows)->Apply(listSizes);
 BENCHMARK(BM_ChapterSelect)->Apply(listSizes);
 
-int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return runBenchmarks(argc, argv);
+}

@@ -19,7 +19,9 @@ constexpr int rule = 1;
 
 ThemeStyle::ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-void ThemeStyle::setColours(const std::optional<Colours>& colours) { colours_ = colours; }
+void ThemeStyle::setColours(const std::optional<Colours>& colours) {
+    colours_ = colours;
+}
 
 void ThemeStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
@@ -52,8 +54,8 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
 }
 
-QSize ThemeStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
-                                   const QSize& size, const QWidget* widget) const {
+QSize ThemeStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                   const QWidget* widget) const {
     QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
     if (type == CT_HeaderSection && colours_)
         result += QSize(2 * sidePadding + rule, 2 * endPadding + rule);

@@ -10,7 +10,7 @@ namespace platform {
 // with a ruled edge, and the tool-tip frame. The style draws them rather than
 // an application style sheet because a style sheet puts every widget created
 // after it through the style-sheet machinery, which made building the
-// windows at start-up about twice as costly.
+// windows at start-up half as costly again.
 class ThemeStyle : public QProxyStyle {
 public:
     struct Colours {
@@ -23,7 +23,6 @@ public:
 
     // No colours: Fusion's own look throughout.
     void setColours(const std::optional<Colours>& colours);
-    const std::optional<Colours>& colours() const { return colours_; }
 
     void polish(QWidget* widget) override;
     using QProxyStyle::polish;

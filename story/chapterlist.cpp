@@ -67,9 +67,10 @@ void TMainForm::ListView2SelectItem() {
     for (int i = 0; i < s.SceneCount; ++i) {
         const TScene& scene = s.Scenes[size_t(i)];
         if (scene.ChapterId != chapterId) continue;
-        rows.push_back({scene.Name,
-                        {scene.ShortDesc, QString::number(scene.Words), QString::number(scene.Total), outline,
-                         QString::number(scene.Id), scene.FileName, chapterCell}});
+        rows.push_back(
+            {scene.Name,
+             {scene.ShortDesc, QString::number(scene.Words), QString::number(scene.Total), outline,
+              QString::number(scene.Id), scene.FileName, chapterCell}});
     }
     ListView1->clearRows();
     ListView1->addRows(rows);

@@ -186,7 +186,8 @@ private Q_SLOTS:
         const QImage shot = list.header()->grab().toImage();
         const QString theme = themeFile(QStringLiteral("carbon"));
         QCOMPARE(QColor(shot.pixel(200, 3)), colourIn(theme, QStringLiteral("header")));
-        QCOMPARE(QColor(shot.pixel(200, shot.height() - 1)), colourIn(theme, QStringLiteral("border")));
+        QCOMPARE(QColor(shot.pixel(200, shot.height() - 1)),
+                 colourIn(theme, QStringLiteral("border")));
 
         ThemeManager::instance().setStyle(QStringLiteral("Windows"));
         QTRY_COMPARE(list.header()->height(), plainHeight);
