@@ -2,9 +2,10 @@
 """Writes resources/themes/*.theme from a few seed colours per theme.
 
 Each theme file is self-contained: its name, whether it is dark, every
-palette role for the three colour groups, and the few extra values the
-shared style sheet needs. Edit the seeds below and run this again; it
-refuses to write a theme whose text or selection would be hard to read.
+palette role for the three colour groups, and the few extra colours the
+program's theme style draws with (list headers and their rules). Edit the
+seeds below and run this again; it refuses to write a theme whose text or
+selection would be hard to read.
 """
 import os
 import sys
