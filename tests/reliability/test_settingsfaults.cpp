@@ -62,6 +62,16 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 
 // Files in the folder other than the settings file (a failed save must not
 // leave temporary files behind).
+// Saves the dialog's settings; the error text of a refused save, or nothing.
+QString saveRefusal() {
+    try {
+        ConfigForm->SaveConfig();
+    } catch (const platform::Error& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
 QStringList strays(const QString& folder, const QString& name) {
     QStringList list = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     list.removeAll(name);
@@ -121,12 +131,7 @@ void TestSettingsFaults::cleanup() {
 
 void TestSettingsFaults::expectRefusedSave(const QByteArray& before) {
     ConfigForm->Edit4->setText(QStringLiteral("Changed"));
-    QString message;
-    try {
-        ConfigForm->SaveConfig();
-    } catch (const platform::Error& e) {
-        message = QString::fromUtf8(e.what());
-    }
+    const QString message = saveRefusal();
     QCOMPARE(message, QStringLiteral("Unable to write to ") + file_);
     QCOMPARE(readAll(file_), before);
     QCOMPARE(strays(folder_, TConfigForm::settingsFileName()), QStringList());
@@ -163,12 +168,7 @@ void TestSettingsFaults::diskFullKeepsPreviousFile() {
     small.rlim_cur = 64;
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString message;
-    try {
-        ConfigForm->SaveConfig();
-    } catch (const platform::Error& e) {
-        message = QString::fromUtf8(e.what());
-    }
+    const QString message = saveRefusal();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
     QCOMPARE(message, QStringLiteral("Unable to write to ") + file_);
@@ -247,12 +247,7 @@ void TestSettingsFaults::settingsFileIsDirectory() {
     ConfigForm->SpinEdit1->setValue(30);
     ConfigForm->LoadConfig();
     QCOMPARE(ConfigForm->SpinEdit1->value(), 16);
-    QString message;
-    try {
-        ConfigForm->SaveConfig();
-    } catch (const platform::Error& e) {
-        message = QString::fromUtf8(e.what());
-    }
+    const QString message = saveRefusal();
     QCOMPARE(message, QStringLiteral("Unable to write to ") + file_);
     QVERIFY(QFileInfo(file_).isDir());
     QCOMPARE(readAll(file_ + QStringLiteral("/inner.txt")), QByteArray("kept"));
