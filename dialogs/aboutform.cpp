@@ -64,7 +64,7 @@ TAboutForm::TAboutForm(QWidget* parent)
     Label1->move(80, 19);
     Label1->adjustSize();
 
-    Label2 = makeLabel(panel, QStringLiteral("Copyright (c) 2026 the Quillary authors."), 79, 46);
+    Label2 = makeLabel(panel, QStringLiteral("\u00a9 2026 the Quillary authors."), 79, 46);
     Label3 = makeLabel(panel, QStringLiteral("All rights reserved."), 79, 65);
 
     SpeedButton1 =

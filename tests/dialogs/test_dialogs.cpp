@@ -137,8 +137,14 @@ private Q_SLOTS:
         for (int showing = 0; showing < 2; ++showing) {
             bool stayedOpen = false;
             int off = -1;
+            bool textClear = true;
             testsupport::DialogAnswer answer([&](QWidget* dialog) {
                 off = offCentre(dialog);
+                // The version and the notice end before the column of picture buttons.
+                for (const QLabel* label : {about->Label1, about->Label2, about->Label3})
+                    textClear = textClear && label->x() + label->fontMetrics().horizontalAdvance(
+                                                              label->text()) <
+                                                 about->SpeedButton1->x();
                 // Links, picture buttons, Enter and Esc all leave it open.
                 for (QWidget* w : std::initializer_list<QWidget*>{
                          about->LinkLabel1, about->LinkLabel2, about->LinkLabel4,
@@ -152,6 +158,7 @@ private Q_SLOTS:
             about->exec();
             QVERIFY(answer.seen());
             QVERIFY(stayedOpen);
+            QVERIFY(textClear);
             QVERIFY2(off <= 2, qPrintable(QString::number(off)));
             QVERIFY(!about->isVisible());
             QCOMPARE(about->Label1->text(), label);
