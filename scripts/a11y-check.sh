@@ -8,15 +8,29 @@ set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 prog=$(realpath -m "${1:-$top/build/default/app/quillary}")
 skip() { echo "SKIP: $*"; exit 77; }
-command -v xvfb-run >/dev/null || skip "xvfb-run is not installed (package xvfb)"
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (package dbus)"
 command -v gdbus >/dev/null || skip "gdbus is not installed (package libglib2.0-bin)"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is not installed (package at-spi2-core)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (package python3-pyatspi)"
 [ -x "$prog" ] || { echo "no program at $prog"; exit 1; }
 
+# Xvfb chooses a free display itself and writes its number once it accepts
+# connections; picking a number beforehand (xvfb-run -a) races with any other
+# X server starting on the machine at the same moment.
+xdir=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$xdir/display" 2>"$xdir/xvfb.log" & xvfb=$!
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$xdir"' EXIT
+for i in $(seq 1 100); do
+  [ -s "$xdir/display" ] && break
+  kill -0 $xvfb 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$xdir/display" ] || { echo "Xvfb did not start:"; cat "$xdir/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$xdir/display")"
+
 export PROG="$prog" TOP="$top"
-exec xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- bash -c '
+dbus-run-session -- bash -c '
   # The accessibility bus is started on demand by the session bus; ask for it
   # before the program starts so Qt finds it.
   /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
