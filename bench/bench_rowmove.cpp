@@ -4,7 +4,6 @@
 
 #include "bench/benchmain.h"
 #include "platform/reportlist.h"
-#include "story/rowmove.h"
 
 // A drop of many selected rows in a long list must stay quick: the move is
 // one reordering of the whole list, not one insert and one remove per row.
@@ -28,7 +27,7 @@ void MoveHalfOfTheRows(benchmark::State& state) {
         state.PauseTiming();
         for (int pos = 1; pos < rows; pos += 2) list.setRowSelected(pos, true);
         state.ResumeTiming();
-        moveSelectedRows(list, 0);
+        list.moveSelected(0);
     }
     state.SetComplexityN(rows);
 }
@@ -43,7 +42,7 @@ void RemoveHalfOfTheRows(benchmark::State& state) {
         fill(list, rows);
         for (int pos = 1; pos < rows; pos += 2) list.setRowSelected(pos, true);
         state.ResumeTiming();
-        removeSelectedRows(list);
+        list.removeSelected();
     }
 }
 BENCHMARK(RemoveHalfOfTheRows)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -17,7 +17,6 @@
 #include "main/mainform.h"
 #include "platform/reportlist.h"
 #include "story/records.h"
-#include "story/rowmove.h"
 
 namespace {
 
@@ -110,7 +109,7 @@ void BM_DeleteChapter(benchmark::State& state) {
         for (int pos = 0; pos < rows; pos += 2) list.setRowSelected(pos, true);
         QApplication::processEvents();
         state.ResumeTiming();
-        removeSelectedRows(list);
+        list.removeSelected();
         QApplication::processEvents();
     }
 }
@@ -128,7 +127,7 @@ void BM_DropRows(benchmark::State& state) {
         for (int pos = 0; pos < rows; pos += 5) list.setRowSelected(pos, true);
         QApplication::processEvents();
         state.ResumeTiming();
-        moveSelectedRows(list, rows / 2 + 1);
+        list.moveSelected(rows / 2 + 1);
         QApplication::processEvents();
     }
 }

@@ -2,8 +2,8 @@
 #include <QTabWidget>
 
 #include "bible/conversions.h"
-#include "bible/listrows.h"
 #include "main/mainform.h"
+#include "main/rowcommands.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
 #include "story/records.h"
@@ -27,8 +27,8 @@ void TMainForm::AddCharacter() {
 }
 
 void TMainForm::DeleteCharacter() {
-    bible::deleteSelectedRows(ListView3, QStringLiteral("There are no characters selected."),
-                              QStringLiteral("Are you want to delete the selected character(s)?"));
+    confirmRemoveSelected(ListView3, QStringLiteral("There are no characters selected."),
+                          QStringLiteral("Are you want to delete the selected character(s)?"));
 }
 
 void TMainForm::SpinEdit2Change() {

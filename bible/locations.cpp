@@ -1,7 +1,7 @@
 #include <QTabWidget>
 
-#include "bible/listrows.h"
 #include "main/mainform.h"
+#include "main/rowcommands.h"
 #include "platform/dialogs.h"
 #include "platform/reportlist.h"
 #include "story/records.h"
@@ -36,8 +36,8 @@ void TMainForm::AddLocation() {
 }
 
 void TMainForm::DeleteLocation() {
-    bible::deleteSelectedRows(ListView4, QStringLiteral("There are no locations selected."),
-                              QStringLiteral("Are you want to delete the selected location(s)?"));
+    confirmRemoveSelected(ListView4, QStringLiteral("There are no locations selected."),
+                          QStringLiteral("Are you want to delete the selected location(s)?"));
 }
 
 void TMainForm::AddItem() {
@@ -46,8 +46,8 @@ void TMainForm::AddItem() {
 }
 
 void TMainForm::DeleteItem() {
-    bible::deleteSelectedRows(ListView5, QStringLiteral("There are no items selected."),
-                              QStringLiteral("Are you want to delete the selected item(s)?"));
+    confirmRemoveSelected(ListView5, QStringLiteral("There are no items selected."),
+                          QStringLiteral("Are you want to delete the selected item(s)?"));
 }
 
 void TMainForm::ListView5DblClick() {

@@ -8,7 +8,6 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,16 +56,6 @@ platform::SpinEdit* spinEdit(QWidget* parent, const char* name) {
     auto* s = make<platform::SpinEdit>(parent, name);
     s->setFixedWidth(56);
     return s;
-}
-
-// A push button that Enter never presses: the dialog has no default button.
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const char* icon) {
-    auto* b = make<QPushButton>(parent, name);
-    b->setText(text);
-    b->setIcon(platform::namedIcon(QString::fromLatin1(icon)));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
 }
 
 // A check box whose caption wraps onto more lines when its column is narrow.
@@ -132,12 +121,9 @@ QVBoxLayout* pageLayout(QWidget* page) {
 
 }  // namespace
 
-TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("ConfigForm"));
-    setWindowTitle(QStringLiteral("Configuration"));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    setFont(f);
+TConfigForm::TConfigForm(QWidget* parent)
+    : DialogBase(parent, QStringLiteral("ConfigForm"), QStringLiteral("Configuration"),
+                 Background::Window) {
     setFixedSize(614, 309);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -288,7 +274,8 @@ void TConfigForm::buildThemePage() {
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     v->addWidget(ListBox1, 1);
     auto* h = new QHBoxLayout;
-    Button3 = button(page, "Button3", QStringLiteral("&Apply selected theme"), "apply");
+    Button3 = makeButton(page, QStringLiteral("Button3"), QStringLiteral("&Apply selected theme"),
+                         QStringLiteral("apply"));
     Edit1 = make<QLineEdit>(page, "Edit1");
     Edit1->setFixedWidth(200);
     h->addWidget(Button3);
@@ -365,9 +352,11 @@ void TConfigForm::buildBottomBar() {
     bar->setGeometry(0, 309 - 39, 614, 39);
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(8, 7, 8, 7);
-    Button4 = button(bar, "Button4", QStringLiteral("&Reset To Defaults"), "reset");
-    Button1 = button(bar, "Button1", QStringLiteral("&Ok"), "ok");
-    Button2 = button(bar, "Button2", QStringLiteral("&Cancel"), "cancel");
+    Button4 = makeButton(bar, QStringLiteral("Button4"), QStringLiteral("&Reset To Defaults"),
+                         QStringLiteral("reset"));
+    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"), QStringLiteral("ok"));
+    Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Cancel"),
+                         QStringLiteral("cancel"));
     h->addWidget(Button4);
     h->addStretch();
     h->addWidget(Button1);
@@ -381,8 +370,7 @@ void TConfigForm::FormCreate() {
     StylesListRefresh();
     Edit1->setText(platform::ThemeManager::instance().activeName());
     FontsListRefresh();
-    Edit2->setText(QDir::currentPath());
-    Edit3->setText(QDir::currentPath());
+    putDefaults("General");  // both folders: the working directory
     PageControl1->setCurrentIndex(0);
     LoadConfig();
 }
@@ -397,15 +385,8 @@ void TConfigForm::StylesListRefresh() {
 }
 
 void TConfigForm::FontsListRefresh() {
-    SpinEdit1->setValue(16);
-    SpinEdit2->setValue(12);
-    SpinEdit3->setValue(10);
-    SpinEdit4->setValue(8);
     fonts_->setStringList(QFontDatabase::families());
-    for (QComboBox* box : {ComboBox1, ComboBox2, ComboBox3, ComboBox4}) {
-        box->setCurrentIndex(box->findText(QStringLiteral("Tahoma")));
-        box->setEditText(QStringLiteral("Tahoma"));
-    }
+    putDefaults("Fonts");
 }
 
 void TConfigForm::Button1Click() {
@@ -450,13 +431,4 @@ void TConfigForm::pickFolder(QLineEdit* field) {
     if (dialog->exec() != QDialog::Accepted) return;
     const QStringList chosen = dialog->selectedFiles();
     if (!chosen.isEmpty()) field->setText(QDir::toNativeSeparators(chosen.front()));
-}
-
-void TConfigForm::keyPressEvent(QKeyEvent* event) {
-    // Esc closes nothing here: only the buttons and the close box do.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/dialogbase.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +21,7 @@ class SpinEdit;
 // The configuration dialog. Created once and kept for the run; its controls
 // and the ten pane-size fields are the only copy of the settings, which
 // LoadConfig and SaveConfig exchange with the settings file.
-class TConfigForm : public QDialog {
+class TConfigForm : public DialogBase {
     Q_OBJECT
 public:
     explicit TConfigForm(QWidget* parent = nullptr);
@@ -104,20 +104,18 @@ public:
     // building a file dialog is slow and most runs never open it.
     QFileDialog* FileOpenDialog1();
 
-    // Pane sizes in pixels, filled by the main window and the load.
-    int ChapterHeight = 300;
-    int ChapterWidth = 200;
-    int SceneHeight = 300;
-    int SceneWidth = 200;
-    int CharacterHeight = 150;
-    int CharacterWidth = 300;
-    int LocationHeight = 300;
-    int LocationWidth = 300;
-    int ItemHeight = 300;
-    int ItemWidth = 300;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // Pane sizes in pixels, filled by the main window and the load; until
+    // then the defaults of their keys.
+    int ChapterHeight = defaultNumber("View", "ChapterHeight");
+    int ChapterWidth = defaultNumber("View", "ChapterWidth");
+    int SceneHeight = defaultNumber("View", "SceneHeight");
+    int SceneWidth = defaultNumber("View", "SceneWidth");
+    int CharacterHeight = defaultNumber("View", "CharacterHeight");
+    int CharacterWidth = defaultNumber("View", "CharacterWidth");
+    int LocationHeight = defaultNumber("View", "LocationHeight");
+    int LocationWidth = defaultNumber("View", "LocationWidth");
+    int ItemHeight = defaultNumber("View", "ItemHeight");
+    int ItemWidth = defaultNumber("View", "ItemWidth");
 
 private:
     void buildGeneralPage();
@@ -131,6 +129,11 @@ private:
     void pickFolder(QLineEdit* field);
     // Gives the spin holders the limits of their keys.
     void applySpinLimits();
+    // Puts the defaults of one section's keys into their holders.
+    void putDefaults(const char* section);
+    // The default of a number key; the key table in config/settings.cpp is
+    // the one place that holds the defaults.
+    static int defaultNumber(const char* section, const char* key);
     // The settings file's path, creating its folder (one level) when missing.
     static QString prepareSettingsFile();
 

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <stdexcept>
+#include <string>
 #include <variant>
 
 #include "config/configform.h"
@@ -33,70 +35,99 @@ enum class Reset { Kept, ToDefault, ToValue };
 constexpr const char* kWorkingDir = nullptr;
 
 struct Limits {
-    int lo, hi;
+    int lo = 0, hi = 0;
 };
 
 struct SettingKey {
     const char* section;
     const char* key;
     Holder holder;
-    Limits limits;     // of a spin holder; {0, 0} for the others
-    const char* text;  // default of a text holder (kWorkingDir: the working directory)
-    int number;        // default of a number, Boolean or colour holder
-    Reset reset;
+    Limits limits = {};     // of a spin holder
+    const char* text = "";  // default of a text holder (kWorkingDir: the working directory)
+    int number = 0;         // default of a number, Boolean or colour holder
+    Reset reset = Reset::ToDefault;
     int resetNumber = 0;  // for Reset::ToValue
 };
 
 constexpr quint32 kBlack = 0x000000;
 
-// File order. The three View check boxes that the original left open on a
-// reset (ChapterShow, ChapterDesc, ColorShow) are reset to false as well.
+// File order. "Reset To Defaults" puts all seven View check boxes to false,
+// ChapterShow, ChapterDesc and ColorShow included, so that after a reset no
+// header line or colour option is left on from before.
+// clang-format off
 const SettingKey kKeys[] = {
-    {"General", "ParentDir", &TConfigForm::Edit2, {0, 0}, kWorkingDir, 0, Reset::ToDefault},
-    {"General", "ProjectDir", &TConfigForm::Edit3, {0, 0}, kWorkingDir, 0, Reset::ToDefault},
-    {"Backups", "BackupProject", &TConfigForm::SpinEdit5, {1, 60}, "", 60, Reset::ToValue, 1},
-    {"Backups", "BackupScene", &TConfigForm::SpinEdit6, {1, 60}, "", 1, Reset::ToValue, 60},
-    {"Fonts", "H1Font", &TConfigForm::ComboBox1, {0, 0}, "Tahoma", 0, Reset::ToDefault},
-    {"Fonts", "H1Size", &TConfigForm::SpinEdit1, {6, 50}, "", 16, Reset::ToDefault},
-    {"Fonts", "H2Font", &TConfigForm::ComboBox2, {0, 0}, "Tahoma", 0, Reset::ToDefault},
-    {"Fonts", "H2Size", &TConfigForm::SpinEdit2, {6, 50}, "", 12, Reset::ToDefault},
-    {"Fonts", "H3Font", &TConfigForm::ComboBox3, {0, 0}, "Tahoma", 0, Reset::ToDefault},
-    {"Fonts", "H3Size", &TConfigForm::SpinEdit3, {6, 50}, "", 10, Reset::ToDefault},
-    {"Fonts", "NormalFont", &TConfigForm::ComboBox4, {0, 0}, "Tahoma", 0, Reset::ToDefault},
-    {"Fonts", "NormalSize", &TConfigForm::SpinEdit4, {6, 50}, "", 8, Reset::ToDefault},
-    {"NewProject", "ProjectName", &TConfigForm::Edit4, {0, 0}, "ProjectName", 0, Reset::Kept},
-    {"NewProject", "ProjectAuthor", &TConfigForm::Edit5, {0, 0}, "ProjectAuthor", 0, Reset::Kept},
-    {"NewProject", "ProjectChapters", &TConfigForm::SpinEdit7, {1, 100}, "", 3, Reset::Kept},
-    {"NewProject", "ProjectScenes", &TConfigForm::SpinEdit8, {1, 500}, "", 3, Reset::Kept},
-    {"NewProject", "ProjectCharacters", &TConfigForm::SpinEdit9, {1, 500}, "", 3, Reset::Kept},
-    {"NewProject", "ProjectLocations", &TConfigForm::SpinEdit10, {1, 500}, "", 3, Reset::Kept},
-    {"NewProject", "ProjectItems", &TConfigForm::SpinEdit11, {1, 500}, "", 3, Reset::Kept},
-    {"Output", "SceneShow", &TConfigForm::CheckBox5, {0, 0}, "", 0, Reset::ToDefault},
-    {"Output", "ChapterShow", &TConfigForm::CheckBox6, {0, 0}, "", 0, Reset::ToDefault},
-    {"Output", "ChapterUnused", &TConfigForm::CheckBox7, {0, 0}, "", 0, Reset::ToDefault},
-    {"Output", "SceneUnused", &TConfigForm::CheckBox8, {0, 0}, "", 0, Reset::ToDefault},
-    {"Theme", "DefaultTheme", &TConfigForm::Edit1, {0, 0}, "Iceberg Classico", 0, Reset::ToDefault},
-    {"View", "ChapterSize", &TConfigForm::CheckBox1, {0, 0}, "", 0, Reset::ToDefault},
-    {"View", "CharacterSize", &TConfigForm::CheckBox4, {0, 0}, "", 0, Reset::ToDefault},
-    {"View", "ChapterShow", &TConfigForm::CheckBox11, {0, 0}, "", 0, Reset::ToDefault},
-    {"View", "ChapterDesc", &TConfigForm::CheckBox10, {0, 0}, "", 0, Reset::ToDefault},
-    {"View", "SceneShow", &TConfigForm::CheckBox2, {0, 0}, "", 0, Reset::ToDefault},
-    {"View", "SceneDesc", &TConfigForm::CheckBox3, {0, 0}, "", 0, Reset::ToDefault},
-    {"View", "ColorShow", &TConfigForm::CheckBox9, {0, 0}, "", 0, Reset::ToDefault},
-    {"View", "ColorCharacter", &TConfigForm::ColorBox1, {0, 0}, "", kBlack, Reset::ToDefault},
-    {"View", "ColorLocation", &TConfigForm::ColorBox2, {0, 0}, "", kBlack, Reset::ToDefault},
-    {"View", "ColorItem", &TConfigForm::ColorBox3, {0, 0}, "", kBlack, Reset::ToDefault},
-    {"View", "ChapterHeight", &TConfigForm::ChapterHeight, {0, 0}, "", 300, Reset::Kept},
-    {"View", "ChapterWidth", &TConfigForm::ChapterWidth, {0, 0}, "", 200, Reset::Kept},
-    {"View", "SceneHeight", &TConfigForm::SceneHeight, {0, 0}, "", 300, Reset::Kept},
-    {"View", "SceneWidth", &TConfigForm::SceneWidth, {0, 0}, "", 200, Reset::Kept},
-    {"View", "CharacterHeight", &TConfigForm::CharacterHeight, {0, 0}, "", 150, Reset::Kept},
-    {"View", "CharacterWidth", &TConfigForm::CharacterWidth, {0, 0}, "", 300, Reset::Kept},
-    {"View", "LocationHeight", &TConfigForm::LocationHeight, {0, 0}, "", 300, Reset::Kept},
-    {"View", "LocationWidth", &TConfigForm::LocationWidth, {0, 0}, "", 300, Reset::Kept},
-    {"View", "ItemHeight", &TConfigForm::ItemHeight, {0, 0}, "", 300, Reset::Kept},
-    {"View", "ItemWidth", &TConfigForm::ItemWidth, {0, 0}, "", 300, Reset::Kept},
+    {.section = "General", .key = "ParentDir", .holder = &TConfigForm::Edit2, .text = kWorkingDir},
+    {.section = "General", .key = "ProjectDir", .holder = &TConfigForm::Edit3, .text = kWorkingDir},
+    {.section = "Backups", .key = "BackupProject", .holder = &TConfigForm::SpinEdit5,
+     .limits = {1, 60}, .number = 60, .reset = Reset::ToValue, .resetNumber = 1},
+    {.section = "Backups", .key = "BackupScene", .holder = &TConfigForm::SpinEdit6,
+     .limits = {1, 60}, .number = 1, .reset = Reset::ToValue, .resetNumber = 60},
+    {.section = "Fonts", .key = "H1Font", .holder = &TConfigForm::ComboBox1, .text = "Tahoma"},
+    {.section = "Fonts", .key = "H1Size", .holder = &TConfigForm::SpinEdit1,
+     .limits = {6, 50}, .number = 16},
+    {.section = "Fonts", .key = "H2Font", .holder = &TConfigForm::ComboBox2, .text = "Tahoma"},
+    {.section = "Fonts", .key = "H2Size", .holder = &TConfigForm::SpinEdit2,
+     .limits = {6, 50}, .number = 12},
+    {.section = "Fonts", .key = "H3Font", .holder = &TConfigForm::ComboBox3, .text = "Tahoma"},
+    {.section = "Fonts", .key = "H3Size", .holder = &TConfigForm::SpinEdit3,
+     .limits = {6, 50}, .number = 10},
+    {.section = "Fonts", .key = "NormalFont", .holder = &TConfigForm::ComboBox4, .text = "Tahoma"},
+    {.section = "Fonts", .key = "NormalSize", .holder = &TConfigForm::SpinEdit4,
+     .limits = {6, 50}, .number = 8},
+    {.section = "NewProject", .key = "ProjectName", .holder = &TConfigForm::Edit4,
+     .text = "ProjectName", .reset = Reset::Kept},
+    {.section = "NewProject", .key = "ProjectAuthor", .holder = &TConfigForm::Edit5,
+     .text = "ProjectAuthor", .reset = Reset::Kept},
+    {.section = "NewProject", .key = "ProjectChapters", .holder = &TConfigForm::SpinEdit7,
+     .limits = {1, 100}, .number = 3, .reset = Reset::Kept},
+    {.section = "NewProject", .key = "ProjectScenes", .holder = &TConfigForm::SpinEdit8,
+     .limits = {1, 500}, .number = 3, .reset = Reset::Kept},
+    {.section = "NewProject", .key = "ProjectCharacters", .holder = &TConfigForm::SpinEdit9,
+     .limits = {1, 500}, .number = 3, .reset = Reset::Kept},
+    {.section = "NewProject", .key = "ProjectLocations", .holder = &TConfigForm::SpinEdit10,
+     .limits = {1, 500}, .number = 3, .reset = Reset::Kept},
+    {.section = "NewProject", .key = "ProjectItems", .holder = &TConfigForm::SpinEdit11,
+     .limits = {1, 500}, .number = 3, .reset = Reset::Kept},
+    {.section = "Output", .key = "SceneShow", .holder = &TConfigForm::CheckBox5},
+    {.section = "Output", .key = "ChapterShow", .holder = &TConfigForm::CheckBox6},
+    {.section = "Output", .key = "ChapterUnused", .holder = &TConfigForm::CheckBox7},
+    {.section = "Output", .key = "SceneUnused", .holder = &TConfigForm::CheckBox8},
+    {.section = "Theme", .key = "DefaultTheme", .holder = &TConfigForm::Edit1,
+     .text = "Iceberg Classico"},
+    {.section = "View", .key = "ChapterSize", .holder = &TConfigForm::CheckBox1},
+    {.section = "View", .key = "CharacterSize", .holder = &TConfigForm::CheckBox4},
+    {.section = "View", .key = "ChapterShow", .holder = &TConfigForm::CheckBox11},
+    {.section = "View", .key = "ChapterDesc", .holder = &TConfigForm::CheckBox10},
+    {.section = "View", .key = "SceneShow", .holder = &TConfigForm::CheckBox2},
+    {.section = "View", .key = "SceneDesc", .holder = &TConfigForm::CheckBox3},
+    {.section = "View", .key = "ColorShow", .holder = &TConfigForm::CheckBox9},
+    {.section = "View", .key = "ColorCharacter", .holder = &TConfigForm::ColorBox1,
+     .number = kBlack},
+    {.section = "View", .key = "ColorLocation", .holder = &TConfigForm::ColorBox2,
+     .number = kBlack},
+    {.section = "View", .key = "ColorItem", .holder = &TConfigForm::ColorBox3, .number = kBlack},
+    {.section = "View", .key = "ChapterHeight", .holder = &TConfigForm::ChapterHeight,
+     .number = 300, .reset = Reset::Kept},
+    {.section = "View", .key = "ChapterWidth", .holder = &TConfigForm::ChapterWidth,
+     .number = 200, .reset = Reset::Kept},
+    {.section = "View", .key = "SceneHeight", .holder = &TConfigForm::SceneHeight,
+     .number = 300, .reset = Reset::Kept},
+    {.section = "View", .key = "SceneWidth", .holder = &TConfigForm::SceneWidth,
+     .number = 200, .reset = Reset::Kept},
+    {.section = "View", .key = "CharacterHeight", .holder = &TConfigForm::CharacterHeight,
+     .number = 150, .reset = Reset::Kept},
+    {.section = "View", .key = "CharacterWidth", .holder = &TConfigForm::CharacterWidth,
+     .number = 300, .reset = Reset::Kept},
+    {.section = "View", .key = "LocationHeight", .holder = &TConfigForm::LocationHeight,
+     .number = 300, .reset = Reset::Kept},
+    {.section = "View", .key = "LocationWidth", .holder = &TConfigForm::LocationWidth,
+     .number = 300, .reset = Reset::Kept},
+    {.section = "View", .key = "ItemHeight", .holder = &TConfigForm::ItemHeight,
+     .number = 300, .reset = Reset::Kept},
+    {.section = "View", .key = "ItemWidth", .holder = &TConfigForm::ItemWidth,
+     .number = 300, .reset = Reset::Kept},
 };
+// clang-format on
 static_assert(std::size(kKeys) == 44);
 
 template <class... F>
@@ -209,6 +240,17 @@ void TConfigForm::applySpinLimits() {
     for (const SettingKey& k : kKeys)
         if (const auto* h = std::get_if<SpinHolder>(&k.holder))
             (this->*(*h))->setRange(k.limits.lo, k.limits.hi);
+}
+
+void TConfigForm::putDefaults(const char* section) {
+    for (const SettingKey& k : kKeys)
+        if (qstrcmp(k.section, section) == 0) put(this, k, defaultText(k), k.number);
+}
+
+int TConfigForm::defaultNumber(const char* section, const char* key) {
+    for (const SettingKey& k : kKeys)
+        if (qstrcmp(k.section, section) == 0 && qstrcmp(k.key, key) == 0) return k.number;
+    throw std::logic_error(std::string("no settings key ") + section + "/" + key);
 }
 
 void TConfigForm::ResetConfig() {

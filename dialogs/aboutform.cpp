@@ -55,7 +55,9 @@ TAboutForm::TAboutForm(QWidget* parent)
     Image1->setGeometry(16, 19, 49, 45);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label1 = new QLabel(QStringLiteral("Quillary v0.2.1.0"), panel);
+    // The build's version stands until FormCreate has read the program file's,
+    // and stays when that cannot be read.
+    Label1 = new QLabel(QStringLiteral("Quillary v" QUILLARY_VERSION), panel);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont bold = font();
     bold.setPixelSize(13);

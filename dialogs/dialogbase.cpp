@@ -7,16 +7,19 @@
 #include "platform/imagelist.h"
 #include "platform/panel.h"
 
-DialogBase::DialogBase(QWidget* parent, const QString& name, const QString& caption)
+DialogBase::DialogBase(QWidget* parent, const QString& name, const QString& caption,
+                       Background background)
     : QDialog(parent) {
     setObjectName(name);
     setWindowTitle(caption);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
     setFont(f);
-    // The role, not a fixed colour, so the window follows the visual theme.
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
+    if (background == Background::ButtonFace) {
+        // The role, not a fixed colour, so the window follows the visual theme.
+        setBackgroundRole(QPalette::Button);
+        setAutoFillBackground(true);
+    }
 }
 
 void DialogBase::keyPressEvent(QKeyEvent* event) {
@@ -34,11 +37,17 @@ void DialogBase::keyPressEvent(QKeyEvent* event) {
 }
 
 QPushButton* DialogBase::makeButton(QWidget* parent, const QString& name, const QString& caption,
-                                    const QString& icon, int x, int y) {
+                                    const QString& icon) {
     auto* button = new QPushButton(platform::namedIcon(icon), caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     button->setDefault(false);
+    return button;
+}
+
+QPushButton* DialogBase::makeButton(QWidget* parent, const QString& name, const QString& caption,
+                                    const QString& icon, int x, int y) {
+    QPushButton* button = makeButton(parent, name, caption, icon);
     button->setGeometry(x, y, 75, 25);
     return button;
 }

@@ -11,20 +11,26 @@ namespace platform {
 class Panel;
 }
 
-// What the small dialogs share: the "Tahoma" 11-pixel font, a background in
-// the button-face colour, and no default or cancel button, so Enter and Esc
-// press nothing and Esc does not close the window (its close box does).
+// What the dialogs share: the "Tahoma" 11-pixel font and no default or
+// cancel button, so Enter and Esc press nothing and Esc does not close the
+// window (its close box does). The small dialogs are filled with the
+// button-face colour; one that a page control fills keeps the window colour.
 class DialogBase : public QDialog {
     Q_OBJECT
 public:
-    explicit DialogBase(QWidget* parent, const QString& name, const QString& caption);
+    enum class Background { ButtonFace, Window };
+    explicit DialogBase(QWidget* parent, const QString& name, const QString& caption,
+                        Background background = Background::ButtonFace);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-    // A 75 x 25 push button with a picture, that never becomes the default.
-    QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
-                            const QString& icon, int x, int y);
+    // A push button with a picture, that never becomes the default.
+    static QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                                   const QString& icon);
+    // The same, 75 x 25 pixels at (x, y).
+    static QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                                   const QString& icon, int x, int y);
     QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y);
     // The borderless bar 41 pixels high along the bottom of a fixed-size window.
     platform::Panel* makeBottomBar(int width, int height);

@@ -14,12 +14,6 @@ namespace {
 
 constexpr double Unchanged = std::numeric_limits<double>::quiet_NaN();
 
-// Merges `modifier` into the selection, or into the insertion format when
-// nothing is selected.
-void mergeCharFormat(QTextEdit* edit, const QTextCharFormat& modifier) {
-    edit->mergeCurrentCharFormat(modifier);
-}
-
 // The style of the selection's first character with `flag` added.
 QTextCharFormat styleWith(QTextEdit* edit, Style flag) {
     QTextCharFormat modifier;
@@ -46,14 +40,14 @@ QFont editorFont() {
 
 void addStyle(QTextEdit* edit, StyleFlag flag) {
     if (!edit) return;
-    mergeCharFormat(edit, styleWith(edit, flag));
+    edit->mergeCurrentCharFormat(styleWith(edit, flag));
 }
 
 void header(QTextEdit* edit, int points) {
     if (!edit) return;
     QTextCharFormat modifier = styleWith(edit, Bold);
     modifier.setFontPointSize(points);
-    mergeCharFormat(edit, modifier);
+    edit->mergeCurrentCharFormat(modifier);
 }
 
 void normalText(QTextEdit* edit) {
@@ -63,7 +57,7 @@ void normalText(QTextEdit* edit) {
     QTextCharFormat modifier;
     modifier.setFontPointSize(NormalPoints);
     setStyle(modifier, 0);
-    mergeCharFormat(edit, modifier);
+    edit->mergeCurrentCharFormat(modifier);
     setIndentOffset(cursor, Unchanged, 0.0);
     setNumbering(cursor, Numbering::None);
     cursor.endEditBlock();

@@ -17,6 +17,8 @@ namespace editor {
 void addStyle(QTextEdit* edit, StyleFlag flag);
 
 // Header 1/2/3: the given size plus bold, as addStyle does; nothing else.
+// The heading fonts of the configuration's Fonts page are for export, not
+// for these commands.
 void header(QTextEdit* edit, int points);
 inline constexpr int Header1Points = 16;
 inline constexpr int Header2Points = 14;

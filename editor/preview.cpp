@@ -3,6 +3,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "editor/commands.h"
 #include "editor/paragraphformat.h"
 
 namespace editor {
@@ -48,10 +49,11 @@ void updatePreview(QTextEdit* preview, bool chapterDown, bool sceneDown) {
     preview->setCurrentCharFormat(QTextCharFormat());
     preview->setFixedHeight(chapterDown && sceneDown ? PreviewHeightBoth : PreviewHeightOne);
     if (chapterDown)
-        appendHeading(preview, 14, QStringLiteral("Chapter 1"),
+        appendHeading(preview, Header2Points, QStringLiteral("Chapter 1"),
                       QStringLiteral("[Chapter description]"));
     if (sceneDown)
-        appendHeading(preview, 12, QStringLiteral("Scene 1"), QStringLiteral("[Scene description]"));
+        appendHeading(preview, Header3Points, QStringLiteral("Scene 1"),
+                      QStringLiteral("[Scene description]"));
 }
 
 }  // namespace editor

@@ -12,6 +12,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
+#include <initializer_list>
+#include <variant>
 
 #include "editor/commands.h"
 #include "main/mainform.h"
@@ -127,7 +130,7 @@ void leaveWithCtrlTab(QTextEdit* edit) {
                      platform::guard([move] { move(false); }));
 }
 
-// The lock toggle, save and discard buttons of a details panel.
+// A button at the top right of a details panel.
 QToolButton* panelButton(QWidget* parent, const char* name, int x, const char* icon,
                          const QString& hint, bool toggle) {
     auto* button = named(new QToolButton(parent), name);
@@ -139,6 +142,48 @@ QToolButton* panelButton(QWidget* parent, const char* name, int x, const char* i
     button->setToolTip(hint);
     button->setAccessibleName(hint);
     return button;
+}
+
+// The lock toggle, save and discard buttons of the details panel of `kind`.
+void detailsButtons(QWidget* panel, const QString& kind, const std::array<const char*, 3>& names,
+                    int discardX, QToolButton*& lock, QToolButton*& save, QToolButton*& discard) {
+    lock = panelButton(panel, names[0], 196, "lock", QStringLiteral("Lock or unlock %1").arg(kind),
+                       true);
+    save = panelButton(panel, names[1], 219, "save", QStringLiteral("Save changes to %1").arg(kind),
+                       false);
+    discard = panelButton(panel, names[2], discardX, "discard",
+                          QStringLiteral("Discard changes to %1").arg(kind), false);
+}
+
+// A row of a details panel: a label and below it the field it names (a line
+// or a memo), at x 8 and 257 pixels wide. The field's accessible name is the
+// panel's kind and its role.
+struct LabelledRow {
+    QLabel*& label;
+    const char* labelName;
+    const char* caption;
+    QPoint labelPos;
+    std::variant<QLineEdit**, QPlainTextEdit**> field;
+    const char* fieldName;
+    int fieldY;
+    int fieldHeight;
+    const char* role;
+};
+
+// Makes the rows in order, which is also their Tab order.
+void labelledRows(QWidget* panel, const QString& kind, std::initializer_list<LabelledRow> rows) {
+    const QString title = kind.at(0).toUpper() + kind.mid(1);
+    for (const LabelledRow& row : rows) {
+        row.label = labelAt(panel, row.labelName, QString::fromUtf8(row.caption), row.labelPos.x(),
+                            row.labelPos.y());
+        const QRect bounds(8, row.fieldY, 257, row.fieldHeight);
+        const QString name = QStringLiteral("%1 %2").arg(title, QLatin1String(row.role));
+        if (auto* line = std::get_if<QLineEdit**>(&row.field))
+            **line = fieldAt(new QLineEdit(panel), row.fieldName, bounds, row.label, name);
+        else
+            *std::get<QPlainTextEdit**>(row.field) =
+                memoAt(panel, row.fieldName, bounds, row.label, name);
+    }
 }
 
 }  // namespace
@@ -250,20 +295,15 @@ void TMainForm::buildEditorColumn() {
 
     RichEdit3 = named(new QTextEdit(Panel11), "RichEdit3");
     RichEdit3->setAccessibleName(QStringLiteral("Chapter and scene header preview"));
-    RichEdit3->setReadOnly(true);
     RichEdit3->setPlainText(QStringLiteral("RichEdit2"));
     RichEdit3->setFixedHeight(48);
-    RichEdit3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit3->hide();
-    editor::setupPreview(RichEdit3);
+    editor::setupPreview(RichEdit3);  // read-only, hidden until a header toggle is down
     editorBox->addWidget(RichEdit3);
 
     RichEdit1 = named(new QTextEdit(Panel11), "RichEdit1");
     RichEdit1->setAccessibleName(QStringLiteral("Scene text"));
     leaveWithCtrlTab(RichEdit1);
     RichEdit1->setPlainText(QStringLiteral("RichEdit1"));
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor::setupSceneEditor(RichEdit1);
     editorBox->addWidget(RichEdit1, 1);
 
@@ -352,15 +392,14 @@ void TMainForm::buildBible() {
 
 void TMainForm::buildCharacterDetails() {
     QWidget* p = Panel3;
-    Label3 = labelAt(p, "Label3", QStringLiteral("Short Name"), 8, 18);
-    Edit1 = fieldAt(new QLineEdit(p), "Edit1", {8, 33, 257, 21}, Label3,
-                    QStringLiteral("Character short name"));
-    Label4 = labelAt(p, "Label4", QStringLiteral("Full Name"), 8, 56);
-    Edit2 = fieldAt(new QLineEdit(p), "Edit2", {8, 71, 257, 21}, Label4,
-                    QStringLiteral("Character full name"));
-    Label9 = labelAt(p, "Label9", QStringLiteral("Aliases (separate using ; )"), 8, 93);
-    Edit5 = fieldAt(new QLineEdit(p), "Edit5", {8, 109, 257, 21}, Label9,
-                    QStringLiteral("Character aliases"));
+    const QString kind = QStringLiteral("character");
+    // clang-format off
+    labelledRows(p, kind, {
+        {Label3, "Label3", "Short Name",                  {8, 18}, &Edit1, "Edit1", 33,  21, "short name"},
+        {Label4, "Label4", "Full Name",                   {8, 56}, &Edit2, "Edit2", 71,  21, "full name"},
+        {Label9, "Label9", "Aliases (separate using ; )", {8, 93}, &Edit5, "Edit5", 109, 21, "aliases"},
+    });
+    // clang-format on
     Label18 = labelAt(p, "Label18", QStringLiteral("Age"), 8, 136);
     SpinEdit1 = spinAt(p, "SpinEdit1", {51, 133, 58, 22}, 0, 1000000, Label18,
                        QStringLiteral("Age in years"));
@@ -401,70 +440,41 @@ void TMainForm::buildCharacterDetails() {
                              QLatin1String(genders[i]));
     ComboBoxEx1->setPlaceholderText(QStringLiteral("Gender..."));
     ComboBoxEx1->setCurrentIndex(-1);
-    Label7 = labelAt(p, "Label7", QStringLiteral("Short Description"), 8, 266);
-    Edit10 = fieldAt(new QLineEdit(p), "Edit10", {8, 282, 257, 21}, Label7,
-                     QStringLiteral("Character short description"));
-    Label8 = labelAt(p, "Label8", QStringLiteral("Description"), 8, 306);
-    Memo2 = memoAt(p, "Memo2", {8, 322, 257, 121}, Label8,
-                   QStringLiteral("Character description"));
-    SpeedButton38 = panelButton(p, "SpeedButton38", 196, "lock",
-                                QStringLiteral("Lock or unlock character"), true);
-    SpeedButton39 = panelButton(p, "SpeedButton39", 219, "save",
-                                QStringLiteral("Save changes to character"), false);
-    SpeedButton40 = panelButton(p, "SpeedButton40", 242, "discard",
-                                QStringLiteral("Discard changes to character"), false);
+    // clang-format off
+    labelledRows(p, kind, {
+        {Label7, "Label7", "Short Description", {8, 266}, &Edit10, "Edit10", 282, 21,  "short description"},
+        {Label8, "Label8", "Description",       {8, 306}, &Memo2,  "Memo2",  322, 121, "description"},
+    });
+    // clang-format on
+    detailsButtons(p, kind, {"SpeedButton38", "SpeedButton39", "SpeedButton40"}, 242,
+                   SpeedButton38, SpeedButton39, SpeedButton40);
 }
 
 void TMainForm::buildLocationItemDetails() {
     // Locations and items share one layout; the rows differ by a pixel here and there.
-    struct Side {
-        QWidget* panel;
-        const char* kind;
-        QLabel *&shortLabel, *&longLabel, *&aliasLabel, *&shortDescLabel, *&descLabel;
-        QLineEdit *&shortName, *&longName, *&aliases, *&shortDesc;
-        QPlainTextEdit*& memo;
-        QToolButton *&lock, *&save, *&discard;
-        const char* names[14];
-        int geometry[16];  // label x/y and edit y values that differ between the panels
-    };
-    Side sides[] = {
-        {Panel10, "location", Label10, Label11, Label13, Label16, Label12, Edit6, Edit7, Edit8,
-         Edit11, Memo3, SpeedButton41, SpeedButton42, SpeedButton43,
-         {"Label10", "Edit6", "Label11", "Edit7", "Label13", "Edit8", "Label16", "Edit11",
-          "Label12", "Memo3", "SpeedButton41", "SpeedButton42", "SpeedButton43", ""},
-         {8, 18, 32, 8, 57, 72, 8, 96, 112, 8, 135, 151, 8, 175, 191, 241}},
-        {Panel7, "item", Label5, Label6, Label15, Label17, Label14, Edit3, Edit4, Edit9, Edit12,
-         Memo4, SpeedButton44, SpeedButton45, SpeedButton46,
-         {"Label5", "Edit3", "Label6", "Edit4", "Label15", "Edit9", "Label17", "Edit12",
-          "Label14", "Memo4", "SpeedButton44", "SpeedButton45", "SpeedButton46", ""},
-         {8, 18, 33, 8, 56, 72, 10, 97, 113, 10, 136, 151, 10, 174, 191, 242}},
-    };
-    for (Side& s : sides) {
-        const QString kind = QLatin1String(s.kind);
-        const QString title = kind.at(0).toUpper() + kind.mid(1);
-        const int* g = s.geometry;
-        QWidget* p = s.panel;
-        s.shortLabel = labelAt(p, s.names[0], QStringLiteral("Short Name"), g[0], g[1]);
-        s.shortName = fieldAt(new QLineEdit(p), s.names[1], {8, g[2], 257, 21}, s.shortLabel,
-                              QStringLiteral("%1 short name").arg(title));
-        s.longLabel = labelAt(p, s.names[2], QStringLiteral("Long Name"), g[3], g[4]);
-        s.longName = fieldAt(new QLineEdit(p), s.names[3], {8, g[5], 257, 21}, s.longLabel,
-                             QStringLiteral("%1 long name").arg(title));
-        s.aliasLabel =
-            labelAt(p, s.names[4], QStringLiteral("Aliases (separate using ; )"), g[6], g[7]);
-        s.aliases = fieldAt(new QLineEdit(p), s.names[5], {8, g[8], 257, 21}, s.aliasLabel,
-                            QStringLiteral("%1 aliases").arg(title));
-        s.shortDescLabel = labelAt(p, s.names[6], QStringLiteral("Short Description"), g[9], g[10]);
-        s.shortDesc = fieldAt(new QLineEdit(p), s.names[7], {8, g[11], 257, 21}, s.shortDescLabel,
-                              QStringLiteral("%1 short description").arg(title));
-        s.descLabel = labelAt(p, s.names[8], QStringLiteral("Description"), g[12], g[13]);
-        s.memo = memoAt(p, s.names[9], {8, g[14], 257, 89}, s.descLabel,
-                        QStringLiteral("%1 description").arg(title));
-        s.lock = panelButton(p, s.names[10], 196, "lock",
-                             QStringLiteral("Lock or unlock %1").arg(kind), true);
-        s.save = panelButton(p, s.names[11], 219, "save",
-                             QStringLiteral("Save changes to %1").arg(kind), false);
-        s.discard = panelButton(p, s.names[12], g[15], "discard",
-                                QStringLiteral("Discard changes to %1").arg(kind), false);
-    }
+    const QString location = QStringLiteral("location");
+    // clang-format off
+    labelledRows(Panel10, location, {
+        {Label10, "Label10", "Short Name",                  {8, 18},  &Edit6,  "Edit6",  32,  21, "short name"},
+        {Label11, "Label11", "Long Name",                   {8, 57},  &Edit7,  "Edit7",  72,  21, "long name"},
+        {Label13, "Label13", "Aliases (separate using ; )", {8, 96},  &Edit8,  "Edit8",  112, 21, "aliases"},
+        {Label16, "Label16", "Short Description",           {8, 135}, &Edit11, "Edit11", 151, 21, "short description"},
+        {Label12, "Label12", "Description",                 {8, 175}, &Memo3,  "Memo3",  191, 89, "description"},
+    });
+    // clang-format on
+    detailsButtons(Panel10, location, {"SpeedButton41", "SpeedButton42", "SpeedButton43"}, 241,
+                   SpeedButton41, SpeedButton42, SpeedButton43);
+
+    const QString item = QStringLiteral("item");
+    // clang-format off
+    labelledRows(Panel7, item, {
+        {Label5,  "Label5",  "Short Name",                  {8, 18},   &Edit3,  "Edit3",  33,  21, "short name"},
+        {Label6,  "Label6",  "Long Name",                   {8, 56},   &Edit4,  "Edit4",  72,  21, "long name"},
+        {Label15, "Label15", "Aliases (separate using ; )", {10, 97},  &Edit9,  "Edit9",  113, 21, "aliases"},
+        {Label17, "Label17", "Short Description",           {10, 136}, &Edit12, "Edit12", 151, 21, "short description"},
+        {Label14, "Label14", "Description",                 {10, 174}, &Memo4,  "Memo4",  191, 89, "description"},
+    });
+    // clang-format on
+    detailsButtons(Panel7, item, {"SpeedButton44", "SpeedButton45", "SpeedButton46"}, 242,
+                   SpeedButton44, SpeedButton45, SpeedButton46);
 }

@@ -30,29 +30,22 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
 TMainForm::~TMainForm() = default;
 
+void TMainForm::connectRowDrops(platform::ReportList* list,
+                                bool (TMainForm::*over)(QObject*, QPoint),
+                                void (TMainForm::*drop)(QObject*, QPoint)) {
+    // The list runs both handlers inside the guard.
+    list->setRowDragEnabled(true);
+    list->setDropHandlers(
+        [this, over](QObject* source, QPoint pos) { return (this->*over)(source, pos); },
+        [this, drop](QObject* source, QPoint pos) { (this->*drop)(source, pos); });
+}
+
 void TMainForm::connectEvents() {
     using platform::guard;
     connect(ListView2, &QTreeWidget::itemSelectionChanged, this,
             guard([this] { ListView2SelectItem(); }));
-    for (platform::ReportList* list : {ListView2, ListView1}) list->setRowDragEnabled(true);
-    ListView2->setDropHandlers(
-        [this](QObject* source, QPoint pos) {
-            bool accept = false;
-            platform::guarded([&] { accept = ListView2DragOver(source, pos); });
-            return accept;
-        },
-        [this](QObject* source, QPoint pos) {
-            platform::guarded([&] { ListView2DragDrop(source, pos); });
-        });
-    ListView1->setDropHandlers(
-        [this](QObject* source, QPoint pos) {
-            bool accept = false;
-            platform::guarded([&] { accept = ListView1DragOver(source, pos); });
-            return accept;
-        },
-        [this](QObject* source, QPoint pos) {
-            platform::guarded([&] { ListView1DragDrop(source, pos); });
-        });
+    connectRowDrops(ListView2, &TMainForm::ListView2DragOver, &TMainForm::ListView2DragDrop);
+    connectRowDrops(ListView1, &TMainForm::ListView1DragOver, &TMainForm::ListView1DragDrop);
     connect(SpinEdit2, &platform::SpinEdit::changed, this, guard([this] { SpinEdit2Change(); }));
     connect(SpinEdit3, &platform::SpinEdit::changed, this, guard([this] { SpinEdit3Change(); }));
     connect(ToolBar1, &platform::WrapToolBar::resized, this, guard([this] { ToolBar1Resize(); }));

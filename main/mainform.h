@@ -24,9 +24,9 @@ class WrapToolBar;
 }  // namespace platform
 
 // The main window. Its operations are defined in the folder of their
-// subsystem: story/ (chapters, scenes, identifiers), editor/ (formatting,
-// header preview), bible/ (characters, locations, items), main/ (layout,
-// commands, adaptive layout and pane sizes).
+// subsystem: story/ (chapters, scenes, identifiers), bible/ (characters,
+// locations, items), main/ (layout, commands, adaptive layout, pane sizes,
+// and the scene editor commands, which forward to the editor library).
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -38,7 +38,7 @@ public:
     void FormActivate();
     void Exit1Click();
 
-    // --- Identifiers (story/records.cpp)
+    // --- Identifiers (story/identifiers.cpp)
     int NewId();
 
     // --- Chapter list (story/chapterlist.cpp)
@@ -58,7 +58,7 @@ public:
     bool ListView1DragOver(QObject* source, QPoint pos);
     void ListView1DragDrop(QObject* source, QPoint pos);
 
-    // --- Scene editor (editor/formatting.cpp)
+    // --- Scene editor (main/formatting.cpp, forwarding to editor/)
     void SceneUndo();
     void SceneRedo();
     void Cut();
@@ -77,7 +77,7 @@ public:
     void NormalText();
     void Bullets();
 
-    // --- Header preview (editor/headerpreview.cpp)
+    // --- Header preview (main/headerpreview.cpp)
     void UpdateChapterScene();
 
     // --- Story bible (bible/characters.cpp, bible/locations.cpp)
@@ -199,6 +199,8 @@ private:
     void buildLocationItemDetails();
     void buildCommands();
     void connectEvents();
+    void connectRowDrops(platform::ReportList* list, bool (TMainForm::*over)(QObject*, QPoint),
+                         void (TMainForm::*drop)(QObject*, QPoint));
 };
 
 // Pixel size helpers used by the pane-size operations: a pane's size along

@@ -8,6 +8,8 @@
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/guard.h"
@@ -114,6 +116,62 @@ void ReportList::removeRow(int pos) {
 }
 
 void ReportList::clearRows() { clear(); }
+
+void ReportList::rearrange(const std::vector<int>& order) {
+    // The items themselves move, so every cell and per-row property goes along.
+    QList<QTreeWidgetItem*> before = invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem*> after;
+    after.reserve(qsizetype(order.size()));
+    for (int pos : order) after.append(std::exchange(before[pos], nullptr));
+    // What is not put back was taken out, so it is ours.
+    for (QTreeWidgetItem* removed : before) std::unique_ptr<QTreeWidgetItem> owned(removed);
+    addTopLevelItems(after);
+}
+
+void ReportList::removeSelected() {
+    const std::vector<int> selected = selectedRows();
+    if (selected.empty()) return;
+    clearSelection();
+    std::vector<int> kept;
+    kept.reserve(size_t(rowCount()) - selected.size());
+    size_t next = 0;
+    for (int pos = 0; pos < rowCount(); ++pos) {
+        if (next < selected.size() && selected[next] == pos)
+            ++next;
+        else
+            kept.push_back(pos);
+    }
+    rearrange(kept);
+}
+
+void ReportList::moveSelected(int dropRow) {
+    const int count = rowCount();
+    const std::vector<int> selected = selectedRows();
+    if (selected.empty()) return;
+
+    std::vector<bool> isSelected(size_t(count), false);
+    for (int pos : selected) isSelected[size_t(pos)] = true;
+
+    // The moved rows go before this position of the list as it stands now.
+    int anchor = count;
+    if (dropRow >= 0 && dropRow < count) {
+        anchor = dropRow;
+        while (anchor < count && isSelected[size_t(anchor)]) ++anchor;
+    }
+
+    // Clearing the selection first makes the owner see one change, from the
+    // old selection to none, and never a half-moved list.
+    clearSelection();
+
+    std::vector<int> order;
+    order.reserve(size_t(count));
+    for (int pos = 0; pos < anchor; ++pos)
+        if (!isSelected[size_t(pos)]) order.push_back(pos);
+    order.insert(order.end(), selected.begin(), selected.end());
+    for (int pos = anchor; pos < count; ++pos)
+        if (!isSelected[size_t(pos)]) order.push_back(pos);
+    rearrange(order);
+}
 
 ReportList::Row ReportList::row(int pos) const {
     Row r{caption(pos), {}};
@@ -258,14 +316,8 @@ bool ReportList::acceptsDrag(const QDropEvent* event) {
     return accept;
 }
 
-void ReportList::dragEnterEvent(QDragEnterEvent* event) {
-    if (acceptsDrag(event)) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
+// Entering is the first move over the list: the owner is asked the same way.
+void ReportList::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
 void ReportList::dragMoveEvent(QDragMoveEvent* event) {
     if (acceptsDrag(event)) {

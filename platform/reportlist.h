@@ -70,6 +70,19 @@ public:
     void addRows(const std::vector<Row>& rows);
     void removeRow(int pos);  // throws ListIndexError for a missing row
     void clearRows();
+    // Removes the selected rows and keeps the order of the rest. The selection
+    // is cleared first, so the owner sees one change to none selected and
+    // never a single row left selected halfway through.
+    void removeSelected();
+    // Moves the selected rows to stand together, in their order, directly
+    // before dropRow, or at the end of the list when dropRow is -1 (a drop
+    // below the last row or on no row). Afterwards no row is selected.
+    //
+    // When dropRow is itself selected, the rows go to where it stood: before
+    // the first unselected row that followed it, or to the end when none
+    // follows. Rows keep every cell; a move of one row onto itself changes
+    // only the selection.
+    void moveSelected(int dropRow);
     Row row(int pos) const;
 
     QString caption(int pos) const;
@@ -88,7 +101,6 @@ public:
 
     // Rows of this list can be dragged with the mouse.
     void setRowDragEnabled(bool enabled);
-    bool isRowDragEnabled() const { return rowDrag_; }
     void setDropHandlers(DragOverHandler over, DropHandler drop);
 
     // The caption order of sorted lists: the locale's collation, case-sensitive,
@@ -111,6 +123,10 @@ protected:
 private:
     QTreeWidgetItem* makeItem(const Row& row) const;
     QTreeWidgetItem* itemOrThrow(int pos) const;
+    // Puts the rows back in the order `order` gives (indices into the list as
+    // it stands), deleting the rest. One take and one insert of the whole
+    // list, so that moving or removing thousands of rows stays linear.
+    void rearrange(const std::vector<int>& order);
     void resort();
     bool acceptsDrag(const QDropEvent* event);
     static QObject* dragSource(const QDropEvent* event);

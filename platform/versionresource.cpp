@@ -159,6 +159,43 @@ struct Block {
     std::uint64_t align;
 };
 
+// Where the two header tables of an ELF file keep what the note search
+// needs, and what to say when one is damaged.
+struct HeaderTable {
+    const char* name;
+    const char* malformed;
+    const char* beyond;
+    std::uint64_t minEntrySize;
+    std::uint32_t noteType;
+    std::uint64_t typeAt, offsetAt, sizeAt, alignAt;
+};
+
+constexpr HeaderTable kSectionTable{
+    "the section table", "its section table is malformed",
+    "the section table lies beyond the end of the file", kSectionHeaderSize, kShtNote,
+    4, 0x18, 0x20, 0x30};
+constexpr HeaderTable kProgramHeaders{
+    "the program headers", "its program headers are malformed",
+    "the program headers lie beyond the end of the file", kProgramHeaderSize, kPtNote,
+    0, 0x08, 0x20, 0x30};
+
+// Adds the note blocks that the table of `count` entries of `entrySize`
+// bytes at `offset` lists.
+void collectNotes(const ElfFile& file, bool big, const HeaderTable& table, std::uint64_t offset,
+                  std::uint64_t count, std::uint64_t entrySize, std::vector<Block>& blocks) {
+    if (entrySize < table.minEntrySize) damaged(QString::fromLatin1(table.malformed));
+    if (offset > file.size() || count > (file.size() - offset) / entrySize)
+        damaged(QString::fromLatin1(table.beyond));
+    const std::vector<unsigned char> entries = file.read(offset, count * entrySize, table.name);
+    const Fields t(entries, big);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint64_t at = i * entrySize;
+        if (t.u32(at + table.typeAt) != table.noteType) continue;
+        blocks.push_back(
+            {t.u64(at + table.offsetAt), t.u64(at + table.sizeAt), t.u64(at + table.alignAt)});
+    }
+}
+
 }  // namespace
 
 VersionResourceError::VersionResourceError(int code, const QString& reason)
@@ -189,42 +226,19 @@ FileVersion readFileVersion(const QString& path) {
     const std::uint64_t shentsize = h.u16(0x3A);
     std::uint64_t shnum = h.u16(0x3C);
     if (shoff != 0) {
-        if (shentsize < kSectionHeaderSize)
-            damaged(QStringLiteral("its section table is malformed"));
-        if (shnum == 0) {
+        if (shnum == 0 && shentsize >= kSectionHeaderSize) {
             // More than 0xff00 sections: the count is in section 0's size.
             const std::vector<unsigned char> first =
                 file.read(shoff, kSectionHeaderSize, "the section table");
             shnum = Fields(first, big).u64(0x20);
         }
-        if (shoff > file.size() || shnum > (file.size() - shoff) / shentsize)
-            damaged(QStringLiteral("the section table lies beyond the end of the file"));
-        const std::vector<unsigned char> table =
-            file.read(shoff, shnum * shentsize, "the section table");
-        const Fields t(table, big);
-        for (std::uint64_t i = 0; i < shnum; ++i) {
-            const std::uint64_t at = i * shentsize;
-            if (t.u32(at + 4) != kShtNote) continue;
-            blocks.push_back({t.u64(at + 0x18), t.u64(at + 0x20), t.u64(at + 0x30)});
-        }
+        collectNotes(file, big, kSectionTable, shoff, shnum, shentsize, blocks);
     } else {
         const std::uint64_t phoff = h.u64(0x20);
         const std::uint64_t phentsize = h.u16(0x36);
         const std::uint64_t phnum = h.u16(0x38);
-        if (phoff != 0 && phnum != 0) {
-            if (phentsize < kProgramHeaderSize)
-                damaged(QStringLiteral("its program headers are malformed"));
-            if (phoff > file.size() || phnum > (file.size() - phoff) / phentsize)
-                damaged(QStringLiteral("the program headers lie beyond the end of the file"));
-            const std::vector<unsigned char> table =
-                file.read(phoff, phnum * phentsize, "the program headers");
-            const Fields t(table, big);
-            for (std::uint64_t i = 0; i < phnum; ++i) {
-                const std::uint64_t at = i * phentsize;
-                if (t.u32(at) != kPtNote) continue;
-                blocks.push_back({t.u64(at + 0x08), t.u64(at + 0x20), t.u64(at + 0x30)});
-            }
-        }
+        if (phoff != 0 && phnum != 0)
+            collectNotes(file, big, kProgramHeaders, phoff, phnum, phentsize, blocks);
     }
 
     for (const Block& b : blocks) {

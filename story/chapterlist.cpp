@@ -1,11 +1,10 @@
 #include "dialogs/addchaptersform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "main/rowcommands.h"
 #include "platform/dialogs.h"
 #include "platform/reportlist.h"
-#include "platform/spinedit.h"
 #include "story/records.h"
-#include "story/rowmove.h"
 
 // Only AddChapter creates a record; every other operation here changes rows
 // alone, and nothing rebuilds the chapter list from the records.
@@ -30,29 +29,14 @@ void TMainForm::AddChapter() {
 }
 
 void TMainForm::AddChapters() {
-    AddChaptersForm->SpinEdit1->setValue(1);
-    AddChaptersForm->exec();
-    // Only the count matters, however the dialog was closed: Cancel sets it to 0.
-    const int n = AddChaptersForm->SpinEdit1->value();
-    for (int i = 1; i <= n; ++i)
-        ListView2->addRow(QStringLiteral("Chapter %1").arg(i),
-                          {QStringLiteral("Subitem1"), QStringLiteral("Subitem2")});
+    addPlaceholderRows(ListView2, AddChaptersForm, QStringLiteral("Chapter"));
 }
 
-void TMainForm::RenumberChapters() {
-    for (int pos = 0; pos < ListView2->rowCount(); ++pos)
-        ListView2->setCaption(pos, QStringLiteral("Chapter %1").arg(pos + 1));
-}
+void TMainForm::RenumberChapters() { renumberRows(ListView2, QStringLiteral("Chapter")); }
 
 void TMainForm::DeleteChapter() {
-    if (ListView2->selectedCount() == 0) {
-        platform::Dialogs::error(QStringLiteral("There are no chapters selected."));
-        return;
-    }
-    if (!platform::Dialogs::warningYesNo(
-            QStringLiteral("Are you want to delete the selected chapter(s)?")))
-        return;
-    removeSelectedRows(*ListView2);
+    confirmRemoveSelected(ListView2, QStringLiteral("There are no chapters selected."),
+                          QStringLiteral("Are you want to delete the selected chapter(s)?"));
 }
 
 void TMainForm::ListView2SelectItem() {
@@ -83,5 +67,5 @@ void TMainForm::ListView2DragDrop(QObject* source, QPoint pos) {
         platform::Dialogs::message(QStringLiteral("Senter != Source"));
         return;
     }
-    moveSelectedRows(*ListView2, ListView2->rowAt(pos));
+    ListView2->moveSelected(ListView2->rowAt(pos));
 }

@@ -23,6 +23,8 @@ struct TChapter {
     int Total = 0;
     QString ShortDesc;
     TChapterStatus Status = TChapterStatus::Normal;
+
+    bool operator==(const TChapter&) const = default;
 };
 
 struct TScene {
@@ -34,6 +36,8 @@ struct TScene {
     int Total = 0;
     QString FileName;
     TSceneStatus Status = TSceneStatus::Outline;
+
+    bool operator==(const TScene&) const = default;
 };
 
 struct TCharacter {
@@ -51,6 +55,8 @@ struct TCharacter {
     QString ShortDesc;
     QPlainTextEdit* Description = nullptr;  // never set: no operation links a record to a memo
     bool Locked = false;
+
+    bool operator==(const TCharacter&) const = default;
 };
 
 struct TLocation {
@@ -61,6 +67,8 @@ struct TLocation {
     QString ShortDesc;
     QPlainTextEdit* Description = nullptr;
     bool Locked = false;
+
+    bool operator==(const TLocation&) const = default;
 };
 
 using TItem = TLocation;
@@ -92,6 +100,7 @@ StoryState& story();
 void seedStory();
 void resetStory(std::uint32_t seed);
 
+// --- Identifiers (story/identifiers.cpp)
 // Throws platform::Error when all IdMax identifiers of the run are issued.
 // Adds call it before they grow their array, so no half-made record is left.
 void requireFreeId();

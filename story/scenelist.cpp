@@ -1,11 +1,10 @@
 #include "dialogs/addscenesform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "main/rowcommands.h"
 #include "platform/dialogs.h"
 #include "platform/reportlist.h"
-#include "platform/spinedit.h"
 #include "story/records.h"
-#include "story/rowmove.h"
 
 // Only AddScene creates a record. The other operations change rows alone,
 // until the chapter selection rebuilds the list from the records.
@@ -41,29 +40,14 @@ void TMainForm::AddScene() {
 }
 
 void TMainForm::AddScenes() {
-    AddScenesForm->SpinEdit1->setValue(1);
-    AddScenesForm->exec();
-    // Only the count matters, however the dialog was closed: Cancel sets it to 0.
-    const int n = AddScenesForm->SpinEdit1->value();
-    for (int i = 1; i <= n; ++i)
-        ListView1->addRow(QStringLiteral("Scene %1").arg(i),
-                          {QStringLiteral("Subitem1"), QStringLiteral("Subitem2")});
+    addPlaceholderRows(ListView1, AddScenesForm, QStringLiteral("Scene"));
 }
 
-void TMainForm::RenumberScenes() {
-    for (int pos = 0; pos < ListView1->rowCount(); ++pos)
-        ListView1->setCaption(pos, QStringLiteral("Scene %1").arg(pos + 1));
-}
+void TMainForm::RenumberScenes() { renumberRows(ListView1, QStringLiteral("Scene")); }
 
 void TMainForm::DeleteScene() {
-    if (ListView1->selectedCount() == 0) {
-        platform::Dialogs::error(QStringLiteral("There are no scenes selected."));
-        return;
-    }
-    if (!platform::Dialogs::warningYesNo(
-            QStringLiteral("Are you want to delete the selected scene(s)?")))
-        return;
-    removeSelectedRows(*ListView1);
+    confirmRemoveSelected(ListView1, QStringLiteral("There are no scenes selected."),
+                          QStringLiteral("Are you want to delete the selected scene(s)?"));
 }
 
 bool TMainForm::ListView1DragOver(QObject*, QPoint) { return true; }
@@ -71,5 +55,5 @@ bool TMainForm::ListView1DragOver(QObject*, QPoint) { return true; }
 void TMainForm::ListView1DragDrop(QObject* source, QPoint pos) {
     // Chapter rows dropped here are ignored without a word.
     if (source != ListView1) return;
-    moveSelectedRows(*ListView1, ListView1->rowAt(pos));
+    ListView1->moveSelected(ListView1->rowAt(pos));
 }

@@ -80,7 +80,7 @@ private Q_SLOTS:
         QTest::newRow("started elsewhere: error names the file, label already set")
             << false << true << version << false << QStringLiteral("Project1.ico");
         QTest::newRow("version unreadable: layout label kept, picture not loaded")
-            << true << false << QStringLiteral("Quillary v0.2.1.0") << false
+            << true << false << version << false
             << QStringLiteral("Code: %1").arg(ENODATA);
     }
     void aboutBoxCreation() {

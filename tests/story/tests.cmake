@@ -1,4 +1,3 @@
-quillary_add_test(test_rowmove test_rowmove.cpp)
 quillary_add_test(test_storylists test_storylists.cpp)
 quillary_add_test(test_rowdrag test_rowdrag.cpp)
 quillary_add_test(test_identifiers test_identifiers.cpp)

@@ -2,7 +2,6 @@
 #include <QTest>
 
 #include "platform/reportlist.h"
-#include "story/rowmove.h"
 #include "tests/support/testsupport.h"
 
 // The drop and delete algorithms on a bare list: order, cells and selection.
@@ -65,7 +64,7 @@ private Q_SLOTS:
         for (int pos = 0; pos < rows; ++pos) before.push_back(list.row(pos));
         select(list, selected);
 
-        moveSelectedRows(list, dropRow);
+        list.moveSelected(dropRow);
 
         QCOMPARE(order(list), expected);
         QCOMPARE(list.selectedCount(), 0);
@@ -93,9 +92,9 @@ private Q_SLOTS:
                 [&] { seen << list.selectedCount(); });
 
         if (remove)
-            removeSelectedRows(list);
+            list.removeSelected();
         else
-            moveSelectedRows(list, 1);
+            list.moveSelected(1);
 
         QCOMPARE(seen, QList{0});
         QCOMPARE(order(list), remove ? QString("2,4") : QString("1,3,5,2,4"));
@@ -105,7 +104,7 @@ private Q_SLOTS:
         platform::ReportList list;
         fill(list, 5);
         select(list, {1, 3});
-        removeSelectedRows(list);
+        list.removeSelected();
         QCOMPARE(order(list), QString("1,3,5"));
         QCOMPARE(list.subItemCount(1), 5);
     }
