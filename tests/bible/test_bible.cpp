@@ -225,9 +225,13 @@ private Q_SLOTS:
         for (int n : remaining) expected << k.word + QString::number(n);
         selectOnly(k.list, {0, 2, 4});
 
+        QSignalSpy selection(k.list, &QTreeWidget::itemSelectionChanged);
         testsupport::BoxAnswer answer(yes ? QMessageBox::Yes : QMessageBox::No);
         (MainForm->*k.remove)();
 
+        // The rows go in one step: the selection changes once, to none.
+        QCOMPARE(selection.count(), yes ? 1 : 0);
+        QCOMPARE(k.list->selectedCount(), yes ? 0 : 3);
         QCOMPARE(answer.count(), 1);
         QCOMPARE(answer.first().caption, QStringLiteral("Warning"));
         QCOMPARE(answer.first().text, k.confirm);
@@ -271,8 +275,7 @@ private Q_SLOTS:
 
     void doubleClickShowsFirstSelectedPosition() {
         testsupport::FreshWindows windows;
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(testsupport::showExposed(MainForm));
         platform::ReportList* list = MainForm->ListView5;
         addTimes(kind(Item), 3);
 
@@ -349,8 +352,7 @@ private Q_SLOTS:
     // and adding or selecting rows leaves the fields as they are.
     void detailsPanelsStandAlone() {
         testsupport::FreshWindows windows;
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(testsupport::showExposed(MainForm));
         QCOMPARE(MainForm->ComboBoxEx1->currentIndex(), -1);
         QCOMPARE(MainForm->ComboBoxEx1->placeholderText(), QStringLiteral("Gender..."));
         for (QToolButton* lock :
@@ -415,8 +417,7 @@ private Q_SLOTS:
         QFETCH(QString, whileTyped);
         QFETCH(QString, afterLeaving);
         testsupport::FreshWindows windows;
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QVERIFY(testsupport::showActive(MainForm));
         platform::SpinEdit* field = height ? MainForm->SpinEdit2 : MainForm->SpinEdit3;
         QLineEdit* display = height ? MainForm->Edit13 : MainForm->Edit14;
         const auto convert = [height](const QString& text) {
@@ -442,8 +443,7 @@ private Q_SLOTS:
 
     void conversionsFollowArrowsAndSetValue() {
         testsupport::FreshWindows windows;
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(testsupport::showExposed(MainForm));
         platform::SpinEdit* height = MainForm->SpinEdit2;
         platform::SpinEdit* weight = MainForm->SpinEdit3;
 

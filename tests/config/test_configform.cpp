@@ -54,12 +54,6 @@ QList<QPair<QString, QString>> defaults(const QString& cwd) {
     return d;
 }
 
-void showActive(QWidget& w) {
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
 }  // namespace
 
 class TestConfigForm : public QObject {
@@ -333,7 +327,7 @@ private Q_SLOTS:
         TConfigForm form;
         form.FormCreate();
         QCOMPARE(form.SpinEdit5->value(), 5);
-        showActive(form);
+        QVERIFY(testsupport::showActive(&form));
         testsupport::BoxAnswer answer(QMessageBox::Ok);
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         QTRY_COMPARE(answer.count(), 1);
@@ -438,26 +432,26 @@ private Q_SLOTS:
     void reopensOnLastPage() {
         TConfigForm form;
         form.FormCreate();
-        showActive(form);
+        QVERIFY(testsupport::showActive(&form));
         QCOMPARE(form.PageControl1->currentIndex(), 0);
         form.PageControl1->setCurrentIndex(5);
         QTest::mouseClick(form.Button2, Qt::LeftButton);
         QVERIFY(!form.isVisible());
-        showActive(form);
+        QVERIFY(testsupport::showActive(&form));
         QCOMPARE(form.PageControl1->tabText(form.PageControl1->currentIndex()), QStringLiteral("Theme"));
     }
 
     void changeKeptAfterCancelThenSaved() {
         TConfigForm form;
         form.FormCreate();
-        showActive(form);
+        QVERIFY(testsupport::showActive(&form));
         form.Edit4->selectAll();
         QTest::keyClicks(form.Edit4, QStringLiteral("My Novel"));
         form.ListBox1->setCurrentRow(5);
         QTest::mouseClick(form.Button2, Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QVERIFY(!QFile::exists(settingsPath()));
-        showActive(form);
+        QVERIFY(testsupport::showActive(&form));
         QCOMPARE(form.Edit4->text(), QStringLiteral("My Novel"));
         QCOMPARE(form.ListBox1->selectedItems().value(0)->text(), QStringLiteral("Carbon"));
         form.close();
@@ -470,7 +464,7 @@ private Q_SLOTS:
     void keysAndCloseBox() {
         TConfigForm form;
         form.FormCreate();
-        showActive(form);
+        QVERIFY(testsupport::showActive(&form));
         testsupport::BoxAnswer none(QMessageBox::No);
         for (QWidget* focus : {static_cast<QWidget*>(form.Edit2), static_cast<QWidget*>(form.Button1),
                                static_cast<QWidget*>(form.Button4)}) {
@@ -494,7 +488,7 @@ private Q_SLOTS:
         form.FormCreate();
         form.SaveConfig();
         const QByteArray file = readSettings();
-        showActive(form);
+        QVERIFY(testsupport::showActive(&form));
         form.SpinEdit1->setValue(40);
         form.Edit1->setText(QStringLiteral("Carbon"));
         {
@@ -525,7 +519,7 @@ private Q_SLOTS:
         themes.setStyle(QStringLiteral("Iceberg Classico"));
         TConfigForm form;
         form.FormCreate();
-        showActive(form);
+        QVERIFY(testsupport::showActive(&form));
         // Without a selection nothing happens.
         form.Edit1->setText(QStringLiteral("typed"));
         QTest::mouseClick(form.Button3, Qt::LeftButton);
@@ -544,7 +538,7 @@ private Q_SLOTS:
         const QString active = platform::ThemeManager::instance().activeName();
         TConfigForm form;
         form.FormCreate();
-        showActive(form);
+        QVERIFY(testsupport::showActive(&form));
         form.Edit1->clear();
         QTest::keyClicks(form.Edit1, QStringLiteral("My Own Theme"));
         form.ComboBox1->lineEdit()->clear();
@@ -561,7 +555,7 @@ private Q_SLOTS:
     void spinClampedWhenLeft() {
         TConfigForm form;
         form.FormCreate();
-        showActive(form);
+        QVERIFY(testsupport::showActive(&form));
         form.PageControl1->setCurrentIndex(2);
         form.SpinEdit1->setFocus();
         form.SpinEdit1->selectAll();
@@ -583,7 +577,7 @@ private Q_SLOTS:
         QDir::setCurrent(cwd.path());
         TConfigForm form;
         form.FormCreate();
-        showActive(form);
+        QVERIFY(testsupport::showActive(&form));
         form.Edit3->setText(QStringLiteral("before"));
         QString startedIn;
         testsupport::DialogAnswer answer([&](QWidget* modal) {

@@ -14,8 +14,7 @@ private Q_SLOTS:
 
     void sceneEditorTakesTabAndLeavesOnCtrlTab() {
         testsupport::FreshWindows windows;
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QVERIFY(testsupport::showActive(MainForm));
         QTextEdit* edit = MainForm->RichEdit1;
         edit->setFocus();
         QTRY_VERIFY(edit->hasFocus());
@@ -47,8 +46,7 @@ private Q_SLOTS:
     void memosPassTabOn() {
         QFETCH(QString, name);
         testsupport::FreshWindows windows;
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QVERIFY(testsupport::showActive(MainForm));
         auto* memo = MainForm->findChild<QPlainTextEdit*>(name);
         QVERIFY(memo);
         MainForm->PageControl1->setCurrentIndex(name == "Memo3" ? 1 : name == "Memo4" ? 2 : 0);
@@ -64,8 +62,7 @@ private Q_SLOTS:
     // is drawn, between the viewpoint box and the description.
     void datePickerInTabOrderWhereDrawn() {
         testsupport::FreshWindows windows;
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QVERIFY(testsupport::showActive(MainForm));
         MainForm->ComboBox1->setFocus();
         QTRY_VERIFY(MainForm->ComboBox1->hasFocus());
 

@@ -122,8 +122,7 @@ struct Window {
 // undo step, and `focus` focused.
 void showWindow(const QString& text, QWidget* focus) {
     if (auto* field = qobject_cast<QLineEdit*>(focus)) field->setText(QStringLiteral("field"));
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QVERIFY(testsupport::showActive(MainForm));
     MainForm->RichEdit1->setFocus();
     QTest::keyClicks(MainForm->RichEdit1, text);
     focus->setFocus();
@@ -562,8 +561,7 @@ private Q_SLOTS:
         QFETCH(bool, installed);
         Window w;
         if (installed) installUndoRedoPrecedence(&w.widget);
-        w.widget.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w.widget));
+        QVERIFY(testsupport::showActive(&w.widget));
         w.scene->setFocus();
         QTest::keyClicks(w.scene, QStringLiteral("scene"));
         w.field->setFocus();
@@ -743,8 +741,7 @@ private Q_SLOTS:
     void previewToggles() {
         testsupport::FreshWindows windows;
         QTextEdit* preview = MainForm->RichEdit3;
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(testsupport::showExposed(MainForm));
         const int editorHeight = MainForm->RichEdit1->height();
         const auto lines = [&] { return preview->toPlainText().split(u'\n'); };
         clickButton(QStringLiteral("ToolButton54"));

@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <QClipboard>
+#include <QTextEdit>
+
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "platform/calendarpicker.h"
@@ -44,8 +47,7 @@ private Q_SLOTS:
 
     void initialGeometry() {
         testsupport::FreshWindows windows;
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(testsupport::showExposed(MainForm));
         QCOMPARE(MainForm->centralWidget()->width(), 1110);
         QCOMPARE(MainForm->centralWidget()->height() + MainForm->StatusBar1->height(), 647);
         QCOMPARE(MainForm->Panel2->width(), 185);
@@ -175,13 +177,26 @@ private Q_SLOTS:
         QVERIFY(!MainForm->button(QStringLiteral("ToolButton39"))->autoRaise());
     }
 
-    void headerTogglesStayDown() {
+    // Each header toggle stays down and brings up the preview; the preview
+    // goes again only when both are up.
+    void headerTogglesShowThePreview() {
         testsupport::FreshWindows windows;
+        QVERIFY(testsupport::showExposed(MainForm));
         QToolButton* chapter = MainForm->button(QStringLiteral("ToolButton54"));
+        QToolButton* scene = MainForm->button(QStringLiteral("ToolButton55"));
+        QTextEdit* preview = MainForm->RichEdit3;
         chapter->click();
         QVERIFY(chapter->isChecked());
+        QVERIFY(preview->isVisible());
+        scene->click();
+        QVERIFY(scene->isChecked());
         chapter->click();
         QVERIFY(!chapter->isChecked());
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->toPlainText(), QStringLiteral("Scene 1\n[Scene description]\n"));
+        scene->click();
+        QVERIFY(!scene->isChecked());
+        QVERIFY(preview->isHidden());
     }
 
     void detailsButtonsCarryHints() {
@@ -198,8 +213,7 @@ private Q_SLOTS:
 
     void exitClosesWithoutQuestion() {
         testsupport::FreshWindows windows;
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(testsupport::showExposed(MainForm));
         testsupport::BoxAnswer boxes(QMessageBox::Ok);
         MainForm->action(QStringLiteral("Exit1"))->trigger();
         QVERIFY(!MainForm->isVisible());
@@ -220,7 +234,11 @@ private Q_SLOTS:
     void commandsWithoutActionChangeNothing() {
         QFETCH(QString, name);
         testsupport::FreshWindows windows;
+        // With text selected and other text on the clipboard, Cut, Copy or
+        // Paste reaching the editor would change one of them.
         MainForm->RichEdit1->setPlainText(QStringLiteral("text"));
+        MainForm->RichEdit1->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("clip"));
         const int ids = story().IdCount;
         testsupport::BoxAnswer boxes(QMessageBox::Ok);
         testsupport::DialogAnswer dialogs([](QWidget* w) { w->close(); });
@@ -232,6 +250,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.count(), 0);
         QVERIFY(!dialogs.seen());
         QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("text"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
         QCOMPARE(story().IdCount, ids);
     }
 };

@@ -12,12 +12,6 @@
 
 namespace {
 
-void showMainForm() {
-    MainForm->show();
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
-}
-
 QString settingsFile() {
     return testsupport::appData() + QStringLiteral("/Quillary/") +
            QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
@@ -43,7 +37,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(int, height);
         testsupport::FreshWindows windows;
-        showMainForm();
+        QVERIFY(testsupport::showActive(MainForm));
         // The main toolbar is the client width less its container's 3-pixel borders.
         MainForm->resize(width + 6, MainForm->height());
         QTRY_COMPARE(MainForm->ToolBar1->width(), width);
@@ -63,7 +57,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(int, height);
         testsupport::FreshWindows windows;
-        showMainForm();
+        QVERIFY(testsupport::showActive(MainForm));
         // The editor toolbar is the editor column's width less 8.
         setPaneWidth(MainForm->Panel1, 1110 - 185 - 6 - (width + 8));
         QTRY_COMPARE(MainForm->ToolBar2->width(), width);
@@ -88,7 +82,7 @@ private Q_SLOTS:
         QFETCH(QStringList, fields);
         QFETCH(QStringList, buttons);
         testsupport::FreshWindows windows;
-        showMainForm();
+        QVERIFY(testsupport::showActive(MainForm));
         auto* details = MainForm->findChild<platform::Panel*>(panel);
         MainForm->PageControl1->setCurrentIndex(panel == QLatin1String("Panel10") ? 1 : 2);
         QWidget* label = details->findChildren<QLabel*>().first();
@@ -107,7 +101,7 @@ private Q_SLOTS:
 
     void characterDetailsFollowTheList() {
         testsupport::FreshWindows windows;
-        showMainForm();
+        QVERIFY(testsupport::showActive(MainForm));
         MainForm->Panel3->resize(275, MainForm->Panel3->height());
         MainForm->ListView3->resize(275, MainForm->ListView3->height() + 1);
         QCOMPARE(MainForm->Edit1->width(), 257);
@@ -119,7 +113,7 @@ private Q_SLOTS:
 
     void firstActivationWithoutSettingsMovesNothing() {
         testsupport::FreshWindows windows;
-        showMainForm();
+        QVERIFY(testsupport::showActive(MainForm));
         QVERIFY(!MainForm->FirstShow);
         QCOMPARE(MainForm->Panel2->width(), 185);
         QCOMPARE(MainForm->Panel1->width(), 283);
@@ -128,14 +122,13 @@ private Q_SLOTS:
 
     void reactivationDoesNotReload() {
         testsupport::FreshWindows windows;
-        showMainForm();
+        QVERIFY(testsupport::showActive(MainForm));
         ConfigForm->CheckBox1->setChecked(true);
         ConfigForm->ChapterWidth = 250;
         testsupport::DialogAnswer close([](QWidget* dialog) { dialog->close(); });
         MainForm->action(QStringLiteral("Options1"))->trigger();
         QVERIFY(close.seen());
-        MainForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QVERIFY(testsupport::showActive(MainForm));
         // Not reloaded: the holder keeps its in-memory state and no pane moved.
         QVERIFY(ConfigForm->CheckBox1->isChecked());
         QCOMPARE(ConfigForm->ChapterWidth, 250);
@@ -144,7 +137,7 @@ private Q_SLOTS:
 
     void refreshAppliesGuardedSizes() {
         testsupport::FreshWindows windows;
-        showMainForm();
+        QVERIFY(testsupport::showActive(MainForm));
         ConfigForm->CheckBox1->setChecked(true);
         ConfigForm->CheckBox4->setChecked(false);
         ConfigForm->ChapterHeight = 200;
@@ -167,7 +160,7 @@ private Q_SLOTS:
 
     void saveCapturesAllTenWhateverTheBoxes() {
         testsupport::FreshWindows windows;
-        showMainForm();
+        QVERIFY(testsupport::showActive(MainForm));
         ConfigForm->CheckBox1->setChecked(false);
         ConfigForm->CheckBox4->setChecked(false);
         MainForm->SavePaneSizes();
@@ -183,7 +176,7 @@ private Q_SLOTS:
 
     void saveMoveReloadRestores() {
         testsupport::FreshWindows windows;
-        showMainForm();
+        QVERIFY(testsupport::showActive(MainForm));
         ConfigForm->CheckBox1->setChecked(true);
         ConfigForm->CheckBox4->setChecked(true);
         MainForm->action(QStringLiteral("SaveConfiguration1"))->trigger();
@@ -206,7 +199,7 @@ private Q_SLOTS:
 
     void reloadWithBothSwitchesOffMovesNothing() {
         testsupport::FreshWindows windows;
-        showMainForm();
+        QVERIFY(testsupport::showActive(MainForm));
         ConfigForm->CheckBox1->setChecked(false);
         ConfigForm->CheckBox4->setChecked(false);
         ConfigForm->ChapterWidth = 10;
@@ -219,7 +212,7 @@ private Q_SLOTS:
 
     void failedSaveLeavesStatusText() {
         testsupport::FreshWindows windows;
-        showMainForm();
+        QVERIFY(testsupport::showActive(MainForm));
         // A folder where the settings file should be makes the save fail.
         QFile::remove(settingsFile());
         QDir().mkpath(settingsFile());

@@ -225,9 +225,7 @@ void TestPlatformMisc::toolBarButtons() {
         QToolButton* button = bar->addButton(QStringLiteral("ToolButton2"),
                                              QIcon(QPixmap(16, 16)), QStringLiteral("Add Chapter"));
         QWidget* gap = bar->addSeparator(QStringLiteral("ToolButton1"));
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(testsupport::showActive(&window));
 
         QCOMPARE(button->objectName(), QStringLiteral("ToolButton2"));
         QCOMPARE(button->size(), QSize(23, 22));
@@ -283,8 +281,7 @@ void TestPlatformMisc::toolBarWraps() {
     }
     QSignalSpy resized(&bar, &platform::WrapToolBar::resized);
     bar.resize(width, 29 * rows);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(testsupport::showExposed(&bar));
     QVERIFY(resized.count() >= 1);
     QCOMPARE(bar.heightForWidth(width), 29 * rows);
 
@@ -326,8 +323,7 @@ void TestPlatformMisc::splitterCollapsesSmallPanes() {
         splitter.addPane(pane, i == 1);
     }
     splitter.resize(vertical ? QSize(100, 400) : QSize(400, 100));
-    splitter.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&splitter));
+    QVERIFY(testsupport::showExposed(&splitter));
     splitter.setSizes({100, 200, 94});
     QCOMPARE(splitter.sizes(), (QList<int>{100, 200, 94}));
     // Handles 3 pixels thick: the gaps between the panes.
@@ -353,8 +349,7 @@ void TestPlatformMisc::splitterCollapsesSmallPanes() {
 void TestPlatformMisc::panelCaptionIsCentredBehindChildren() {
     platform::Panel panel(nullptr, platform::Panel::Bevel::Raised);
     panel.resize(200, 80);
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(testsupport::showExposed(&panel));
     const QImage plain = panel.grab().toImage();
     panel.setCaption(QStringLiteral("Panel12"));
     QCOMPARE(panel.caption(), QStringLiteral("Panel12"));
@@ -395,8 +390,7 @@ void TestPlatformMisc::statusBarPanels() {
     bar->setObjectName(QStringLiteral("StatusBar1"));
     window.setStatusBar(bar);
     window.resize(1110, 647);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testsupport::showExposed(&window));
 
     QCOMPARE(bar->panelCount(), 7);
     const QList<QLabel*> panels = bar->findChildren<QLabel*>();
@@ -427,8 +421,7 @@ void TestPlatformMisc::calendarPickerHintAndPick() {
     platform::CalendarPicker picker;
     picker.setHint(QStringLiteral("select a date"));
     picker.resize(140, 22);
-    picker.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QVERIFY(testsupport::showExposed(&picker));
     auto* edit = picker.findChild<QLineEdit*>();
     QVERIFY(edit);
     QCOMPARE(picker.hint(), QStringLiteral("select a date"));

@@ -68,10 +68,9 @@ void fill(ReportList& list, int rows) {
     for (int i = 0; i < rows; ++i) list.addRow(QStringLiteral("Row %1").arg(i), {QString::number(i)});
 }
 
-void showList(ReportList& list) {
+bool showList(ReportList& list) {
     list.resize(300, 300);
-    list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    return testsupport::showExposed(&list);
 }
 
 std::vector<int> rows(std::initializer_list<int> r) { return std::vector<int>(r); }
@@ -259,7 +258,7 @@ void TestReportList::selectWithClickShiftCtrl() {
     ReportList list;
     fill(list, 5);
     list.setRowDragEnabled(dragEnabled);
-    showList(list);
+    QVERIFY(showList(list));
     QWidget* vp = list.viewport();
 
     QTest::mouseClick(vp, Qt::LeftButton, {}, rowCenter(list, 1));
@@ -281,7 +280,7 @@ void TestReportList::selectWithClickShiftCtrl() {
 void TestReportList::noInPlaceEditing() {
     ReportList list;
     fill(list, 2);
-    showList(list);
+    QVERIFY(showList(list));
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, rowCenter(list, 0));
     QTest::keyClick(&list, Qt::Key_F2);
     QVERIFY(!list.viewport()->findChild<QLineEdit*>());
@@ -328,7 +327,7 @@ void TestReportList::dragStartRule() {
     DragList list;
     fill(list, 3);
     list.setRowDragEnabled(dragEnabled);
-    showList(list);
+    QVERIFY(showList(list));
     QWidget* vp = list.viewport();
     const QPoint start = pressOnRow ? rowCenter(list, 1) : QPoint(20, 250);
     const auto mouseButton = Qt::MouseButton(button);
@@ -350,7 +349,7 @@ void TestReportList::dragCarriesAllSelectedRows() {
     DragList list;
     fill(list, 5);
     list.setRowDragEnabled(true);
-    showList(list);
+    QVERIFY(showList(list));
     QWidget* vp = list.viewport();
     QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, rowCenter(list, 1));
     QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, rowCenter(list, 3));
@@ -371,8 +370,8 @@ void TestReportList::dropReachesOwnerWithSourceAndPoint() {
     fill(scenes, 3);
     chapters.setRowDragEnabled(true);
     scenes.setRowDragEnabled(true);
-    showList(chapters);
-    showList(scenes);
+    QVERIFY(showList(chapters));
+    QVERIFY(showList(scenes));
 
     struct Seen {
         QObject* source = nullptr;

@@ -4,21 +4,16 @@
 // same run); QUILLARY_RANDOM_STEPS changes the length. A failure prints the
 // seed and the step so the run can be replayed.
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTimer>
 #include <functional>
 #include <random>
 #include <set>
 
 #include "config/configform.h"
-#include "dialogs/addchaptersform.h"
-#include "dialogs/addscenesform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "platform/errors.h"
@@ -44,55 +39,6 @@ int runSteps() {
     return ok && v > 0 ? v : kDefaultSteps;
 }
 
-// Answers whatever modal window a command opens: message boxes with the
-// chosen Yes/No answer (OK otherwise), the two multiple-add dialogs with the
-// chosen count, anything else with a reject.
-class ModalResponder : public QObject {
-public:
-    ModalResponder(bool yes, int count) : yes_(yes), count_(count) {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, &ModalResponder::poll);
-        timer_.start();
-    }
-    int seen() const { return seen_; }
-    QStringList texts() const { return texts_; }
-
-private:
-    void poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        ++seen_;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            texts_ << box->text();
-            const QMessageBox::StandardButton want =
-                box->button(QMessageBox::Yes) ? (yes_ ? QMessageBox::Yes : QMessageBox::No)
-                                              : QMessageBox::Ok;
-            if (QAbstractButton* b = box->button(want))
-                b->click();
-            else
-                box->reject();
-            return;
-        }
-        if (auto* f = qobject_cast<TAddChaptersForm*>(modal)) {
-            f->SpinEdit1->setValue(count_);
-            f->accept();
-            return;
-        }
-        if (auto* f = qobject_cast<TAddScenesForm*>(modal)) {
-            f->SpinEdit1->setValue(count_);
-            f->accept();
-            return;
-        }
-        if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
-    }
-
-    bool yes_;
-    int count_;
-    int seen_ = 0;
-    QStringList texts_;
-    QTimer timer_;
-};
-
 // Copies of every record as it was right after its add.
 struct Snapshot {
     std::vector<TChapter> chapters;
@@ -101,28 +47,6 @@ struct Snapshot {
     std::vector<TLocation> locations;
     std::vector<TItem> items;
 };
-
-bool same(const TChapter& a, const TChapter& b) {
-    return a.Id == b.Id && a.Name == b.Name && a.Scenes == b.Scenes && a.Words == b.Words &&
-           a.Total == b.Total && a.ShortDesc == b.ShortDesc && a.Status == b.Status;
-}
-bool same(const TScene& a, const TScene& b) {
-    return a.Id == b.Id && a.ChapterId == b.ChapterId && a.Name == b.Name &&
-           a.ShortDesc == b.ShortDesc && a.Words == b.Words && a.Total == b.Total &&
-           a.FileName == b.FileName && a.Status == b.Status;
-}
-bool same(const TCharacter& a, const TCharacter& b) {
-    return a.Id == b.Id && a.ShortName == b.ShortName && a.FullName == b.FullName &&
-           a.Aliases == b.Aliases && a.Age == b.Age && a.Height == b.Height &&
-           a.Weight == b.Weight && a.Gender == b.Gender && a.BirthMonth == b.BirthMonth &&
-           a.BirthDay == b.BirthDay && a.BirthYear == b.BirthYear &&
-           a.ShortDesc == b.ShortDesc && a.Description == b.Description && a.Locked == b.Locked;
-}
-bool same(const TLocation& a, const TLocation& b) {
-    return a.Id == b.Id && a.ShortName == b.ShortName && a.LongName == b.LongName &&
-           a.Aliases == b.Aliases && a.ShortDesc == b.ShortDesc &&
-           a.Description == b.Description && a.Locked == b.Locked;
-}
 
 // Checks one kind's array against its count and the copies; takes copies of
 // the records added since the last check. Returns an error text or empty.
@@ -134,7 +58,7 @@ QString checkKind(const char* name, const std::vector<R>& records, int count,
     if (size_t(count) < copies.size())
         return QStringLiteral("%1: count fell from %2 to %3").arg(name).arg(copies.size()).arg(count);
     for (size_t i = 0; i < copies.size(); ++i)
-        if (!same(records[i], copies[i]))
+        if (records[i] != copies[i])
             return QStringLiteral("%1: record %2 (Id %3) changed after its add")
                 .arg(name).arg(i).arg(copies[i].Id);
     copies.insert(copies.end(), records.begin() + qsizetype(copies.size()), records.end());
@@ -373,7 +297,7 @@ void TestRandomCommands::randomCommands() {
         const bool yes = pick(0, 1) == 1;
         const int count = pick(0, 3) == 0 ? pick(0, 100) : pick(0, 5);
         {
-            ModalResponder responder(yes, count);
+            testsupport::AnswerEveryModal responder(yes, count);
             // Direct operation calls skip the guard of the commands, which
             // would report this error in a message box; the run goes on.
             try {

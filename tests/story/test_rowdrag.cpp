@@ -66,8 +66,7 @@ private Q_SLOTS:
     void initTestCase() { testsupport::initApp(); }
     void init() {
         windows_.emplace();
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(testsupport::showExposed(MainForm));
     }
     void cleanup() { windows_.reset(); }
 

@@ -1,12 +1,15 @@
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTest>
 
+#include "dialogs/multipleaddform.h"
 #include "main/forms.h"
+#include "platform/spinedit.h"
 #include "story/records.h"
 
 namespace testsupport {
@@ -58,35 +61,68 @@ FreshWindows::FreshWindows(unsigned seed) {
 
 FreshWindows::~FreshWindows() { destroyWindows(); }
 
-BoxAnswer::BoxAnswer(std::vector<QMessageBox::StandardButton> presses)
-    : presses_(std::move(presses)) {
+bool showExposed(QWidget* window) {
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+bool showActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+ModalPoller::ModalPoller() {
     timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, &BoxAnswer::poll);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) onModal(modal);
+    });
     timer_.start();
 }
 
-void BoxAnswer::poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || boxes_.size() >= presses_.size()) return;
+BoxAnswer::BoxAnswer(std::vector<QMessageBox::StandardButton> presses)
+    : presses_(std::move(presses)) {}
+
+void BoxAnswer::onModal(QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box || boxes_.size() >= presses_.size()) return;
     boxes_.push_back(Box{box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
     const QMessageBox::StandardButton press = presses_[boxes_.size() - 1];
     if (QAbstractButton* button = box->button(press))
         button->click();
     else
         box->reject();
-    if (boxes_.size() >= presses_.size()) timer_.stop();
+    if (boxes_.size() >= presses_.size()) stop();
 }
 
-DialogAnswer::DialogAnswer(std::function<void(QWidget*)> handle) : handle_(std::move(handle)) {
-    timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        timer_.stop();
-        seen_ = true;
-        handle_(modal);
-    });
-    timer_.start();
+DialogAnswer::DialogAnswer(std::function<void(QWidget*)> handle) : handle_(std::move(handle)) {}
+
+void DialogAnswer::onModal(QWidget* modal) {
+    stop();
+    seen_ = true;
+    handle_(modal);
+}
+
+void AnswerEveryModal::onModal(QWidget* modal) {
+    ++seen_;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        texts_ << box->text();
+        const QMessageBox::StandardButton want =
+            box->button(QMessageBox::Yes) ? (yes_ ? QMessageBox::Yes : QMessageBox::No)
+                                          : QMessageBox::Ok;
+        if (QAbstractButton* button = box->button(want))
+            button->click();
+        else
+            box->reject();
+        return;
+    }
+    if (auto* add = qobject_cast<TMultipleAddForm*>(modal)) {
+        add->SpinEdit1->setValue(count_);
+        add->accept();
+        return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
 }
 
 }  // namespace testsupport

@@ -3,9 +3,12 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <vector>
+
+class QWidget;
 
 namespace testsupport {
 
@@ -25,6 +28,24 @@ public:
     FreshWindows& operator=(const FreshWindows&) = delete;
 };
 
+// Show `window` and wait until it is exposed (drawn), or active (it has the
+// keyboard). False when that does not happen in time: QVERIFY the result.
+[[nodiscard]] bool showExposed(QWidget* window);
+[[nodiscard]] bool showActive(QWidget* window);
+
+// Watches for modal windows without fixed waits: it polls from the event
+// loop that exec() runs and hands each visible modal window to onModal()
+// until stop().
+class ModalPoller : public QObject {
+protected:
+    ModalPoller();
+    virtual void onModal(QWidget* modal) = 0;
+    void stop() { timer_.stop(); }
+
+private:
+    QTimer timer_;
+};
+
 // What a message box showed.
 struct Box {
     QString caption;
@@ -34,9 +55,8 @@ struct Box {
 };
 
 // Answers the next modal message boxes, in order, by pressing the given
-// buttons; records what each showed. No fixed waits: it watches for the box
-// from the event loop that exec() runs.
-class BoxAnswer : public QObject {
+// buttons; records what each showed.
+class BoxAnswer : public ModalPoller {
 public:
     explicit BoxAnswer(std::vector<QMessageBox::StandardButton> presses);
     explicit BoxAnswer(QMessageBox::StandardButton press) : BoxAnswer(std::vector{press}) {}
@@ -46,23 +66,40 @@ public:
     Box first() const { return boxes_.empty() ? Box{} : boxes_.front(); }
 
 private:
-    void poll();
+    void onModal(QWidget* modal) override;
     std::vector<QMessageBox::StandardButton> presses_;
     std::vector<Box> boxes_;
-    QTimer timer_;
 };
 
 // Runs `handle` on the next modal dialog of any kind that opens (to type
 // into it and close it); records whether one opened.
-class DialogAnswer : public QObject {
+class DialogAnswer : public ModalPoller {
 public:
     explicit DialogAnswer(std::function<void(QWidget*)> handle);
     bool seen() const { return seen_; }
 
 private:
+    void onModal(QWidget* modal) override;
     std::function<void(QWidget*)> handle_;
     bool seen_ = false;
-    QTimer timer_;
+};
+
+// Answers every modal window that opens while it lives: a question with Yes
+// or No as chosen (other message boxes with OK), a multiple-add dialog with
+// `count` and OK, anything else with a reject. Records what it saw.
+class AnswerEveryModal : public ModalPoller {
+public:
+    AnswerEveryModal(bool yes, int count) : yes_(yes), count_(count) {}
+    int seen() const { return seen_; }
+    // The texts of the message boxes answered.
+    QStringList texts() const { return texts_; }
+
+private:
+    void onModal(QWidget* modal) override;
+    bool yes_;
+    int count_;
+    int seen_ = 0;
+    QStringList texts_;
 };
 
 }  // namespace testsupport
