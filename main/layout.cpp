@@ -99,9 +99,9 @@ platform::SpinEdit* spinAt(QWidget* parent, const char* name, QRect bounds, int 
     return spin;
 }
 
-QPlainTextEdit* memoAt(QWidget* parent, const char* name, QRect bounds, QLabel* label,
-                       const QString& accessibleName) {
-    auto* memo = fieldAt(new QPlainTextEdit(parent), name, bounds, label, accessibleName);
+platform::PlainTextEdit* memoAt(QWidget* parent, const char* name, QRect bounds, QLabel* label,
+                                const QString& accessibleName) {
+    auto* memo = fieldAt(new platform::PlainTextEdit(parent), name, bounds, label, accessibleName);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setTabChangesFocus(true);
     return memo;
@@ -258,7 +258,7 @@ void TMainForm::buildEditorColumn() {
     editor::setupPreview(RichEdit3);
     editorBox->addWidget(RichEdit3);
 
-    RichEdit1 = named(new QTextEdit(Panel11), "RichEdit1");
+    RichEdit1 = named(new platform::TextEdit(Panel11), "RichEdit1");
     RichEdit1->setAccessibleName(QStringLiteral("Scene text"));
     leaveWithCtrlTab(RichEdit1);
     RichEdit1->setPlainText(QStringLiteral("RichEdit1"));
@@ -283,7 +283,7 @@ void TMainForm::buildEditorColumn() {
     ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Viewpoint"));
     Label1->setBuddy(ComboBox1);
     Label2 = labelAt(Panel12, "Label2", QStringLiteral("Description"), 304, 6);
-    Memo1 = named(new QPlainTextEdit(QStringLiteral("Memo1"), Panel12), "Memo1");
+    Memo1 = named(new platform::PlainTextEdit(QStringLiteral("Memo1"), Panel12), "Memo1");
     Memo1->setGeometry(304, 25, 250, 50);
     Memo1->setAccessibleName(QStringLiteral("Scene description"));
     Memo1->setTabChangesFocus(true);
@@ -422,7 +422,7 @@ void TMainForm::buildLocationItemDetails() {
         const char* kind;
         QLabel *&shortLabel, *&longLabel, *&aliasLabel, *&shortDescLabel, *&descLabel;
         QLineEdit *&shortName, *&longName, *&aliases, *&shortDesc;
-        QPlainTextEdit*& memo;
+        platform::PlainTextEdit*& memo;
         QToolButton *&lock, *&save, *&discard;
         const char* names[14];
         int geometry[16];  // label x/y and edit y values that differ between the panels
