@@ -1,3 +1,4 @@
 quillary_add_test(test_reportlist test_reportlist.cpp)
 quillary_add_test(test_spinedit test_spinedit.cpp)
 quillary_add_test(test_platformmisc test_platformmisc.cpp)
+quillary_add_test(test_textedit test_textedit.cpp)
