@@ -1,12 +1,14 @@
-# quillary_add_test(name sources...)
+# quillary_add_test(name [ON_XVFB] sources...)
 # One Qt Test executable, run on the offscreen platform with a private
-# application-data folder so no test touches the user's settings. Sources
-# are relative to the calling tests.cmake; the code under test comes from
-# the libraries, never from its sources listed again. All tests are defined
-# in the one tests/ directory so they can share one precompiled header.
+# application-data folder so no test touches the user's settings. With
+# ON_XVFB it runs on the xcb platform of its own Xvfb server instead (skipped
+# when Xvfb is missing). Sources are relative to the calling tests.cmake. All
+# tests are defined in the one tests/ directory so they can share one
+# precompiled header.
 function(quillary_add_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "ON_XVFB" "" "")
   set(sources)
-  foreach(src ${ARGN})
+  foreach(src ${arg_UNPARSED_ARGUMENTS})
     list(APPEND sources ${CMAKE_CURRENT_LIST_DIR}/${src})
   endforeach()
   add_executable(${name} ${sources})
@@ -16,8 +18,15 @@ function(quillary_add_test name)
   target_precompile_headers(${name} REUSE_FROM quillary_test_support)
   set(appdata "${CMAKE_CURRENT_BINARY_DIR}/appdata/${name}")
   file(MAKE_DIRECTORY "${appdata}")
-  add_test(NAME ${name} COMMAND ${name})
+  set(platform offscreen)
+  if(arg_ON_XVFB)
+    set(platform xcb)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/on-xvfb.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;APPDATA=${appdata};QUILLARY_TEST_APPDATA=${appdata}"
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};LANG=C.UTF-8;LC_ALL=C.UTF-8;APPDATA=${appdata};QUILLARY_TEST_APPDATA=${appdata}"
     TIMEOUT 300)
 endfunction()

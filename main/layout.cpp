@@ -26,6 +26,7 @@
 #include "platform/spinedit.h"
 #include "platform/splitter.h"
 #include "platform/statusbar.h"
+#include "platform/textedit.h"
 #include "platform/wraptoolbar.h"
 
 using platform::ImageSet;
@@ -102,9 +103,9 @@ platform::SpinEdit* spinAt(QWidget* parent, const char* name, QRect bounds, int 
     return spin;
 }
 
-QPlainTextEdit* memoAt(QWidget* parent, const char* name, QRect bounds, QLabel* label,
-                       const QString& accessibleName) {
-    auto* memo = fieldAt(new QPlainTextEdit(parent), name, bounds, label, accessibleName);
+platform::PlainTextEdit* memoAt(QWidget* parent, const char* name, QRect bounds, QLabel* label,
+                                const QString& accessibleName) {
+    auto* memo = fieldAt(new platform::PlainTextEdit(parent), name, bounds, label, accessibleName);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setTabChangesFocus(true);
     return memo;
@@ -163,7 +164,7 @@ struct LabelledRow {
     const char* labelName;
     const char* caption;
     QPoint labelPos;
-    std::variant<QLineEdit**, QPlainTextEdit**> field;
+    std::variant<QLineEdit**, platform::PlainTextEdit**> field;
     const char* fieldName;
     int fieldY;
     int fieldHeight;
@@ -181,7 +182,7 @@ void labelledRows(QWidget* panel, const QString& kind, std::initializer_list<Lab
         if (auto* line = std::get_if<QLineEdit**>(&row.field))
             **line = fieldAt(new QLineEdit(panel), row.fieldName, bounds, row.label, name);
         else
-            *std::get<QPlainTextEdit**>(row.field) =
+            *std::get<platform::PlainTextEdit**>(row.field) =
                 memoAt(panel, row.fieldName, bounds, row.label, name);
     }
 }
@@ -300,7 +301,7 @@ void TMainForm::buildEditorColumn() {
     editor::setupPreview(RichEdit3);  // read-only, hidden until a header toggle is down
     editorBox->addWidget(RichEdit3);
 
-    RichEdit1 = named(new QTextEdit(Panel11), "RichEdit1");
+    RichEdit1 = named(new platform::TextEdit(Panel11), "RichEdit1");
     RichEdit1->setAccessibleName(QStringLiteral("Scene text"));
     leaveWithCtrlTab(RichEdit1);
     RichEdit1->setPlainText(QStringLiteral("RichEdit1"));
@@ -323,7 +324,7 @@ void TMainForm::buildEditorColumn() {
     ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Viewpoint"));
     Label1->setBuddy(ComboBox1);
     Label2 = labelAt(Panel12, "Label2", QStringLiteral("Description"), 304, 6);
-    Memo1 = named(new QPlainTextEdit(QStringLiteral("Memo1"), Panel12), "Memo1");
+    Memo1 = named(new platform::PlainTextEdit(QStringLiteral("Memo1"), Panel12), "Memo1");
     Memo1->setGeometry(304, 25, 250, 50);
     Memo1->setAccessibleName(QStringLiteral("Scene description"));
     Memo1->setTabChangesFocus(true);

@@ -3,12 +3,15 @@
 #include <QMainWindow>
 #include <QPoint>
 
+// Whole types, so the text boxes below pass wherever a QTextEdit or
+// QPlainTextEdit is expected.
+#include "platform/textedit.h"
+
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
 class QTextEdit;
@@ -124,14 +127,14 @@ public:
     platform::Panel* Panel11 = nullptr;
     QTextEdit* RichEdit3 = nullptr;
     platform::Panel* Panel12 = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
+    platform::TextEdit* RichEdit1 = nullptr;
     platform::CalendarPicker* CalendarPicker1 = nullptr;
 
     // Scene details strip (Panel12)
     QLabel* Label1 = nullptr;
     QComboBox* ComboBox1 = nullptr;
     QLabel* Label2 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    platform::PlainTextEdit* Memo1 = nullptr;
 
     // Story bible: one list, splitter and details panel per tab
     QSplitter* CharacterSplitter = nullptr;  // handle Splitter4
@@ -158,21 +161,21 @@ public:
     platform::SpinEdit *SpinEdit1 = nullptr, *SpinEdit2 = nullptr, *SpinEdit3 = nullptr,
                        *SpinEdit4 = nullptr, *SpinEdit5 = nullptr, *SpinEdit6 = nullptr;
     QComboBox* ComboBoxEx1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
+    platform::PlainTextEdit* Memo2 = nullptr;
     QToolButton *SpeedButton38 = nullptr, *SpeedButton39 = nullptr, *SpeedButton40 = nullptr;
 
     // Location details (Panel10)
     QLabel *Label10 = nullptr, *Label11 = nullptr, *Label13 = nullptr, *Label16 = nullptr,
            *Label12 = nullptr;
     QLineEdit *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit11 = nullptr;
-    QPlainTextEdit* Memo3 = nullptr;
+    platform::PlainTextEdit* Memo3 = nullptr;
     QToolButton *SpeedButton41 = nullptr, *SpeedButton42 = nullptr, *SpeedButton43 = nullptr;
 
     // Item details (Panel7)
     QLabel *Label5 = nullptr, *Label6 = nullptr, *Label15 = nullptr, *Label17 = nullptr,
            *Label14 = nullptr;
     QLineEdit *Edit3 = nullptr, *Edit4 = nullptr, *Edit9 = nullptr, *Edit12 = nullptr;
-    QPlainTextEdit* Memo4 = nullptr;
+    platform::PlainTextEdit* Memo4 = nullptr;
     QToolButton *SpeedButton44 = nullptr, *SpeedButton45 = nullptr, *SpeedButton46 = nullptr;
 
     // Popup menus

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <array>
 
+#include "platform/durablefile.h"
 #include "platform/errors.h"
 
 namespace platform {
@@ -22,10 +22,10 @@ QStringView trimBlanks(QStringView s) {
 
 bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-enum class Kind { Other, Comment, Section, Key };
+enum class LineKind { Other, Comment, Section, Key };
 
 struct Parsed {
-    Kind kind = Kind::Other;
+    LineKind kind = LineKind::Other;
     QStringView name;
     QStringView value;  // blanks and one pair of outer quotes removed
 };
@@ -33,12 +33,12 @@ struct Parsed {
 Parsed classify(QStringView line) {
     const QStringView t = trimBlanks(line);
     if (t.isEmpty()) return {};
-    if (t.front() == u';') return {Kind::Comment, {}, {}};
+    if (t.front() == u';') return {LineKind::Comment, {}, {}};
     if (t.front() == u'[') {
         QStringView inside = t.sliced(1);
         const qsizetype close = inside.indexOf(u']');
         if (close >= 0) inside = inside.first(close);
-        return {Kind::Section, trimBlanks(inside), {}};
+        return {LineKind::Section, trimBlanks(inside), {}};
     }
     const qsizetype eq = t.indexOf(u'=');
     if (eq < 0) return {};
@@ -46,7 +46,7 @@ Parsed classify(QStringView line) {
     if (value.size() >= 2 && value.front() == value.back() &&
         (value.front() == u'"' || value.front() == u'\''))
         value = value.sliced(1, value.size() - 2);
-    return {Kind::Key, trimBlanks(t.first(eq)), value};
+    return {LineKind::Key, trimBlanks(t.first(eq)), value};
 }
 
 QString cutToMax(QStringView value) {
@@ -103,18 +103,27 @@ void replaceLoneSurrogates(QString& s) {
     }
 }
 
-QString platformEol() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
+// The last line of an entry's text (all of it for a single line).
+QStringView lastLine(QStringView text) {
+    for (qsizetype i = text.size(); i > 0; --i)
+        if (text[i - 1] == u'\r' || text[i - 1] == u'\n') return text.sliced(i);
+    return text;
 }
 
-// No write permission bit at all: read-only, whoever the user is.
-bool readOnlyByMode(const QString& path) {
-    const QFileDevice::Permissions p = QFile::permissions(path);
-    return !(p & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+// The bytes up to the end of their last line break, so a cut through a line
+// (or through a character's bytes) is never read as a shorter key or value.
+QByteArrayView wholeLines(QByteArrayView bytes) {
+    if (bytes.startsWith("\xFF\xFE")) {
+        // UTF-16LE: a break is a whole 16-bit unit with a zero high byte.
+        for (qsizetype i = (bytes.size() & ~qsizetype(1)) - 2; i >= 2; i -= 2)
+            if ((bytes[i] == '\n' || bytes[i] == '\r') && bytes[i + 1] == '\0')
+                return bytes.first(i + 2);
+        return bytes.first(2);
+    }
+    // No byte of a multi-byte character is a CR or LF, in UTF-8 or Windows-1252.
+    for (qsizetype i = bytes.size(); i > 0; --i)
+        if (bytes[i - 1] == '\n' || bytes[i - 1] == '\r') return bytes.first(i);
+    return bytes.first(0);
 }
 
 }  // namespace
@@ -148,7 +157,7 @@ QString decodeIniText(const QByteArray& bytes) {
     return s;
 }
 
-IniFile::IniFile(const QString& path) : path_(path), eol_(platformEol()) {
+IniFile::IniFile(const QString& path) : path_(path) {
     QFile file(path);
     if (!file.exists()) return;
     // Only a regular file is read: a device such as /dev/zero would never
@@ -157,7 +166,18 @@ IniFile::IniFile(const QString& path) : path_(path), eol_(platformEol()) {
         unreadable_ = true;
         return;
     }
-    parse(file.readAll());
+    // One byte past the limit tells a file that is larger.
+    const QByteArray bytes = file.read(MaxReadBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        unreadable_ = true;
+        return;
+    }
+    if (bytes.size() > MaxReadBytes) {
+        unreadable_ = true;
+        parse(bytes.first(wholeLines(QByteArrayView(bytes).first(MaxReadBytes)).size()));
+        return;
+    }
+    parse(bytes);
 }
 
 IniFile IniFile::fromBytes(const QByteArray& bytes) {
@@ -166,36 +186,81 @@ IniFile IniFile::fromBytes(const QByteArray& bytes) {
     return ini;
 }
 
+namespace {
+qsizetype eolSize(QStringView text, qsizetype at) {
+    if (text[at] == u'\n') return 1;
+    return at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
+}
+}  // namespace
+
+IniFile::Line IniFile::makeLine(QString text, Eol eol) {
+    Kind kind = Kind::Other;
+    switch (classify(text).kind) {
+        case LineKind::Section:
+            kind = Kind::Section;
+            break;
+        case LineKind::Key:
+            kind = Kind::Key;
+            break;
+        case LineKind::Other:
+        case LineKind::Comment:
+            break;
+    }
+    return {std::move(text), kind, eol};
+}
+
 void IniFile::parse(const QByteArray& bytes) {
     const QString text = decodeIniText(bytes);
     lines_.clear();
-    qsizetype start = 0;
+    eol_ = PlatformEol;
+    // The current run of other lines: from runStart to runEnd (the end of
+    // its last line's text), ended by runEol.
+    qsizetype runStart = -1, runEnd = 0;
+    Eol runEol = Eol::None;
+    const auto endRun = [&] {
+        if (runStart < 0) return;
+        lines_.push_back({text.mid(runStart, runEnd - runStart), Kind::Other, runEol});
+        runStart = -1;
+    };
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n') continue;
-        const qsizetype eolLen = (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
-        lines_.push_back({text.mid(start, i - start), text.mid(i, eolLen)});
-        i += eolLen - 1;
-        start = i + 1;
+    for (qsizetype start = 0; start < n;) {
+        qsizetype end = start;
+        while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
+        const qsizetype eolLen = end < n ? eolSize(text, end) : 0;
+        const Eol eol = eolLen == 0          ? Eol::None
+                        : eolLen == 2        ? Eol::CrLf
+                        : text[end] == u'\n' ? Eol::Lf
+                                             : Eol::Cr;
+        if (start == 0 && eol != Eol::None) eol_ = eol;
+        const QStringView line = QStringView(text).sliced(start, end - start);
+        const LineKind kind = classify(line).kind;
+        if (kind == LineKind::Section || kind == LineKind::Key) {
+            endRun();
+            lines_.push_back(
+                {line.toString(), kind == LineKind::Key ? Kind::Key : Kind::Section, eol});
+        } else {
+            if (runStart < 0) runStart = start;
+            runEnd = end;
+            runEol = eol;
+        }
+        start = end + eolLen;
     }
-    if (start < n) lines_.push_back({text.mid(start), QString()});
-    eol_ = lines_.empty() || lines_.front().eol.isEmpty() ? platformEol() : lines_.front().eol;
+    endRun();
 }
 
 int IniFile::findSection(QStringView section) const {
     for (size_t i = 0; i < lines_.size(); ++i) {
-        const Parsed p = classify(lines_[i].text);
-        if (p.kind == Kind::Section && sameName(p.name, section)) return int(i);
+        if (lines_[i].kind == Kind::Section && sameName(classify(lines_[i].text).name, section))
+            return int(i);
     }
     return -1;
 }
 
 int IniFile::findKey(int header, QStringView key) const {
     for (size_t i = size_t(header) + 1; i < lines_.size(); ++i) {
-        const Parsed p = classify(lines_[i].text);
-        if (p.kind == Kind::Section) break;
-        if (p.kind == Kind::Key && sameName(p.name, key)) return int(i);
+        if (lines_[i].kind == Kind::Section) break;
+        if (lines_[i].kind == Kind::Key && sameName(classify(lines_[i].text).name, key))
+            return int(i);
     }
     return -1;
 }
@@ -243,26 +308,26 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
             Line& line = lines_[size_t(at)];
             const Parsed p = classify(line.text);
             // A line that already reads as this value stays as it is.
-            if (p.value != clean) line.text = p.name.toString() + u'=' + stored;
+            if (p.value != clean) line = makeLine(p.name.toString() + u'=' + stored, line.eol);
             return !cut;
         }
         // After the last key line of the section, else right after its header.
         size_t insertAt = size_t(header) + 1;
         for (size_t i = size_t(header) + 1; i < lines_.size(); ++i) {
-            const Parsed p = classify(lines_[i].text);
-            if (p.kind == Kind::Section) break;
-            if (p.kind == Kind::Key) insertAt = i + 1;
+            if (lines_[i].kind == Kind::Section) break;
+            if (lines_[i].kind == Kind::Key) insertAt = i + 1;
         }
-        if (insertAt == lines_.size() && lines_.back().eol.isEmpty()) lines_.back().eol = eol_;
-        lines_.insert(lines_.begin() + qsizetype(insertAt), Line{key + u'=' + stored, eol_});
+        if (insertAt == lines_.size() && lines_.back().eol == Eol::None) lines_.back().eol = eol_;
+        lines_.insert(lines_.begin() + qsizetype(insertAt), makeLine(key + u'=' + stored, eol_));
         return !cut;
     }
     if (!lines_.empty()) {
-        if (lines_.back().eol.isEmpty()) lines_.back().eol = eol_;
-        if (!trimBlanks(lines_.back().text).isEmpty()) lines_.push_back({QString(), eol_});
+        if (lines_.back().eol == Eol::None) lines_.back().eol = eol_;
+        if (!trimBlanks(lastLine(lines_.back().text)).isEmpty())
+            lines_.push_back({QString(), Kind::Other, eol_});
     }
-    lines_.push_back({u'[' + section + u']', eol_});
-    lines_.push_back({key + u'=' + stored, eol_});
+    lines_.push_back(makeLine(u'[' + section + u']', eol_));
+    lines_.push_back(makeLine(key + u'=' + stored, eol_));
     return !cut;
 }
 
@@ -281,9 +346,8 @@ void IniFile::writeColor(const QString& section, const QString& key, quint32 col
 QStringList IniFile::sections() const {
     QStringList out;
     for (const Line& line : lines_) {
-        const Parsed p = classify(line.text);
-        if (p.kind != Kind::Section) continue;
-        const QString name = p.name.toString();
+        if (line.kind != Kind::Section) continue;
+        const QString name = classify(line.text).name.toString();
         if (!out.contains(name, Qt::CaseInsensitive)) out.append(name);
     }
     return out;
@@ -294,10 +358,9 @@ QStringList IniFile::keys(QStringView section) const {
     const int header = findSection(section);
     if (header < 0) return out;
     for (size_t i = size_t(header) + 1; i < lines_.size(); ++i) {
-        const Parsed p = classify(lines_[i].text);
-        if (p.kind == Kind::Section) break;
-        if (p.kind != Kind::Key) continue;
-        const QString name = p.name.toString();
+        if (lines_[i].kind == Kind::Section) break;
+        if (lines_[i].kind != Kind::Key) continue;
+        const QString name = classify(lines_[i].text).name.toString();
         if (!out.contains(name, Qt::CaseInsensitive)) out.append(name);
     }
     return out;
@@ -307,29 +370,26 @@ QByteArray IniFile::toBytes() const {
     QString text;
     for (const Line& line : lines_) {
         text += line.text;
-        text += line.eol;
+        switch (line.eol) {
+            case Eol::None:
+                break;
+            case Eol::Lf:
+                text += u'\n';
+                break;
+            case Eol::CrLf:
+                text += QLatin1StringView("\r\n");
+                break;
+            case Eol::Cr:
+                text += u'\r';
+                break;
+        }
     }
     return text.toUtf8();
 }
 
 void IniFile::save() const {
-    const auto fail = [this] { throw Error(QStringLiteral("Unable to write to ") + path_); };
-    if (path_.isEmpty() || unreadable_) fail();
-    const QFileInfo info(path_);
-    if (info.exists() && (!info.isFile() || readOnlyByMode(path_))) fail();
-    const QString folder = info.absolutePath();
-    if (!QFileInfo(folder).isDir() || readOnlyByMode(folder)) fail();
-    QSaveFile file(path_);
-    // Unbuffered, so a failing write (disk full) is seen here: a write that
-    // fails only in the buffer flush of commit() still replaced the file
-    // with its truncated copy.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail();
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        fail();
-    }
-    if (!file.commit()) fail();
+    if (path_.isEmpty() || unreadable_ || !writeFileDurably(path_, toBytes()).isEmpty())
+        throw Error(QStringLiteral("Unable to write to ") + path_);
 }
 
 namespace {

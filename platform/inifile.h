@@ -21,19 +21,28 @@ namespace platform {
 //
 // Writing changes only the lines of the keys written (a new key goes after the
 // last key of its section, a new section at the end) and saves UTF-8 without a
-// BOM, keeping the file's line-end style. save() replaces the file atomically.
+// BOM, keeping the file's line-end style. save() replaces the file atomically
+// and durably.
 class IniFile {
 public:
     static constexpr int MaxValueLength = 2047;
+    // A settings file is a few kilobytes. Of a larger file only this much is
+    // read, up to its last whole line, so a runaway file (another program's
+    // log, gigabytes of a sparse file) costs bounded time and memory while the
+    // keys in that part still read. The rest counts as unreadable: saving
+    // over the file is refused, so nothing past the limit is ever lost.
+    static constexpr qint64 MaxReadBytes = 4 * 1024 * 1024;
 
     // Reads the file now if it exists; no file stays open afterwards.
     explicit IniFile(const QString& path);
-    // A file held only in memory (path empty); for tests and fuzzing.
+    // A file held only in memory (path empty), read whatever its size; for
+    // tests and fuzzing.
     static IniFile fromBytes(const QByteArray& bytes);
 
     QString path() const { return path_; }
-    // True when a file exists at the path but could not be read. Saving over
-    // it is refused, as it would drop whatever the file holds.
+    // True when a file exists at the path but could not be read, or not all
+    // of it (larger than MaxReadBytes). Saving over it is refused, as it
+    // would drop whatever was not read.
     bool unreadable() const { return unreadable_; }
 
     QString readString(QStringView section, QStringView key, const QString& def) const;
@@ -58,9 +67,9 @@ public:
 
     // The whole file as it would be saved.
     QByteArray toBytes() const;
-    // Writes a temporary file beside the target and renames it over the
-    // target, so a failure leaves the previous file whole. A read-only file
-    // or folder is honoured even for a privileged user. Throws
+    // Writes through writeFileDurably(): a failure, a failed sync included,
+    // leaves the previous file whole; a read-only file or folder (that of the
+    // file a link leads to) is honoured even for a privileged user. Throws
     // platform::Error("Unable to write to <path>") on failure.
     void save() const;
 
@@ -68,10 +77,23 @@ private:
     IniFile() = default;
     void parse(const QByteArray& bytes);
 
+    enum class Kind : quint8 { Other, Section, Key };
+    enum class Eol : quint8 { None, Lf, CrLf, Cr };
+    // One entry per section header and per key line. A run of other lines
+    // (blank, comment, anything else) is one entry holding the run's text
+    // with its inner line ends, so a file of countless blank lines stays
+    // small. `eol` ends the entry's last line.
     struct Line {
         QString text;
-        QString eol;  // "\r\n", "\n", "\r" or empty for a last line without one
+        Kind kind = Kind::Other;
+        Eol eol = Eol::None;
     };
+    static Line makeLine(QString text, Eol eol);
+#ifdef Q_OS_WIN
+    static constexpr Eol PlatformEol = Eol::CrLf;
+#else
+    static constexpr Eol PlatformEol = Eol::Lf;
+#endif
     // Index of the first section header with that name, or -1.
     int findSection(QStringView section) const;
     // Index of the key line within the section starting at `header`, or -1.
@@ -80,7 +102,7 @@ private:
 
     QString path_;
     std::vector<Line> lines_;
-    QString eol_;
+    Eol eol_ = PlatformEol;  // for new lines: the file's first line end, else the platform's
     bool unreadable_ = false;
 };
 

@@ -1,1 +1,2 @@
 quillary_add_test(test_editor test_editor.cpp)
+quillary_add_test(test_emptyclipboard ON_XVFB test_emptyclipboard.cpp)

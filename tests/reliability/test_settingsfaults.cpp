@@ -3,6 +3,9 @@
 // `test_settingsfaults --save-loop <file>` the binary is the child of the
 // killed-save test: it saves two alternating contents until it is killed.
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -12,13 +15,14 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <random>
-#include <sys/resource.h>
 
 #include "config/configform.h"
 #include "main/forms.h"
+#include "platform/durablefile.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/spinedit.h"
@@ -52,6 +56,11 @@ int saveLoop(const QString& path) {
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray readHead(const QString& path, qint64 size) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(size) : QByteArray();
 }
 
 void writeAll(const QString& path, const QByteArray& bytes) {
@@ -95,6 +104,12 @@ private Q_SLOTS:
     void devFullAsSettingsFile();
     void oddContent_data();
     void oddContent();
+    void tooLarge_data();
+    void tooLarge();
+    void failingSync_data();
+    void failingSync();
+    void linkToFileElsewhere_data();
+    void linkToFileElsewhere();
     void settingsFileIsDirectory();
     void settingsFolderIsSymlink();
     void settingsFolderIsDanglingSymlink();
@@ -201,8 +216,8 @@ void TestSettingsFaults::oddContent_data() {
     QTest::addColumn<QString>("projectName");  // what the load must give
     QByteArray big = kKnown;
     const QByteArray filler = "[Filler]\nSomeKey=some value of the filler section\n";
-    while (big.size() < 10 * 1024 * 1024) big += filler;
-    QTest::newRow("10 MB file") << big << QStringLiteral("Known");
+    while (big.size() < platform::IniFile::MaxReadBytes - 64 * 1024) big += filler;
+    QTest::newRow("file just under the read limit") << big << QStringLiteral("Known");
     QTest::newRow("1 MB line of a known key")
         << QByteArray("[NewProject]\nProjectName=" + QByteArray(1024 * 1024, 'x') + "\n[Fonts]\nH1Size=20\n")
         << QString(platform::IniFile::MaxValueLength, u'x');
@@ -238,6 +253,124 @@ void TestSettingsFaults::oddContent() {
     // Saving what was just loaded changes nothing more.
     ConfigForm->SaveConfig();
     QCOMPARE(readAll(file_), saved);
+}
+
+void TestSettingsFaults::tooLarge_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("sparseSize");  // the file is then extended to this size, unwritten
+    QTest::addColumn<int>("h1Size");         // what the load must give
+    const qint64 limit = platform::IniFile::MaxReadBytes;
+    QByteArray others = kKnown;
+    const QByteArray filler = "[Filler]\nSomeKey=some value of the filler section\n";
+    while (others.size() < 10 * 1024 * 1024) others += filler;
+    QTest::newRow("10 MB of other sections") << others << qint64(0) << 20;
+    QTest::newRow("50 MiB of blank lines")
+        << QByteArray(kKnown + QByteArray(50 * 1024 * 1024, '\n')) << qint64(0) << 20;
+    QTest::newRow("50 MiB of blank CR LF lines")
+        << QByteArray(kKnown).replace("\n", "\r\n") + QByteArray("\r\n").repeated(25 * 1024 * 1024)
+        << qint64(0) << 20;
+    const QString wide = QString::fromLatin1(kKnown) + QString(3 * 1024 * 1024, u'\n');
+    QTest::newRow("UTF-16 file of blank lines")
+        << QByteArray("\xFF\xFE" +
+                      QByteArray(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2))
+        << qint64(0) << 20;
+    // The limit falls inside "H1Size=20": the cut line is not read as "2".
+    QByteArray cut = "[NewProject]\nProjectName=Known\n";
+    cut += QByteArray(limit - cut.size() - 16, '\n');
+    cut += "[Fonts]\nH1Size=20\n" + QByteArray(1024, '\n');
+    QTest::newRow("key line cut by the limit") << cut << qint64(0) << 16;
+    QTest::newRow("sparse 3 GB file") << kKnown << qint64(3) * 1024 * 1024 * 1024 << 20;
+}
+
+// Only the first part of a larger file is read: the keys in it still load, in
+// bounded time and memory (see bench_config), and a save is refused rather
+// than dropping what was not read.
+void TestSettingsFaults::tooLarge() {
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, sparseSize);
+    QFETCH(int, h1Size);
+    writeAll(file_, content);
+    if (sparseSize > 0 && !QFile::resize(file_, sparseSize))
+        QSKIP("this file system cannot hold the sparse file");
+    const qint64 size = QFileInfo(file_).size();
+    ConfigForm->LoadConfig();
+    QCOMPARE(ConfigForm->Edit4->text(), QStringLiteral("Known"));
+    QCOMPARE(ConfigForm->SpinEdit1->value(), h1Size);
+    ConfigForm->Edit4->setText(QStringLiteral("Changed"));
+    QCOMPARE(saveRefusal(), QStringLiteral("Unable to write to ") + file_);
+    QCOMPARE(QFileInfo(file_).size(), size);
+    QCOMPARE(readHead(file_, content.size()), content);
+    QCOMPARE(strays(folder_, TConfigForm::settingsFileName()), QStringList());
+}
+
+void TestSettingsFaults::failingSync_data() {
+    QTest::addColumn<bool>("folder");  // which sync fails: the file's or its folder's
+    QTest::newRow("file sync fails") << false;
+    QTest::newRow("folder sync fails") << true;
+}
+
+// A sync that fails (EIO from a failing disk) is a failed save, though the
+// bytes were written: they may never reach the disk.
+void TestSettingsFaults::failingSync() {
+    QFETCH(bool, folder);
+    writeAll(file_, kKnown);
+    ConfigForm->LoadConfig();
+    ConfigForm->Edit4->setText(QStringLiteral("Changed"));
+    QString message;
+    {
+        const platform::ScopedSyncStep failing([folder](int fd) {
+            struct stat st {};
+            if (fstat(fd, &st) != 0) return errno;
+            return S_ISDIR(st.st_mode) == folder ? EIO : 0;
+        });
+        message = saveRefusal();
+    }
+    QCOMPARE(message, QStringLiteral("Unable to write to ") + file_);
+    QCOMPARE(strays(folder_, TConfigForm::settingsFileName()), QStringList());
+    // The file's sync comes before the rename: the previous file stays. The
+    // folder's comes after it: the new file is in place, its save unconfirmed.
+    if (folder)
+        QVERIFY(readAll(file_).contains("ProjectName=Changed"));
+    else
+        QCOMPARE(readAll(file_), kKnown);
+}
+
+void TestSettingsFaults::linkToFileElsewhere_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("link into a read-only folder") << true;
+    QTest::newRow("link into a writable folder") << false;
+}
+
+// The settings file as a link to a file in another folder: the save writes
+// there, so that folder's mode decides, not the link's own folder's.
+void TestSettingsFaults::linkToFileElsewhere() {
+    QFETCH(bool, readOnly);
+    const QString elsewhere = testsupport::appData() + QStringLiteral("/elsewhere");
+    const QString target = elsewhere + QStringLiteral("/settings.ini");
+    QFile::setPermissions(elsewhere, QFile::Permissions(0x7700));
+    QDir(elsewhere).removeRecursively();
+    QVERIFY(QDir().mkpath(elsewhere));
+    writeAll(target, kKnown);
+    QVERIFY(QFile::link(target, file_));
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::ExeOwner |
+                                                     QFile::ReadGroup | QFile::ExeGroup |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    ConfigForm->LoadConfig();
+    QCOMPARE(ConfigForm->Edit4->text(), QStringLiteral("Known"));
+    ConfigForm->Edit4->setText(QStringLiteral("Changed"));
+    const QString message = saveRefusal();
+    QFile::setPermissions(elsewhere, QFile::Permissions(0x7700));
+    QVERIFY(QFileInfo(file_).isSymLink());
+    if (readOnly) {
+        QCOMPARE(message, QStringLiteral("Unable to write to ") + file_);
+        QCOMPARE(readAll(target), kKnown);
+    } else {
+        QCOMPARE(message, QString());
+        QVERIFY(readAll(target).contains("ProjectName=Changed"));
+    }
+    QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
+    QDir(elsewhere).removeRecursively();
 }
 
 // A folder where the file should be: defaults, and a refused save.
