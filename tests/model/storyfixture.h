@@ -11,6 +11,15 @@
 
 #include "model/story.h"
 
+namespace model {
+
+// Rows as Qt Test prints them when a comparison fails.
+inline char* toString(const Row& row) {
+    return qstrdup(qPrintable(QStringLiteral("%1 | %2").arg(row.caption, row.subItems.join(u'|'))));
+}
+
+}  // namespace model
+
 namespace storytest {
 
 inline QtMessageHandler previousHandler = nullptr;
