@@ -475,9 +475,13 @@ void Story::setSceneStatus(int sceneId, TSceneStatus status) {
 
 void Story::renumberChapters() {
     std::vector<FieldEdit> edits;
+    edits.reserve(data_.chapters.size());
     for (int pos = 0; pos < int(data_.chapters.size()); ++pos) {
-        FieldEdit edit = editOf(data_.chapters[size_t(pos)].chapter.Id);
-        edit.after.name = QStringLiteral("Chapter %1").arg(pos + 1);
+        const TChapter& chapter = data_.chapters[size_t(pos)].chapter;
+        QString name = QStringLiteral("Chapter ") + QString::number(pos + 1);
+        if (name == chapter.Name) continue;
+        FieldEdit edit = editOf(chapter.Id);
+        edit.after.name = std::move(name);
         edits.push_back(std::move(edit));
     }
     editOutline(std::move(edits));
@@ -486,9 +490,12 @@ void Story::renumberChapters() {
 void Story::renumberScenes(int chapterId) {
     const std::vector<TScene>& scenes = data_.chapters[size_t(requireChapter(chapterId))].scenes;
     std::vector<FieldEdit> edits;
+    edits.reserve(scenes.size());
     for (int pos = 0; pos < int(scenes.size()); ++pos) {
+        QString name = QStringLiteral("Scene ") + QString::number(pos + 1);
+        if (name == scenes[size_t(pos)].Name) continue;
         FieldEdit edit = editOf(scenes[size_t(pos)].Id);
-        edit.after.name = QStringLiteral("Scene %1").arg(pos + 1);
+        edit.after.name = std::move(name);
         edits.push_back(std::move(edit));
     }
     editOutline(std::move(edits));

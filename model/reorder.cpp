@@ -6,11 +6,11 @@ Order dropOrder(int count, const std::vector<int>& selected, int dropRow) {
     std::vector<bool> isSelected(std::size_t(count), false);
     for (int pos : selected) isSelected[std::size_t(pos)] = true;
 
-    int anchor = count;
-    if (dropRow >= 0 && dropRow < count) {
-        anchor = dropRow;
-        while (anchor < count && isSelected[std::size_t(anchor)]) ++anchor;
-    }
+    // The unselected rows before the drop row stay before the moved ones.
+    // A selected drop row needs no special case: the selected rows leave
+    // wherever they stand, so they land before the first unselected row
+    // after it, or at the end when none follows.
+    const int anchor = dropRow >= 0 && dropRow < count ? dropRow : count;
 
     Order order;
     order.reserve(std::size_t(count));
