@@ -177,7 +177,7 @@ public:
 
 Q_SIGNALS:
     // Each signal comes when the story already holds the change. Positions
-    // are ascending.
+    // are ascending. A slot reads the story; it must not change it.
 
     // Rows now at these positions are new.
     void rowsInserted(model::ListRef list, const QList<int>& positions);
