@@ -1,0 +1,431 @@
+#include "model/story.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+
+namespace model {
+
+namespace {
+
+std::uint32_t clockSeed() {
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+QString kindWord(ListKind kind) {
+    switch (kind) {
+        case ListKind::Chapters:
+            return QStringLiteral("chapter");
+        case ListKind::Scenes:
+            return QStringLiteral("scene");
+        case ListKind::Characters:
+            return QStringLiteral("character");
+        case ListKind::Locations:
+            return QStringLiteral("location");
+        case ListKind::Items:
+            return QStringLiteral("item");
+    }
+    return {};
+}
+
+QList<int> toList(const std::vector<int>& v) {
+    return QList<int>(v.begin(), v.end());
+}
+
+}  // namespace
+
+Story::Story(QObject* parent) : Story(clockSeed(), parent) {}
+
+Story::Story(std::uint32_t seed, QObject* parent) : QObject(parent), ids_(seed) {}
+
+Story::~Story() = default;
+
+// --- Reading
+
+const Story::Place* Story::place(int id) const {
+    if (!ids_.isLive(id)) return nullptr;
+    if (placesStale_) {
+        places_.assign(IdMax, Place{});
+        for (int c = 0; c < int(data_.chapters.size()); ++c) {
+            const ChapterEntry& entry = data_.chapters[size_t(c)];
+            places_[size_t(entry.chapter.Id)] = {ListKind::Chapters, c, -1};
+            for (int s = 0; s < int(entry.scenes.size()); ++s)
+                places_[size_t(entry.scenes[size_t(s)].Id)] = {ListKind::Scenes, c, s};
+        }
+        const auto note = [this](ListKind kind, const auto& records) {
+            for (int i = 0; i < int(records.size()); ++i)
+                places_[size_t(records[size_t(i)].Id)] = {kind, i, -1};
+        };
+        note(ListKind::Characters, data_.characters);
+        note(ListKind::Locations, data_.locations);
+        note(ListKind::Items, data_.items);
+        placesStale_ = false;
+    }
+    return &places_[size_t(id)];
+}
+
+int Story::chapterPosition(int chapterId) const {
+    const Place* p = place(chapterId);
+    return p && p->kind == ListKind::Chapters ? p->outer : -1;
+}
+
+const TChapter* Story::findChapter(int id) const {
+    const int pos = chapterPosition(id);
+    return pos < 0 ? nullptr : &data_.chapters[size_t(pos)].chapter;
+}
+
+const TScene* Story::findScene(int id) const {
+    const Place* p = place(id);
+    if (!p || p->kind != ListKind::Scenes) return nullptr;
+    return &data_.chapters[size_t(p->outer)].scenes[size_t(p->inner)];
+}
+
+const std::vector<TScene>& Story::scenesOf(int chapterId) const {
+    static const std::vector<TScene> none;
+    const int pos = chapterPosition(chapterId);
+    return pos < 0 ? none : data_.chapters[size_t(pos)].scenes;
+}
+
+int Story::requireChapter(int chapterId) const {
+    const int pos = chapterPosition(chapterId);
+    if (pos < 0)
+        throw StoryError(QStringLiteral("No chapter has the identifier %1.").arg(chapterId));
+    return pos;
+}
+
+Story::Place Story::requireScene(int sceneId) const {
+    const Place* p = place(sceneId);
+    if (!p || p->kind != ListKind::Scenes)
+        throw StoryError(QStringLiteral("No scene has the identifier %1.").arg(sceneId));
+    return *p;
+}
+
+// --- Rows
+
+int Story::rowCount(ListRef list) const {
+    switch (list.kind) {
+        case ListKind::Chapters:
+            return int(data_.chapters.size());
+        case ListKind::Scenes:
+            return int(scenesOf(list.chapterId).size());
+        case ListKind::Characters:
+            return int(data_.characters.size());
+        case ListKind::Locations:
+            return int(data_.locations.size());
+        case ListKind::Items:
+            return int(data_.items.size());
+    }
+    return 0;
+}
+
+Row Story::row(ListRef list, int pos) const {
+    if (pos < 0 || pos >= rowCount(list))
+        throw StoryError(QStringLiteral("The list has no row %1.").arg(pos));
+    switch (list.kind) {
+        case ListKind::Chapters:
+            return chapterRow(data_.chapters[size_t(pos)].chapter);
+        case ListKind::Scenes:
+            return sceneRow(scenesOf(list.chapterId)[size_t(pos)]);
+        case ListKind::Characters:
+            return characterRow(data_.characters[size_t(pos)]);
+        case ListKind::Locations:
+            return placeRow(data_.locations[size_t(pos)]);
+        case ListKind::Items:
+            return placeRow(data_.items[size_t(pos)]);
+    }
+    return {};
+}
+
+std::vector<Row> Story::rows(ListRef list) const {
+    std::vector<Row> result;
+    const int count = rowCount(list);
+    result.reserve(size_t(count));
+    for (int pos = 0; pos < count; ++pos) result.push_back(row(list, pos));
+    return result;
+}
+
+// --- The whole story
+
+void Story::load(StoryData data) {
+    std::vector<bool> seen(IdMax, false);
+    const auto check = [&seen](int id) {
+        if (id < 0 || id >= IdMax)
+            throw StoryError(
+                QStringLiteral("The identifier %1 is outside 0 to %2.").arg(id).arg(IdMax - 1));
+        if (seen[size_t(id)])
+            throw StoryError(QStringLiteral("The identifier %1 is used twice.").arg(id));
+        seen[size_t(id)] = true;
+    };
+    for (ChapterEntry& entry : data.chapters) {
+        check(entry.chapter.Id);
+        entry.chapter.Scenes = int(entry.scenes.size());
+        for (TScene& scene : entry.scenes) {
+            check(scene.Id);
+            scene.ChapterId = entry.chapter.Id;
+        }
+    }
+    for (const TCharacter& r : data.characters) check(r.Id);
+    for (const TLocation& r : data.locations) check(r.Id);
+    for (const TItem& r : data.items) check(r.Id);
+    const NameCounters& n = data.counters;
+    if (n.ChapterCount < 0 || n.SceneCount < 0 || n.CharacterCount < 0 || n.LocationCount < 0 ||
+        n.ItemCount < 0)
+        throw StoryError(QStringLiteral("A record counter is negative."));
+
+    const bool couldUndo = canUndo();
+    const bool couldRedo = canRedo();
+    history_.clear();  // releases its holds before the pool starts afresh
+    ids_.clear();
+    for (int id = 0; id < IdMax; ++id)
+        if (seen[size_t(id)]) ids_.take(id);
+    data_ = std::move(data);
+    placesStale_ = true;
+    Q_EMIT storyReset();
+    afterChange();
+    historyMoved(couldUndo, couldRedo);
+}
+
+void Story::clear() {
+    load(StoryData{});
+}
+
+// --- History
+
+void Story::afterChange() {
+    ++generation_;
+    Q_EMIT generationChanged(generation_);
+}
+
+void Story::historyMoved(bool couldUndo, bool couldRedo) {
+    if (canUndo() != couldUndo) Q_EMIT canUndoChanged(canUndo());
+    if (canRedo() != couldRedo) Q_EMIT canRedoChanged(canRedo());
+}
+
+void Story::run(std::unique_ptr<UndoCommand> step) {
+    const bool couldUndo = canUndo();
+    const bool couldRedo = canRedo();
+    step->redo();
+    history_.push(std::move(step));
+    afterChange();
+    historyMoved(couldUndo, couldRedo);
+}
+
+void Story::undo() {
+    if (!canUndo()) return;
+    const bool couldRedo = canRedo();
+    history_.undo();
+    afterChange();
+    historyMoved(true, couldRedo);
+}
+
+void Story::redo() {
+    if (!canRedo()) return;
+    const bool couldUndo = canUndo();
+    history_.redo();
+    afterChange();
+    historyMoved(couldUndo, true);
+}
+
+void Story::clearHistory() {
+    const bool couldUndo = canUndo();
+    const bool couldRedo = canRedo();
+    history_.clear();
+    historyMoved(couldUndo, couldRedo);
+}
+
+void Story::reserveIds(int n, const QString& what) {
+    if (ids_.freeCount() < n) {
+        if (n == 1 || ids_.freeCount() == 0)
+            throw StoryError(
+                QStringLiteral("All %1 story identifiers are in use; nothing more can be added.")
+                    .arg(IdMax));
+        throw StoryError(
+            QStringLiteral("Only %1 story identifiers are free, too few for %2 new %3; nothing "
+                           "was added.")
+                .arg(ids_.freeCount())
+                .arg(n)
+                .arg(what));
+    }
+    // Free identifiers that the history keeps for its undo are given up
+    // before an add is refused: the history goes.
+    if (!ids_.canDraw(n)) clearHistory();
+}
+
+// --- Word counts
+
+void Story::setWordCounts(const std::vector<WordCount>& counts) {
+    std::vector<Place> places;
+    places.reserve(counts.size());
+    for (const WordCount& count : counts) {
+        const Place* p = place(count.id);
+        if (!p || (p->kind != ListKind::Chapters && p->kind != ListKind::Scenes))
+            throw StoryError(
+                QStringLiteral("No chapter or scene has the identifier %1.").arg(count.id));
+        places.push_back(*p);
+    }
+    std::vector<int> chapterRows;
+    std::map<int, std::vector<int>> sceneRows;  // by chapter position
+    for (size_t i = 0; i < counts.size(); ++i) {
+        const Place& p = places[i];
+        ChapterEntry& entry = data_.chapters[size_t(p.outer)];
+        const auto set = [&](int& words, int& total) {
+            if (words == counts[i].words && total == counts[i].total) return false;
+            words = counts[i].words;
+            total = counts[i].total;
+            return true;
+        };
+        if (p.kind == ListKind::Chapters) {
+            if (set(entry.chapter.Words, entry.chapter.Total)) chapterRows.push_back(p.outer);
+        } else {
+            TScene& scene = entry.scenes[size_t(p.inner)];
+            if (set(scene.Words, scene.Total)) sceneRows[p.outer].push_back(p.inner);
+        }
+    }
+    if (chapterRows.empty() && sceneRows.empty()) return;
+    const auto tidy = [](std::vector<int>& v) {
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    if (!chapterRows.empty()) {
+        tidy(chapterRows);
+        Q_EMIT rowsChanged(ListRef::chapters(), toList(chapterRows));
+    }
+    for (auto& [chapterPos, positions] : sceneRows) {
+        tidy(positions);
+        Q_EMIT rowsChanged(ListRef::scenes(data_.chapters[size_t(chapterPos)].chapter.Id),
+                           toList(positions));
+    }
+    afterChange();
+}
+
+// --- Bible
+
+template <class T>
+int Story::addBible(ListKind kind, std::vector<T>& records, int& counter, const QString& word,
+                    T record) {
+    reserveIds(1, kindWord(kind));
+    record.Id = ids_.draw(1).front();
+    ids_.take(record.Id);
+    record.ShortName = word + QString::number(counter);
+    ++counter;
+    records.push_back(std::move(record));
+    const int pos = int(records.size()) - 1;
+    if (!placesStale_) places_[size_t(records.back().Id)] = {kind, pos, -1};
+    Q_EMIT rowsInserted({kind, -1}, {pos});
+    afterChange();
+    return records.back().Id;
+}
+
+template <class T>
+void Story::deleteBible(ListKind kind, std::vector<T>& records, const QList<int>& ids) {
+    std::vector<int> positions;
+    for (int id : ids) {
+        const Place* p = place(id);
+        if (!p || p->kind != kind)
+            throw StoryError(
+                QStringLiteral("No %1 has the identifier %2.").arg(kindWord(kind)).arg(id));
+        positions.push_back(p->outer);
+    }
+    if (positions.empty()) return;
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    std::vector<int> removedIds;
+    std::vector<T> kept;
+    kept.reserve(records.size() - positions.size());
+    size_t next = 0;
+    for (int pos = 0; pos < int(records.size()); ++pos) {
+        if (next < positions.size() && positions[next] == pos) {
+            ++next;
+            removedIds.push_back(records[size_t(pos)].Id);
+            ids_.release(records[size_t(pos)].Id);
+        } else {
+            kept.push_back(std::move(records[size_t(pos)]));
+        }
+    }
+    records = std::move(kept);
+    placesStale_ = true;
+    Q_EMIT rowsRemoved({kind, -1}, toList(positions), toList(removedIds));
+    afterChange();
+}
+
+template <class T>
+void Story::updateBible(ListKind kind, std::vector<T>& records, const std::vector<T>& given) {
+    std::vector<int> positions;
+    for (const T& record : given) {
+        const Place* p = place(record.Id);
+        if (!p || p->kind != kind)
+            throw StoryError(
+                QStringLiteral("No %1 has the identifier %2.").arg(kindWord(kind)).arg(record.Id));
+        positions.push_back(p->outer);
+    }
+    std::vector<int> changed;
+    for (size_t i = 0; i < given.size(); ++i) {
+        T& record = records[size_t(positions[i])];
+        if (record == given[i]) continue;
+        record = given[i];
+        changed.push_back(positions[i]);
+    }
+    if (changed.empty()) return;
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    Q_EMIT rowsChanged({kind, -1}, toList(changed));
+    afterChange();
+}
+
+int Story::addCharacter() {
+    TCharacter c;
+    c.FullName = QStringLiteral("FullName");
+    c.Aliases = QStringLiteral("Aliases");
+    c.ShortDesc = QStringLiteral("ShortDesc");
+    return addBible(ListKind::Characters, data_.characters, data_.counters.CharacterCount,
+                    QStringLiteral("Character "), std::move(c));
+}
+
+namespace {
+
+TLocation newPlace() {
+    TLocation r;
+    r.LongName = QStringLiteral("LongName");
+    r.Aliases = QStringLiteral("Aliases");
+    r.ShortDesc = QStringLiteral("ShortDesc");
+    return r;
+}
+
+}  // namespace
+
+int Story::addLocation() {
+    return addBible(ListKind::Locations, data_.locations, data_.counters.LocationCount,
+                    QStringLiteral("Location "), newPlace());
+}
+
+int Story::addItem() {
+    return addBible(ListKind::Items, data_.items, data_.counters.ItemCount, QStringLiteral("Item "),
+                    newPlace());
+}
+
+void Story::deleteCharacters(const QList<int>& ids) {
+    deleteBible(ListKind::Characters, data_.characters, ids);
+}
+
+void Story::deleteLocations(const QList<int>& ids) {
+    deleteBible(ListKind::Locations, data_.locations, ids);
+}
+
+void Story::deleteItems(const QList<int>& ids) {
+    deleteBible(ListKind::Items, data_.items, ids);
+}
+
+void Story::updateCharacters(const std::vector<TCharacter>& records) {
+    updateBible(ListKind::Characters, data_.characters, records);
+}
+
+void Story::updateLocations(const std::vector<TLocation>& records) {
+    updateBible(ListKind::Locations, data_.locations, records);
+}
+
+void Story::updateItems(const std::vector<TItem>& records) {
+    updateBible(ListKind::Items, data_.items, records);
+}
+
+}  // namespace model
