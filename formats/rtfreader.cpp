@@ -28,6 +28,12 @@ constexpr int MaxListLevels = 9;
 // Bounds on table entries, so a hostile table cannot eat memory.
 constexpr size_t MaxTableEntries = 32768;
 constexpr qsizetype MaxFontName = 256;
+// Qt hashes character formats without their font family, so each distinct
+// family costs every later lookup of a format; real documents use a handful.
+constexpr size_t MaxFonts = 256;
+// Qt touches every paragraph of a list when one joins it; bullets beyond
+// this count start a new list, which looks the same.
+constexpr int MaxListItems = 256;
 constexpr int BulletLevel = 23;  // \levelnfc of a bullet level
 constexpr double TwipsPerPoint = 20.0;
 constexpr double TwipsPerPixel = TwipsPerPoint / PixelsPerPoint;
@@ -71,16 +77,18 @@ struct State {
     ParaProps para;
 };
 
+// clang-format off
 enum class Kw : quint8 {
-    Ansi, Mac, Pc, Pca, Ansicpg, Deff, Uc, U, Bin,
-    Fonttbl, F, Fcharset, Cpg, Colortbl, Red, Green, Blue,
+    Ansi, Mac, Pc, Pca, Ansicpg, Deff, Uc, U, Bin,                          // document, text
+    Fonttbl, F, Fcharset, Cpg, Colortbl, Red, Green, Blue,                   // tables
     Listtable, List, Listlevel, Levelnfc, Listid, Listoverridetable, Listoverride, Ls, Ilvl,
-    Listtext, Pn, PnBullet, PnNumbered,
-    Plain, B, I, Ul, Ulnone, Strike, Fs, Cf,
-    Pard, Ql, Qc, Qr, Qj, Li, Fi, Sb, Sa, Pagebb,
-    Par, Sect, Page, Line, Char,
-    Skip, Picture, Note,
+    Listtext, Pn, PnBullet, PnNumbered,                                      // lists
+    Plain, B, I, Ul, Ulnone, Strike, Fs, Cf,                                 // characters
+    Pard, Ql, Qc, Qr, Qj, Li, Fi, Sb, Sa, Pagebb,                            // paragraphs
+    Par, Sect, Page, Line, Char,                                             // breaks, symbols
+    Skip, Picture, Note,                                                     // skipped groups
 };
+// clang-format on
 
 struct Keyword {
     Kw kind;
@@ -130,24 +138,122 @@ const std::unordered_map<std::string_view, Keyword>& keywords() {
         };
         // clang-format on
         // Destinations whose content is no text of the document.
-        for (const char* name :
-             {"aftncn", "aftnsep", "aftnsepc", "atnauthor", "atndate", "atnicn", "atnid",
-              "atnparent", "atnref", "atntime", "atrfend", "atrfstart", "author", "bkmkend",
-              "bkmkstart", "buptim", "category", "colorschememapping", "comment", "company",
-              "creatim", "datafield", "datastore", "do", "doccomm", "docvar", "falt", "fchars",
-              "ffdeftext", "ffentrymcr", "ffexitmcr", "ffformat", "ffhelptext", "ffl", "ffname",
-              "ffstattext", "filetbl", "fldinst", "fontemb", "fontfile", "footer", "footerf",
-              "footerl", "footerr", "ftncn", "ftnsep", "ftnsepc", "generator", "header",
-              "headerf", "headerl", "headerr", "hlinkbase", "info", "keywords", "latentstyles",
-              "lchars", "levelnumbers", "leveltext", "listname", "listpicture", "manager",
-              "mhtmltag", "mmathPr", "nextfile", "nonshppict", "objalias", "objclass", "objdata",
-              "objname", "objsect", "objtime", "oldcprops", "oldpprops", "oldsprops",
-              "oldtprops", "operator", "panose", "pgdsctbl", "pnseclvl", "pntxta", "pntxtb",
-              "printim", "private", "propname", "protusertbl", "revtbl", "revtim", "rsidtbl",
-              "rxe", "shp", "shpinst", "sn", "sp", "stylesheet", "subject", "sv", "tc",
-              "template", "themedata", "title", "txe", "upr", "userprops", "wgrffmtfilter",
-              "windowcaption", "writereservation", "writereservhash", "xe", "xform",
-              "xmlattrname", "xmlattrvalue", "xmlclose", "xmlname", "xmlnstbl", "xmlopen"})
+        for (const char* name : {"aftncn",
+                                 "aftnsep",
+                                 "aftnsepc",
+                                 "atnauthor",
+                                 "atndate",
+                                 "atnicn",
+                                 "atnid",
+                                 "atnparent",
+                                 "atnref",
+                                 "atntime",
+                                 "atrfend",
+                                 "atrfstart",
+                                 "author",
+                                 "bkmkend",
+                                 "bkmkstart",
+                                 "buptim",
+                                 "category",
+                                 "colorschememapping",
+                                 "comment",
+                                 "company",
+                                 "creatim",
+                                 "datafield",
+                                 "datastore",
+                                 "do",
+                                 "doccomm",
+                                 "docvar",
+                                 "falt",
+                                 "fchars",
+                                 "ffdeftext",
+                                 "ffentrymcr",
+                                 "ffexitmcr",
+                                 "ffformat",
+                                 "ffhelptext",
+                                 "ffl",
+                                 "ffname",
+                                 "ffstattext",
+                                 "filetbl",
+                                 "fldinst",
+                                 "fontemb",
+                                 "fontfile",
+                                 "footer",
+                                 "footerf",
+                                 "footerl",
+                                 "footerr",
+                                 "ftncn",
+                                 "ftnsep",
+                                 "ftnsepc",
+                                 "generator",
+                                 "header",
+                                 "headerf",
+                                 "headerl",
+                                 "headerr",
+                                 "hlinkbase",
+                                 "info",
+                                 "keywords",
+                                 "latentstyles",
+                                 "lchars",
+                                 "levelnumbers",
+                                 "leveltext",
+                                 "listname",
+                                 "listpicture",
+                                 "manager",
+                                 "mhtmltag",
+                                 "mmathPr",
+                                 "nextfile",
+                                 "nonshppict",
+                                 "objalias",
+                                 "objclass",
+                                 "objdata",
+                                 "objname",
+                                 "objsect",
+                                 "objtime",
+                                 "oldcprops",
+                                 "oldpprops",
+                                 "oldsprops",
+                                 "oldtprops",
+                                 "operator",
+                                 "panose",
+                                 "pgdsctbl",
+                                 "pnseclvl",
+                                 "pntxta",
+                                 "pntxtb",
+                                 "printim",
+                                 "private",
+                                 "propname",
+                                 "protusertbl",
+                                 "revtbl",
+                                 "revtim",
+                                 "rsidtbl",
+                                 "rxe",
+                                 "shp",
+                                 "shpinst",
+                                 "sn",
+                                 "sp",
+                                 "stylesheet",
+                                 "subject",
+                                 "sv",
+                                 "tc",
+                                 "template",
+                                 "themedata",
+                                 "title",
+                                 "txe",
+                                 "upr",
+                                 "userprops",
+                                 "wgrffmtfilter",
+                                 "windowcaption",
+                                 "writereservation",
+                                 "writereservhash",
+                                 "xe",
+                                 "xform",
+                                 "xmlattrname",
+                                 "xmlattrvalue",
+                                 "xmlclose",
+                                 "xmlname",
+                                 "xmlnstbl",
+                                 "xmlopen"})
             t.emplace(name, Keyword{Kw::Skip});
         return t;
     }();
@@ -297,7 +403,11 @@ private:
     bool pageBreakPending_ = false;
     // The list of each \ls (or -1: bullets of other kinds), so paragraphs of
     // one list stay in it even when other paragraphs come between them.
-    std::unordered_map<int, QTextList*> lists_;
+    struct List {
+        QTextList* list = nullptr;
+        int items = 0;
+    };
+    std::unordered_map<int, List> lists_;
 };
 
 void Parser::warn(const QString& text) {
@@ -333,7 +443,8 @@ QStringList Parser::run() {
     }
     if (!done_) {
         if (!stack_.empty())
-            warn(QStringLiteral("The file ends before its last group closes: it may be cut short."));
+            warn(
+                QStringLiteral("The file ends before its last group closes: it may be cut short."));
         finishDocument();
     } else if (std::any_of(p_, end_, [](char c) { return uchar(c) > ' '; })) {
         warn(QStringLiteral("Text after the end of the document was ignored."));
@@ -377,7 +488,9 @@ void Parser::closeGroup() {
 
 void Parser::leaveDestination(const State& closing) {
     switch (closing.dest) {
-        case Dest::FontTable: finishFont(); break;
+        case Dest::FontTable:
+            finishFont();
+            break;
         case Dest::ColorTable:
             if (colorSet_) finishColor();
             break;
@@ -386,8 +499,11 @@ void Parser::leaveDestination(const State& closing) {
             fallbackProps_ = closing.chars;
             hasFallback_ = true;
             break;
-        case Dest::Numbering: st_.para.numbering = closing.para.numbering; break;
-        default: break;
+        case Dest::Numbering:
+            st_.para.numbering = closing.para.numbering;
+            break;
+        default:
+            break;
     }
 }
 
@@ -457,10 +573,18 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
     auto flag = [&] { return !hasParam || param != 0; };
     auto twips = [&](int min) { return std::clamp(param, min, MaxTwips); };
     switch (kind) {
-        case Kw::Ansi: ansiCodePage_ = 1252; break;
-        case Kw::Mac: ansiCodePage_ = 10000; break;
-        case Kw::Pc: ansiCodePage_ = 437; break;
-        case Kw::Pca: ansiCodePage_ = 850; break;
+        case Kw::Ansi:
+            ansiCodePage_ = 1252;
+            break;
+        case Kw::Mac:
+            ansiCodePage_ = 10000;
+            break;
+        case Kw::Pc:
+            ansiCodePage_ = 437;
+            break;
+        case Kw::Pca:
+            ansiCodePage_ = 850;
+            break;
         case Kw::Ansicpg:
             if (hasParam && param != 0) {
                 if (decoder_.supports(param))
@@ -470,8 +594,12 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
                              .arg(param));
             }
             break;
-        case Kw::Deff: defaultFont_ = param; break;
-        case Kw::Uc: st_.uc = std::clamp(param, 0, MaxSkip); break;
+        case Kw::Deff:
+            defaultFont_ = param;
+            break;
+        case Kw::Uc:
+            st_.uc = std::clamp(param, 0, MaxSkip);
+            break;
         case Kw::U: {
             long long code = param;
             if (code < 0) code += 0x10000;
@@ -486,7 +614,8 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
             ucSkip_ = st_.uc;
             break;
         }
-        case Kw::Bin: break;
+        case Kw::Bin:
+            break;
         case Kw::Fonttbl:
             flushBytes();
             st_.dest = Dest::FontTable;
@@ -522,7 +651,9 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
                 colorSet_ = true;
             }
             break;
-        case Kw::Listtable: st_.dest = Dest::ListTable; break;
+        case Kw::Listtable:
+            st_.dest = Dest::ListTable;
+            break;
         case Kw::List:
             if (dest == Dest::ListTable) levels_.clear();
             break;
@@ -538,15 +669,21 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
             else if (dest == Dest::ListOverrides)
                 overrideList_ = param;
             break;
-        case Kw::Listoverridetable: st_.dest = Dest::ListOverrides; break;
-        case Kw::Listoverride: overrideList_ = 0; break;
+        case Kw::Listoverridetable:
+            st_.dest = Dest::ListOverrides;
+            break;
+        case Kw::Listoverride:
+            overrideList_ = 0;
+            break;
         case Kw::Ls:
             if (dest == Dest::ListOverrides && overrides_.size() < MaxTableEntries)
                 overrides_[param] = overrideList_;
             else if (text)
                 st_.para.listOverride = std::max(0, param);
             break;
-        case Kw::Ilvl: st_.para.listLevel = std::clamp(param, 0, MaxListLevels - 1); break;
+        case Kw::Ilvl:
+            st_.para.listLevel = std::clamp(param, 0, MaxListLevels - 1);
+            break;
         case Kw::Listtext:
             if (text) {
                 flushBytes();
@@ -557,33 +694,69 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
                 st_.dest = Dest::Skip;
             }
             break;
-        case Kw::Pn: st_.dest = text ? Dest::Numbering : Dest::Skip; break;
+        case Kw::Pn:
+            st_.dest = text ? Dest::Numbering : Dest::Skip;
+            break;
         case Kw::PnBullet:
             if (dest == Dest::Numbering) st_.para.numbering = Numbering::Bullet;
             break;
         case Kw::PnNumbered:
             if (dest == Dest::Numbering) st_.para.numbering = Numbering::Other;
             break;
-        case Kw::Plain: st_.chars = CharProps(); break;
-        case Kw::B: st_.chars.bold = flag(); break;
-        case Kw::I: st_.chars.italic = flag(); break;
-        case Kw::Ul: st_.chars.underline = flag(); break;
-        case Kw::Ulnone: st_.chars.underline = false; break;
-        case Kw::Strike: st_.chars.strike = flag(); break;
+        case Kw::Plain:
+            st_.chars = CharProps();
+            break;
+        case Kw::B:
+            st_.chars.bold = flag();
+            break;
+        case Kw::I:
+            st_.chars.italic = flag();
+            break;
+        case Kw::Ul:
+            st_.chars.underline = flag();
+            break;
+        case Kw::Ulnone:
+            st_.chars.underline = false;
+            break;
+        case Kw::Strike:
+            st_.chars.strike = flag();
+            break;
         case Kw::Fs:
             if (hasParam && param > 0) st_.chars.halfPoints = std::min(param, MaxHalfPoints);
             break;
-        case Kw::Cf: st_.chars.color = std::max(0, param); break;
-        case Kw::Pard: st_.para = ParaProps(); break;
-        case Kw::Ql: st_.para.align = Align::Left; break;
-        case Kw::Qc: st_.para.align = Align::Centre; break;
-        case Kw::Qr: st_.para.align = Align::Right; break;
-        case Kw::Qj: st_.para.align = Align::Justify; break;
-        case Kw::Li: st_.para.left = twips(-MaxTwips); break;
-        case Kw::Fi: st_.para.first = twips(-MaxTwips); break;
-        case Kw::Sb: st_.para.before = twips(0); break;
-        case Kw::Sa: st_.para.after = twips(0); break;
-        case Kw::Pagebb: st_.para.pageBreakBefore = flag(); break;
+        case Kw::Cf:
+            st_.chars.color = std::max(0, param);
+            break;
+        case Kw::Pard:
+            st_.para = ParaProps();
+            break;
+        case Kw::Ql:
+            st_.para.align = Align::Left;
+            break;
+        case Kw::Qc:
+            st_.para.align = Align::Centre;
+            break;
+        case Kw::Qr:
+            st_.para.align = Align::Right;
+            break;
+        case Kw::Qj:
+            st_.para.align = Align::Justify;
+            break;
+        case Kw::Li:
+            st_.para.left = twips(-MaxTwips);
+            break;
+        case Kw::Fi:
+            st_.para.first = twips(-MaxTwips);
+            break;
+        case Kw::Sb:
+            st_.para.before = twips(0);
+            break;
+        case Kw::Sa:
+            st_.para.after = twips(0);
+            break;
+        case Kw::Pagebb:
+            st_.para.pageBreakBefore = flag();
+            break;
         case Kw::Par:
             if (text) endParagraph();
             break;
@@ -596,9 +769,15 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
                 pageBreakPending_ = true;
             }
             break;
-        case Kw::Line: putUnit(QChar::LineSeparator); break;
-        case Kw::Char: putUnit(keyword->ch); break;
-        case Kw::Skip: st_.dest = Dest::Skip; break;
+        case Kw::Line:
+            putUnit(QChar::LineSeparator);
+            break;
+        case Kw::Char:
+            putUnit(keyword->ch);
+            break;
+        case Kw::Skip:
+            st_.dest = Dest::Skip;
+            break;
         case Kw::Picture:
             st_.dest = Dest::Skip;
             warn(QStringLiteral("Pictures and embedded objects were left out."));
@@ -628,16 +807,27 @@ void Parser::controlSymbol(char c) {
     switch (c) {
         case '\\':
         case '{':
-        case '}': literalByte(c); break;
-        case '~': putUnit(0x00A0); break;
-        case '-': putUnit(0x00AD); break;
-        case '_': putUnit(0x2011); break;
-        case '\t': putUnit(u'\t'); break;
+        case '}':
+            literalByte(c);
+            break;
+        case '~':
+            putUnit(0x00A0);
+            break;
+        case '-':
+            putUnit(0x00AD);
+            break;
+        case '_':
+            putUnit(0x2011);
+            break;
+        case '\t':
+            putUnit(u'\t');
+            break;
         case '\r':
         case '\n':
             if (st_.dest == Dest::Text) endParagraph();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -664,13 +854,16 @@ void Parser::literalByte(char b) {
             beginText();
             putBytes(&run_, textCodePage(), &b, &b + 1);
             break;
-        case Dest::ListText: putBytes(&fallback_, textCodePage(), &b, &b + 1); break;
+        case Dest::ListText:
+            putBytes(&fallback_, textCodePage(), &b, &b + 1);
+            break;
         case Dest::FontTable:
             if (tableFont_ >= 0)
                 putBytes(&tableFontName_, tableFontCodePage_ ? tableFontCodePage_ : ansiCodePage_,
                          &b, &b + 1);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -687,7 +880,9 @@ void Parser::textBytes(const char* begin, const char* end) {
             beginText();
             putBytes(&run_, textCodePage(), begin, end);
             break;
-        case Dest::ListText: putBytes(&fallback_, textCodePage(), begin, end); break;
+        case Dest::ListText:
+            putBytes(&fallback_, textCodePage(), begin, end);
+            break;
         case Dest::FontTable:
             for (const char* b = begin; b < end; ++b) {
                 if (*b == ';')
@@ -701,7 +896,8 @@ void Parser::textBytes(const char* begin, const char* end) {
             for (const char* b = begin; b < end; ++b)
                 if (*b == ';') finishColor();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -712,11 +908,14 @@ void Parser::putUnit(char16_t unit) {
             beginText();
             target = &run_;
             break;
-        case Dest::ListText: target = &fallback_; break;
+        case Dest::ListText:
+            target = &fallback_;
+            break;
         case Dest::FontTable:
             if (tableFont_ >= 0) target = &tableFontName_;
             break;
-        default: break;
+        default:
+            break;
     }
     if (!target) return;
     flushBytes();
@@ -832,10 +1031,17 @@ void Parser::finishBlock() {
     format.setProperty(IndentProperty, (para.left + para.first) / TwipsPerPoint);
     format.setProperty(OffsetProperty, -para.first / TwipsPerPoint);
     switch (para.align) {
-        case Align::Left: break;
-        case Align::Centre: format.setAlignment(Qt::AlignHCenter); break;
-        case Align::Right: format.setAlignment(Qt::AlignRight); break;
-        case Align::Justify: format.setAlignment(Qt::AlignJustify); break;
+        case Align::Left:
+            break;
+        case Align::Centre:
+            format.setAlignment(Qt::AlignHCenter);
+            break;
+        case Align::Right:
+            format.setAlignment(Qt::AlignRight);
+            break;
+        case Align::Justify:
+            format.setAlignment(Qt::AlignJustify);
+            break;
     }
     if (para.before > 0) format.setTopMargin(para.before / TwipsPerPixel);
     if (para.after > 0) format.setBottomMargin(para.after / TwipsPerPixel);
@@ -847,13 +1053,15 @@ void Parser::finishBlock() {
     cursor_.setBlockCharFormat(charFormat(st_.chars));
 
     if (bullet) {
-        if (const auto it = lists_.find(key); it != lists_.end()) {
-            it->second->add(cursor_.block());
+        List& list = lists_[key];
+        if (list.list && list.items < MaxListItems) {
+            list.list->add(cursor_.block());
+            ++list.items;
         } else {
             QTextListFormat listFormat;
             listFormat.setStyle(QTextListFormat::ListDisc);
             listFormat.setIndent(0);
-            lists_.emplace(key, cursor_.createList(listFormat));
+            list = List{cursor_.createList(listFormat), 1};
         }
     } else {
         // A number of a numbered list stays as text.
@@ -870,8 +1078,10 @@ void Parser::finishFont() {
     flushBytes();
     sanitize(tableFontName_);
     QString name = tableFontName_.trimmed().left(MaxFontName);
-    if (fonts_.size() < MaxTableEntries || fonts_.count(tableFont_))
+    if (fonts_.size() < MaxFonts || fonts_.count(tableFont_))
         fonts_[tableFont_] = Font{name, tableFontCodePage_};
+    else
+        warn(QStringLiteral("Only the first %1 fonts were used.").arg(MaxFonts));
     haveFormat_ = false;
     tableFont_ = -1;
     tableFontName_.clear();

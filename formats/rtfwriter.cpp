@@ -43,22 +43,19 @@ void RtfWriter::writeWord(const char* word, int parameter) {
 }
 
 int RtfWriter::fontIndex(const QString& family) {
-    qsizetype index = fonts_.indexOf(family);
-    if (index < 0) {
-        index = fonts_.size();
-        fonts_.append(family);
-    }
-    return int(index);
+    const auto it = fontIndex_.constFind(family);
+    if (it != fontIndex_.constEnd()) return *it;
+    fonts_.append(family);
+    return fontIndex_[family] = int(fonts_.size()) - 1;
 }
 
 int RtfWriter::colorIndex(QRgb color) {
     color = qRgb(qRed(color), qGreen(color), qBlue(color));
-    qsizetype index = colors_.indexOf(color);
-    if (index < 0) {
-        index = colors_.size();
-        colors_.append(color);
-    }
-    return int(index) + 1;  // entry 0 is the automatic colour
+    const auto it = colorIndex_.constFind(color);
+    if (it != colorIndex_.constEnd()) return *it;
+    colors_.append(color);
+    // Entry 0 is the automatic colour.
+    return colorIndex_[color] = int(colors_.size());
 }
 
 void RtfWriter::writeCharProps(const CharProps& props) {
@@ -83,16 +80,31 @@ void RtfWriter::writeText(QStringView text) {
             continue;
         }
         switch (u) {
-            case u'\t': writeWord("\\tab"); continue;
-            case 0x2028: writeWord("\\line"); continue;
-            case 0x00A0: body_ += "\\~"; afterWord_ = false; continue;
-            case 0x00AD: body_ += "\\-"; afterWord_ = false; continue;
-            case 0x2011: body_ += "\\_"; afterWord_ = false; continue;
+            case u'\t':
+                writeWord("\\tab");
+                continue;
+            case 0x2028:
+                writeWord("\\line");
+                continue;
+            case 0x00A0:
+                body_ += "\\~";
+                afterWord_ = false;
+                continue;
+            case 0x00AD:
+                body_ += "\\-";
+                afterWord_ = false;
+                continue;
+            case 0x2011:
+                body_ += "\\_";
+                afterWord_ = false;
+                continue;
             // Object replacement (pictures) and frame markers carry no text.
             case 0xFFFC:
             case 0xFDD0:
-            case 0xFDD1: continue;
-            default: break;
+            case 0xFDD1:
+                continue;
+            default:
+                break;
         }
         if (u < 0x20 || u == 0x7F) continue;
         // \uN takes a signed 16-bit number; characters beyond the BMP are
@@ -152,8 +164,7 @@ void RtfWriter::append(const QTextDocument& document) {
         const double offset = offsetPoints(format);
         if (const int li = twips(indent + offset, TwipsPerPoint)) writeWord("\\li", li);
         if (const int fi = twips(-offset, TwipsPerPoint)) writeWord("\\fi", fi);
-        if (const int sb = twips(format.topMargin(), TwipsPerPixel); sb > 0)
-            writeWord("\\sb", sb);
+        if (const int sb = twips(format.topMargin(), TwipsPerPixel); sb > 0) writeWord("\\sb", sb);
         if (const int sa = twips(format.bottomMargin(), TwipsPerPixel); sa > 0)
             writeWord("\\sa", sa);
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) writeWord("\\pagebb");
@@ -206,8 +217,7 @@ QByteArray RtfWriter::toRtf() const {
             "\\levelindent0{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}}{\\listname ;}"
             "\\listid1}}\n{\\*\\listoverridetable";
         for (int i = 1; i <= listCount_; ++i)
-            out += "{\\listoverride\\listid1\\listoverridecount0\\ls" + QByteArray::number(i) +
-                   '}';
+            out += "{\\listoverride\\listid1\\listoverridecount0\\ls" + QByteArray::number(i) + '}';
         out += "}\n";
     }
     out += "{\\*\\generator Quillary;}\n";

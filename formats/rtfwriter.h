@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QRgb>
 #include <QStringList>
@@ -44,7 +45,9 @@ private:
 
     QByteArray body_;
     QStringList fonts_;
+    QHash<QString, int> fontIndex_;
     QList<QRgb> colors_;
+    QHash<QRgb, int> colorIndex_;
     int listCount_ = 0;
     CharProps current_;
     // A control word was written last: text after it needs a delimiting space.

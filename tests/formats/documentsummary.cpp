@@ -74,7 +74,8 @@ QStringList documentSummary(const QTextDocument& document) {
 
         QString runText, runFormat;
         auto endRun = [&] {
-            if (!runText.isEmpty()) lines.append(QStringLiteral("  ") + quoted(runText) + u' ' + runFormat);
+            if (!runText.isEmpty())
+                lines.append(QStringLiteral("  ") + quoted(runText) + u' ' + runFormat);
             runText.clear();
         };
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {

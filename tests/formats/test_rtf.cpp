@@ -1,8 +1,6 @@
-#include <QtTest>
-
 #include <QProcess>
-#include <QRegularExpression>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -10,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextList>
+#include <QtTest>
 #include <functional>
 #include <memory>
 
@@ -103,19 +102,23 @@ const std::vector<EditorCase>& editorCases() {
     using namespace editor;
     static const std::vector<EditorCase> cases = {
         {"typed text only", [](QTextEdit*) {}},
-        {"bold word", [](QTextEdit* e) {
+        {"bold word",
+         [](QTextEdit* e) {
              select(e, 6, 15);
              addStyle(e, Bold);
          }},
-        {"italic", [](QTextEdit* e) {
+        {"italic",
+         [](QTextEdit* e) {
              select(e, 0, 5);
              addStyle(e, Italic);
          }},
-        {"underline", [](QTextEdit* e) {
+        {"underline",
+         [](QTextEdit* e) {
              select(e, 3, 30);
              addStyle(e, Underline);
          }},
-        {"strike-out", [](QTextEdit* e) {
+        {"strike-out",
+         [](QTextEdit* e) {
              select(e, 10, 12);
              addStyle(e, StrikeOut);
          }},
@@ -250,6 +253,7 @@ private Q_SLOTS:
     void foreignRtf();
     void malformedInput_data();
     void malformedInput();
+    void manyFontsAndLongLists();
     void notRtfLeavesDocument();
     void readingKeepsDocumentSettings();
     void pandocReadsOurRtf();
@@ -329,19 +333,20 @@ QTextCharFormat randomCharFormat(QRandomGenerator& random) {
     if (random.bounded(2)) format.setFontItalic(random.bounded(2));
     if (random.bounded(2)) format.setFontUnderline(random.bounded(2));
     if (random.bounded(2)) format.setFontStrikeOut(random.bounded(2));
-    if (random.bounded(3) == 0) format.setForeground(QColor::fromRgb(random.generate() | 0xFF000000));
+    if (random.bounded(3) == 0)
+        format.setForeground(QColor::fromRgb(random.generate() | 0xFF000000));
     return format;
 }
 
 QString randomText(QRandomGenerator& random) {
     static const QStringList pieces = {
-        QStringLiteral("word"), QStringLiteral(" "),  QStringLiteral("\t"),
-        QStringLiteral("\u2028"), QStringLiteral("{"), QStringLiteral("}"),
-        QStringLiteral("\\"),   QStringLiteral("é"),  QStringLiteral("€"),
-        QStringLiteral("Ж"),    QStringLiteral("日本"), QStringLiteral("😀"),
+        QStringLiteral("word"),   QStringLiteral(" "),      QStringLiteral("\t"),
+        QStringLiteral("\u2028"), QStringLiteral("{"),      QStringLiteral("}"),
+        QStringLiteral("\\"),     QStringLiteral("é"),      QStringLiteral("€"),
+        QStringLiteral("Ж"),      QStringLiteral("日本"),   QStringLiteral("😀"),
         QStringLiteral("\u00A0"), QStringLiteral("\u00AD"), QStringLiteral("\u2011"),
-        QStringLiteral("?"),    QStringLiteral("7"),  QStringLiteral("-"),
-        QStringLiteral(";"),    QStringLiteral("א"),  QStringLiteral("\\par")};
+        QStringLiteral("?"),      QStringLiteral("7"),      QStringLiteral("-"),
+        QStringLiteral(";"),      QStringLiteral("א"),      QStringLiteral("\\par")};
     QString text;
     const int count = random.bounded(0, 8);
     for (int i = 0; i < count; ++i) text += pieces[random.bounded(pieces.size())];
@@ -360,8 +365,8 @@ void fillRandomDocument(QTextDocument& document, QRandomGenerator& random) {
         // Whole twips; the editor's own values are whole points or pixels.
         format.setProperty(formats::IndentProperty, random.bounded(-400, 801) / 20.0);
         format.setProperty(formats::OffsetProperty, random.bounded(-400, 801) / 20.0);
-        static const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter,
-                                                   Qt::AlignRight, Qt::AlignJustify};
+        static const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                                   Qt::AlignJustify};
         if (random.bounded(2)) format.setAlignment(alignments[random.bounded(4)]);
         if (random.bounded(4) == 0) format.setTopMargin(random.bounded(0, 30));
         if (random.bounded(4) == 0) format.setBottomMargin(random.bounded(0, 30));
@@ -381,7 +386,8 @@ void fillRandomDocument(QTextDocument& document, QRandomGenerator& random) {
             }
         }
         const int runs = random.bounded(0, 5);
-        for (int r = 0; r < runs; ++r) cursor.insertText(randomText(random), randomCharFormat(random));
+        for (int r = 0; r < runs; ++r)
+            cursor.insertText(randomText(random), randomCharFormat(random));
     }
 }
 
@@ -439,8 +445,9 @@ void TestRtf::foreignRtf_data() {
         << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}")
         << QStringLiteral("Привет") << L() << L();
     QTest::newRow("font charset overrides the document's code page")
-        << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial "
-                      "Cyr;}}\\f1 \\'cf\\'f0\\'e8\\f0  \\'e9}")
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial "
+               "Cyr;}}\\f1 \\'cf\\'f0\\'e8\\f0  \\'e9}")
         << QStringLiteral("При é") << L{QStringLiteral("  \"При\" Arial Cyr 12")} << L();
     QTest::newRow("multi-byte code page 932")
         << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'93\\'fa\\'96\\'7b}") << QStringLiteral("日本")
@@ -464,37 +471,41 @@ void TestRtf::foreignRtf_data() {
         << QByteArray("{\\rtf1 a{\\*\\unknowndest hidden {nested}}b}") << QStringLiteral("ab")
         << L() << L();
     QTest::newRow("\\*\\generator skipped")
-        << QByteArray("{\\rtf1{\\*\\generator Riched20 10.0.19041;}text}")
-        << QStringLiteral("text") << L() << L();
+        << QByteArray("{\\rtf1{\\*\\generator Riched20 10.0.19041;}text}") << QStringLiteral("text")
+        << L() << L();
     QTest::newRow("unknown control word keeps its group's text")
         << QByteArray("{\\rtf1{\\rtlch\\fcs1\\insrsid123 visible}}") << QStringLiteral("visible")
         << L() << L();
     QTest::newRow("info, stylesheet, header skipped")
-        << QByteArray("{\\rtf1{\\info{\\title T}{\\author A}}{\\stylesheet{\\s0 Normal;}}"
-                      "{\\header H}body}")
+        << QByteArray(
+               "{\\rtf1{\\info{\\title T}{\\author A}}{\\stylesheet{\\s0 Normal;}}"
+               "{\\header H}body}")
         << QStringLiteral("body") << L() << L();
     QTest::newRow("picture with binary data skipped")
-        << QByteArray("{\\rtf1 a{\\pict\\pngblip\\bin4 }}{{}b}")
-        << QStringLiteral("ab") << L() << L{QStringLiteral("Pictures")};
+        << QByteArray("{\\rtf1 a{\\pict\\pngblip\\bin4 }}{{}b}") << QStringLiteral("ab") << L()
+        << L{QStringLiteral("Pictures")};
     QTest::newRow("font table with nested groups and \\deff")
-        << QByteArray("{\\rtf1\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss"
-                      "{\\*\\panose 020b0604020202020204}Arial{\\*\\falt Helvetica};}}"
-                      "\\fs20 serif \\f1\\fs24 sans}")
+        << QByteArray(
+               "{\\rtf1\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss"
+               "{\\*\\panose 020b0604020202020204}Arial{\\*\\falt Helvetica};}}"
+               "\\fs20 serif \\f1\\fs24 sans}")
         << QStringLiteral("serif sans")
         << L{QStringLiteral("  \"serif \" Times New Roman 10"),
              QStringLiteral("  \"sans\" Arial 12")}
         << L();
     QTest::newRow("font table without groups")
-        << QByteArray("{\\rtf1{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;\\f1\\fmodern "
-                      "Courier;}\\f1 mono}")
+        << QByteArray(
+               "{\\rtf1{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;\\f1\\fmodern "
+               "Courier;}\\f1 mono}")
         << QStringLiteral("mono") << L{QStringLiteral("  \"mono\" Courier 12")} << L();
     QTest::newRow("\\plain returns to \\deff")
         << QByteArray("{\\rtf1\\deff1{\\fonttbl{\\f0 Arial;}{\\f1 Georgia;}}\\f0\\b a\\plain b}")
         << QStringLiteral("ab")
         << L{QStringLiteral("  \"a\" Arial 12 b"), QStringLiteral("  \"b\" Georgia 12")} << L();
     QTest::newRow("colour table")
-        << QByteArray("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}"
-                      "\\cf1 red\\cf2 green\\cf0 auto\\cf9 missing}")
+        << QByteArray(
+               "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}"
+               "\\cf1 red\\cf2 green\\cf0 auto\\cf9 missing}")
         << QStringLiteral("redgreenautomissing")
         << L{QStringLiteral("  \"red\" Tahoma 12 #ff0000"),
              QStringLiteral("  \"green\" Tahoma 12 #008000"),
@@ -524,40 +535,45 @@ void TestRtf::foreignRtf_data() {
              QStringLiteral("  \"e\" Tahoma 12 s")}
         << L();
     QTest::newRow("\\pntext bullets (old style)")
-        << QByteArray("{\\rtf1{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb"
-                      "\\'b7}}\\fi-360\\li720 item\\par}")
+        << QByteArray(
+               "{\\rtf1{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb"
+               "\\'b7}}\\fi-360\\li720 item\\par}")
         << QStringLiteral("item")
         << L{QStringLiteral("P left i=18 o=18 m=48/0 list=1 mark=[Tahoma 12]")} << L();
     QTest::newRow("list table bullets")
-        << QByteArray("{\\rtf1{\\*\\listtable{\\list\\listtemplateid5{\\listlevel\\levelnfc23"
-                      "{\\leveltext\\'01\\u-3913 ?;}{\\levelnumbers;}}\\listid7}}"
-                      "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
-                      "{\\listtext\\pard\\plain\\f3 \\'b7\\tab}\\pard\\ls1\\fi-360\\li720 one\\par"
-                      "{\\listtext\\pard\\plain\\f3 \\'b7\\tab}\\pard\\ls1\\fi-360\\li720 two\\par}")
+        << QByteArray(
+               "{\\rtf1{\\*\\listtable{\\list\\listtemplateid5{\\listlevel\\levelnfc23"
+               "{\\leveltext\\'01\\u-3913 ?;}{\\levelnumbers;}}\\listid7}}"
+               "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
+               "{\\listtext\\pard\\plain\\f3 \\'b7\\tab}\\pard\\ls1\\fi-360\\li720 one\\par"
+               "{\\listtext\\pard\\plain\\f3 \\'b7\\tab}\\pard\\ls1\\fi-360\\li720 two\\par}")
         << QStringLiteral("one\ntwo")
         << L{QStringLiteral("P left i=18 o=18 m=48/0 list=1 mark=[Tahoma 12]"),
              QStringLiteral("  \"two\" Tahoma 12")}
         << L();
     QTest::newRow("numbered list keeps its numbers as text")
-        << QByteArray("{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0}\\listid2}}"
-                      "{\\*\\listoverridetable{\\listoverride\\listid2\\ls1}}"
-                      "{\\listtext 1.\\tab}\\pard\\ls1 one\\par{\\listtext 2.\\tab}\\pard\\ls1 two"
-                      "\\par}")
+        << QByteArray(
+               "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0}\\listid2}}"
+               "{\\*\\listoverridetable{\\listoverride\\listid2\\ls1}}"
+               "{\\listtext 1.\\tab}\\pard\\ls1 one\\par{\\listtext 2.\\tab}\\pard\\ls1 two"
+               "\\par}")
         << QStringLiteral("1.\tone\n2.\ttwo")
         << L{QStringLiteral("P left i=0 o=0 m=0/0 mark=[Tahoma 12]")} << L();
     QTest::newRow("\\listtext alone marks a bullet")
         << QByteArray("{\\rtf1{\\listtext \\u8226?\\tab}item\\par}") << QStringLiteral("item")
         << L{QStringLiteral("P left i=0 o=0 m=13.33/0 list=1 mark=[Tahoma 12]")} << L();
     QTest::newRow("hyperlink result kept, instruction skipped")
-        << QByteArray("{\\rtf1 see {\\field{\\*\\fldinst{HYPERLINK \"http://x\"}}{\\fldrslt"
-                      "{\\ul link}}} and {\\field{\\fldinst PAGE}{\\fldrslt 3}}}")
+        << QByteArray(
+               "{\\rtf1 see {\\field{\\*\\fldinst{HYPERLINK \"http://x\"}}{\\fldrslt"
+               "{\\ul link}}} and {\\field{\\fldinst PAGE}{\\fldrslt 3}}}")
         << QStringLiteral("see link and 3") << L{QStringLiteral("  \"link\" Tahoma 12 u")} << L();
     QTest::newRow("table cells become paragraphs")
         << QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row}")
         << QStringLiteral("a\nb") << L() << L();
     QTest::newRow("typographic control words and symbols")
-        << QByteArray("{\\rtf1\\ldblquote x\\rdblquote\\emdash\\lquote y\\rquote\\endash\\bullet "
-                      "\\{\\}\\\\\\~\\_\\-}")
+        << QByteArray(
+               "{\\rtf1\\ldblquote x\\rdblquote\\emdash\\lquote y\\rquote\\endash\\bullet "
+               "\\{\\}\\\\\\~\\_\\-}")
         << QStringLiteral("“x”—‘y’–•{}\\\u00A0\u2011\u00AD") << L() << L();
     QTest::newRow("sizes, spacing and page break")
         << QByteArray("{\\rtf1\\fs21 a\\par\\pard\\sb240\\sa120\\qj b\\page\\pard\\plain c}")
@@ -567,9 +583,10 @@ void TestRtf::foreignRtf_data() {
              QStringLiteral("P left i=0 o=0 m=0/0 pagebreak mark=[Tahoma 12]")}
         << L();
     QTest::newRow("pandoc's paragraphs")
-        << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 \\fswiss Helvetica;}}\n"
-                      "{\\pard \\ql \\f0 \\sa180 \\li0 \\fi0 Hello {\\b world}\\par}\n"
-                      "{\\pard \\ql \\f0 \\sa180 \\li360 \\fi-360 \\bullet \\tx360\\tab item\\par}\n}")
+        << QByteArray(
+               "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 \\fswiss Helvetica;}}\n"
+               "{\\pard \\ql \\f0 \\sa180 \\li0 \\fi0 Hello {\\b world}\\par}\n"
+               "{\\pard \\ql \\f0 \\sa180 \\li360 \\fi-360 \\bullet \\tx360\\tab item\\par}\n}")
         << QStringLiteral("Hello world\n•\titem")
         << L{QStringLiteral("P left i=0 o=0 m=0/0 bottom=12 mark=[Helvetica 12]"),
              QStringLiteral("  \"world\" Helvetica 12 b")}
@@ -610,8 +627,8 @@ void TestRtf::malformedInput_data() {
 
     QTest::newRow("unclosed groups") << QByteArray("{\\rtf1 open {\\b bold")
                                      << QStringLiteral("open bold") << QStringLiteral("cut short");
-    QTest::newRow("extra closing braces") << QByteArray("{\\rtf1 a}}}}b")
-                                          << QStringLiteral("a") << QStringLiteral("after the end");
+    QTest::newRow("extra closing braces")
+        << QByteArray("{\\rtf1 a}}}}b") << QStringLiteral("a") << QStringLiteral("after the end");
     QTest::newRow("stray closing brace inside")
         << QByteArray("{\\rtf1 a{}}b}") << QStringLiteral("a") << QStringLiteral("after the end");
     QTest::newRow("deep nesting") << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') + "x" +
@@ -621,39 +638,38 @@ void TestRtf::malformedInput_data() {
         << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') << QStringLiteral("a")
         << QStringLiteral("cut short");
     QTest::newRow("huge numbers")
-        << QByteArray("{\\rtf1\\fs99999999999999999999\\li-99999999999999\\fi99999999999"
-                      "\\cf99999999999\\f-99999999999\\ls99999999999\\ilvl-5\\uc99999999 "
-                      "\\u99999999999 abcdefghijklmnopqrstuvwxyz\\u-99999999999 z}")
+        << QByteArray(
+               "{\\rtf1\\fs99999999999999999999\\li-99999999999999\\fi99999999999"
+               "\\cf99999999999\\f-99999999999\\ls99999999999\\ilvl-5\\uc99999999 "
+               "\\u99999999999 abcdefghijklmnopqrstuvwxyz\\u-99999999999 z}")
         << QStringLiteral("\uFFFDqrstuvwxyz\uFFFD") << QString();
     QTest::newRow("\\bin longer than the file")
         << QByteArray("{\\rtf1 a\\bin999999999 xyz") << QStringLiteral("a")
         << QStringLiteral("cut short");
-    QTest::newRow("negative \\bin") << QByteArray("{\\rtf1 a\\bin-5 b}") << QStringLiteral("ab")
-                                    << QString();
+    QTest::newRow("negative \\bin")
+        << QByteArray("{\\rtf1 a\\bin-5 b}") << QStringLiteral("ab") << QString();
     QTest::newRow("bad hex and backslash at the end")
         << QByteArray("{\\rtf1 a\\'g1b\\'4") << QStringLiteral("ag1b")
         << QStringLiteral("cut short");
     QTest::newRow("control word of 10,000 letters")
         << QByteArray("{\\rtf1 a\\") + QByteArray(10000, 'x') + " b}" << QStringLiteral("ab")
         << QString();
-    QTest::newRow("control characters and structure characters")
-        << [] {
-               static const char raw[] =
-                   "{\\rtf1 a\x01\x00\x7f\\'0d\\'0a\\u8233?\\u-560?\\u-559?\\u-4?\\u-10179?b}";
-               return QByteArray(raw, sizeof raw - 1);
-           }()
-        << QStringLiteral("a\uFFFDb") << QString();
+    QTest::newRow("control characters and structure characters") << [] {
+        static const char raw[] =
+            "{\\rtf1 a\x01\x00\x7f\\'0d\\'0a\\u8233?\\u-560?\\u-559?\\u-4?\\u-10179?b}";
+        return QByteArray(raw, sizeof raw - 1);
+    }() << QStringLiteral("a\uFFFDb") << QString();
     QTest::newRow("font and colour tables never closed")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Ari") << QStringLiteral("")
         << QStringLiteral("cut short");
-    QTest::newRow("huge colour table") << QByteArray("{\\rtf1{\\colortbl") +
-                                              QByteArray(200000, ';') + "}\\cf100000 x}"
-                                       << QStringLiteral("x") << QString();
+    QTest::newRow("huge colour table")
+        << QByteArray("{\\rtf1{\\colortbl") + QByteArray(200000, ';') + "}\\cf100000 x}"
+        << QStringLiteral("x") << QString();
     QTest::newRow("list references with no tables")
         << QByteArray("{\\rtf1\\ls5\\ilvl3 a\\par\\ls-2 b\\par{\\listtext}c\\par}")
         << QStringLiteral("a\nb\nc") << QString();
-    QTest::newRow("empty document") << QByteArray("{\\rtf") << QStringLiteral("")
-                                    << QStringLiteral("cut short");
+    QTest::newRow("empty document")
+        << QByteArray("{\\rtf") << QStringLiteral("") << QStringLiteral("cut short");
     QTest::newRow("only groups") << QByteArray("{\\rtf1{}{{}}{\\*}}") << QStringLiteral("")
                                  << QString();
 }
@@ -678,10 +694,33 @@ void TestRtf::malformedInput() {
     QCOMPARE(documentSummary(again), documentSummary(document));
 }
 
+// Tables and lists far beyond real documents read in bounded time (Qt slows
+// down with them) without losing text or bullets.
+void TestRtf::manyFontsAndLongLists() {
+    QByteArray rtf = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < 1000; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + " Font" + QByteArray::number(i) + ";}";
+    rtf += "}";
+    for (int i = 0; i < 2000; ++i)
+        rtf += "{\\pntext\\'b7\\tab}\\f" + QByteArray::number(i % 1000) + " item\\par\n";
+    rtf += "}";
+    QTextDocument document;
+    const formats::RtfReadResult result = formats::readRtf(rtf, &document);
+    QCOMPARE(result.warnings, QStringList{QStringLiteral("Only the first 256 fonts were used.")});
+    QCOMPARE(document.blockCount(), 2000);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QVERIFY(block.textList());
+        QCOMPARE(block.text(), QStringLiteral("item"));
+    }
+    const QStringList summary = documentSummary(document);
+    QVERIFY(summary.contains(QStringLiteral("  \"item\" Font255 12")));
+    QVERIFY(!summary.join(u'\n').contains(QStringLiteral("Font256")));
+}
+
 void TestRtf::notRtfLeavesDocument() {
     QTextDocument document(QStringLiteral("kept"));
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("plain text"), QByteArray("{\\rt"),
-                                    QByteArray("x{\\rtf1 a}")}) {
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("plain text"), QByteArray("{\\rt"), QByteArray("x{\\rtf1 a}")}) {
         const formats::RtfReadResult result = formats::readRtf(bytes, &document);
         QVERIFY(!result.isRtf);
         QCOMPARE(document.toPlainText(), QStringLiteral("kept"));
@@ -732,7 +771,8 @@ void TestRtf::pandocReadsOurRtf() {
     QCOMPARE(process.exitCode(), 0);
     const QString markdown = QString::fromUtf8(process.readAllStandardOutput());
     QVERIFY2(markdown.contains(QStringLiteral("Plain café ж and **bold**")), qPrintable(markdown));
-    QVERIFY2(markdown.contains(QRegularExpression(QStringLiteral("-\\s+First item\\s+-\\s+Second item"))),
+    QVERIFY2(markdown.contains(
+                 QRegularExpression(QStringLiteral("-\\s+First item\\s+-\\s+Second item"))),
              qPrintable(markdown));
 }
 
