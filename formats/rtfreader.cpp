@@ -57,6 +57,7 @@ struct CharProps {
     int halfPoints = 24;
     int color = 0;
     bool bold = false, italic = false, underline = false, strike = false;
+    bool hidden = false;  // hidden text and deleted revisions are not shown
     bool operator==(const CharProps&) const = default;
 };
 
@@ -83,7 +84,7 @@ enum class Kw : quint8 {
     Fonttbl, F, Fcharset, Cpg, Colortbl, Red, Green, Blue,                   // tables
     Listtable, List, Listlevel, Levelnfc, Listid, Listoverridetable, Listoverride, Ls, Ilvl,
     Listtext, Pn, PnBullet, PnNumbered,                                      // lists
-    Plain, B, I, Ul, Ulnone, Strike, Fs, Cf,                                 // characters
+    Plain, B, I, Ul, Ulnone, Strike, Fs, Cf, Hidden,                         // characters
     Pard, Ql, Qc, Qr, Qj, Li, Fi, Sb, Sa, Pagebb,                            // paragraphs
     Par, Sect, Page, Line, Char,                                             // breaks, symbols
     Skip, Picture, Note,                                                     // skipped groups
@@ -120,6 +121,7 @@ const std::unordered_map<std::string_view, Keyword>& keywords() {
             {"ulthldash", {Kw::Ul}}, {"ululdbwave", {Kw::Ul}}, {"ulw", {Kw::Ul}},
             {"ulwave", {Kw::Ul}}, {"ulnone", {Kw::Ulnone}},
             {"strike", {Kw::Strike}}, {"striked", {Kw::Strike}}, {"fs", {Kw::Fs}}, {"cf", {Kw::Cf}},
+            {"v", {Kw::Hidden}}, {"deleted", {Kw::Hidden}},
             {"pard", {Kw::Pard}}, {"ql", {Kw::Ql}}, {"qc", {Kw::Qc}}, {"qr", {Kw::Qr}},
             {"qj", {Kw::Qj}}, {"qd", {Kw::Qj}}, {"li", {Kw::Li}}, {"lin", {Kw::Li}},
             {"fi", {Kw::Fi}}, {"sb", {Kw::Sb}}, {"sa", {Kw::Sa}}, {"pagebb", {Kw::Pagebb}},
@@ -727,6 +729,9 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
         case Kw::Cf:
             st_.chars.color = std::max(0, param);
             break;
+        case Kw::Hidden:
+            st_.chars.hidden = flag();
+            break;
         case Kw::Pard:
             st_.para = ParaProps();
             break;
@@ -851,6 +856,7 @@ void Parser::hexByte() {
 void Parser::literalByte(char b) {
     switch (st_.dest) {
         case Dest::Text:
+            if (st_.chars.hidden) break;
             beginText();
             putBytes(&run_, textCodePage(), &b, &b + 1);
             break;
@@ -877,6 +883,7 @@ void Parser::textBytes(const char* begin, const char* end) {
     if (begin == end || overflow_ > 0) return;
     switch (st_.dest) {
         case Dest::Text:
+            if (st_.chars.hidden) break;
             beginText();
             putBytes(&run_, textCodePage(), begin, end);
             break;
@@ -905,6 +912,7 @@ void Parser::putUnit(char16_t unit) {
     QString* target = nullptr;
     switch (st_.dest) {
         case Dest::Text:
+            if (st_.chars.hidden) break;
             beginText();
             target = &run_;
             break;

@@ -527,6 +527,9 @@ void TestRtf::foreignRtf_data() {
              QStringLiteral("  \"c\" Tahoma 12 b i"), QStringLiteral("  \"d\" Tahoma 12 b"),
              QStringLiteral("  \"e\" Tahoma 12")}
         << L();
+    QTest::newRow("hidden text and deleted revisions left out")
+        << QByteArray("{\\rtf1 a{\\v hidden\\u8364?}b\\deleted gone\\deleted0 c\\v x\\v0 d}")
+        << QStringLiteral("abcd") << L() << L();
     QTest::newRow("underline kinds and strike")
         << QByteArray("{\\rtf1\\uldb a\\ulnone b\\ulw c\\ul0 d\\striked1 e}")
         << QStringLiteral("abcde")
