@@ -146,6 +146,14 @@ void RtfWriter::append(const QTextDocument& document) {
         return props;
     };
 
+    // Fragments share their document's formats; each is resolved once.
+    std::unordered_map<int, CharProps> resolved;
+    auto propsOf = [&](int formatIndex, const QTextCharFormat& format) {
+        auto it = resolved.find(formatIndex);
+        if (it == resolved.end()) it = resolved.emplace(formatIndex, charProps(format)).first;
+        return it->second;
+    };
+
     std::unordered_map<const QTextList*, int> lists;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextBlockFormat format = block.blockFormat();
@@ -179,11 +187,11 @@ void RtfWriter::append(const QTextDocument& document) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid() || fragment.charFormat().isImageFormat()) continue;
-            writeCharProps(charProps(fragment.charFormat()));
+            writeCharProps(propsOf(fragment.charFormatIndex(), fragment.charFormat()));
             writeText(fragment.text());
         }
         // The paragraph mark's format: what an empty paragraph is drawn in.
-        writeCharProps(charProps(block.charFormat()));
+        writeCharProps(propsOf(block.charFormatIndex(), block.charFormat()));
         body_ += "\\par\n";
         afterWord_ = false;
     }

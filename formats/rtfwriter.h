@@ -20,7 +20,7 @@ namespace formats {
 // left out.
 //
 // Several documents may be appended to make one file (an export of many
-// scenes); each continues with a new paragraph.
+// scenes); each continues with a new paragraph. Touches no widget.
 class RtfWriter {
 public:
     void append(const QTextDocument& document);
