@@ -349,6 +349,7 @@ void TMainForm::buildBible() {
     const QString shortName = QStringLiteral("Short Name");
     const QString shortDesc = QStringLiteral("Short Desc");
     const QString id = QStringLiteral("ID");
+    // clang-format off
     Tab tabs[] = {
         {"Characters", ListView3, "ListView3", QStringLiteral("Character list"),
          {{shortName, 100}, {QStringLiteral("Full Name"), 100}, {shortDesc, 200}, {id, 50}},
@@ -360,6 +361,7 @@ void TMainForm::buildBible() {
          {{shortName, 100}, {QStringLiteral("Long Name"), 100}, {shortDesc, 100}, {id, 25}},
          ImageSet::Items, false, ItemSplitter, "Splitter7", 2, Panel7, "Panel7", "Panel6"},
     };
+    // clang-format on
     for (Tab& tab : tabs) {
         auto* page = new QWidget(PageControl1);
         page->setObjectName(QStringLiteral("TabSheet%1").arg(QLatin1String(tab.title)));

@@ -41,6 +41,7 @@ QString holderText(const TConfigForm& form, const QString& name) {
 
 // Every holder with the value it has after a load without a settings file.
 QList<QPair<QString, QString>> defaults(const QString& cwd) {
+    // clang-format off
     QList<QPair<QString, QString>> d = {
         {"Edit2", cwd},          {"Edit3", cwd},          {"SpinEdit5", "60"},
         {"SpinEdit6", "1"},      {"ComboBox1", "Tahoma"}, {"SpinEdit1", "16"},
@@ -49,6 +50,7 @@ QList<QPair<QString, QString>> defaults(const QString& cwd) {
         {"Edit4", "ProjectName"}, {"Edit5", "ProjectAuthor"}, {"Edit1", "Iceberg Classico"},
         {"ColorBox1", "clBlack"}, {"ColorBox2", "clBlack"}, {"ColorBox3", "clBlack"},
         {"SpinEdit12", "1"}};
+    // clang-format on
     for (int i = 7; i <= 11; ++i) d.append({QStringLiteral("SpinEdit%1").arg(i), "3"});
     for (int i = 1; i <= 11; ++i) d.append({QStringLiteral("CheckBox%1").arg(i), "0"});
     return d;
@@ -74,6 +76,7 @@ private Q_SLOTS:
     }
 
     void settingsLocation_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("appdata");  // "-": unset
         QTest::addColumn<QString>("folder");
         QTest::newRow("APPDATA followed by the folder name")
@@ -83,6 +86,7 @@ private Q_SLOTS:
             << QByteArray("") << QStringLiteral("/xdg/Quillary/");
         QTest::newRow("unset APPDATA: per-user config folder")
             << QByteArray("-") << QStringLiteral("/xdg/Quillary/");
+        // clang-format on
     }
     void settingsLocation() {
         QFETCH(QByteArray, appdata);
@@ -146,6 +150,7 @@ private Q_SLOTS:
     }
 
     void loadAndSave_data() {
+        // clang-format off
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
@@ -186,6 +191,7 @@ private Q_SLOTS:
             "Edit5", "  A. Writer  ", "\"  A. Writer  \"");
         row("theme name is only text", "Theme", "DefaultTheme", "No Such Theme", "Edit1",
             "No Such Theme", "No Such Theme");
+        // clang-format on
     }
     void loadAndSave() {
         QFETCH(QString, section);

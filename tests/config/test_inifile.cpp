@@ -200,6 +200,7 @@ private Q_SLOTS:
     }
 
     void writing_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
         QTest::addColumn<QByteArray>("expected");
@@ -239,6 +240,7 @@ private Q_SLOTS:
         QTest::newRow("value with outer blanks is quoted")
             << QByteArray() << afterWrites("", {{"S", "k", " a "}})
             << QByteArray("[S]\nk=\" a \"\n");
+        // clang-format on
     }
     void writing() {
         QFETCH(QByteArray, after);

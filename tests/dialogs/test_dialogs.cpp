@@ -69,6 +69,7 @@ private Q_SLOTS:
 
     // Creation of the About box at start-up: the three outcomes of FormCreate.
     void aboutBoxCreation_data() {
+        // clang-format off
         QTest::addColumn<bool>("iconInWorkingDir");
         QTest::addColumn<bool>("versionReadable");
         QTest::addColumn<QString>("label");
@@ -82,6 +83,7 @@ private Q_SLOTS:
         QTest::newRow("version unreadable: layout label kept, picture not loaded")
             << true << false << version << false
             << QStringLiteral("Code: %1").arg(ENODATA);
+        // clang-format on
     }
     void aboutBoxCreation() {
         QFETCH(bool, iconInWorkingDir);

@@ -145,6 +145,7 @@ private Q_SLOTS:
     // --- Character commands
 
     void characterCommandOnSelection_data() {
+        // clang-format off
         QTest::addColumn<QString>("command");
         QTest::addColumn<QList<int>>("before");  // style per character of "abcd"
         QTest::addColumn<int>("style");           // expected style of every character
@@ -167,6 +168,7 @@ private Q_SLOTS:
                                                << int(Bold | Underline) << 12;
         QTest::newRow("NormalText clears all flags")
             << "NormalText" << QList<int>{15, 15, 3, 0} << 0 << 8;
+        // clang-format on
     }
     void characterCommandOnSelection() {
         QFETCH(QString, command);
@@ -495,6 +497,7 @@ private Q_SLOTS:
     // --- Header preview
 
     void previewStates_data() {
+        // clang-format off
         QTest::addColumn<bool>("chapter");
         QTest::addColumn<bool>("scene");
         QTest::addColumn<int>("height");
@@ -505,6 +508,7 @@ private Q_SLOTS:
         QTest::newRow("both") << true << true << 80
                               << QStringList{"Chapter 1", "[Chapter description]", "Scene 1",
                                              "[Scene description]", ""};
+        // clang-format on
     }
     void previewStates() {
         QFETCH(bool, chapter);
@@ -601,6 +605,7 @@ private Q_SLOTS:
     }
 
     void toolbarCommandsActOnSceneEditor_data() {
+        // clang-format off
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("size");
@@ -616,6 +621,7 @@ private Q_SLOTS:
         QTest::newRow("Header 2") << "ToolButton49" << int(Bold) << 14 << int(Qt::AlignLeft) << false;
         QTest::newRow("Header 3") << "ToolButton50" << int(Bold) << 12 << int(Qt::AlignLeft) << false;
         QTest::newRow("Bullets") << "ToolButton52" << 0 << 8 << int(Qt::AlignLeft) << true;
+        // clang-format on
     }
     void toolbarCommandsActOnSceneEditor() {
         QFETCH(QString, button);

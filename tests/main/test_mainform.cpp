@@ -57,6 +57,7 @@ private Q_SLOTS:
     }
 
     void listColumns_data() {
+        // clang-format off
         QTest::addColumn<QString>("list");
         QTest::addColumn<QStringList>("headers");
         QTest::addColumn<QList<int>>("widths");
@@ -78,6 +79,7 @@ private Q_SLOTS:
         QTest::newRow("items") << "ListView5"
                                << QStringList{"Short Name", "Long Name", "Short Desc", "ID"}
                                << QList<int>{100, 100, 100, 25} << false;
+        // clang-format on
     }
     void listColumns() {
         QFETCH(QString, list);
@@ -97,6 +99,7 @@ private Q_SLOTS:
     }
 
     void menuCaptions_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
@@ -112,6 +115,7 @@ private Q_SLOTS:
         QTest::newRow("check version") << "CheckForNewVersion1" << "C&heck For New Version..."
                                        << "";
         QTest::newRow("search replace") << "SearchReplace1" << "Searc&h and Replace..." << "";
+        // clang-format on
     }
     void menuCaptions() {
         QFETCH(QString, name);
@@ -125,6 +129,7 @@ private Q_SLOTS:
     }
 
     void popupMenus_data() {
+        // clang-format off
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("chapters")
@@ -139,6 +144,7 @@ private Q_SLOTS:
         QTest::newRow("locations")
             << "PopupMenu2" << QStringList{"Add Location", "", "Delete Location(s)"};
         QTest::newRow("items") << "PopupMenu3" << QStringList{"Add Item", "", "Delete Item(s)"};
+        // clang-format on
     }
     void popupMenus() {
         QFETCH(QString, menu);
@@ -221,6 +227,7 @@ private Q_SLOTS:
     }
 
     void commandsWithoutActionChangeNothing_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         for (const char* name : {"New1", "Open1", "Save1", "SaveAs1", "Export1", "Copy1", "Copy2",
                                  "Paste1", "Delete1", "Search1", "SearchReplace1",
@@ -230,6 +237,7 @@ private Q_SLOTS:
                                  "ToolButton6", "ToolButton25", "ToolButton26", "ToolButton28",
                                  "ToolButton29", "ToolButton30"})
             QTest::newRow(name) << name;
+        // clang-format on
     }
     void commandsWithoutActionChangeNothing() {
         QFETCH(QString, name);

@@ -100,6 +100,7 @@ private Q_SLOTS:
 };
 
 void TestPlatformMisc::messageBoxes_data() {
+    // clang-format off
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QMessageBox::Icon>("icon");
@@ -119,6 +120,7 @@ void TestPlatformMisc::messageBoxes_data() {
                              << B::StandardButtons(B::Ok) << int(B::Ok) << false;
     QTest::newRow("message") << 3 << title << B::NoIcon << B::StandardButtons(B::Ok) << int(B::Ok)
                              << false;
+    // clang-format on
 }
 
 void TestPlatformMisc::messageBoxes() {

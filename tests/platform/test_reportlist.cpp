@@ -288,6 +288,7 @@ void TestReportList::noInPlaceEditing() {
 }
 
 void TestReportList::dragStartRule_data() {
+    // clang-format off
     QTest::addColumn<bool>("dragEnabled");
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("pressModifiers");
@@ -313,6 +314,7 @@ void TestReportList::dragStartRule_data() {
                                   << false;
     QTest::newRow("press below the last row") << true << left << none << none << false << 5 << false;
     QTest::newRow("list without row drag") << false << left << none << none << true << 5 << false;
+    // clang-format on
 }
 
 void TestReportList::dragStartRule() {

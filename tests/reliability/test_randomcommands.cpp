@@ -221,6 +221,7 @@ void TestRandomCommands::randomCommands() {
         const char* name;
         std::function<void()> run;
     };
+    // clang-format off
     const std::vector<Command> commands = {
         {"AddChapter", [&] { pick(0, 1) ? trigger("AddChapter2") : MainForm->AddChapter(); }},
         {"AddScene", [&] { pick(0, 1) ? trigger("AddScene2") : MainForm->AddScene(); }},
@@ -286,6 +287,7 @@ void TestRandomCommands::randomCommands() {
         {"SaveConfig", [&] { trigger("SaveConfiguration1"); }},
         {"ResetConfig", [&] { ConfigForm->ResetConfig(); }},
     };
+    // clang-format on
 
     Snapshot snap;
     QString failure = checkInvariants(snap);

@@ -197,6 +197,7 @@ void TestSettingsFaults::devFullAsSettingsFile() {
 }
 
 void TestSettingsFaults::oddContent_data() {
+    // clang-format off
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("projectName");  // what the load must give
     QByteArray big = kKnown;
@@ -215,6 +216,7 @@ void TestSettingsFaults::oddContent_data() {
     QTest::newRow("invalid UTF-8")
         << QByteArray("[Fonts]\nH1Size=20\n[NewProject]\nProjectName=Caf\xE9 \xC3\x28 \xFF\n")
         << QStringLiteral("Caf\u00E9 \u00C3( \u00FF");
+    // clang-format on
 }
 
 // The load gives the keys it can read and the defaults for the rest; a save

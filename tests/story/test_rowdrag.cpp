@@ -71,6 +71,7 @@ private Q_SLOTS:
     void cleanup() { windows_.reset(); }
 
     void drag_data() {
+        // clang-format off
         QTest::addColumn<bool>("fromChapters");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<bool>("toChapters");
@@ -94,6 +95,7 @@ private Q_SLOTS:
             << true << Qt::KeyboardModifiers{Qt::ShiftModifier} << true << ch << sc << "";
         QTest::newRow("Ctrl held starts no drag")
             << true << Qt::KeyboardModifiers{Qt::ControlModifier} << true << ch << sc << "";
+        // clang-format on
     }
     void drag() {
         QFETCH(bool, fromChapters);

@@ -201,6 +201,7 @@ private Q_SLOTS:
     }
 
     void multipleAdd_data() {
+        // clang-format off
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("close");  // Button1, Button2 or the close box
@@ -213,6 +214,7 @@ private Q_SLOTS:
             QTest::addRow("%sOK with 0", k) << kind << "0" << "Button1" << 0;
             QTest::addRow("%s250 clamped to 100 on OK", k) << kind << "250" << "Button1" << 100;
         }
+        // clang-format on
     }
     void multipleAdd() {
         QFETCH(Kind, kind);
@@ -255,6 +257,7 @@ private Q_SLOTS:
     }
 
     void remove_data() {
+        // clang-format off
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<QMessageBox::StandardButton>("answer");
@@ -274,6 +277,7 @@ private Q_SLOTS:
             QTest::addRow("%stwo non-adjacent rows", k)
                 << kind << QList{1, 3} << QMessageBox::Yes << question << QList{0, 2, 4};
         }
+        // clang-format on
     }
     void remove() {
         QFETCH(Kind, kind);
@@ -302,6 +306,7 @@ private Q_SLOTS:
 
     // Drops reached through the list's handlers with a point in the list.
     void drop_data() {
+        // clang-format off
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<int>("onto");  // -1: below the last row
@@ -313,6 +318,7 @@ private Q_SLOTS:
             QTest::addRow("%sa row onto itself", k) << kind << QList{2} << 2 << QList{0, 1, 2, 3, 4};
             QTest::addRow("%stwo rows below the last row", k) << kind << QList{0, 2} << -1 << QList{1, 3, 4, 0, 2};
         }
+        // clang-format on
     }
     void drop() {
         QFETCH(Kind, kind);
@@ -419,6 +425,7 @@ private Q_SLOTS:
     // Adding a scene needs exactly one selected chapter row, and one that
     // has an ID cell; a refused add changes nothing.
     void addSceneRefused_data() {
+        // clang-format off
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
@@ -428,6 +435,7 @@ private Q_SLOTS:
         QTest::newRow("two chapters selected") << QList{0, 1} << "Warning" << one << QMessageBox::Warning;
         QTest::newRow("row of the multiple add")
             << QList{2} << "Quillary" << "List index out of bounds (4)" << QMessageBox::Critical;
+        // clang-format on
     }
     void addSceneRefused() {
         QFETCH(QList<int>, selected);
