@@ -18,7 +18,9 @@ constexpr double BulletRoomPoints = 10.0;
 
 // Values read back from drawn margins (text pasted from elsewhere carries no
 // properties) are rounded to a hundredth of a point.
-double roundPoints(double points) { return std::round(points * 100.0) / 100.0; }
+double roundPoints(double points) {
+    return std::round(points * 100.0) / 100.0;
+}
 
 QTextBlock firstBlock(const QTextCursor& cursor) {
     return cursor.document()->findBlock(cursor.selectionStart());

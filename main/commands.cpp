@@ -76,10 +76,9 @@ void fillToolBar(platform::WrapToolBar* bar, const std::vector<ButtonRow>& rows)
             bar->addSeparator(QLatin1String(row.name));
             continue;
         }
-        QToolButton* button =
-            bar->addButton(QLatin1String(row.name),
-                           platform::imageListIcon(platform::ImageSet::Main, row.image),
-                           QLatin1String(row.accessibleName), row.toggle);
+        QToolButton* button = bar->addButton(
+            QLatin1String(row.name), platform::imageListIcon(platform::ImageSet::Main, row.image),
+            QLatin1String(row.accessibleName), row.toggle);
         if (row.op)
             QObject::connect(button, &QToolButton::clicked, bar,
                              [op = row.op] { platform::guarded(op); });
@@ -90,16 +89,21 @@ void fillToolBar(platform::WrapToolBar* bar, const std::vector<ButtonRow>& rows)
 // when the context-menu key asked for it.
 void attachPopup(QWidget* control, QMenu* menu) {
     control->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(control, &QWidget::customContextMenuRequested, menu, [control, menu](QPoint pos) {
-        const bool fromKeyboard = !control->rect().contains(control->mapFromGlobal(QCursor::pos()));
-        menu->popup(fromKeyboard ? control->mapToGlobal(QPoint(0, 0)) : control->mapToGlobal(pos));
-    });
+    QObject::connect(control, &QWidget::customContextMenuRequested, menu,
+                     [control, menu](QPoint pos) {
+                         const bool fromKeyboard =
+                             !control->rect().contains(control->mapFromGlobal(QCursor::pos()));
+                         menu->popup(fromKeyboard ? control->mapToGlobal(QPoint(0, 0))
+                                                  : control->mapToGlobal(pos));
+                     });
 }
 
 }  // namespace
 
 void TMainForm::buildCommands() {
-    auto op = [this](void (TMainForm::*method)()) -> Op { return [this, method] { (this->*method)(); }; };
+    auto op = [this](void (TMainForm::*method)()) -> Op {
+        return [this, method] { (this->*method)(); };
+    };
     const char* none = nullptr;
 
     // clang-format off

@@ -14,7 +14,8 @@ QByteArray afterWrites(const QByteArray& file,
                        const std::vector<std::array<const char*, 3>>& writes) {
     IniFile ini = IniFile::fromBytes(file);
     for (const auto& [section, key, value] : writes)
-        ini.writeString(QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(value));
+        ini.writeString(QString::fromUtf8(section), QString::fromUtf8(key),
+                        QString::fromUtf8(value));
     return ini.toBytes();
 }
 
@@ -374,7 +375,8 @@ private Q_SLOTS:
         if (kind == u"file") QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
         const auto folderPerms = QFile::permissions(dir.path());
         if (kind == u"folder")
-            QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            QVERIFY(
+                QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
         IniFile ini(path);
         ini.writeInteger(QStringLiteral("S"), QStringLiteral("k"), 2);

@@ -1,15 +1,14 @@
-#include <QtTest>
-
 #include <QClipboard>
 #include <QTextEdit>
+#include <QtTest>
 
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "platform/calendarpicker.h"
 #include "platform/panel.h"
-#include "platform/wraptoolbar.h"
 #include "platform/reportlist.h"
 #include "platform/statusbar.h"
+#include "platform/wraptoolbar.h"
 #include "story/records.h"
 #include "tests/support/testsupport.h"
 
@@ -168,8 +167,7 @@ private Q_SLOTS:
         const QStringList main = names(MainForm->ToolBar1);
         QCOMPARE(main.size(), 28);
         QCOMPARE(main.first(), QStringLiteral("ToolButton1"));
-        QCOMPARE(main.mid(9, 3),
-                 (QStringList{"ToolButton10", "ToolButton11", "ToolButton56"}));
+        QCOMPARE(main.mid(9, 3), (QStringList{"ToolButton10", "ToolButton11", "ToolButton56"}));
         QCOMPARE(main.last(), QStringLiteral("ToolButton23"));
         const QStringList editor = names(MainForm->ToolBar2);
         QCOMPARE(editor.size(), 32);
@@ -208,8 +206,7 @@ private Q_SLOTS:
     void detailsButtonsCarryHints() {
         testsupport::FreshWindows windows;
         QCOMPARE(MainForm->SpeedButton38->toolTip(), QStringLiteral("Lock or unlock character"));
-        QCOMPARE(MainForm->SpeedButton43->toolTip(),
-                 QStringLiteral("Discard changes to location"));
+        QCOMPARE(MainForm->SpeedButton43->toolTip(), QStringLiteral("Discard changes to location"));
         QCOMPARE(MainForm->SpeedButton45->toolTip(), QStringLiteral("Save changes to item"));
         MainForm->SpeedButton41->click();
         QVERIFY(MainForm->SpeedButton41->isChecked());
