@@ -32,8 +32,8 @@ std::unique_ptr<QTextEdit> novel() {
     QTextCharFormat plain = edit->currentCharFormat();
     QTextCharFormat italic = plain;
     italic.setFontItalic(true);
-    static const char* const vocabulary[] = {"the", "quiet", "harbour", "lantern", "she",
-                                             "remembered", "nothing", "of", "winter", "and"};
+    static const char* const vocabulary[] = {"the",        "quiet",   "harbour", "lantern", "she",
+                                             "remembered", "nothing", "of",      "winter",  "and"};
     for (int w = 0; w < Words; ++w) {
         if (w && w % WordsPerParagraph == 0) cursor.insertBlock();
         cursor.insertText(QString::fromLatin1(vocabulary[w % 10]), w % 37 == 0 ? italic : plain);

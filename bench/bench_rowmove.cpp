@@ -20,8 +20,12 @@ void fill(platform::ReportList& list, int rows) {
 void MoveHalfOfTheRows(benchmark::State& state) {
     const int rows = int(state.range(0));
     platform::ReportList list;
-    list.setColumns({{"Chapter", 70}, {"Scenes", 50}, {"Words", 50}, {"Total", 50},
-                     {"Short Desc", 50}, {"ID", 50}});
+    list.setColumns({{"Chapter", 70},
+                     {"Scenes", 50},
+                     {"Words", 50},
+                     {"Total", 50},
+                     {"Short Desc", 50},
+                     {"ID", 50}});
     fill(list, rows);
     for (auto _ : state) {
         state.PauseTiming();

@@ -73,8 +73,8 @@ void BM_AddSortedRow(benchmark::State& state) {
     platform::ReportList& list = *MainForm->ListView3;
     const int rows = int(state.range(0));
     for (int i = 0; i < rows; ++i)
-        list.addRow(QStringLiteral("Character %1").arg(i), {QStringLiteral("ShortDesc"),
-                                                           QString::number(i)});
+        list.addRow(QStringLiteral("Character %1").arg(i),
+                    {QStringLiteral("ShortDesc"), QString::number(i)});
     QApplication::processEvents();
     for (auto _ : state) {
         const int pos = list.addRow(QStringLiteral("Character 2500x"),

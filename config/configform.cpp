@@ -36,7 +36,9 @@ T* make(QWidget* parent, const char* name) {
     return w;
 }
 
-QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+QLabel* label(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
 
 QLabel* heading(const QString& text, QWidget* parent) {
     QLabel* l = label(text, parent);
@@ -66,8 +68,8 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override {
         const int textWidth = std::max(1, width - textIndent());
-        const QRect r = fontMetrics().boundingRect(QRect(0, 0, textWidth, 10000),
-                                                   Qt::TextWordWrap, text());
+        const QRect r =
+            fontMetrics().boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, text());
         return std::max(QCheckBox::sizeHint().height(), r.height() + 4);
     }
     QSize sizeHint() const override {
@@ -87,7 +89,8 @@ protected:
         indicator.rect.moveTop(2);
         p.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
         const QRect textRect = rect().adjusted(textIndent(), 0, 0, 0);
-        p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
+        p.drawItemText(textRect,
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
                        palette(), isEnabled(), text(), QPalette::WindowText);
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
@@ -162,8 +165,8 @@ void TConfigForm::buildGeneralPage() {
               QStringLiteral("Parent diretory (where new projects will default to)"), Edit2,
               SpeedButton1);
     v->addSpacing(8);
-    folderRow("Edit3", "SpeedButton2", QStringLiteral("Project directory (for the current project)"),
-              Edit3, SpeedButton2);
+    folderRow("Edit3", "SpeedButton2",
+              QStringLiteral("Project directory (for the current project)"), Edit3, SpeedButton2);
     v->addStretch();
     onClick(SpeedButton1, [this] { SpeedButton1Click(); });
     onClick(SpeedButton2, [this] { SpeedButton2Click(); });
@@ -183,8 +186,8 @@ void TConfigForm::buildBackupsPage() {
         grid->addWidget(label(after, page), r, 2);
         return s;
     };
-    SpinEdit5 = row(0, "SpinEdit5", QStringLiteral("Backup project every "),
-                    QStringLiteral("minute(s)"));
+    SpinEdit5 =
+        row(0, "SpinEdit5", QStringLiteral("Backup project every "), QStringLiteral("minute(s)"));
     SpinEdit6 = row(1, "SpinEdit6", QStringLiteral("Backup current scene every "),
                     QStringLiteral("minute(s)"));
     SpinEdit12 = row(2, "SpinEdit12", QStringLiteral("Keep "),
@@ -257,9 +260,11 @@ void TConfigForm::buildOutputPage() {
     auto* page = make<QWidget>(PageControl1, "TabSheet5");
     QVBoxLayout* v = pageLayout(page);
     v->addWidget(heading(QStringLiteral("Output to RTF"), page));
-    CheckBox6 = checkBox(page, "CheckBox6", QStringLiteral("Include chapter numbers and descriptions"));
+    CheckBox6 =
+        checkBox(page, "CheckBox6", QStringLiteral("Include chapter numbers and descriptions"));
     CheckBox7 = checkBox(page, "CheckBox7", QStringLiteral("Include unused or empty chapters"));
-    CheckBox5 = checkBox(page, "CheckBox5", QStringLiteral("Include scene numbers and descriptions"));
+    CheckBox5 =
+        checkBox(page, "CheckBox5", QStringLiteral("Include scene numbers and descriptions"));
     CheckBox8 = checkBox(page, "CheckBox8", QStringLiteral("Include unused or empty scenes"));
     for (QCheckBox* c : {CheckBox6, CheckBox7, CheckBox5, CheckBox8}) v->addWidget(c);
     v->addStretch();
@@ -296,22 +301,25 @@ void TConfigForm::buildViewPage() {
     left->addWidget(heading(QStringLiteral("Main window"), page));
     CheckBox1 = checkBox(page, "CheckBox1",
                          QStringLiteral("Save relative height/width of chapter/scene panes"));
-    CheckBox4 = checkBox(page, "CheckBox4",
-                         QStringLiteral("Save relative height/width of character/location/item panes"));
+    CheckBox4 =
+        checkBox(page, "CheckBox4",
+                 QStringLiteral("Save relative height/width of character/location/item panes"));
     left->addWidget(CheckBox1);
     left->addWidget(CheckBox4);
     left->addSpacing(4);
     left->addWidget(heading(QStringLiteral("Chapters"), page));
-    CheckBox11 = checkBox(page, "CheckBox11",
-                          QStringLiteral("Include chapter number at top of first scene in chapter"));
-    CheckBox10 = checkBox(
-        page, "CheckBox10",
-        QStringLiteral("Include chapter description at top of first scene in chapter"));
+    CheckBox11 =
+        checkBox(page, "CheckBox11",
+                 QStringLiteral("Include chapter number at top of first scene in chapter"));
+    CheckBox10 =
+        checkBox(page, "CheckBox10",
+                 QStringLiteral("Include chapter description at top of first scene in chapter"));
     left->addWidget(CheckBox11);
     left->addWidget(CheckBox10);
     left->addSpacing(4);
     left->addWidget(heading(QStringLiteral("Scenes"), page));
-    CheckBox2 = checkBox(page, "CheckBox2", QStringLiteral("Include scene number at top of scenes"));
+    CheckBox2 =
+        checkBox(page, "CheckBox2", QStringLiteral("Include scene number at top of scenes"));
     CheckBox3 =
         checkBox(page, "CheckBox3", QStringLiteral("Include scene description at top of scenes"));
     left->addWidget(CheckBox2);
@@ -322,8 +330,8 @@ void TConfigForm::buildViewPage() {
     right->setSpacing(2);
     right->addWidget(heading(QStringLiteral("Colors"), page));
     // The right column is the narrower one: its long caption wraps.
-    CheckBox9 = new WrappingCheckBox(QStringLiteral("Show Characters, Locations, and Items in color"),
-                                     page);
+    CheckBox9 = new WrappingCheckBox(
+        QStringLiteral("Show Characters, Locations, and Items in color"), page);
     CheckBox9->setObjectName(QStringLiteral("CheckBox9"));
     right->addWidget(CheckBox9);
     auto* grid = new QGridLayout;
@@ -354,7 +362,8 @@ void TConfigForm::buildBottomBar() {
     h->setContentsMargins(8, 7, 8, 7);
     Button4 = makeButton(bar, QStringLiteral("Button4"), QStringLiteral("&Reset To Defaults"),
                          QStringLiteral("reset"));
-    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"), QStringLiteral("ok"));
+    Button1 =
+        makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"), QStringLiteral("ok"));
     Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Cancel"),
                          QStringLiteral("cancel"));
     h->addWidget(Button4);
@@ -394,7 +403,9 @@ void TConfigForm::Button1Click() {
     accept();
 }
 
-void TConfigForm::Button2Click() { reject(); }
+void TConfigForm::Button2Click() {
+    reject();
+}
 
 void TConfigForm::Button3Click() {
     const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
@@ -410,8 +421,12 @@ void TConfigForm::Button4Click() {
         ResetConfig();
 }
 
-void TConfigForm::SpeedButton1Click() { pickFolder(Edit2); }
-void TConfigForm::SpeedButton2Click() { pickFolder(Edit3); }
+void TConfigForm::SpeedButton1Click() {
+    pickFolder(Edit2);
+}
+void TConfigForm::SpeedButton2Click() {
+    pickFolder(Edit3);
+}
 
 QFileDialog* TConfigForm::FileOpenDialog1() {
     if (!fileOpenDialog1_) {

@@ -193,24 +193,24 @@ void TConfigForm::LoadConfig() {
     for (const SettingKey& k : kKeys) {
         const QString section = QString::fromLatin1(k.section);
         const QString key = QString::fromLatin1(k.key);
-        std::visit(Visit{
-                       [&](auto h) {
-                           using H = decltype(h);
-                           if constexpr (std::is_same_v<H, EditHolder> ||
-                                         std::is_same_v<H, FontHolder>) {
-                               put(this, k, ini.readString(section, key, defaultText(k)), 0);
-                           } else if constexpr (std::is_same_v<H, CheckHolder>) {
-                               put(this, k, {}, ini.readBool(section, key, k.number != 0));
-                           } else if constexpr (std::is_same_v<H, ColorHolder>) {
-                               // An unreadable colour keeps the default (black).
-                               const auto c = ini.readColor(section, key);
-                               put(this, k, {}, int(c.value_or(quint32(k.number))));
-                           } else {
-                               put(this, k, {}, ini.readInteger(section, key, k.number));
-                           }
-                       },
-                   },
-                   k.holder);
+        std::visit(
+            Visit{
+                [&](auto h) {
+                    using H = decltype(h);
+                    if constexpr (std::is_same_v<H, EditHolder> || std::is_same_v<H, FontHolder>) {
+                        put(this, k, ini.readString(section, key, defaultText(k)), 0);
+                    } else if constexpr (std::is_same_v<H, CheckHolder>) {
+                        put(this, k, {}, ini.readBool(section, key, k.number != 0));
+                    } else if constexpr (std::is_same_v<H, ColorHolder>) {
+                        // An unreadable colour keeps the default (black).
+                        const auto c = ini.readColor(section, key);
+                        put(this, k, {}, int(c.value_or(quint32(k.number))));
+                    } else {
+                        put(this, k, {}, ini.readInteger(section, key, k.number));
+                    }
+                },
+            },
+            k.holder);
     }
 }
 
@@ -219,19 +219,16 @@ void TConfigForm::SaveConfig() {
     for (const SettingKey& k : kKeys) {
         const QString section = QString::fromLatin1(k.section);
         const QString key = QString::fromLatin1(k.key);
-        std::visit(Visit{
-                       [&](EditHolder h) { ini.writeString(section, key, (this->*h)->text()); },
-                       [&](FontHolder h) {
-                           ini.writeString(section, key, (this->*h)->currentText());
-                       },
-                       [&](SpinHolder h) { ini.writeInteger(section, key, (this->*h)->value()); },
-                       [&](CheckHolder h) {
-                           ini.writeBool(section, key, (this->*h)->isChecked());
-                       },
-                       [&](ColorHolder h) { ini.writeColor(section, key, (this->*h)->color()); },
-                       [&](FieldHolder h) { ini.writeInteger(section, key, this->*h); },
-                   },
-                   k.holder);
+        std::visit(
+            Visit{
+                [&](EditHolder h) { ini.writeString(section, key, (this->*h)->text()); },
+                [&](FontHolder h) { ini.writeString(section, key, (this->*h)->currentText()); },
+                [&](SpinHolder h) { ini.writeInteger(section, key, (this->*h)->value()); },
+                [&](CheckHolder h) { ini.writeBool(section, key, (this->*h)->isChecked()); },
+                [&](ColorHolder h) { ini.writeColor(section, key, (this->*h)->color()); },
+                [&](FieldHolder h) { ini.writeInteger(section, key, this->*h); },
+            },
+            k.holder);
     }
     ini.save();
 }

@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/inifile.h"
 
@@ -22,7 +22,7 @@ void check(bool ok, const char* what) {
 
 // The settings program's own keys, read whatever the input holds.
 const char* const kProbes[][2] = {
-    {"General", "ParentDir"}, {"Fonts", "H1Size"},    {"View", "ColorItem"},
+    {"General", "ParentDir"}, {"Fonts", "H1Size"},     {"View", "ColorItem"},
     {"View", "ChapterSize"},  {"Output", "SceneShow"}, {"Theme", "DefaultTheme"},
 };
 
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             check(again.readString(sections[i], keys[i][j], {}) == values[i][j], "value changed");
     }
     check(again.readString(QStringLiteral("NewProject"), QStringLiteral("ProjectName"), {}) ==
-              expectedExtra.left(IniFile::MaxValueLength) ||
+                  expectedExtra.left(IniFile::MaxValueLength) ||
               expectedExtra.size() > IniFile::MaxValueLength,
           "written value not read back");
     // No section or key appeared beyond the one written.

@@ -76,10 +76,9 @@ void fillToolBar(platform::WrapToolBar* bar, const std::vector<ButtonRow>& rows)
             bar->addSeparator(QLatin1String(row.name));
             continue;
         }
-        QToolButton* button =
-            bar->addButton(QLatin1String(row.name),
-                           platform::imageListIcon(platform::ImageSet::Main, row.image),
-                           QLatin1String(row.accessibleName), row.toggle);
+        QToolButton* button = bar->addButton(
+            QLatin1String(row.name), platform::imageListIcon(platform::ImageSet::Main, row.image),
+            QLatin1String(row.accessibleName), row.toggle);
         if (row.op)
             QObject::connect(button, &QToolButton::clicked, bar,
                              [op = row.op] { platform::guarded(op); });
@@ -90,18 +89,24 @@ void fillToolBar(platform::WrapToolBar* bar, const std::vector<ButtonRow>& rows)
 // when the context-menu key asked for it.
 void attachPopup(QWidget* control, QMenu* menu) {
     control->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(control, &QWidget::customContextMenuRequested, menu, [control, menu](QPoint pos) {
-        const bool fromKeyboard = !control->rect().contains(control->mapFromGlobal(QCursor::pos()));
-        menu->popup(fromKeyboard ? control->mapToGlobal(QPoint(0, 0)) : control->mapToGlobal(pos));
-    });
+    QObject::connect(control, &QWidget::customContextMenuRequested, menu,
+                     [control, menu](QPoint pos) {
+                         const bool fromKeyboard =
+                             !control->rect().contains(control->mapFromGlobal(QCursor::pos()));
+                         menu->popup(fromKeyboard ? control->mapToGlobal(QPoint(0, 0))
+                                                  : control->mapToGlobal(pos));
+                     });
 }
 
 }  // namespace
 
 void TMainForm::buildCommands() {
-    auto op = [this](void (TMainForm::*method)()) -> Op { return [this, method] { (this->*method)(); }; };
+    auto op = [this](void (TMainForm::*method)()) -> Op {
+        return [this, method] { (this->*method)(); };
+    };
     const char* none = nullptr;
 
+    // clang-format off
     const std::vector<MenuDef> mainMenu = {
         {"Projects1", "&Projects",
          {{"New1", "&New..."},
@@ -171,6 +176,7 @@ void TMainForm::buildCommands() {
          {{"About1", "&About...", none, showModal(AboutForm)},
           {"CheckForNewVersion1", "C&heck For New Version..."}}},
     };
+    // clang-format on
     for (const MenuDef& def : mainMenu) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(def.caption));
         menu->setObjectName(QLatin1String(def.name));
@@ -184,6 +190,7 @@ void TMainForm::buildCommands() {
         QWidget* attachedTo;
         std::vector<MenuRow> rows;
     };
+    // clang-format off
     PopupDef popups[] = {
         {PopupMenu4, "PopupMenu4", ListView2,
          {{"AddChapter1", "Add Chapter", none, op(&TMainForm::AddChapter)},
@@ -214,6 +221,7 @@ void TMainForm::buildCommands() {
           {"N18", "-"},
           {"DeleteItem1", "Delete Item(s)", none, op(&TMainForm::DeleteItem)}}},
     };
+    // clang-format on
     for (PopupDef& def : popups) {
         def.menu = new QMenu(this);
         def.menu->setObjectName(QLatin1String(def.name));
@@ -221,6 +229,7 @@ void TMainForm::buildCommands() {
         attachPopup(def.attachedTo, def.menu);
     }
 
+    // clang-format off
     fillToolBar(ToolBar1, {
         {"ToolButton1", -1},
         {"ToolButton2", 1, "New project"},
@@ -251,7 +260,9 @@ void TMainForm::buildCommands() {
         {"ToolButton60", 54, "Manage Items", showModal(ItemsForm)},
         {"ToolButton23", 22, "Delete Items", op(&TMainForm::DeleteItem)},
     });
+    // clang-format on
 
+    // clang-format off
     fillToolBar(ToolBar2, {
         {"ToolButton24", -1},
         {"ToolButton25", 23, "Previous scene"},
@@ -286,4 +297,5 @@ void TMainForm::buildCommands() {
         {"ToolButton54", 11, "Chapter header", op(&TMainForm::UpdateChapterScene), true},
         {"ToolButton55", 14, "Scene header", op(&TMainForm::UpdateChapterScene), true},
     });
+    // clang-format on
 }

@@ -4,6 +4,7 @@
 // The editor commands act on the scene editor whichever control has the
 // focus; the algorithms live in editor/commands.cpp.
 
+// clang-format off
 void TMainForm::SceneUndo() { editor::undo(RichEdit1); }
 void TMainForm::SceneRedo() { editor::redo(RichEdit1); }
 void TMainForm::Cut() { editor::cut(RichEdit1); }
@@ -21,3 +22,4 @@ void TMainForm::Header2() { editor::header(RichEdit1, editor::Header2Points); }
 void TMainForm::Header3() { editor::header(RichEdit1, editor::Header3Points); }
 void TMainForm::NormalText() { editor::normalText(RichEdit1); }
 void TMainForm::Bullets() { editor::bullets(RichEdit1); }
+// clang-format on

@@ -64,7 +64,6 @@ void nameHandle(QSplitter* splitter, int index, const char* name, const QString&
     handle->setAccessibleName(accessibleName);
 }
 
-
 // A label that keeps itself sized to its text when the font or style changes.
 class AutoSizeLabel : public QLabel {
 public:
@@ -350,6 +349,7 @@ void TMainForm::buildBible() {
     const QString shortName = QStringLiteral("Short Name");
     const QString shortDesc = QStringLiteral("Short Desc");
     const QString id = QStringLiteral("ID");
+    // clang-format off
     Tab tabs[] = {
         {"Characters", ListView3, "ListView3", QStringLiteral("Character list"),
          {{shortName, 100}, {QStringLiteral("Full Name"), 100}, {shortDesc, 200}, {id, 50}},
@@ -361,6 +361,7 @@ void TMainForm::buildBible() {
          {{shortName, 100}, {QStringLiteral("Long Name"), 100}, {shortDesc, 100}, {id, 25}},
          ImageSet::Items, false, ItemSplitter, "Splitter7", 2, Panel7, "Panel7", "Panel6"},
     };
+    // clang-format on
     for (Tab& tab : tabs) {
         auto* page = new QWidget(PageControl1);
         page->setObjectName(QStringLiteral("TabSheet%1").arg(QLatin1String(tab.title)));
@@ -372,8 +373,8 @@ void TMainForm::buildBible() {
                             tab.sorted);
         tab.details = named(new Panel(splitter, Panel::Bevel::Raised), tab.detailsName);
         tab.details->setCaption(QLatin1String(tab.caption));
-        tab.details->setAccessibleName(tab.accessibleName.replace(QLatin1String("list"),
-                                                                  QLatin1String("details")));
+        tab.details->setAccessibleName(
+            tab.accessibleName.replace(QLatin1String("list"), QLatin1String("details")));
         splitter->addPane(tab.list, false);
         splitter->addPane(tab.details, true);
         nameHandle(splitter, 1, tab.handleName,
@@ -422,10 +423,10 @@ void TMainForm::buildCharacterDetails() {
     Edit14->setReadOnly(true);
     Label27 = labelAt(p, "Label27", QStringLiteral("pounds"), 169, 185);
     Label28 = labelAt(p, "Label28", QStringLiteral("Birth"), 8, 214);
-    SpinEdit4 = spinAt(p, "SpinEdit4", {51, 208, 46, 22}, 1, 12, Label28,
-                       QStringLiteral("Birth month"));
-    SpinEdit5 = spinAt(p, "SpinEdit5", {103, 207, 46, 22}, 1, 31, nullptr,
-                       QStringLiteral("Birth day"));
+    SpinEdit4 =
+        spinAt(p, "SpinEdit4", {51, 208, 46, 22}, 1, 12, Label28, QStringLiteral("Birth month"));
+    SpinEdit5 =
+        spinAt(p, "SpinEdit5", {103, 207, 46, 22}, 1, 31, nullptr, QStringLiteral("Birth day"));
     SpinEdit6 = spinAt(p, "SpinEdit6", {155, 207, 62, 22}, 1500, 9999, nullptr,
                        QStringLiteral("Birth year"));
     Label29 = labelAt(p, "Label29", QStringLiteral("month"), 59, 228);
@@ -447,8 +448,8 @@ void TMainForm::buildCharacterDetails() {
         {Label8, "Label8", "Description",       {8, 306}, &Memo2,  "Memo2",  322, 121, "description"},
     });
     // clang-format on
-    detailsButtons(p, kind, {"SpeedButton38", "SpeedButton39", "SpeedButton40"}, 242,
-                   SpeedButton38, SpeedButton39, SpeedButton40);
+    detailsButtons(p, kind, {"SpeedButton38", "SpeedButton39", "SpeedButton40"}, 242, SpeedButton38,
+                   SpeedButton39, SpeedButton40);
 }
 
 void TMainForm::buildLocationItemDetails() {

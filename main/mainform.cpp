@@ -1,12 +1,12 @@
 #include "main/mainform.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <algorithm>
 
 #include "editor/commands.h"
 #include "editor/undoprecedence.h"
@@ -79,10 +79,16 @@ void TMainForm::FormCreate() {
     Edit14->setText(QStringLiteral("0"));
 }
 
-void TMainForm::Exit1Click() { close(); }
+void TMainForm::Exit1Click() {
+    close();
+}
 
-QAction* TMainForm::action(const QString& name) const { return findChild<QAction*>(name); }
-QToolButton* TMainForm::button(const QString& name) const { return findChild<QToolButton*>(name); }
+QAction* TMainForm::action(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+QToolButton* TMainForm::button(const QString& name) const {
+    return findChild<QToolButton*>(name);
+}
 
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);

@@ -67,8 +67,12 @@ void layOutHiddenPages(QTabWidget* tabs) {
 
 }  // namespace
 
-void setPaneHeight(QWidget* pane, int height) { setPaneExtent(pane, height); }
-void setPaneWidth(QWidget* pane, int width) { setPaneExtent(pane, width); }
+void setPaneHeight(QWidget* pane, int height) {
+    setPaneExtent(pane, height);
+}
+void setPaneWidth(QWidget* pane, int width) {
+    setPaneExtent(pane, width);
+}
 
 void TMainForm::FormActivate() {
     if (!FirstShow) return;

@@ -32,7 +32,8 @@ void addPlaceholderRows(platform::ReportList* list, TMultipleAddForm* dialog, co
     const int n = dialog->SpinEdit1->value();
     std::vector<platform::ReportList::Row> rows;
     for (int i = 1; i <= n; ++i)
-        rows.push_back({numbered(word, i), {QStringLiteral("Subitem1"), QStringLiteral("Subitem2")}});
+        rows.push_back(
+            {numbered(word, i), {QStringLiteral("Subitem1"), QStringLiteral("Subitem2")}});
     list->addRows(rows);
 }
 

@@ -28,9 +28,13 @@ CalendarPicker::CalendarPicker(QWidget* parent)
     connect(button_, &QToolButton::clicked, this, &CalendarPicker::showCalendar);
 }
 
-void CalendarPicker::setHint(const QString& hint) { edit_->setPlaceholderText(hint); }
+void CalendarPicker::setHint(const QString& hint) {
+    edit_->setPlaceholderText(hint);
+}
 
-QString CalendarPicker::hint() const { return edit_->placeholderText(); }
+QString CalendarPicker::hint() const {
+    return edit_->placeholderText();
+}
 
 void CalendarPicker::setDate(const QDate& date) {
     date_ = date;

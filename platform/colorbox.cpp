@@ -41,6 +41,7 @@ QColor ColorBox::toQColor(quint32 color, const QPalette& pal) {
     if ((color & 0xFF000000u) == 0)
         return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
     if ((color & 0xFF000000u) != 0xFF000000u) return pal.color(QPalette::Base);
+    // clang-format off
     switch (color & 0xFFu) {
         case 0: return pal.color(QPalette::Button);           // scroll bar
         case 1: return pal.color(QPalette::Dark);             // desktop
@@ -61,6 +62,7 @@ QColor ColorBox::toQColor(quint32 color, const QPalette& pal) {
         case 27: return pal.color(QPalette::Highlight).lighter(140);
         default: return pal.color(QPalette::Base);
     }
+    // clang-format on
 }
 
 void ColorBox::paintSwatches() {

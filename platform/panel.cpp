@@ -4,7 +4,9 @@
 
 namespace platform {
 
-Panel::Panel(QWidget* parent, Bevel bevel) : QFrame(parent) { setBevel(bevel); }
+Panel::Panel(QWidget* parent, Bevel bevel) : QFrame(parent) {
+    setBevel(bevel);
+}
 
 void Panel::setBevel(Bevel bevel) {
     if (bevel == Bevel::Raised) {

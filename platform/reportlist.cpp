@@ -73,7 +73,9 @@ void ReportList::setRowIcon(const QIcon& icon) {
     for (int i = 0; i < topLevelItemCount(); ++i) topLevelItem(i)->setIcon(0, icon);
 }
 
-int ReportList::rowCount() const { return topLevelItemCount(); }
+int ReportList::rowCount() const {
+    return topLevelItemCount();
+}
 
 QTreeWidgetItem* ReportList::makeItem(const Row& row) const {
     auto* item = new RowItem;  // owned by the list once inserted
@@ -115,7 +117,9 @@ void ReportList::removeRow(int pos) {
     std::unique_ptr<QTreeWidgetItem> taken(takeTopLevelItem(pos));
 }
 
-void ReportList::clearRows() { clear(); }
+void ReportList::clearRows() {
+    clear();
+}
 
 void ReportList::rearrange(const std::vector<int>& order) {
     // The items themselves move, so every cell and per-row property goes along.
@@ -179,7 +183,9 @@ ReportList::Row ReportList::row(int pos) const {
     return r;
 }
 
-QString ReportList::caption(int pos) const { return itemOrThrow(pos)->text(0); }
+QString ReportList::caption(int pos) const {
+    return itemOrThrow(pos)->text(0);
+}
 
 void ReportList::setCaption(int pos, const QString& caption) {
     itemOrThrow(pos)->setText(0, caption);
@@ -209,7 +215,9 @@ void ReportList::setRowSelected(int pos, bool selected) {
     if (QTreeWidgetItem* item = topLevelItem(pos)) item->setSelected(selected);
 }
 
-int ReportList::selectedCount() const { return int(selectedRows().size()); }
+int ReportList::selectedCount() const {
+    return int(selectedRows().size());
+}
 
 std::vector<int> ReportList::selectedRows() const {
     std::vector<int> rows;
@@ -240,7 +248,9 @@ void ReportList::resort() {
     sortItems(0, Qt::AscendingOrder);
 }
 
-void ReportList::setRowDragEnabled(bool enabled) { rowDrag_ = enabled; }
+void ReportList::setRowDragEnabled(bool enabled) {
+    rowDrag_ = enabled;
+}
 
 void ReportList::setDropHandlers(DragOverHandler over, DropHandler drop) {
     dragOver_ = std::move(over);
@@ -288,9 +298,9 @@ void ReportList::mouseReleaseEvent(QMouseEvent* event) {
     collapseOnRelease_ = -1;
     if (collapse >= 0) {
         if (collapse < rowCount())
-            selectionModel()->select(indexFromItem(topLevelItem(collapse)),
-                                     QItemSelectionModel::ClearAndSelect |
-                                         QItemSelectionModel::Rows);
+            selectionModel()->select(
+                indexFromItem(topLevelItem(collapse)),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         event->accept();
         return;
     }
@@ -317,7 +327,9 @@ bool ReportList::acceptsDrag(const QDropEvent* event) {
 }
 
 // Entering is the first move over the list: the owner is asked the same way.
-void ReportList::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+void ReportList::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
 
 void ReportList::dragMoveEvent(QDragMoveEvent* event) {
     if (acceptsDrag(event)) {

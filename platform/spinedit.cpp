@@ -43,7 +43,9 @@ void SpinEdit::stepBy(int steps) {
     selectAll();
 }
 
-QValidator::State SpinEdit::validate(QString&, int&) const { return QValidator::Acceptable; }
+QValidator::State SpinEdit::validate(QString&, int&) const {
+    return QValidator::Acceptable;
+}
 
 void SpinEdit::fixup(QString&) const {}
 

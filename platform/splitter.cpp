@@ -64,7 +64,9 @@ Splitter::Splitter(Qt::Orientation orientation, int handleWidth, QWidget* parent
     setOpaqueResize(true);
 }
 
-QSplitterHandle* Splitter::createHandle() { return new SnapHandle(orientation(), this); }
+QSplitterHandle* Splitter::createHandle() {
+    return new SnapHandle(orientation(), this);
+}
 
 void Splitter::addPane(QWidget* pane, bool stretch) {
     // A minimum of one pixel keeps QSplitter from imposing the pane's own

@@ -170,6 +170,7 @@ struct HeaderTable {
     std::uint64_t typeAt, offsetAt, sizeAt, alignAt;
 };
 
+// clang-format off
 constexpr HeaderTable kSectionTable{
     "the section table", "its section table is malformed",
     "the section table lies beyond the end of the file", kSectionHeaderSize, kShtNote,
@@ -178,6 +179,7 @@ constexpr HeaderTable kProgramHeaders{
     "the program headers", "its program headers are malformed",
     "the program headers lie beyond the end of the file", kProgramHeaderSize, kPtNote,
     0, 0x08, 0x20, 0x30};
+// clang-format on
 
 // Adds the note blocks that the table of `count` entries of `entrySize`
 // bytes at `offset` lists.

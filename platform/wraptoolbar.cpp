@@ -79,9 +79,13 @@ QWidget* WrapToolBar::addSeparator(const QString& name) {
     return gap;
 }
 
-int WrapToolBar::heightForWidth(int width) const { return layout()->heightForWidth(width); }
+int WrapToolBar::heightForWidth(int width) const {
+    return layout()->heightForWidth(width);
+}
 
-QSize WrapToolBar::sizeHint() const { return QSize(kButtonWidth, kRowHeight); }
+QSize WrapToolBar::sizeHint() const {
+    return QSize(kButtonWidth, kRowHeight);
+}
 
 void WrapToolBar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
   xvfb xauth fonts-dejavu-core xdotool
   desktop-file-utils appstream at-spi2-core python3-pyatspi dbus-daemon libglib2.0-bin librsvg2-bin

@@ -23,16 +23,18 @@ void TMainForm::AddChapter() {
     chapter.Total = 0;
     chapter.ShortDesc = QStringLiteral("ShortDesc");
     chapter.Status = TChapterStatus::Normal;
-    ListView2->addRow(chapter.Name, {QString::number(chapter.Scenes), QString::number(chapter.Words),
-                                     QString::number(chapter.Total), chapter.ShortDesc,
-                                     QString::number(chapter.Id)});
+    ListView2->addRow(chapter.Name, {QString::number(chapter.Scenes),
+                                     QString::number(chapter.Words), QString::number(chapter.Total),
+                                     chapter.ShortDesc, QString::number(chapter.Id)});
 }
 
 void TMainForm::AddChapters() {
     addPlaceholderRows(ListView2, AddChaptersForm, QStringLiteral("Chapter"));
 }
 
-void TMainForm::RenumberChapters() { renumberRows(ListView2, QStringLiteral("Chapter")); }
+void TMainForm::RenumberChapters() {
+    renumberRows(ListView2, QStringLiteral("Chapter"));
+}
 
 void TMainForm::DeleteChapter() {
     confirmRemoveSelected(ListView2, QStringLiteral("There are no chapters selected."),
@@ -60,7 +62,9 @@ void TMainForm::ListView2SelectItem() {
     ListView1->addRows(rows);
 }
 
-bool TMainForm::ListView2DragOver(QObject*, QPoint) { return true; }
+bool TMainForm::ListView2DragOver(QObject*, QPoint) {
+    return true;
+}
 
 void TMainForm::ListView2DragDrop(QObject* source, QPoint pos) {
     if (source != ListView2) {

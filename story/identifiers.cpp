@@ -7,9 +7,10 @@
 
 void requireFreeId() {
     if (story().IdCount >= IdMax)
-        throw platform::Error(QStringLiteral(
-            "All %1 story identifiers of this run are in use; nothing more can be added.")
-                                  .arg(IdMax));
+        throw platform::Error(
+            QStringLiteral(
+                "All %1 story identifiers of this run are in use; nothing more can be added.")
+                .arg(IdMax));
 }
 
 int issueId() {
@@ -24,4 +25,6 @@ int issueId() {
     return candidate;
 }
 
-int TMainForm::NewId() { return issueId(); }
+int TMainForm::NewId() {
+    return issueId();
+}

@@ -11,7 +11,9 @@ StoryState& state() {
 
 }  // namespace
 
-StoryState& story() { return state(); }
+StoryState& story() {
+    return state();
+}
 
 void seedStory() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();

@@ -13,7 +13,14 @@ class QPlainTextEdit;
 
 enum class TChapterStatus : std::uint8_t { Normal, UnusedChapter };
 enum class TSceneStatus : std::uint8_t { Outline, Draft, Edit1, Edit2, Done, UnusedScene };
-enum class TGender : std::uint8_t { FemaleMajor, FemaleMinor, MaleMajor, MaleMinor, OtherMajor, OtherMinor };
+enum class TGender : std::uint8_t {
+    FemaleMajor,
+    FemaleMinor,
+    MaleMajor,
+    MaleMinor,
+    OtherMajor,
+    OtherMinor
+};
 
 struct TChapter {
     int Id = 0;

@@ -43,14 +43,18 @@ void TMainForm::AddScenes() {
     addPlaceholderRows(ListView1, AddScenesForm, QStringLiteral("Scene"));
 }
 
-void TMainForm::RenumberScenes() { renumberRows(ListView1, QStringLiteral("Scene")); }
+void TMainForm::RenumberScenes() {
+    renumberRows(ListView1, QStringLiteral("Scene"));
+}
 
 void TMainForm::DeleteScene() {
     confirmRemoveSelected(ListView1, QStringLiteral("There are no scenes selected."),
                           QStringLiteral("Are you want to delete the selected scene(s)?"));
 }
 
-bool TMainForm::ListView1DragOver(QObject*, QPoint) { return true; }
+bool TMainForm::ListView1DragOver(QObject*, QPoint) {
+    return true;
+}
 
 void TMainForm::ListView1DragDrop(QObject* source, QPoint pos) {
     // Chapter rows dropped here are ignored without a word.

@@ -10,7 +10,9 @@
 
 namespace {
 
-QString settingsPath() { return TConfigForm::settingsFolder() + TConfigForm::settingsFileName(); }
+QString settingsPath() {
+    return TConfigForm::settingsFolder() + TConfigForm::settingsFileName();
+}
 
 QByteArray readSettings() {
     QFile f(settingsPath());
@@ -41,6 +43,7 @@ QString holderText(const TConfigForm& form, const QString& name) {
 
 // Every holder with the value it has after a load without a settings file.
 QList<QPair<QString, QString>> defaults(const QString& cwd) {
+    // clang-format off
     QList<QPair<QString, QString>> d = {
         {"Edit2", cwd},          {"Edit3", cwd},          {"SpinEdit5", "60"},
         {"SpinEdit6", "1"},      {"ComboBox1", "Tahoma"}, {"SpinEdit1", "16"},
@@ -49,6 +52,7 @@ QList<QPair<QString, QString>> defaults(const QString& cwd) {
         {"Edit4", "ProjectName"}, {"Edit5", "ProjectAuthor"}, {"Edit1", "Iceberg Classico"},
         {"ColorBox1", "clBlack"}, {"ColorBox2", "clBlack"}, {"ColorBox3", "clBlack"},
         {"SpinEdit12", "1"}};
+    // clang-format on
     for (int i = 7; i <= 11; ++i) d.append({QStringLiteral("SpinEdit%1").arg(i), "3"});
     for (int i = 1; i <= 11; ++i) d.append({QStringLiteral("CheckBox%1").arg(i), "0"});
     return d;
@@ -74,6 +78,7 @@ private Q_SLOTS:
     }
 
     void settingsLocation_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("appdata");  // "-": unset
         QTest::addColumn<QString>("folder");
         QTest::newRow("APPDATA followed by the folder name")
@@ -83,6 +88,7 @@ private Q_SLOTS:
             << QByteArray("") << QStringLiteral("/xdg/Quillary/");
         QTest::newRow("unset APPDATA: per-user config folder")
             << QByteArray("-") << QStringLiteral("/xdg/Quillary/");
+        // clang-format on
     }
     void settingsLocation() {
         QFETCH(QByteArray, appdata);
@@ -108,9 +114,9 @@ private Q_SLOTS:
         form.FormCreate();
         for (const auto& [name, value] : defaults(QDir::currentPath()))
             QCOMPARE(holderText(form, name) + " " + name, value + " " + name);
-        const QList<int> panes = {form.ChapterHeight,   form.ChapterWidth,   form.SceneHeight,
-                                  form.SceneWidth,      form.CharacterHeight, form.CharacterWidth,
-                                  form.LocationHeight,  form.LocationWidth,  form.ItemHeight,
+        const QList<int> panes = {form.ChapterHeight,  form.ChapterWidth,    form.SceneHeight,
+                                  form.SceneWidth,     form.CharacterHeight, form.CharacterWidth,
+                                  form.LocationHeight, form.LocationWidth,   form.ItemHeight,
                                   form.ItemWidth};
         QCOMPARE(panes, (QList<int>{300, 200, 300, 200, 150, 300, 300, 300, 300, 300}));
         QVERIFY(!QFile::exists(settingsPath()));
@@ -123,22 +129,23 @@ private Q_SLOTS:
         form.FormCreate();
         form.SaveConfig();
         const QString cwd = QDir::currentPath();
-        const QString expected = QStringLiteral(
-            "[General]\nParentDir=%1\nProjectDir=%1\n\n"
-            "[Backups]\nBackupProject=60\nBackupScene=1\n\n"
-            "[Fonts]\nH1Font=Tahoma\nH1Size=16\nH2Font=Tahoma\nH2Size=12\nH3Font=Tahoma\n"
-            "H3Size=10\nNormalFont=Tahoma\nNormalSize=8\n\n"
-            "[NewProject]\nProjectName=ProjectName\nProjectAuthor=ProjectAuthor\n"
-            "ProjectChapters=3\nProjectScenes=3\nProjectCharacters=3\nProjectLocations=3\n"
-            "ProjectItems=3\n\n"
-            "[Output]\nSceneShow=0\nChapterShow=0\nChapterUnused=0\nSceneUnused=0\n\n"
-            "[Theme]\nDefaultTheme=Iceberg Classico\n\n"
-            "[View]\nChapterSize=0\nCharacterSize=0\nChapterShow=0\nChapterDesc=0\n"
-            "SceneShow=0\nSceneDesc=0\nColorShow=0\nColorCharacter=clBlack\n"
-            "ColorLocation=clBlack\nColorItem=clBlack\nChapterHeight=300\nChapterWidth=200\n"
-            "SceneHeight=300\nSceneWidth=200\nCharacterHeight=150\nCharacterWidth=300\n"
-            "LocationHeight=300\nLocationWidth=300\nItemHeight=300\nItemWidth=300\n")
-                                     .arg(cwd);
+        const QString expected =
+            QStringLiteral(
+                "[General]\nParentDir=%1\nProjectDir=%1\n\n"
+                "[Backups]\nBackupProject=60\nBackupScene=1\n\n"
+                "[Fonts]\nH1Font=Tahoma\nH1Size=16\nH2Font=Tahoma\nH2Size=12\nH3Font=Tahoma\n"
+                "H3Size=10\nNormalFont=Tahoma\nNormalSize=8\n\n"
+                "[NewProject]\nProjectName=ProjectName\nProjectAuthor=ProjectAuthor\n"
+                "ProjectChapters=3\nProjectScenes=3\nProjectCharacters=3\nProjectLocations=3\n"
+                "ProjectItems=3\n\n"
+                "[Output]\nSceneShow=0\nChapterShow=0\nChapterUnused=0\nSceneUnused=0\n\n"
+                "[Theme]\nDefaultTheme=Iceberg Classico\n\n"
+                "[View]\nChapterSize=0\nCharacterSize=0\nChapterShow=0\nChapterDesc=0\n"
+                "SceneShow=0\nSceneDesc=0\nColorShow=0\nColorCharacter=clBlack\n"
+                "ColorLocation=clBlack\nColorItem=clBlack\nChapterHeight=300\nChapterWidth=200\n"
+                "SceneHeight=300\nSceneWidth=200\nCharacterHeight=150\nCharacterWidth=300\n"
+                "LocationHeight=300\nLocationWidth=300\nItemHeight=300\nItemWidth=300\n")
+                .arg(cwd);
         QCOMPARE(QString::fromUtf8(readSettings()), expected);
         // Saving again changes nothing.
         form.SaveConfig();
@@ -146,6 +153,7 @@ private Q_SLOTS:
     }
 
     void loadAndSave_data() {
+        // clang-format off
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
@@ -186,6 +194,7 @@ private Q_SLOTS:
             "Edit5", "  A. Writer  ", "\"  A. Writer  \"");
         row("theme name is only text", "Theme", "DefaultTheme", "No Such Theme", "Edit1",
             "No Such Theme", "No Such Theme");
+        // clang-format on
     }
     void loadAndSave() {
         QFETCH(QString, section);
@@ -303,7 +312,8 @@ private Q_SLOTS:
             QCOMPARE(answer.count(), 1);
             QCOMPARE(answer.first().caption, QStringLiteral("Error"));
             QCOMPARE(answer.first().icon, QMessageBox::Critical);
-            QCOMPARE(answer.first().text, QStringLiteral("Could not create configuration path ") + folder);
+            QCOMPARE(answer.first().text,
+                     QStringLiteral("Could not create configuration path ") + folder);
         }
         QCOMPARE(form.Edit4->text(), QStringLiteral("ProjectName"));
         QCOMPARE(form.SpinEdit5->value(), 60);
@@ -315,8 +325,8 @@ private Q_SLOTS:
             message = e.text();
         }
         QCOMPARE(answer.count(), 1);
-        QCOMPARE(message, QStringLiteral("Unable to write to ") + folder +
-                              TConfigForm::settingsFileName());
+        QCOMPARE(message,
+                 QStringLiteral("Unable to write to ") + folder + TConfigForm::settingsFileName());
     }
 
     // Read-only is honoured whoever runs the program; the file stays whole.
@@ -346,8 +356,8 @@ private Q_SLOTS:
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QStringList tabs;
         for (int i = 0; i < form.PageControl1->count(); ++i) tabs << form.PageControl1->tabText(i);
-        QCOMPARE(tabs, (QStringList{"General", "Backups", "Fonts", "New Projects", "Output", "Theme",
-                                    "View/Edit"}));
+        QCOMPARE(tabs, (QStringList{"General", "Backups", "Fonts", "New Projects", "Output",
+                                    "Theme", "View/Edit"}));
         // The captions of each page, in reading order.
         const QList<QStringList> captions = {
             {"Parent diretory (where new projects will default to)",
@@ -378,10 +388,10 @@ private Q_SLOTS:
             QCOMPARE(shown, captions[page]);
         }
         const QMap<QString, QPair<int, int>> limits = {
-            {"SpinEdit1", {6, 50}},   {"SpinEdit2", {6, 50}},   {"SpinEdit3", {6, 50}},
-            {"SpinEdit4", {6, 50}},   {"SpinEdit5", {1, 60}},   {"SpinEdit6", {1, 60}},
-            {"SpinEdit12", {1, 60}},  {"SpinEdit7", {1, 100}},  {"SpinEdit8", {1, 500}},
-            {"SpinEdit9", {1, 500}},  {"SpinEdit10", {1, 500}}, {"SpinEdit11", {1, 500}}};
+            {"SpinEdit1", {6, 50}},  {"SpinEdit2", {6, 50}},   {"SpinEdit3", {6, 50}},
+            {"SpinEdit4", {6, 50}},  {"SpinEdit5", {1, 60}},   {"SpinEdit6", {1, 60}},
+            {"SpinEdit12", {1, 60}}, {"SpinEdit7", {1, 100}},  {"SpinEdit8", {1, 500}},
+            {"SpinEdit9", {1, 500}}, {"SpinEdit10", {1, 500}}, {"SpinEdit11", {1, 500}}};
         for (auto it = limits.cbegin(); it != limits.cend(); ++it) {
             auto* s = form.findChild<platform::SpinEdit*>(it.key());
             QVERIFY(s);
@@ -394,10 +404,11 @@ private Q_SLOTS:
             QCOMPARE(box->findText(QStringLiteral("clDefault")), -1);
             QCOMPARE(box->findText(QStringLiteral("clNone")), -1);
         }
-        const QList<QPair<QPushButton*, QString>> buttons = {{form.Button4, "&Reset To Defaults"},
-                                                              {form.Button1, "&Ok"},
-                                                              {form.Button2, "&Cancel"},
-                                                              {form.Button3, "&Apply selected theme"}};
+        const QList<QPair<QPushButton*, QString>> buttons = {
+            {form.Button4, "&Reset To Defaults"},
+            {form.Button1, "&Ok"},
+            {form.Button2, "&Cancel"},
+            {form.Button3, "&Apply selected theme"}};
         for (const auto& [button, text] : buttons) {
             QCOMPARE(button->text(), text);
             QVERIFY(!button->isDefault());
@@ -415,17 +426,46 @@ private Q_SLOTS:
         form.FormCreate();
         QStringList rows;
         for (int i = 0; i < form.ListBox1->count(); ++i) rows << form.ListBox1->item(i)->text();
-        QCOMPARE(rows,
-                 (QStringList{"Amakrits", "Amethyst Kamri", "Aqua Graphite", "Aqua Light Slate",
-                              "Auric", "Carbon", "Charcoal Dark Slate", "Cobalt XEMedia",
-                              "Cyan Dusk", "Cyan Night", "Emerald Light Slate", "Glossy", "Glow",
-                              "Golden Graphite", "Iceberg Classico", "Lavender Classico", "Light",
-                              "Luna", "Metropolis UI Black", "Metropolis UI Blue",
-                              "Metropolis UI Dark", "Metropolis UI Green", "Obsidian", "Onyx Blue",
-                              "Ruby Graphite", "Sapphire Kamri", "Silver", "Sky", "Slate Classico",
-                              "Smokey Quartz Kamri", "Tablet Light", "TabletDark", "Turquoise Gray",
-                              "Windows", "Windows10", "Windows10 Blue", "Windows10 Dark",
-                              "Windows10 Green", "Windows10 Purple", "Windows10 SlateGray"}));
+        QCOMPARE(rows, (QStringList{"Amakrits",
+                                    "Amethyst Kamri",
+                                    "Aqua Graphite",
+                                    "Aqua Light Slate",
+                                    "Auric",
+                                    "Carbon",
+                                    "Charcoal Dark Slate",
+                                    "Cobalt XEMedia",
+                                    "Cyan Dusk",
+                                    "Cyan Night",
+                                    "Emerald Light Slate",
+                                    "Glossy",
+                                    "Glow",
+                                    "Golden Graphite",
+                                    "Iceberg Classico",
+                                    "Lavender Classico",
+                                    "Light",
+                                    "Luna",
+                                    "Metropolis UI Black",
+                                    "Metropolis UI Blue",
+                                    "Metropolis UI Dark",
+                                    "Metropolis UI Green",
+                                    "Obsidian",
+                                    "Onyx Blue",
+                                    "Ruby Graphite",
+                                    "Sapphire Kamri",
+                                    "Silver",
+                                    "Sky",
+                                    "Slate Classico",
+                                    "Smokey Quartz Kamri",
+                                    "Tablet Light",
+                                    "TabletDark",
+                                    "Turquoise Gray",
+                                    "Windows",
+                                    "Windows10",
+                                    "Windows10 Blue",
+                                    "Windows10 Dark",
+                                    "Windows10 Green",
+                                    "Windows10 Purple",
+                                    "Windows10 SlateGray"}));
         QVERIFY(form.ListBox1->selectedItems().isEmpty());
     }
 
@@ -438,7 +478,8 @@ private Q_SLOTS:
         QTest::mouseClick(form.Button2, Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QVERIFY(testsupport::showActive(&form));
-        QCOMPARE(form.PageControl1->tabText(form.PageControl1->currentIndex()), QStringLiteral("Theme"));
+        QCOMPARE(form.PageControl1->tabText(form.PageControl1->currentIndex()),
+                 QStringLiteral("Theme"));
     }
 
     void changeKeptAfterCancelThenSaved() {
@@ -466,8 +507,9 @@ private Q_SLOTS:
         form.FormCreate();
         QVERIFY(testsupport::showActive(&form));
         testsupport::BoxAnswer none(QMessageBox::No);
-        for (QWidget* focus : {static_cast<QWidget*>(form.Edit2), static_cast<QWidget*>(form.Button1),
-                               static_cast<QWidget*>(form.Button4)}) {
+        for (QWidget* focus :
+             {static_cast<QWidget*>(form.Edit2), static_cast<QWidget*>(form.Button1),
+              static_cast<QWidget*>(form.Button4)}) {
             focus->setFocus();
             for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
                 QTest::keyClick(focus, key);
@@ -495,7 +537,8 @@ private Q_SLOTS:
             testsupport::BoxAnswer answer(QMessageBox::No);
             QTest::mouseClick(form.Button4, Qt::LeftButton);
             QCOMPARE(answer.count(), 1);
-            QCOMPARE(answer.first().text, QStringLiteral("Are you sure?  This will reset ALL options!"));
+            QCOMPARE(answer.first().text,
+                     QStringLiteral("Are you sure?  This will reset ALL options!"));
             QCOMPARE(answer.first().caption, QStringLiteral("Warning"));
             QCOMPARE(answer.first().icon, QMessageBox::Warning);
             QCOMPARE(answer.first().buttons, QMessageBox::Yes | QMessageBox::No);
@@ -526,7 +569,9 @@ private Q_SLOTS:
         QCOMPARE(themes.activeName(), QStringLiteral("Iceberg Classico"));
         QCOMPARE(form.Edit1->text(), QStringLiteral("typed"));
 
-        form.ListBox1->findItems(QStringLiteral("Carbon"), Qt::MatchExactly).value(0)->setSelected(true);
+        form.ListBox1->findItems(QStringLiteral("Carbon"), Qt::MatchExactly)
+            .value(0)
+            ->setSelected(true);
         QTest::mouseClick(form.Button3, Qt::LeftButton);
         QCOMPARE(themes.activeName(), QStringLiteral("Carbon"));
         QCOMPARE(form.Edit1->text(), QStringLiteral("Carbon"));
@@ -596,7 +641,8 @@ private Q_SLOTS:
         QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
         QVERIFY(answer.seen());
         QCOMPARE(startedIn, QDir(cwd.path()).absolutePath());
-        QCOMPARE(form.Edit3->text(), confirm ? QDir(chosen.path()).absolutePath() : QStringLiteral("before"));
+        QCOMPARE(form.Edit3->text(),
+                 confirm ? QDir(chosen.path()).absolutePath() : QStringLiteral("before"));
     }
 };
 

@@ -14,7 +14,8 @@ QByteArray afterWrites(const QByteArray& file,
                        const std::vector<std::array<const char*, 3>>& writes) {
     IniFile ini = IniFile::fromBytes(file);
     for (const auto& [section, key, value] : writes)
-        ini.writeString(QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(value));
+        ini.writeString(QString::fromUtf8(section), QString::fromUtf8(key),
+                        QString::fromUtf8(value));
     return ini.toBytes();
 }
 
@@ -200,6 +201,7 @@ private Q_SLOTS:
     }
 
     void writing_data() {
+        // clang-format off
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
         QTest::addColumn<QByteArray>("expected");
@@ -239,6 +241,7 @@ private Q_SLOTS:
         QTest::newRow("value with outer blanks is quoted")
             << QByteArray() << afterWrites("", {{"S", "k", " a "}})
             << QByteArray("[S]\nk=\" a \"\n");
+        // clang-format on
     }
     void writing() {
         QFETCH(QByteArray, after);
@@ -372,7 +375,8 @@ private Q_SLOTS:
         if (kind == u"file") QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
         const auto folderPerms = QFile::permissions(dir.path());
         if (kind == u"folder")
-            QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            QVERIFY(
+                QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
         IniFile ini(path);
         ini.writeInteger(QStringLiteral("S"), QStringLiteral("k"), 2);

@@ -69,6 +69,7 @@ private Q_SLOTS:
 
     // Creation of the About box at start-up: the three outcomes of FormCreate.
     void aboutBoxCreation_data() {
+        // clang-format off
         QTest::addColumn<bool>("iconInWorkingDir");
         QTest::addColumn<bool>("versionReadable");
         QTest::addColumn<QString>("label");
@@ -82,6 +83,7 @@ private Q_SLOTS:
         QTest::newRow("version unreadable: layout label kept, picture not loaded")
             << true << false << version << false
             << QStringLiteral("Code: %1").arg(ENODATA);
+        // clang-format on
     }
     void aboutBoxCreation() {
         QFETCH(bool, iconInWorkingDir);
@@ -142,9 +144,9 @@ private Q_SLOTS:
                 off = offCentre(dialog);
                 // The version and the notice end before the column of picture buttons.
                 for (const QLabel* label : {about->Label1, about->Label2, about->Label3})
-                    textClear = textClear && label->x() + label->fontMetrics().horizontalAdvance(
-                                                              label->text()) <
-                                                 about->SpeedButton1->x();
+                    textClear = textClear &&
+                                label->x() + label->fontMetrics().horizontalAdvance(label->text()) <
+                                    about->SpeedButton1->x();
                 // Links, picture buttons, Enter and Esc all leave it open.
                 for (QWidget* w : std::initializer_list<QWidget*>{
                          about->LinkLabel1, about->LinkLabel2, about->LinkLabel4,

@@ -1,5 +1,3 @@
-#include <QtTest>
-
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
@@ -10,6 +8,7 @@
 #include <QTextList>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtTest>
 #include <functional>
 #include <memory>
 
@@ -61,7 +60,9 @@ void select(QTextEdit* edit, int from, int to) {
     edit->setTextCursor(cursor);
 }
 
-void caretAt(QTextEdit* edit, int position) { select(edit, position, position); }
+void caretAt(QTextEdit* edit, int position) {
+    select(edit, position, position);
+}
 
 // Format of the character at `position`.
 QTextCharFormat charAt(QTextEdit* edit, int position) {
@@ -70,8 +71,12 @@ QTextCharFormat charAt(QTextEdit* edit, int position) {
     return cursor.charFormat();
 }
 
-Style styleAt(QTextEdit* edit, int position) { return styleOf(charAt(edit, position)); }
-int sizeAt(QTextEdit* edit, int position) { return sizeOf(charAt(edit, position), edit->document()); }
+Style styleAt(QTextEdit* edit, int position) {
+    return styleOf(charAt(edit, position));
+}
+int sizeAt(QTextEdit* edit, int position) {
+    return sizeOf(charAt(edit, position), edit->document());
+}
 
 // Gives each character of the editor's text the style in `styles`.
 void paintStyles(QTextEdit* edit, const QList<int>& styles) {
@@ -85,7 +90,9 @@ void paintStyles(QTextEdit* edit, const QList<int>& styles) {
     }
 }
 
-QTextBlock block(QTextEdit* edit, int n) { return edit->document()->findBlockByNumber(n); }
+QTextBlock block(QTextEdit* edit, int n) {
+    return edit->document()->findBlockByNumber(n);
+}
 
 // Indent and offset given to the paragraphs a cursor over [from, to] touches.
 void setParagraphs(QTextEdit* edit, int from, int to, double indent, double offset) {
@@ -117,7 +124,6 @@ struct Window {
     }
 };
 
-
 // The main window shown and active, its scene editor holding `text` as one
 // undo step, and `focus` focused.
 void showWindow(const QString& text, QWidget* focus) {
@@ -145,6 +151,7 @@ private Q_SLOTS:
     // --- Character commands
 
     void characterCommandOnSelection_data() {
+        // clang-format off
         QTest::addColumn<QString>("command");
         QTest::addColumn<QList<int>>("before");  // style per character of "abcd"
         QTest::addColumn<int>("style");           // expected style of every character
@@ -167,6 +174,7 @@ private Q_SLOTS:
                                                << int(Bold | Underline) << 12;
         QTest::newRow("NormalText clears all flags")
             << "NormalText" << QList<int>{15, 15, 3, 0} << 0 << 8;
+        // clang-format on
     }
     void characterCommandOnSelection() {
         QFETCH(QString, command);
@@ -495,6 +503,7 @@ private Q_SLOTS:
     // --- Header preview
 
     void previewStates_data() {
+        // clang-format off
         QTest::addColumn<bool>("chapter");
         QTest::addColumn<bool>("scene");
         QTest::addColumn<int>("height");
@@ -505,6 +514,7 @@ private Q_SLOTS:
         QTest::newRow("both") << true << true << 80
                               << QStringList{"Chapter 1", "[Chapter description]", "Scene 1",
                                              "[Scene description]", ""};
+        // clang-format on
     }
     void previewStates() {
         QFETCH(bool, chapter);
@@ -601,6 +611,7 @@ private Q_SLOTS:
     }
 
     void toolbarCommandsActOnSceneEditor_data() {
+        // clang-format off
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("size");
@@ -616,6 +627,7 @@ private Q_SLOTS:
         QTest::newRow("Header 2") << "ToolButton49" << int(Bold) << 14 << int(Qt::AlignLeft) << false;
         QTest::newRow("Header 3") << "ToolButton50" << int(Bold) << 12 << int(Qt::AlignLeft) << false;
         QTest::newRow("Bullets") << "ToolButton52" << 0 << 8 << int(Qt::AlignLeft) << true;
+        // clang-format on
     }
     void toolbarCommandsActOnSceneEditor() {
         QFETCH(QString, button);
@@ -660,12 +672,15 @@ private Q_SLOTS:
                 if (page->widget(i)->isAncestorOf(target)) page->setCurrentIndex(i);
         showWindow(QStringLiteral("written"), target);
         QTest::keyClicks(target, QStringLiteral("typed"));
-        const QString fieldText = target->property(qobject_cast<QLineEdit*>(target) ? "text" : "plainText").toString();
+        const QString fieldText =
+            target->property(qobject_cast<QLineEdit*>(target) ? "text" : "plainText").toString();
         QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(edit->toPlainText(), QString());
         QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(edit->toPlainText(), QStringLiteral("written"));
-        QCOMPARE(target->property(qobject_cast<QLineEdit*>(target) ? "text" : "plainText").toString(), fieldText);
+        QCOMPARE(
+            target->property(qobject_cast<QLineEdit*>(target) ? "text" : "plainText").toString(),
+            fieldText);
         QVERIFY(fieldText.contains(QStringLiteral("typed")));
         QCOMPARE(QApplication::focusWidget(), target);
     }
@@ -706,7 +721,9 @@ private Q_SLOTS:
         QTest::keyClick(target, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(target->property(control == "Edit1" ? "text" : "plainText").toString(), QString());
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(target->property(control == "Edit1" ? "text" : "plainText").toString().endsWith("copy me"));
+        QVERIFY(target->property(control == "Edit1" ? "text" : "plainText")
+                    .toString()
+                    .endsWith("copy me"));
     }
 
     void bothCutButtons_data() {

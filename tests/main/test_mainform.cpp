@@ -1,15 +1,14 @@
-#include <QtTest>
-
 #include <QClipboard>
 #include <QTextEdit>
+#include <QtTest>
 
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "platform/calendarpicker.h"
 #include "platform/panel.h"
-#include "platform/wraptoolbar.h"
 #include "platform/reportlist.h"
 #include "platform/statusbar.h"
+#include "platform/wraptoolbar.h"
 #include "story/records.h"
 #include "tests/support/testsupport.h"
 
@@ -57,6 +56,7 @@ private Q_SLOTS:
     }
 
     void listColumns_data() {
+        // clang-format off
         QTest::addColumn<QString>("list");
         QTest::addColumn<QStringList>("headers");
         QTest::addColumn<QList<int>>("widths");
@@ -78,6 +78,7 @@ private Q_SLOTS:
         QTest::newRow("items") << "ListView5"
                                << QStringList{"Short Name", "Long Name", "Short Desc", "ID"}
                                << QList<int>{100, 100, 100, 25} << false;
+        // clang-format on
     }
     void listColumns() {
         QFETCH(QString, list);
@@ -97,6 +98,7 @@ private Q_SLOTS:
     }
 
     void menuCaptions_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
@@ -112,6 +114,7 @@ private Q_SLOTS:
         QTest::newRow("check version") << "CheckForNewVersion1" << "C&heck For New Version..."
                                        << "";
         QTest::newRow("search replace") << "SearchReplace1" << "Searc&h and Replace..." << "";
+        // clang-format on
     }
     void menuCaptions() {
         QFETCH(QString, name);
@@ -125,6 +128,7 @@ private Q_SLOTS:
     }
 
     void popupMenus_data() {
+        // clang-format off
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("chapters")
@@ -139,6 +143,7 @@ private Q_SLOTS:
         QTest::newRow("locations")
             << "PopupMenu2" << QStringList{"Add Location", "", "Delete Location(s)"};
         QTest::newRow("items") << "PopupMenu3" << QStringList{"Add Item", "", "Delete Item(s)"};
+        // clang-format on
     }
     void popupMenus() {
         QFETCH(QString, menu);
@@ -162,8 +167,7 @@ private Q_SLOTS:
         const QStringList main = names(MainForm->ToolBar1);
         QCOMPARE(main.size(), 28);
         QCOMPARE(main.first(), QStringLiteral("ToolButton1"));
-        QCOMPARE(main.mid(9, 3),
-                 (QStringList{"ToolButton10", "ToolButton11", "ToolButton56"}));
+        QCOMPARE(main.mid(9, 3), (QStringList{"ToolButton10", "ToolButton11", "ToolButton56"}));
         QCOMPARE(main.last(), QStringLiteral("ToolButton23"));
         const QStringList editor = names(MainForm->ToolBar2);
         QCOMPARE(editor.size(), 32);
@@ -202,8 +206,7 @@ private Q_SLOTS:
     void detailsButtonsCarryHints() {
         testsupport::FreshWindows windows;
         QCOMPARE(MainForm->SpeedButton38->toolTip(), QStringLiteral("Lock or unlock character"));
-        QCOMPARE(MainForm->SpeedButton43->toolTip(),
-                 QStringLiteral("Discard changes to location"));
+        QCOMPARE(MainForm->SpeedButton43->toolTip(), QStringLiteral("Discard changes to location"));
         QCOMPARE(MainForm->SpeedButton45->toolTip(), QStringLiteral("Save changes to item"));
         MainForm->SpeedButton41->click();
         QVERIFY(MainForm->SpeedButton41->isChecked());
@@ -221,6 +224,7 @@ private Q_SLOTS:
     }
 
     void commandsWithoutActionChangeNothing_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         for (const char* name : {"New1", "Open1", "Save1", "SaveAs1", "Export1", "Copy1", "Copy2",
                                  "Paste1", "Delete1", "Search1", "SearchReplace1",
@@ -230,6 +234,7 @@ private Q_SLOTS:
                                  "ToolButton6", "ToolButton25", "ToolButton26", "ToolButton28",
                                  "ToolButton29", "ToolButton30"})
             QTest::newRow(name) << name;
+        // clang-format on
     }
     void commandsWithoutActionChangeNothing() {
         QFETCH(QString, name);

@@ -66,6 +66,7 @@ private Q_SLOTS:
     }
 
     void detailsPanelsStretch_data() {
+        // clang-format off
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("buttons");
@@ -76,6 +77,7 @@ private Q_SLOTS:
         QTest::newRow("items") << "Panel7"
                                << QStringList{"Edit3", "Edit4", "Edit9", "Edit12", "Memo4"}
                                << QStringList{"SpeedButton44", "SpeedButton45", "SpeedButton46"};
+        // clang-format on
     }
     void detailsPanelsStretch() {
         QFETCH(QString, panel);

@@ -65,7 +65,8 @@ void dragMouse(QWidget* viewport, QPoint pos, Qt::KeyboardModifiers modifiers = 
 
 void fill(ReportList& list, int rows) {
     list.setColumns({{QStringLiteral("Chapter"), 70}, {QStringLiteral("Scenes"), 50}});
-    for (int i = 0; i < rows; ++i) list.addRow(QStringLiteral("Row %1").arg(i), {QString::number(i)});
+    for (int i = 0; i < rows; ++i)
+        list.addRow(QStringLiteral("Row %1").arg(i), {QString::number(i)});
 }
 
 bool showList(ReportList& list) {
@@ -73,7 +74,9 @@ bool showList(ReportList& list) {
     return testsupport::showExposed(&list);
 }
 
-std::vector<int> rows(std::initializer_list<int> r) { return std::vector<int>(r); }
+std::vector<int> rows(std::initializer_list<int> r) {
+    return std::vector<int>(r);
+}
 
 }  // namespace
 
@@ -108,9 +111,9 @@ void TestReportList::rowsKeepExactlyTheirSubItems() {
                      {QStringLiteral("Short Desc"), 50},
                      {QStringLiteral("ID"), 50}});
     const QIcon icon(QPixmap(16, 16));
-    list.addRow(QStringLiteral("Chapter 1"), {QStringLiteral("0"), QStringLiteral("0"),
-                                              QStringLiteral("0"), QStringLiteral("d"),
-                                              QStringLiteral("17")});
+    list.addRow(QStringLiteral("Chapter 1"),
+                {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("d"),
+                 QStringLiteral("17")});
     list.setRowIcon(icon);
     list.addRow(QStringLiteral("Chapter 2"), {QStringLiteral("a"), QStringLiteral("b")});
 
@@ -221,7 +224,7 @@ void TestReportList::settingACaptionResorts() {
     list.setCaption(0, QStringLiteral("Zed"));
     QCOMPARE(list.caption(2), QStringLiteral("Zed"));
     QCOMPARE(list.subItem(2, 0), QStringLiteral("0"));  // the cells move with it
-    QCOMPARE(list.selectedRows(), rows({2}));          // and so does the selection
+    QCOMPARE(list.selectedRows(), rows({2}));           // and so does the selection
     QCOMPARE(list.caption(0), QStringLiteral("Character 1"));
 
     list.setCaption(1, QStringLiteral("Character 10"));
@@ -288,6 +291,7 @@ void TestReportList::noInPlaceEditing() {
 }
 
 void TestReportList::dragStartRule_data() {
+    // clang-format off
     QTest::addColumn<bool>("dragEnabled");
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("pressModifiers");
@@ -313,6 +317,7 @@ void TestReportList::dragStartRule_data() {
                                   << false;
     QTest::newRow("press below the last row") << true << left << none << none << false << 5 << false;
     QTest::newRow("list without row drag") << false << left << none << none << true << 5 << false;
+    // clang-format on
 }
 
 void TestReportList::dragStartRule() {
@@ -385,7 +390,9 @@ void TestReportList::dropReachesOwnerWithSourceAndPoint() {
             over = {source, pos, over.count + 1};
             return acceptOver;
         },
-        [&](QObject* source, QPoint pos) { dropped = {source, pos, dropped.count + 1}; });
+        [&](QObject* source, QPoint pos) {
+            dropped = {source, pos, dropped.count + 1};
+        });
 
     // Within the list: from the mouse press to the owner's drop handler.
     const QPoint target = rowCenter(chapters, 0) + QPoint(3, 1);

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void initTestCase() { testsupport::initApp(); }
 
     void move_data() {
+        // clang-format off
         QTest::addColumn<int>("rows");
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<int>("dropRow");
@@ -51,6 +52,7 @@ private Q_SLOTS:
         QTest::newRow("drop row selected, more follow") << 5 << QList{0, 2, 4} << 2 << "2,1,3,5,4";
         QTest::newRow("drop row and its neighbour selected") << 5 << QList{1, 2, 4} << 1 << "1,2,3,5,4";
         QTest::newRow("drop row selected, all after it too") << 5 << QList{0, 3, 4} << 3 << "2,3,1,4,5";
+        // clang-format on
     }
     void move() {
         QFETCH(int, rows);

@@ -54,13 +54,21 @@ template <class R>
 QString checkKind(const char* name, const std::vector<R>& records, int count,
                   std::vector<R>& copies) {
     if (count < 0 || size_t(count) != records.size())
-        return QStringLiteral("%1: count %2 but %3 records").arg(name).arg(count).arg(records.size());
+        return QStringLiteral("%1: count %2 but %3 records")
+            .arg(name)
+            .arg(count)
+            .arg(records.size());
     if (size_t(count) < copies.size())
-        return QStringLiteral("%1: count fell from %2 to %3").arg(name).arg(copies.size()).arg(count);
+        return QStringLiteral("%1: count fell from %2 to %3")
+            .arg(name)
+            .arg(copies.size())
+            .arg(count);
     for (size_t i = 0; i < copies.size(); ++i)
         if (records[i] != copies[i])
             return QStringLiteral("%1: record %2 (Id %3) changed after its add")
-                .arg(name).arg(i).arg(copies[i].Id);
+                .arg(name)
+                .arg(i)
+                .arg(copies[i].Id);
     copies.insert(copies.end(), records.begin() + qsizetype(copies.size()), records.end());
     return {};
 }
@@ -96,7 +104,8 @@ QString checkRows() {
                  l->subItem(p, 1) == num.arg(c->Words) && l->subItem(p, 2) == num.arg(c->Total) &&
                  l->subItem(p, 3) == c->ShortDesc;
         }
-        if (!ok) return QStringLiteral("chapter row %1 has a bad shape: %2").arg(p).arg(rowText(l, p));
+        if (!ok)
+            return QStringLiteral("chapter row %1 has a bad shape: %2").arg(p).arg(rowText(l, p));
     }
     // Scene rows: a record's seven cells, or the two placeholders.
     for (int p = 0; p < MainForm->ListView1->rowCount(); ++p) {
@@ -113,7 +122,8 @@ QString checkRows() {
                  l->subItem(p, 2) == num.arg(c->Total) && l->subItem(p, 3) == u"Outline" &&
                  l->subItem(p, 5) == c->FileName && l->subItem(p, 6) == num.arg(c->ChapterId);
         }
-        if (!ok) return QStringLiteral("scene row %1 has a bad shape: %2").arg(p).arg(rowText(l, p));
+        if (!ok)
+            return QStringLiteral("scene row %1 has a bad shape: %2").arg(p).arg(rowText(l, p));
     }
     // Bible rows: long name, short description and the identifier of a record of the kind.
     const auto bible = [&](const platform::ReportList* l, const char* name, auto& records,
@@ -127,7 +137,11 @@ QString checkRows() {
                 ok = r && l->caption(p) == r->ShortName && l->subItem(p, 0) == longName(*r) &&
                      l->subItem(p, 1) == r->ShortDesc;
             }
-            if (!ok) return QStringLiteral("%1 row %2 has a bad shape: %3").arg(name).arg(p).arg(rowText(l, p));
+            if (!ok)
+                return QStringLiteral("%1 row %2 has a bad shape: %3")
+                    .arg(name)
+                    .arg(p)
+                    .arg(rowText(l, p));
         }
         return {};
     };
@@ -153,20 +167,26 @@ QString checkInvariants(Snapshot& snap) {
         if (id < 0 || id >= IdMax) return QStringLiteral("identifier %1 out of range").arg(id);
         if (!seen.insert(id).second) return QStringLiteral("identifier %1 issued twice").arg(id);
     }
-    for (const QString& e : {checkKind("chapter", s.Chapters, s.ChapterCount, snap.chapters),
-                             checkKind("scene", s.Scenes, s.SceneCount, snap.scenes),
-                             checkKind("character", s.Characters, s.CharacterCount, snap.characters),
-                             checkKind("location", s.Locations, s.LocationCount, snap.locations),
-                             checkKind("item", s.Items, s.ItemCount, snap.items)})
+    for (const QString& e :
+         {checkKind("chapter", s.Chapters, s.ChapterCount, snap.chapters),
+          checkKind("scene", s.Scenes, s.SceneCount, snap.scenes),
+          checkKind("character", s.Characters, s.CharacterCount, snap.characters),
+          checkKind("location", s.Locations, s.LocationCount, snap.locations),
+          checkKind("item", s.Items, s.ItemCount, snap.items)})
         if (!e.isEmpty()) return e;
     // Every record holds an identifier of the pool, and no two records share one.
     std::set<int> owned;
     const auto own = [&](int id) { return seen.count(id) == 1 && owned.insert(id).second; };
-    for (const auto& r : s.Chapters) if (!own(r.Id)) return QStringLiteral("chapter Id %1 not unique or not issued").arg(r.Id);
-    for (const auto& r : s.Scenes) if (!own(r.Id)) return QStringLiteral("scene Id %1 not unique or not issued").arg(r.Id);
-    for (const auto& r : s.Characters) if (!own(r.Id)) return QStringLiteral("character Id %1 not unique or not issued").arg(r.Id);
-    for (const auto& r : s.Locations) if (!own(r.Id)) return QStringLiteral("location Id %1 not unique or not issued").arg(r.Id);
-    for (const auto& r : s.Items) if (!own(r.Id)) return QStringLiteral("item Id %1 not unique or not issued").arg(r.Id);
+    for (const auto& r : s.Chapters)
+        if (!own(r.Id)) return QStringLiteral("chapter Id %1 not unique or not issued").arg(r.Id);
+    for (const auto& r : s.Scenes)
+        if (!own(r.Id)) return QStringLiteral("scene Id %1 not unique or not issued").arg(r.Id);
+    for (const auto& r : s.Characters)
+        if (!own(r.Id)) return QStringLiteral("character Id %1 not unique or not issued").arg(r.Id);
+    for (const auto& r : s.Locations)
+        if (!own(r.Id)) return QStringLiteral("location Id %1 not unique or not issued").arg(r.Id);
+    for (const auto& r : s.Items)
+        if (!own(r.Id)) return QStringLiteral("item Id %1 not unique or not issued").arg(r.Id);
     return checkRows();
 }
 
@@ -185,7 +205,9 @@ void TestRandomCommands::randomCommands() {
     testsupport::FreshWindows windows(seed);
     MainForm->show();
     std::mt19937 rng(seed);
-    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const auto pick = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
 
     // A random subset of a list's rows becomes the selection.
     const auto selectRandom = [&](platform::ReportList* l) {
@@ -209,7 +231,9 @@ void TestRandomCommands::randomCommands() {
         }
         return QPoint(5, l->viewport()->height() - 2);
     };
-    const auto trigger = [](const char* name) { MainForm->action(QString::fromLatin1(name))->trigger(); };
+    const auto trigger = [](const char* name) {
+        MainForm->action(QString::fromLatin1(name))->trigger();
+    };
     const auto randomText = [&](int len) {
         static const QString chars = QStringLiteral("abcXYZ 0123456789-+$.,;'\"");
         QString t;
@@ -221,6 +245,7 @@ void TestRandomCommands::randomCommands() {
         const char* name;
         std::function<void()> run;
     };
+    // clang-format off
     const std::vector<Command> commands = {
         {"AddChapter", [&] { pick(0, 1) ? trigger("AddChapter2") : MainForm->AddChapter(); }},
         {"AddScene", [&] { pick(0, 1) ? trigger("AddScene2") : MainForm->AddScene(); }},
@@ -286,10 +311,12 @@ void TestRandomCommands::randomCommands() {
         {"SaveConfig", [&] { trigger("SaveConfiguration1"); }},
         {"ResetConfig", [&] { ConfigForm->ResetConfig(); }},
     };
+    // clang-format on
 
     Snapshot snap;
     QString failure = checkInvariants(snap);
-    QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1 at start: %2").arg(seed).arg(failure)));
+    QVERIFY2(failure.isEmpty(),
+             qPrintable(QStringLiteral("seed %1 at start: %2").arg(seed).arg(failure)));
     std::vector<int> counts(commands.size(), 0);
     int errors = 0;
     for (int step = 0; step < steps; ++step) {
@@ -311,16 +338,20 @@ void TestRandomCommands::randomCommands() {
         QVERIFY2(failure.isEmpty(),
                  qPrintable(QStringLiteral("seed %1 (set QUILLARY_RANDOM_SEED to replay), step %2, "
                                            "after %3: %4")
-                                .arg(seed).arg(step).arg(QLatin1String(commands[which].name), failure)));
+                                .arg(seed)
+                                .arg(step)
+                                .arg(QLatin1String(commands[which].name), failure)));
     }
     QStringList summary;
     for (size_t i = 0; i < commands.size(); ++i)
         summary << QStringLiteral("%1 %2").arg(QLatin1String(commands[i].name)).arg(counts[i]);
     const StoryState& s = story();
-    qInfo("seed %u, %d commands (%d stopped by a reported error): %s; records: %d chapters, %d scenes, %d characters, "
-          "%d locations, %d items",
-          seed, steps, errors, qPrintable(summary.join(QStringLiteral(", "))), s.ChapterCount,
-          s.SceneCount, s.CharacterCount, s.LocationCount, s.ItemCount);
+    qInfo(
+        "seed %u, %d commands (%d stopped by a reported error): %s; records: %d chapters, %d "
+        "scenes, %d characters, "
+        "%d locations, %d items",
+        seed, steps, errors, qPrintable(summary.join(QStringLiteral(", "))), s.ChapterCount,
+        s.SceneCount, s.CharacterCount, s.LocationCount, s.ItemCount);
 }
 
 QTEST_MAIN(TestRandomCommands)

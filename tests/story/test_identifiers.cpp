@@ -1,5 +1,4 @@
 #include <QtTest>
-
 #include <set>
 
 #include "platform/errors.h"

@@ -43,7 +43,8 @@ void sendMove(QWidget* to, QPoint at, Qt::KeyboardModifiers modifiers) {
 // `to` at a point. A drag that starts runs its own loop until the release;
 // the release is queued so that it arrives inside that loop, or right after
 // the move when no drag started.
-void dragRow(ReportList* from, int row, Qt::KeyboardModifiers modifiers, ReportList* to, QPoint at) {
+void dragRow(ReportList* from, int row, Qt::KeyboardModifiers modifiers, ReportList* to,
+             QPoint at) {
     const QPoint start = rowPoint(from, row);
     bool released = false;
     QTimer::singleShot(0, to, [&] {
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void cleanup() { windows_.reset(); }
 
     void drag_data() {
+        // clang-format off
         QTest::addColumn<bool>("fromChapters");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<bool>("toChapters");
@@ -94,6 +96,7 @@ private Q_SLOTS:
             << true << Qt::KeyboardModifiers{Qt::ShiftModifier} << true << ch << sc << "";
         QTest::newRow("Ctrl held starts no drag")
             << true << Qt::KeyboardModifiers{Qt::ControlModifier} << true << ch << sc << "";
+        // clang-format on
     }
     void drag() {
         QFETCH(bool, fromChapters);

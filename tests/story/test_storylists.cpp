@@ -31,10 +31,11 @@ struct ListUnderTest {
 
 ListUnderTest listOf(Kind kind) {
     if (kind == Kind::Chapters)
-        return {MainForm->ListView2, "Chapter", "AddChapter2", "AddMultipleChapters2",
-                "RenumberChapters2", "DeleteChapters2", AddChaptersForm, AddChaptersForm->SpinEdit1};
-    return {MainForm->ListView1, "Scene", "AddScene2", "AddMultipleScenes1",
-            "RenumberScenes2", "DeleteScenes3", AddScenesForm, AddScenesForm->SpinEdit1};
+        return {
+            MainForm->ListView2, "Chapter",         "AddChapter2",   "AddMultipleChapters2",
+            "RenumberChapters2", "DeleteChapters2", AddChaptersForm, AddChaptersForm->SpinEdit1};
+    return {MainForm->ListView1, "Scene",         "AddScene2",   "AddMultipleScenes1",
+            "RenumberScenes2",   "DeleteScenes3", AddScenesForm, AddScenesForm->SpinEdit1};
 }
 
 void trigger(const QString& name) {
@@ -82,9 +83,14 @@ Rows sceneRowsOf(int chapterId) {
     Rows expected;
     for (const TScene& s : story().Scenes)
         if (s.ChapterId == chapterId)
-            expected << QStringList{s.Name,     s.ShortDesc,  QString::number(s.Words),
-                                    QString::number(s.Total), "Outline", QString::number(s.Id),
-                                    s.FileName, QString::number(chapterId)};
+            expected << QStringList{s.Name,
+                                    s.ShortDesc,
+                                    QString::number(s.Words),
+                                    QString::number(s.Total),
+                                    "Outline",
+                                    QString::number(s.Id),
+                                    s.FileName,
+                                    QString::number(chapterId)};
     return expected;
 }
 
@@ -98,7 +104,8 @@ struct Records {
 Records records() {
     const StoryState& s = story();
     Records r{s.ChapterCount, s.SceneCount, s.IdCount, s.Ids, {}, {}};
-    for (const TChapter& c : s.Chapters) r.chapters << QStringLiteral("%1/%2").arg(c.Id).arg(c.Name);
+    for (const TChapter& c : s.Chapters)
+        r.chapters << QStringLiteral("%1/%2").arg(c.Id).arg(c.Name);
     for (const TScene& c : s.Scenes)
         r.scenes << QStringLiteral("%1/%2/%3").arg(c.Id).arg(c.ChapterId).arg(c.Name);
     return r;
@@ -158,11 +165,12 @@ private Q_SLOTS:
         QCOMPARE(first.ChapterId, a.Id);
         QCOMPARE(first.FileName, QStringLiteral("scene%1.rtf").arg(first.Id));
         QCOMPARE(s.Scenes[0].ChapterId, b.Id);
-        QCOMPARE(rows(MainForm->ListView1),
-                 (Rows{{"Scene 2", "ShortDesc", "0", "0", "Outline", QString::number(first.Id),
-                        first.FileName, QString::number(a.Id)},
-                       {"Scene 3", "ShortDesc", "0", "0", "Outline", QString::number(s.Scenes[2].Id),
-                        s.Scenes[2].FileName, QString::number(a.Id)}}));
+        QCOMPARE(
+            rows(MainForm->ListView1),
+            (Rows{{"Scene 2", "ShortDesc", "0", "0", "Outline", QString::number(first.Id),
+                   first.FileName, QString::number(a.Id)},
+                  {"Scene 3", "ShortDesc", "0", "0", "Outline", QString::number(s.Scenes[2].Id),
+                   s.Scenes[2].FileName, QString::number(a.Id)}}));
 
         // Rows of the multiple add have two sub-items and nothing behind them.
         for (Kind kind : {Kind::Chapters, Kind::Scenes}) {
@@ -201,6 +209,7 @@ private Q_SLOTS:
     }
 
     void multipleAdd_data() {
+        // clang-format off
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("close");  // Button1, Button2 or the close box
@@ -213,6 +222,7 @@ private Q_SLOTS:
             QTest::addRow("%sOK with 0", k) << kind << "0" << "Button1" << 0;
             QTest::addRow("%s250 clamped to 100 on OK", k) << kind << "250" << "Button1" << 100;
         }
+        // clang-format on
     }
     void multipleAdd() {
         QFETCH(Kind, kind);
@@ -249,12 +259,14 @@ private Q_SLOTS:
         QCOMPARE(t.list->rowCount(), existing.size() + added);
         QCOMPARE(rows(t.list).mid(0, existing.size()), existing);
         for (int i = 1; i <= added; ++i)
-            QCOMPARE(cells(t.list, existing.size() + i - 1),
-                     (QStringList{QStringLiteral("%1 %2").arg(t.word).arg(i), "Subitem1", "Subitem2"}));
+            QCOMPARE(
+                cells(t.list, existing.size() + i - 1),
+                (QStringList{QStringLiteral("%1 %2").arg(t.word).arg(i), "Subitem1", "Subitem2"}));
         QVERIFY(records() == before);
     }
 
     void remove_data() {
+        // clang-format off
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<QMessageBox::StandardButton>("answer");
@@ -274,6 +286,7 @@ private Q_SLOTS:
             QTest::addRow("%stwo non-adjacent rows", k)
                 << kind << QList{1, 3} << QMessageBox::Yes << question << QList{0, 2, 4};
         }
+        // clang-format on
     }
     void remove() {
         QFETCH(Kind, kind);
@@ -302,6 +315,7 @@ private Q_SLOTS:
 
     // Drops reached through the list's handlers with a point in the list.
     void drop_data() {
+        // clang-format off
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<int>("onto");  // -1: below the last row
@@ -313,6 +327,7 @@ private Q_SLOTS:
             QTest::addRow("%sa row onto itself", k) << kind << QList{2} << 2 << QList{0, 1, 2, 3, 4};
             QTest::addRow("%stwo rows below the last row", k) << kind << QList{0, 2} << -1 << QList{1, 3, 4, 0, 2};
         }
+        // clang-format on
     }
     void drop() {
         QFETCH(Kind, kind);
@@ -324,8 +339,8 @@ private Q_SLOTS:
         const Rows all = rows(t.list);
         clickSelect(t.list, selected);
         const Records before = records();
-        const QPoint point = onto >= 0 ? rowPoint(t.list, onto)
-                                       : rowPoint(t.list, 4) + QPoint(0, 20);
+        const QPoint point =
+            onto >= 0 ? rowPoint(t.list, onto) : rowPoint(t.list, 4) + QPoint(0, 20);
 
         testsupport::BoxAnswer none(QMessageBox::Ok);
         QVERIFY(kind == Kind::Chapters ? MainForm->ListView2DragOver(t.list, point)
@@ -408,7 +423,8 @@ private Q_SLOTS:
         QCOMPARE(rows(MainForm->ListView1), sceneRowsOf(a));
 
         // A moved chapter row keeps its ID cell and still lists its scenes.
-        MainForm->ListView2DragDrop(MainForm->ListView2, rowPoint(MainForm->ListView2, 1) + QPoint(0, 20));
+        MainForm->ListView2DragDrop(MainForm->ListView2,
+                                    rowPoint(MainForm->ListView2, 1) + QPoint(0, 20));
         QCOMPARE(MainForm->ListView2->caption(1), QStringLiteral("Chapter 1"));
         clickSelect(MainForm->ListView2, {0});
         QCOMPARE(rows(MainForm->ListView1), sceneRowsOf(b));
@@ -419,6 +435,7 @@ private Q_SLOTS:
     // Adding a scene needs exactly one selected chapter row, and one that
     // has an ID cell; a refused add changes nothing.
     void addSceneRefused_data() {
+        // clang-format off
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
@@ -428,6 +445,7 @@ private Q_SLOTS:
         QTest::newRow("two chapters selected") << QList{0, 1} << "Warning" << one << QMessageBox::Warning;
         QTest::newRow("row of the multiple add")
             << QList{2} << "Quillary" << "List index out of bounds (4)" << QMessageBox::Critical;
+        // clang-format on
     }
     void addSceneRefused() {
         QFETCH(QList<int>, selected);

@@ -1,8 +1,8 @@
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
-#include <QDialog>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -59,7 +59,9 @@ FreshWindows::FreshWindows(unsigned seed) {
     createWindows();
 }
 
-FreshWindows::~FreshWindows() { destroyWindows(); }
+FreshWindows::~FreshWindows() {
+    destroyWindows();
+}
 
 bool showExposed(QWidget* window) {
     window->show();
@@ -108,9 +110,9 @@ void AnswerEveryModal::onModal(QWidget* modal) {
     ++seen_;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         texts_ << box->text();
-        const QMessageBox::StandardButton want =
-            box->button(QMessageBox::Yes) ? (yes_ ? QMessageBox::Yes : QMessageBox::No)
-                                          : QMessageBox::Ok;
+        const QMessageBox::StandardButton want = box->button(QMessageBox::Yes)
+                                                     ? (yes_ ? QMessageBox::Yes : QMessageBox::No)
+                                                     : QMessageBox::Ok;
         if (QAbstractButton* button = box->button(want))
             button->click();
         else
