@@ -110,6 +110,11 @@ void Story::applyFields(const std::vector<FieldEdit>& edits, bool after) {
             sceneRows[p->outer].push_back(p->inner);
         }
     }
+    outlineRowsChanged(std::move(chapterRows), std::move(sceneRows));
+}
+
+void Story::outlineRowsChanged(std::vector<int> chapterRows,
+                               std::map<int, std::vector<int>> sceneRows) {
     if (!chapterRows.empty()) {
         sortUnique(chapterRows);
         Q_EMIT rowsChanged(ListRef::chapters(), toList(chapterRows));

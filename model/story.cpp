@@ -283,15 +283,7 @@ void Story::setWordCounts(const std::vector<WordCount>& counts) {
         }
     }
     if (chapterRows.empty() && sceneRows.empty()) return;
-    if (!chapterRows.empty()) {
-        sortUnique(chapterRows);
-        Q_EMIT rowsChanged(ListRef::chapters(), toList(chapterRows));
-    }
-    for (auto& [chapterPos, positions] : sceneRows) {
-        sortUnique(positions);
-        Q_EMIT rowsChanged(ListRef::scenes(data_.chapters[size_t(chapterPos)].chapter.Id),
-                           toList(positions));
-    }
+    outlineRowsChanged(std::move(chapterRows), std::move(sceneRows));
     afterChange();
 }
 
