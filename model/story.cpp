@@ -4,7 +4,11 @@
 #include <chrono>
 #include <map>
 
+#include "model/listedit.h"
+
 namespace model {
+
+using namespace listedit;
 
 namespace {
 
@@ -27,10 +31,6 @@ QString kindWord(ListKind kind) {
             return QStringLiteral("item");
     }
     return {};
-}
-
-QList<int> toList(const std::vector<int>& v) {
-    return QList<int>(v.begin(), v.end());
 }
 
 }  // namespace
@@ -283,19 +283,7 @@ void Story::setWordCounts(const std::vector<WordCount>& counts) {
         }
     }
     if (chapterRows.empty() && sceneRows.empty()) return;
-    const auto tidy = [](std::vector<int>& v) {
-        std::sort(v.begin(), v.end());
-        v.erase(std::unique(v.begin(), v.end()), v.end());
-    };
-    if (!chapterRows.empty()) {
-        tidy(chapterRows);
-        Q_EMIT rowsChanged(ListRef::chapters(), toList(chapterRows));
-    }
-    for (auto& [chapterPos, positions] : sceneRows) {
-        tidy(positions);
-        Q_EMIT rowsChanged(ListRef::scenes(data_.chapters[size_t(chapterPos)].chapter.Id),
-                           toList(positions));
-    }
+    outlineRowsChanged(std::move(chapterRows), std::move(sceneRows));
     afterChange();
 }
 
@@ -328,22 +316,12 @@ void Story::deleteBible(ListKind kind, std::vector<T>& records, const QList<int>
         positions.push_back(p->outer);
     }
     if (positions.empty()) return;
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    sortUnique(positions);
     std::vector<int> removedIds;
-    std::vector<T> kept;
-    kept.reserve(records.size() - positions.size());
-    size_t next = 0;
-    for (int pos = 0; pos < int(records.size()); ++pos) {
-        if (next < positions.size() && positions[next] == pos) {
-            ++next;
-            removedIds.push_back(records[size_t(pos)].Id);
-            ids_.release(records[size_t(pos)].Id);
-        } else {
-            kept.push_back(std::move(records[size_t(pos)]));
-        }
+    for (const T& record : takeAt(records, positions)) {
+        removedIds.push_back(record.Id);
+        ids_.release(record.Id);
     }
-    records = std::move(kept);
     placesStale_ = true;
     Q_EMIT rowsRemoved({kind, -1}, toList(positions), toList(removedIds));
     afterChange();
@@ -367,8 +345,7 @@ void Story::updateBible(ListKind kind, std::vector<T>& records, const std::vecto
         changed.push_back(positions[i]);
     }
     if (changed.empty()) return;
-    std::sort(changed.begin(), changed.end());
-    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    sortUnique(changed);
     Q_EMIT rowsChanged({kind, -1}, toList(changed));
     afterChange();
 }

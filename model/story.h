@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -227,6 +228,10 @@ private:
     void reorder(ListRef list, const Order& order);
     void applyFields(const std::vector<FieldEdit>& edits, bool after);
     void sceneCountChanged(int chapterPos);
+    // Sends rowsChanged for the chapter rows and, per chapter position, the
+    // scene rows given (any order, repeats allowed).
+    void outlineRowsChanged(std::vector<int> chapterRows,
+                            std::map<int, std::vector<int>> sceneRows);
 
     FieldEdit editOf(int id) const;  // before and after as the record stands; throws
     void editOutline(std::vector<FieldEdit> edits);

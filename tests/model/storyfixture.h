@@ -5,6 +5,7 @@
 // list that follows the row notices alone, as a list view does.
 
 #include <QtTest>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -36,6 +37,9 @@ inline void failOnWarnings(QtMsgType type, const QMessageLogContext& context,
 inline void init() {
     if (!previousHandler) previousHandler = qInstallMessageHandler(failOnWarnings);
 }
+
+// An operation on a story, for tables of cases.
+using Op = std::function<void(model::Story&)>;
 
 inline int chapterId(const model::Story& story, int pos) {
     return story.chapters().at(size_t(pos)).chapter.Id;
@@ -308,3 +312,5 @@ private:
 };
 
 }  // namespace storytest
+
+Q_DECLARE_METATYPE(storytest::Op)

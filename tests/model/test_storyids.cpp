@@ -3,7 +3,6 @@
 // record is gone, and default names numbered by counters that never go back.
 
 #include <QtTest>
-#include <functional>
 #include <set>
 
 #include "model/story.h"
@@ -15,9 +14,7 @@ using model::Story;
 using model::StoryData;
 using model::StoryError;
 using storytest::invariantFault;
-
-using Op = std::function<void(Story&)>;
-Q_DECLARE_METATYPE(Op)
+using storytest::Op;
 
 namespace {
 

@@ -4,7 +4,6 @@
 // follow every change.
 
 #include <QtTest>
-#include <functional>
 #include <random>
 
 #include "model/story.h"
@@ -16,11 +15,9 @@ using model::StoryData;
 using model::StoryError;
 using storytest::idOf;
 using storytest::invariantFault;
+using storytest::Op;
 using storytest::order;
 using storytest::shown;
-
-using Op = std::function<void(Story&)>;
-Q_DECLARE_METATYPE(Op)
 
 namespace {
 
