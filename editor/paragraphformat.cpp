@@ -12,14 +12,6 @@ namespace editor {
 
 namespace {
 
-// Room kept left of a bulleted paragraph's text so the bullet stays visible
-// even when indent + offset would put the text at the left edge.
-constexpr double BulletRoomPoints = 10.0;
-
-// Values read back from drawn margins (text pasted from elsewhere carries no
-// properties) are rounded to a hundredth of a point.
-double roundPoints(double points) { return std::round(points * 100.0) / 100.0; }
-
 QTextBlock firstBlock(const QTextCursor& cursor) {
     return cursor.document()->findBlock(cursor.selectionStart());
 }
@@ -79,15 +71,11 @@ QTextCharFormat reportedCharFormat(const QTextCursor& cursor) {
 }
 
 double indentOf(const QTextBlock& block) {
-    const QTextBlockFormat format = block.blockFormat();
-    if (format.hasProperty(IndentProperty)) return format.doubleProperty(IndentProperty);
-    return roundPoints((format.leftMargin() + format.textIndent()) / PixelsPerPoint);
+    return formats::indentPoints(block.blockFormat());
 }
 
 double offsetOf(const QTextBlock& block) {
-    const QTextBlockFormat format = block.blockFormat();
-    if (format.hasProperty(OffsetProperty)) return format.doubleProperty(OffsetProperty);
-    return roundPoints(-format.textIndent() / PixelsPerPoint);
+    return formats::offsetPoints(block.blockFormat());
 }
 
 Numbering numberingOf(const QTextBlock& block) {
@@ -96,24 +84,6 @@ Numbering numberingOf(const QTextBlock& block) {
 
 Qt::Alignment alignmentOf(const QTextBlock& block) {
     return block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-}
-
-void deriveMargins(QTextBlockFormat& format, bool bulleted) {
-    const double indent = format.doubleProperty(IndentProperty);
-    const double offset = format.doubleProperty(OffsetProperty);
-    // The widget cannot draw left of its edge: negative positions are drawn at it.
-    const double first = std::max(0.0, indent);
-    double rest = std::max(0.0, indent + offset);
-    if (bulleted) {
-        // Qt draws the bullet left of the first line, so the first line starts
-        // where the following lines do.
-        rest = std::max(rest, BulletRoomPoints);
-        format.setLeftMargin(rest * PixelsPerPoint);
-        format.setTextIndent(0);
-    } else {
-        format.setLeftMargin(rest * PixelsPerPoint);
-        format.setTextIndent((first - rest) * PixelsPerPoint);
-    }
 }
 
 void setIndentOffset(const QTextCursor& cursor, double indent, double offset) {

@@ -3,6 +3,8 @@
 #include <QTextFormat>
 #include <QtGlobal>
 
+#include "formats/paragraphmodel.h"
+
 class QTextBlock;
 class QTextCursor;
 class QTextDocument;
@@ -23,11 +25,10 @@ using Style = quint8;
 
 enum class Numbering { None, Bullet };
 
-inline constexpr int IndentProperty = QTextFormat::UserProperty + 0x5100;
-inline constexpr int OffsetProperty = QTextFormat::UserProperty + 0x5101;
-
-// Qt lays documents out in pixels; our geometry is 96 dpi.
-inline constexpr double PixelsPerPoint = 96.0 / 72.0;
+// The geometry is shared with the scene files, which must keep it exactly.
+using formats::IndentProperty;
+using formats::OffsetProperty;
+using formats::PixelsPerPoint;
 
 // --- Characters
 Style styleOf(const QTextCharFormat& format);
@@ -55,6 +56,6 @@ void setNumbering(const QTextCursor& cursor, Numbering numbering);
 // Recomputes leftMargin/textIndent of `format` from its indent/offset
 // properties. Negative positions are drawn at the left edge; a bulleted
 // paragraph keeps room for its bullet.
-void deriveMargins(QTextBlockFormat& format, bool bulleted);
+using formats::deriveMargins;
 
 }  // namespace editor

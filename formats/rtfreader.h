@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QStringList>
+
+class QTextDocument;
+
+namespace formats {
+
+struct RtfReadResult {
+    // False when the bytes are not RTF at all; the document is then unchanged.
+    bool isRtf = false;
+    // What could not be read as it was, each said once, for the user.
+    QStringList warnings;
+};
+
+// Whether `bytes` start like an RTF file ("{\rtf", after white space).
+bool isRtf(QByteArrayView bytes);
+
+// Reads RTF into `document`, replacing its text. The document's default font
+// and settings stay; its undo history is cleared and it is left unmodified.
+//
+// Reads what writeRtf() writes, and the same features from other word
+// processors: code pages (\ansicpg, a font's \fcharset or \cpg, \'hh),
+// \uN with \uc fallbacks, \plain and \pard, tabs, line and paragraph breaks,
+// font and colour tables, bullets from list tables, \pn numbering or the
+// \listtext / \pntext fallback (numbers of numbered lists are kept as text),
+// hyperlink results, table cells as paragraphs. Destinations marked \* that
+// it does not know, pictures, headers, footers, footnotes and the like are
+// skipped; unknown control words are ignored. Malformed input never fails:
+// unbalanced braces, huge numbers and deep nesting are read as far as they
+// make sense and reported in the warnings.
+RtfReadResult readRtf(QByteArrayView rtf, QTextDocument* document);
+
+}  // namespace formats

@@ -1,0 +1,225 @@
+#include "formats/rtfwriter.h"
+
+#include <QFont>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <cmath>
+#include <unordered_map>
+
+#include "formats/paragraphmodel.h"
+#include "formats/rtfcodepages.h"
+
+namespace formats {
+
+namespace {
+
+// Limits of common word processors; values beyond them are clamped.
+constexpr int MaxTwips = 31680;  // 22 inches
+constexpr int MaxHalfPoints = 3276;
+
+constexpr double TwipsPerPoint = 20.0;
+constexpr double TwipsPerPixel = TwipsPerPoint / PixelsPerPoint;  // 15 at 96 dpi
+
+int twips(double value, double perUnit) {
+    const double t = std::round(value * perUnit);
+    if (!std::isfinite(t)) return 0;
+    return int(std::clamp(t, double(-MaxTwips), double(MaxTwips)));
+}
+
+const char HexDigits[] = "0123456789abcdef";
+
+}  // namespace
+
+void RtfWriter::writeWord(const char* word) {
+    body_ += word;
+    afterWord_ = true;
+}
+
+void RtfWriter::writeWord(const char* word, int parameter) {
+    body_ += word;
+    body_ += QByteArray::number(parameter);
+    afterWord_ = true;
+}
+
+int RtfWriter::fontIndex(const QString& family) {
+    qsizetype index = fonts_.indexOf(family);
+    if (index < 0) {
+        index = fonts_.size();
+        fonts_.append(family);
+    }
+    return int(index);
+}
+
+int RtfWriter::colorIndex(QRgb color) {
+    color = qRgb(qRed(color), qGreen(color), qBlue(color));
+    qsizetype index = colors_.indexOf(color);
+    if (index < 0) {
+        index = colors_.size();
+        colors_.append(color);
+    }
+    return int(index) + 1;  // entry 0 is the automatic colour
+}
+
+void RtfWriter::writeCharProps(const CharProps& props) {
+    if (props.font != current_.font) writeWord("\\f", props.font);
+    if (props.halfPoints != current_.halfPoints) writeWord("\\fs", props.halfPoints);
+    if (props.bold != current_.bold) writeWord(props.bold ? "\\b" : "\\b0");
+    if (props.italic != current_.italic) writeWord(props.italic ? "\\i" : "\\i0");
+    if (props.underline != current_.underline) writeWord(props.underline ? "\\ul" : "\\ulnone");
+    if (props.strike != current_.strike) writeWord(props.strike ? "\\strike" : "\\strike0");
+    if (props.color != current_.color) writeWord("\\cf", props.color);
+    current_ = props;
+}
+
+void RtfWriter::writeText(QStringView text) {
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u >= 0x20 && u < 0x7F) {
+            if (afterWord_) body_ += ' ';
+            afterWord_ = false;
+            if (u == '\\' || u == '{' || u == '}') body_ += '\\';
+            body_ += char(u);
+            continue;
+        }
+        switch (u) {
+            case u'\t': writeWord("\\tab"); continue;
+            case 0x2028: writeWord("\\line"); continue;
+            case 0x00A0: body_ += "\\~"; afterWord_ = false; continue;
+            case 0x00AD: body_ += "\\-"; afterWord_ = false; continue;
+            case 0x2011: body_ += "\\_"; afterWord_ = false; continue;
+            // Object replacement (pictures) and frame markers carry no text.
+            case 0xFFFC:
+            case 0xFDD0:
+            case 0xFDD1: continue;
+            default: break;
+        }
+        if (u < 0x20 || u == 0x7F) continue;
+        // \uN takes a signed 16-bit number; characters beyond the BMP are
+        // written as their two surrogates.
+        writeWord("\\u", u > 0x7FFF ? int(u) - 0x10000 : int(u));
+        if (const char b = rtf::windows1252Byte(u)) {
+            body_ += "\\'";
+            body_ += HexDigits[uchar(b) >> 4];
+            body_ += HexDigits[uchar(b) & 0xF];
+            afterWord_ = false;
+        } else {
+            body_ += afterWord_ ? " ?" : "?";
+            afterWord_ = false;
+        }
+    }
+}
+
+void RtfWriter::append(const QTextDocument& document) {
+    const QFont defaultFont = document.defaultFont();
+    if (fonts_.isEmpty()) fontIndex(defaultFont.family());
+
+    // The font as Qt draws it: the format's own properties over the
+    // document's default font.
+    auto charProps = [&](const QTextCharFormat& format) {
+        const QFont font = format.font().resolve(defaultFont);
+        CharProps props;
+        const QStringList families = font.families();
+        props.font = fontIndex(families.isEmpty() ? font.family() : families.first());
+        double points = font.pointSizeF();
+        if (points <= 0) points = font.pixelSize() / PixelsPerPoint;
+        props.halfPoints = std::clamp(int(std::lround(points * 2)), 1, MaxHalfPoints);
+        props.bold = font.weight() > QFont::Medium;
+        props.italic = font.italic();
+        props.underline = font.underline();
+        props.strike = font.strikeOut();
+        if (format.hasProperty(QTextFormat::ForegroundBrush) &&
+            format.foreground().style() != Qt::NoBrush)
+            props.color = colorIndex(format.foreground().color().rgb());
+        return props;
+    };
+
+    std::unordered_map<const QTextList*, int> lists;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        writeWord("\\pard");
+        const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
+        if (align & Qt::AlignHCenter)
+            writeWord("\\qc");
+        else if (align & Qt::AlignJustify)
+            writeWord("\\qj");
+        else if (align & Qt::AlignRight)
+            writeWord("\\qr");
+        // RTF keeps where following lines start (\li) and the first line
+        // relative to them (\fi); our model keeps where the first line starts
+        // and the following lines relative to it.
+        const double indent = indentPoints(format);
+        const double offset = offsetPoints(format);
+        if (const int li = twips(indent + offset, TwipsPerPoint)) writeWord("\\li", li);
+        if (const int fi = twips(-offset, TwipsPerPoint)) writeWord("\\fi", fi);
+        if (const int sb = twips(format.topMargin(), TwipsPerPixel); sb > 0)
+            writeWord("\\sb", sb);
+        if (const int sa = twips(format.bottomMargin(), TwipsPerPixel); sa > 0)
+            writeWord("\\sa", sa);
+        if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) writeWord("\\pagebb");
+        if (const QTextList* list = block.textList()) {
+            auto it = lists.find(list);
+            if (it == lists.end()) it = lists.emplace(list, ++listCount_).first;
+            writeWord("\\ls", it->second);
+            // The bullet as text, for readers that know no lists.
+            body_ += "{\\listtext\\u8226\\'95\\tab}";
+            afterWord_ = false;
+        }
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || fragment.charFormat().isImageFormat()) continue;
+            writeCharProps(charProps(fragment.charFormat()));
+            writeText(fragment.text());
+        }
+        // The paragraph mark's format: what an empty paragraph is drawn in.
+        writeCharProps(charProps(block.charFormat()));
+        body_ += "\\par\n";
+        afterWord_ = false;
+    }
+}
+
+QByteArray RtfWriter::toRtf() const {
+    QByteArray out;
+    out.reserve(body_.size() + 1024);
+    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+    RtfWriter names;  // escapes the font names the way text is escaped
+    for (qsizetype i = 0; i < fonts_.size(); ++i) {
+        names.body_.clear();
+        names.afterWord_ = false;
+        names.writeText(fonts_[i]);
+        // A semicolon ends the name, so one inside it is written as a byte.
+        names.body_.replace(";", "\\'3b");
+        out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + names.body_ + ";}";
+    }
+    out += "}\n{\\colortbl;";
+    for (const QRgb color : colors_)
+        out += "\\red" + QByteArray::number(qRed(color)) + "\\green" +
+               QByteArray::number(qGreen(color)) + "\\blue" + QByteArray::number(qBlue(color)) +
+               ';';
+    out += "}\n";
+    if (listCount_ > 0) {
+        // One bullet list; each of the document's lists is an override of it
+        // so separate lists stay separate.
+        out +=
+            "{\\*\\listtable{\\list\\listtemplateid1\\listsimple{\\listlevel\\levelnfc23"
+            "\\levelnfcn23\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1\\levelspace0"
+            "\\levelindent0{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}}{\\listname ;}"
+            "\\listid1}}\n{\\*\\listoverridetable";
+        for (int i = 1; i <= listCount_; ++i)
+            out += "{\\listoverride\\listid1\\listoverridecount0\\ls" + QByteArray::number(i) +
+                   '}';
+        out += "}\n";
+    }
+    out += "{\\*\\generator Quillary;}\n";
+    out += body_;
+    out += "}\n";
+    return out;
+}
+
+QByteArray writeRtf(const QTextDocument& document) {
+    RtfWriter writer;
+    writer.append(document);
+    return writer.toRtf();
+}
+
+}  // namespace formats
