@@ -150,9 +150,8 @@ bool unchangedSince(const QString& path, const FileStamp& stamp, FileRead* curre
         *current = readFile(path);  // says why it cannot be read
         return false;
     }
-    if (stamp.exists && S_ISREG(st.st_mode) && st.st_size == stamp.size &&
-        mtimeOf(st) == stamp.mtimeNs)
-        return true;
+    // Size and time alone miss an edit that kept both (a sync tool sets the
+    // time back); the content decides.
     *current = readFile(path);
     return current->status == FileRead::Ok && stamp.exists && current->stamp.hash == stamp.hash;
 }

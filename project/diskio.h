@@ -40,10 +40,9 @@ struct FileRead {
 FileRead readFile(const QString& path, qint64 maxBytes = MaxFileBytes);
 
 // Whether the file at `path` is still what `stamp` describes: absent when it
-// was absent; else of the same size and modification time, or failing that
-// of the same content. Whenever the file had to be read, `current` holds
-// that read (Ok, Missing or Failed); otherwise its status is Missing and
-// its stamp empty.
+// was absent, else of the same content (by its hash; size and time may have
+// been kept by whoever changed it). `current` holds what is there now: the
+// read of it (Ok or Failed), or Missing.
 bool unchangedSince(const QString& path, const FileStamp& stamp, FileRead* current);
 
 // Replaces `path` with `bytes`: a temporary file in the same folder is

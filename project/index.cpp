@@ -716,6 +716,10 @@ private:
             line[0] = line[0].toUpper();
             result.notes.append(line + QStringLiteral("; it now has the identifier %1.").arg(next));
         }
+        for (model::ChapterEntry& entry : story.chapters) {
+            entry.chapter.Scenes = int(entry.scenes.size());
+            for (TScene& s : entry.scenes) s.ChapterId = entry.chapter.Id;
+        }
         for (size_t i = 0; i < scenes.size(); ++i) {
             const QString expected = sceneFileName(scenes[i]->Id);
             const QString& given = fileNames_[i];

@@ -22,6 +22,10 @@ bool isInside(const QString& path, const QString& folder) {
     return path == folder || path.startsWith(folder + u'/');
 }
 
+bool isEmptyFolder(const QString& path) {
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
 QString cleanAbsolute(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
@@ -145,7 +149,14 @@ void Project::create(const QString& folderPath, const NewProjectDefaults& defaul
     content.info.name = defaults.name.isEmpty() ? QFileInfo(folder).fileName() : defaults.name;
     content.info.author = defaults.author;
     content.story = newStory(defaults, QRandomGenerator::global()->generate());
-    const bool existed = QFileInfo::exists(folder);
+    const QFileInfo info(folder);
+    const bool existed = info.exists() || info.isSymLink();
+    if (existed && !info.isDir())
+        throw ProjectError(QStringLiteral("%1 is not a folder.").arg(shown(folder)));
+    if (existed && !isEmptyFolder(folder))
+        throw ProjectError(QStringLiteral("The folder %1 is not empty; a new project needs an "
+                                          "empty folder.")
+                               .arg(shown(folder)));
     try {
         ProjectFiles::create(folder, content, emptyText_);
     } catch (const ProjectError&) {
@@ -187,8 +198,7 @@ QString Project::checkTarget(const QString& folderPath) const {
     if (info.exists() || info.isSymLink()) {
         if (!info.isDir())
             throw ProjectError(QStringLiteral("%1 is not a folder.").arg(shown(target)));
-        if (!QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                  QDir::System))
+        if (!isEmptyFolder(target))
             throw ProjectError(QStringLiteral("The folder %1 is not empty; the project needs an "
                                               "empty folder.")
                                    .arg(shown(target)));
