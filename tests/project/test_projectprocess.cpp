@@ -93,12 +93,22 @@ std::map<int, int> roundsIn(const Project& p, const QString& folder, std::map<in
 class TestProjectProcess : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { projecttest::init(); }
+    void initTestCase();
     void secondInstanceLearnsWhoHoldsIt();
     void weHoldItAndTheOtherProcessLearns();
     void lockOfAnotherComputerIsTakenOverOnRequest();
     void killDuringSaveLosesNoCompletedScene();
 };
+
+void TestProjectProcess::initTestCase() {
+    projecttest::init();
+    // The helpers are Qt programs; without a runtime folder each one warns.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        static QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
+}
 
 // Another process holds the project: opening it names that process; read-only
 // works and writes nothing; once the holder is killed the lock is taken over.
@@ -190,6 +200,7 @@ void TestProjectProcess::killDuringSaveLosesNoCompletedScene() {
     QRandomGenerator random(QRandomGenerator::global()->generate());
     constexpr int Kills = 60;
     int killedMidRound = 0;
+    int recovered = 0;  // kills between a new scene's file and the index naming it
     for (int kill = 0; kill < Kills; ++kill) {
         const QString folder = makeProject(temp, QStringLiteral("Kill%1").arg(kill));
         Helper child(QStringLiteral("saveloop"), folder);
@@ -232,8 +243,6 @@ void TestProjectProcess::killDuringSaveLosesNoCompletedScene() {
                     lastIds << id.toInt();
             }
         }
-        if (!lines.last().startsWith(QStringLiteral("saved "))) ++killedMidRound;
-
         Project p;
         try {
             p.open(folder);
@@ -245,9 +254,15 @@ void TestProjectProcess::killDuringSaveLosesNoCompletedScene() {
                      qPrintable(QStringLiteral("kill %1: %2").arg(kill).arg(problem)));
         std::map<int, int> trashed;
         const std::map<int, int> found = roundsIn(p, folder, &trashed);
-        for (const auto& [id, round] : found)
+        bool midRound = false;
+        for (const auto& [id, round] : found) {
             QVERIFY2(round <= completed + 1,
                      qPrintable(QStringLiteral("kill %1: scene %2 of round %3").arg(kill).arg(id).arg(round)));
+            midRound = midRound || round == completed + 1;
+        }
+        // Killed after some files of the next round were written, before its end.
+        if (midRound) ++killedMidRound;
+        if (!p.problems().isEmpty()) ++recovered;
         for (int id : lastIds) {
             const auto it = found.find(id);
             if (it != found.end()) {
@@ -263,8 +278,9 @@ void TestProjectProcess::killDuringSaveLosesNoCompletedScene() {
         p.close();
         QDir(folder).removeRecursively();
     }
-    // Most kills should land inside a round; were none, the timing missed the point.
-    qInfo("%d kills, %d of them inside a round", Kills, killedMidRound);
+    // Were no kill inside a save, the timing would have missed the point.
+    qInfo("%d kills: %d inside a save, %d of them between a new scene's file and its index",
+          Kills, killedMidRound, recovered);
     QVERIFY(killedMidRound > 0);
 }
 
