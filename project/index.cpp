@@ -112,9 +112,17 @@ private:
                 case u'\n': escape = "\\n"; break;
                 case u'\r': escape = "\\r"; break;
                 case u'\t': escape = "\\t"; break;
-                default:
-                    if (u < 0x20) escape = "\\u" + QByteArray::number(u, 16).rightJustified(4, '0');
+                default: {
+                    // Control characters, and surrogates that pair with
+                    // nothing (UTF-8 cannot carry them), are written as
+                    // \uXXXX so they read back as they were.
+                    const bool paired =
+                        (QChar::isHighSurrogate(u) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ||
+                        (QChar::isLowSurrogate(u) && i > 0 && s[i - 1].isHighSurrogate());
+                    if (u < 0x20 || (QChar::isSurrogate(u) && !paired))
+                        escape = "\\u" + QByteArray::number(u, 16).rightJustified(4, '0');
                     break;
+                }
             }
             if (escape.isEmpty()) continue;
             text += QStringView(s).sliced(plain, i - plain).toUtf8();

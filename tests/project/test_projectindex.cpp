@@ -29,7 +29,9 @@ QString summary(const model::StoryData& d) {
 
 IndexContent richContent() {
     IndexContent c;
-    c.info = {QStringLiteral("My \"Novel\"\n2"), QStringLiteral("A. Writer \u00e9")};
+    // Surrogates that pair with nothing are no UTF-8; they still come back.
+    c.info = {QStringLiteral("My \"Novel\"\n2"),
+              QStringLiteral("A. Writer \u00e9") + QChar(0xDC00) + QChar(0xD800)};
     c.settings = {QStringLiteral("en_GB"), {QStringLiteral("Quillary"), QStringLiteral("na\u00efve")}};
     c.story = projecttest::richStory();
     return c;
