@@ -1,3 +1,4 @@
+#include "app/cli.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "platform/application.h"
@@ -5,12 +6,16 @@
 #include "platform/thememanager.h"
 #include "story/records.h"
 
-// Start-up: seed the identifiers, set up the application, request the
-// default theme, create the eleven windows, run until the main window closes.
-// No command-line argument is read.
+// Start-up: commands that need no window run and exit; otherwise seed the
+// identifiers, set up the application, request the default theme, create the
+// eleven windows, run until the main window closes.
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> rc = cli::runCommand(argc, argv)) return *rc;
     seedStory();
     platform::Application app(argc, argv);
+    // The project named on the command line, for the window to open.
+    const cli::WindowStart start = cli::windowArguments(QCoreApplication::arguments());
+    if (start.exitCode) return *start.exitCode;
     QApplication::setApplicationName(QStringLiteral("Quillary"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillary"));
     QApplication::setWindowIcon(platform::applicationIcon());

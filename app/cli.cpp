@@ -1,0 +1,207 @@
+#include "app/cli.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cstdio>
+
+#include "config/configform.h"
+#include "platform/inifile.h"
+#include "project/files.h"
+#include "project/inspect.h"
+#include "project/project.h"
+
+namespace cli {
+
+namespace {
+
+const char* const kUsage =
+    "Usage:\n"
+    "  quillary [PROJECT]                          start, opening a project folder\n"
+    "                                              (or its project.quillary)\n"
+    "  quillary new DIR [--name N] [--author A]    make a project in DIR with the\n"
+    "                                              New Projects defaults and exit\n"
+    "  quillary stats PROJECT                      print the words per chapter and\n"
+    "                                              scene as JSON\n"
+    "  quillary check PROJECT                      report what is wrong with a project;\n"
+    "                                              exit code 1 when something is\n"
+    "  quillary --help | --version\n"
+    "\n"
+    "Exit codes: 0 done, 1 the command failed or check found something wrong,\n"
+    "2 a command line that makes no sense.\n";
+
+void out(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stdout);
+}
+
+void err(const QString& text) {
+    std::fputs(("quillary: " + text + u'\n').toUtf8().constData(), stderr);
+}
+
+int usageError(const QString& text) {
+    err(text + QStringLiteral(" (quillary --help shows the commands)"));
+    return 2;
+}
+
+// The commands that read or write files run headless, whatever the display.
+struct Headless {
+    Headless(int& argc, char** argv) : app(offscreen(argc), argv) {}
+    static int& offscreen(int& argc) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return argc;
+    }
+    QGuiApplication app;
+};
+
+// The New Projects keys of the settings file, clamped to the limits the
+// configuration dialog gives them.
+project::NewProjectDefaults settingsDefaults() {
+    const platform::IniFile ini(TConfigForm::settingsFolder() + TConfigForm::settingsFileName());
+    const QString section = QStringLiteral("NewProject");
+    const auto number = [&](const char* key, int hi) {
+        return std::clamp(ini.readInteger(section, QString::fromLatin1(key), 3), 1, hi);
+    };
+    project::NewProjectDefaults d;
+    d.name = ini.readString(section, QStringLiteral("ProjectName"), QStringLiteral("ProjectName"));
+    d.author = ini.readString(section, QStringLiteral("ProjectAuthor"), QStringLiteral("ProjectAuthor"));
+    d.chapters = number("ProjectChapters", 100);
+    d.scenesPerChapter = number("ProjectScenes", 500);
+    d.characters = number("ProjectCharacters", 500);
+    d.locations = number("ProjectLocations", 500);
+    d.items = number("ProjectItems", 500);
+    return d;
+}
+
+int newProject(const QStringList& args) {
+    QString folder;
+    std::optional<QString> name, author;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        std::optional<QString>* option = nullptr;
+        QString value;
+        for (auto [flag, target] : {std::pair{QStringLiteral("--name"), &name},
+                                    std::pair{QStringLiteral("--author"), &author}}) {
+            if (a == flag) {
+                if (i + 1 >= args.size()) return usageError(flag + QStringLiteral(" needs a value"));
+                option = target;
+                value = args[++i];
+            } else if (a.startsWith(flag + u'=')) {
+                option = target;
+                value = a.mid(flag.size() + 1);
+            }
+        }
+        if (option) {
+            *option = value;
+        } else if (a.startsWith(u'-') && a != QLatin1String("-")) {
+            return usageError(QStringLiteral("unknown option %1").arg(a));
+        } else if (folder.isEmpty()) {
+            folder = a;
+        } else {
+            return usageError(QStringLiteral("new takes one folder"));
+        }
+    }
+    if (folder.isEmpty()) return usageError(QStringLiteral("new needs a folder"));
+    project::NewProjectDefaults defaults = settingsDefaults();
+    if (name) defaults.name = *name;
+    if (author) defaults.author = *author;
+    try {
+        project::Project p;
+        p.create(folder, defaults);
+        out(QStringLiteral("Created the project \"%1\" in %2\n").arg(p.info().name, p.folder()));
+        p.close();
+    } catch (const project::ProjectError& e) {
+        err(e.text());
+        return 1;
+    }
+    return 0;
+}
+
+int stats(const QString& path) {
+    try {
+        const auto files = project::ProjectFiles::read(project::projectFolderOf(path));
+        for (const QString& problem : files->problems()) err(QStringLiteral("note: ") + problem);
+        QJsonArray chapters;
+        int total = 0;
+        for (const project::ChapterWords& c : project::wordCounts(*files)) {
+            QJsonArray scenes;
+            for (const project::SceneWords& s : c.scenes)
+                scenes.append(QJsonObject{{"id", s.id}, {"name", s.name}, {"words", s.words}});
+            chapters.append(QJsonObject{
+                {"id", c.id}, {"name", c.name}, {"words", c.words}, {"scenes", scenes}});
+            total += c.words;
+        }
+        const QJsonObject result{{"name", files->content().info.name},
+                                 {"author", files->content().info.author},
+                                 {"words", total},
+                                 {"chapters", chapters}};
+        out(QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented)));
+    } catch (const project::ProjectError& e) {
+        err(e.text());
+        return 1;
+    }
+    return 0;
+}
+
+int check(const QString& path) {
+    try {
+        const QString folder = project::projectFolderOf(path);
+        const QStringList problems = project::checkProject(folder);
+        if (problems.isEmpty()) {
+            out(QStringLiteral("No problems found in %1\n").arg(folder));
+            return 0;
+        }
+        for (const QString& problem : problems) out(problem + u'\n');
+        err(QStringLiteral("%1 problem(s) found in %2").arg(problems.size()).arg(folder));
+        return 1;
+    } catch (const project::ProjectError& e) {
+        err(e.text());
+        return 1;
+    }
+}
+
+}  // namespace
+
+std::optional<int> runCommand(int argc, char* argv[]) {
+    if (argc < 2) return std::nullopt;
+    const QString command = QString::fromLocal8Bit(argv[1]);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        out(QString::fromLatin1(kUsage));
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        out(QStringLiteral("Quillary %1\n").arg(project::programVersion()));
+        return 0;
+    }
+    if (command != QLatin1String("new") && command != QLatin1String("stats") &&
+        command != QLatin1String("check"))
+        return std::nullopt;
+    Headless headless(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(2);
+    if (command == QLatin1String("new")) return newProject(args);
+    if (args.size() != 1) return usageError(command + QStringLiteral(" takes one project"));
+    return command == QLatin1String("stats") ? stats(args[0]) : check(args[0]);
+}
+
+WindowStart windowArguments(const QStringList& arguments) {
+    WindowStart start;
+    bool optionsEnd = false;
+    for (const QString& a : arguments.mid(1)) {
+        if (!optionsEnd && a == QLatin1String("--")) {
+            optionsEnd = true;
+        } else if (!optionsEnd && a.startsWith(u'-') && a != QLatin1String("-")) {
+            start.exitCode = usageError(QStringLiteral("unknown option %1").arg(a));
+            return start;
+        } else if (start.project.isEmpty()) {
+            start.project = QDir::cleanPath(QDir::current().absoluteFilePath(a));
+        } else {
+            start.exitCode = usageError(QStringLiteral("one project at a time"));
+            return start;
+        }
+    }
+    return start;
+}
+
+}  // namespace cli

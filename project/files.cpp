@@ -1,0 +1,584 @@
+#include "project/files.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+#include "formats/rtfreader.h"
+
+namespace project {
+
+QString recoveredChapterName() {
+    return QStringLiteral("Recovered scenes");
+}
+
+namespace {
+
+const QRegularExpression& sceneFilePattern() {
+    static const QRegularExpression p(QStringLiteral("^scene(0|[1-9][0-9]{0,8})\\.rtf$"));
+    return p;
+}
+
+const QRegularExpression& conflictFilePattern() {
+    static const QRegularExpression p(
+        QStringLiteral("^(scene(0|[1-9][0-9]{0,8})|notes)\\.conflict-[0-9-]+\\.rtf$"));
+    return p;
+}
+
+QString timeTag() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+QString quoted(const QString& s) {
+    return u'"' + (s.size() > 40 ? s.left(40) + QStringLiteral("...") : s) + u'"';
+}
+
+// Where an identifier is used, so fresh ones can be told apart.
+std::vector<bool> usedIds(const model::StoryData& story) {
+    std::vector<bool> used(IdMax, false);
+    const auto mark = [&used](int id) {
+        if (id >= 0 && id < IdMax) used[size_t(id)] = true;
+    };
+    for (const model::ChapterEntry& e : story.chapters) {
+        mark(e.chapter.Id);
+        for (const TScene& s : e.scenes) mark(s.Id);
+    }
+    for (const TCharacter& r : story.characters) mark(r.Id);
+    for (const TLocation& r : story.locations) mark(r.Id);
+    for (const TItem& r : story.items) mark(r.Id);
+    return used;
+}
+
+// The lowest identifier neither used nor avoided, else the lowest unused; -1 when none.
+int freshId(std::vector<bool>& used, const std::map<qint64, QString>& avoid) {
+    for (int pass = 0; pass < 2; ++pass)
+        for (int id = 0; id < IdMax; ++id)
+            if (!used[size_t(id)] && (pass == 1 || !avoid.count(id))) {
+                used[size_t(id)] = true;
+                return id;
+            }
+    return -1;
+}
+
+bool isPlainText(const QByteArray& bytes) {
+    return !bytes.isEmpty() && !formats::isRtf(bytes);
+}
+
+bool isEmptyFolder(const QString& path) {
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+}  // namespace
+
+QString ProjectFiles::path(const QString& name) const {
+    return folder_ + u'/' + name;
+}
+
+QString ProjectFiles::textPath(int id) const {
+    return id == NotesId ? path(layout::notes())
+                         : path(layout::scenes() + u'/' + sceneFileName(id));
+}
+
+std::optional<TextFile> ProjectFiles::text(int id) const {
+    QMutexLocker lock(&textsMutex_);
+    const auto it = texts_.find(id);
+    if (it == texts_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool recover) {
+    const QString folder = QDir::cleanPath(QFileInfo(folderPath).absoluteFilePath());
+    if (const QString why = pathProblem(folder); !why.isEmpty())
+        throw ProjectError(
+            QStringLiteral("The project folder %1 cannot be opened: %2.").arg(shown(folder), why));
+    if (!QFileInfo(folder).isDir())
+        throw ProjectError(QStringLiteral("%1 is not a folder.").arg(shown(folder)));
+
+    std::unique_ptr<ProjectFiles> files(new ProjectFiles);
+    files->folder_ = folder;
+    const QString scenesFolder = files->path(layout::scenes());
+
+    // Scene files on disk by number; their numbers are not given to repaired records.
+    std::map<qint64, QString> onDisk;
+    for (const QString& name : QDir(scenesFolder).entryList(QDir::Files | QDir::System)) {
+        const auto m = sceneFilePattern().match(name);
+        if (m.hasMatch()) onDisk[m.captured(1).toLongLong()] = name;
+    }
+    std::set<int> avoid;
+    for (const auto& [number, name] : onDisk)
+        if (number < IdMax) avoid.insert(int(number));
+
+    const QString indexPath = files->path(layout::index());
+    const FileRead index = readFile(indexPath);
+    IndexRead parsed;
+    if (index.status == FileRead::Missing) {
+        if (!recover || onDisk.empty())
+            throw ProjectError(QStringLiteral("%1 is not a Quillary project: it holds no %2.")
+                                   .arg(shown(folder), layout::index()));
+        parsed.error = QStringLiteral("There is no project index.");
+    } else if (index.status == FileRead::Failed) {
+        parsed.error = QStringLiteral("The project index cannot be read: %1.").arg(index.error);
+        if (!recover) throw ProjectError(parsed.error + QStringLiteral(" (%1)").arg(shown(indexPath)));
+    } else {
+        parsed = readIndex(index.bytes, avoid);
+    }
+    if (!parsed.content) {
+        if (!recover || parsed.format > FormatVersion)
+            throw ProjectError(parsed.error + QStringLiteral(" (%1)").arg(shown(indexPath)));
+        parsed.content = IndexContent{};
+        parsed.notes.prepend(parsed.error +
+                             QStringLiteral(" The scenes were recovered from their files."));
+        files->keepIndexAs_ = QStringLiteral("damaged");
+    }
+    files->content_ = std::move(*parsed.content);
+    files->problems_ = parsed.notes;
+    files->indexBytes_ = index.bytes;
+    files->indexStamp_ = index.stamp;
+    if (files->keepIndexAs_.isEmpty()) {
+        if (!parsed.notes.isEmpty())
+            files->keepIndexAs_ = QStringLiteral("damaged");
+        else if (parsed.format < FormatVersion)
+            files->keepIndexAs_ = QStringLiteral("format%1").arg(parsed.format);
+    }
+    QStringList& problems = files->problems_;
+
+    // The texts of the scenes the index names.
+    std::set<qint64> claimed;
+    for (const model::ChapterEntry& entry : files->content_.story.chapters) {
+        for (const TScene& scene : entry.scenes) {
+            const auto former = parsed.formerSceneIds.find(scene.Id);
+            const qint64 source = former != parsed.formerSceneIds.end() ? former->second : scene.Id;
+            const QString name = QStringLiteral("scene%1.rtf").arg(source);
+            const QString shownName = layout::scenes() + u'/' + name;
+            const FileRead r = readFile(scenesFolder + u'/' + name);
+            TextFile t;
+            if (r.status == FileRead::Ok) {
+                claimed.insert(source);
+                t.bytes = r.bytes;
+                t.stamp = r.stamp;
+                t.plainText = isPlainText(r.bytes);
+                if (t.plainText)
+                    problems.append(QStringLiteral("The file %1 of scene %2 is not RTF; it is read "
+                                                   "as plain text.")
+                                        .arg(shownName, quoted(scene.Name)));
+                if (source != scene.Id) {
+                    // Written under its new identifier at the next save.
+                    t.stamp = {};
+                    t.pending = true;
+                    files->staleFiles_.insert(name);
+                }
+            } else if (r.status == FileRead::Missing) {
+                problems.append(QStringLiteral("Scene %1 has no file %2; it opens empty.")
+                                    .arg(quoted(scene.Name), shownName));
+            } else {
+                claimed.insert(source);
+                t.unreadable = source == scene.Id;
+                problems.append(QStringLiteral("The file %1 of scene %2 cannot be read (%3); it "
+                                               "opens empty and the file is left as it is.")
+                                    .arg(shownName, quoted(scene.Name), r.error));
+            }
+            files->texts_[scene.Id] = t;
+            if (t.stamp.exists || t.unreadable) files->savedScenes_.insert(scene.Id);
+        }
+    }
+
+    // Scene files the index does not name.
+    std::vector<bool> used = usedIds(files->content_.story);
+    model::ChapterEntry recovered;
+    for (const auto& [number, name] : onDisk) {
+        if (claimed.count(number)) continue;
+        const QString shownName = layout::scenes() + u'/' + name;
+        const FileRead r = readFile(scenesFolder + u'/' + name);
+        if (r.status != FileRead::Ok) {
+            problems.append(QStringLiteral("The file %1 belongs to no scene and cannot be read (%2); "
+                                           "it is left as it is.")
+                                .arg(shownName, r.error));
+            continue;
+        }
+        const bool ownNumber = number < IdMax && !used[size_t(number)];
+        const int id = ownNumber ? int(number) : freshId(used, onDisk);
+        if (id < 0) {
+            problems.append(QStringLiteral("The file %1 belongs to no scene and the story has no "
+                                           "identifier left for it; it is left as it is.")
+                                .arg(shownName));
+            continue;
+        }
+        if (ownNumber) used[size_t(id)] = true;
+        TScene scene;
+        scene.Id = id;
+        scene.Name = QFileInfo(name).completeBaseName();
+        scene.ShortDesc = QStringLiteral("Recovered from %1").arg(shownName);
+        scene.FileName = sceneFileName(id);
+        recovered.scenes.push_back(scene);
+        TextFile t;
+        t.bytes = r.bytes;
+        t.plainText = isPlainText(r.bytes);
+        if (ownNumber) {
+            t.stamp = r.stamp;
+            files->savedScenes_.insert(id);
+        } else {
+            t.pending = true;
+            files->staleFiles_.insert(name);
+        }
+        files->texts_[id] = t;
+        problems.append(
+            QStringLiteral("The file %1 belongs to no scene; it was added to the chapter \"%2\"%3.")
+                .arg(shownName, recoveredChapterName(),
+                     t.plainText ? QStringLiteral(" and is read as plain text") : QString()));
+    }
+    if (!recovered.scenes.empty()) {
+        const int chapterId = freshId(used, onDisk);
+        if (chapterId >= 0) {
+            recovered.chapter.Id = chapterId;
+            recovered.chapter.Name = recoveredChapterName();
+            recovered.chapter.Scenes = int(recovered.scenes.size());
+            for (TScene& s : recovered.scenes) s.ChapterId = chapterId;
+            model::NameCounters& n = files->content_.story.counters;
+            n.ChapterCount += 1;
+            n.SceneCount += int(recovered.scenes.size());
+            files->content_.story.chapters.push_back(std::move(recovered));
+        } else {
+            // Nothing was taken from the folder; the files stay for later.
+            problems.append(QStringLiteral("The story has no identifier left for the chapter \"%1\"; "
+                                           "the files it would hold are left as they are.")
+                                .arg(recoveredChapterName()));
+            for (const TScene& s : recovered.scenes) files->texts_.erase(s.Id);
+            files->staleFiles_.clear();
+        }
+    }
+
+    // The notes.
+    const FileRead notes = readFile(files->path(layout::notes()));
+    TextFile t;
+    if (notes.status == FileRead::Ok) {
+        t.bytes = notes.bytes;
+        t.stamp = notes.stamp;
+        t.plainText = isPlainText(notes.bytes);
+        if (t.plainText)
+            problems.append(QStringLiteral("The file %1 is not RTF; it is read as plain text.")
+                                .arg(layout::notes()));
+    } else if (notes.status == FileRead::Failed) {
+        t.unreadable = true;
+        problems.append(QStringLiteral("The file %1 cannot be read (%2); the notes open empty and "
+                                       "the file is left as it is.")
+                            .arg(layout::notes(), notes.error));
+    }
+    files->texts_[NotesId] = t;
+    return files;
+}
+
+void ProjectFiles::removeLeftovers() {
+    if (readOnly_) return;
+    for (const QString& sub : {QString(), layout::scenes(), layout::trash()}) {
+        const QString dir = sub.isEmpty() ? folder_ : path(sub);
+        for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (isTemporaryName(name)) QFile::remove(dir + u'/' + name);
+    }
+}
+
+QString ProjectFiles::freeName(const QString& folder, const QString& stem,
+                               const QString& suffix) const {
+    QString name = stem + suffix;
+    for (int n = 2; QFileInfo::exists(folder + u'/' + name) ||
+                    QFileInfo(folder + u'/' + name).isSymLink();
+         ++n)
+        name = stem + u'-' + QString::number(n) + suffix;
+    return folder + u'/' + name;
+}
+
+std::vector<WriteEvent> ProjectFiles::writeText(int id, const QByteArray& bytes) {
+    {
+        QMutexLocker lock(&textsMutex_);
+        TextFile& t = texts_[id];
+        t.bytes = bytes;
+        t.pending = true;
+        t.plainText = false;
+    }
+    if (readOnly_) return {};
+    return {flushText(id)};
+}
+
+WriteEvent ProjectFiles::flushText(int id) {
+    TextFile t;
+    {
+        QMutexLocker lock(&textsMutex_);
+        t = texts_[id];
+    }
+    const auto failed = [id](const QString& message) {
+        return WriteEvent{WriteEvent::Failed, id, message, {}};
+    };
+    QString error;
+    if (id != NotesId && !makeFolder(path(layout::scenes()), &error)) return failed(error);
+    const QString file = textPath(id);
+    FileRead now;
+    const bool unchanged = !t.unreadable && unchangedSince(file, t.stamp, &now);
+    if (unchanged || now.status == FileRead::Missing) {
+        // Ours to replace (or gone, when someone deleted it: then nothing of theirs to keep).
+        FileStamp written;
+        if (!writeFileAtomically(file, t.bytes, &error, &written)) return failed(error);
+        QMutexLocker lock(&textsMutex_);
+        TextFile& held = texts_[id];
+        held.stamp = written;
+        held.unreadable = false;
+        if (held.bytes == t.bytes) held.pending = false;
+        return {WriteEvent::Written, id, {}, {}};
+    }
+
+    // Someone else's version is there, or one we cannot read: keep both.
+    const QFileInfo info(file);
+    const QString aside =
+        now.status == FileRead::Failed && !t.asidePath.isEmpty()
+            ? t.asidePath
+            : freeName(info.absolutePath(),
+                       info.completeBaseName() + QStringLiteral(".conflict-") + timeTag(),
+                       QStringLiteral(".rtf"));
+    if (!writeFileAtomically(aside, t.bytes, &error)) return failed(error);
+    QMutexLocker lock(&textsMutex_);
+    TextFile& held = texts_[id];
+    const QString what = id == NotesId ? QStringLiteral("The notes file %1").arg(shown(file))
+                                       : QStringLiteral("The file %1").arg(shown(file));
+    if (now.status == FileRead::Ok) {
+        held.bytes = now.bytes;
+        held.stamp = now.stamp;
+        held.plainText = isPlainText(now.bytes);
+        held.pending = false;
+        held.unreadable = false;
+        held.asidePath.clear();
+        return {WriteEvent::Conflict, id,
+                QStringLiteral("%1 was changed by another program. Its version was kept and "
+                               "loaded; yours is saved as %2.")
+                    .arg(what, shown(aside)),
+                aside};
+    }
+    held.unreadable = true;
+    held.pending = false;
+    held.asidePath = aside;
+    return failed(QStringLiteral("%1 cannot be read (%2), so it was not replaced; your text is "
+                                 "saved as %3.")
+                      .arg(what, now.error, shown(aside)));
+}
+
+bool ProjectFiles::copyIndexAside(std::vector<WriteEvent>& events) {
+    if (keepIndexAs_.isEmpty() || indexBytes_.isNull()) return true;
+    const QString aside =
+        freeName(folder_, layout::index() + u'.' + keepIndexAs_ + u'-' + timeTag(), QString());
+    QString error;
+    if (!writeFileAtomically(aside, indexBytes_, &error)) {
+        events.push_back({WriteEvent::Failed, IndexId,
+                          error + QStringLiteral(" The project index was not replaced, so the "
+                                                 "copy of the old one is not lost."),
+                          {}});
+        return false;
+    }
+    keepIndexAs_.clear();
+    return true;
+}
+
+std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
+                                           const QByteArray& emptyText) {
+    std::vector<WriteEvent> events;
+    std::set<int> live;
+    for (const model::ChapterEntry& e : content.story.chapters)
+        for (const TScene& s : e.scenes) live.insert(s.Id);
+
+    // New scenes get a file, so the index never names a scene without one.
+    {
+        QMutexLocker lock(&textsMutex_);
+        for (int id : live) {
+            if (texts_.count(id)) continue;
+            TextFile& t = texts_[id];
+            t.bytes = emptyText;
+            t.pending = true;
+        }
+    }
+    if (readOnly_) return events;
+
+    std::vector<int> pending;
+    {
+        QMutexLocker lock(&textsMutex_);
+        for (const auto& [id, t] : texts_)
+            if (t.pending && (id == NotesId || live.count(id))) pending.push_back(id);
+    }
+    for (int id : pending) {
+        events.push_back(flushText(id));
+        if (id != NotesId) savedScenes_.insert(id);
+    }
+
+    // The index, last: until it is replaced the previous one stands, and
+    // every file it names is still there.
+    const QString indexPath = path(layout::index());
+    if (!copyIndexAside(events)) return events;
+    FileRead now;
+    if (!unchangedSince(indexPath, indexStamp_, &now)) {
+        if (now.status == FileRead::Failed) {
+            events.push_back({WriteEvent::Failed, IndexId,
+                              QStringLiteral("The project index %1 cannot be read (%2), so it "
+                                             "was not replaced.")
+                                  .arg(shown(indexPath), now.error),
+                              {}});
+            return events;
+        }
+        if (now.status == FileRead::Ok) {
+            const QString aside =
+                freeName(folder_, layout::index() + QStringLiteral(".conflict-") + timeTag(), {});
+            QString error;
+            if (!writeFileAtomically(aside, now.bytes, &error)) {
+                events.push_back({WriteEvent::Failed, IndexId, error, {}});
+                return events;
+            }
+            events.push_back({WriteEvent::Conflict, IndexId,
+                              QStringLiteral("The project index was changed by another program. "
+                                             "Its version is kept as %1.")
+                                  .arg(shown(aside)),
+                              aside});
+        }
+    }
+    QString error;
+    if (!writeFileAtomically(indexPath, writeIndex(content), &error, &indexStamp_)) {
+        events.push_back({WriteEvent::Failed, IndexId, error, {}});
+        return events;
+    }
+    indexBytes_.clear();
+    events.push_back({WriteEvent::IndexWritten, IndexId, {}, {}});
+
+    // Files of deleted scenes, and old files whose text lives on under a new
+    // identifier, go to trash/ now that no index names them. Were we killed
+    // before this, they would come back as recovered scenes: nothing is lost.
+    std::set<QString> toTrash;
+    for (int id : savedScenes_)
+        if (!live.count(id)) toTrash.insert(sceneFileName(id));
+    for (const QString& name : staleFiles_) {
+        const auto m = sceneFilePattern().match(name);
+        if (!m.hasMatch() || !live.count(m.captured(1).toInt())) toTrash.insert(name);
+    }
+    const QString trash = path(layout::trash());
+    if (!toTrash.empty() && !makeFolder(trash, &error)) {
+        events.push_back({WriteEvent::Failed, IndexId, error, {}});
+    } else {
+        for (const QString& name : toTrash) {
+            const QString from = path(layout::scenes() + u'/' + name);
+            if (!QFileInfo::exists(from)) continue;
+            const QString to = freeName(trash, QFileInfo(name).completeBaseName() + u'-' + timeTag(),
+                                        QStringLiteral(".rtf"));
+            if (!QFile::rename(from, to))
+                events.push_back({WriteEvent::Failed, IndexId,
+                                  QStringLiteral("Could not move %1 to %2.").arg(shown(from), shown(trash)),
+                                  {}});
+        }
+        syncFolder(path(layout::scenes()));
+        syncFolder(trash);
+    }
+    staleFiles_.clear();
+    QMutexLocker lock(&textsMutex_);
+    for (auto it = texts_.begin(); it != texts_.end();)
+        it = it->first != NotesId && !live.count(it->first) ? texts_.erase(it) : std::next(it);
+    savedScenes_ = live;
+    return events;
+}
+
+void ProjectFiles::create(const QString& folderPath, const IndexContent& content,
+                          const QByteArray& emptyText) {
+    const QString folder = QDir::cleanPath(QFileInfo(folderPath).absoluteFilePath());
+    if (QFileInfo(folder).exists() || QFileInfo(folder).isSymLink()) {
+        if (!QFileInfo(folder).isDir())
+            throw ProjectError(QStringLiteral("%1 is not a folder.").arg(shown(folder)));
+        if (!isEmptyFolder(folder))
+            throw ProjectError(QStringLiteral("The folder %1 is not empty; a new project needs an "
+                                              "empty folder.")
+                                   .arg(shown(folder)));
+    }
+    QString error;
+    for (const QString& sub : {QString(), layout::scenes(), layout::trash(), layout::backups()})
+        if (!makeFolder(sub.isEmpty() ? folder : folder + u'/' + sub, &error))
+            throw ProjectError(error);
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        if (!writeFileAtomically(folder + u'/' + name, bytes, &error)) throw ProjectError(error);
+    };
+    for (const model::ChapterEntry& e : content.story.chapters)
+        for (const TScene& s : e.scenes) write(layout::scenes() + u'/' + sceneFileName(s.Id), emptyText);
+    write(layout::notes(), emptyText);
+    write(layout::index(), writeIndex(content));
+}
+
+QStringList ProjectFiles::copyTo(const QString& folderPath, const IndexContent& content,
+                                 const QByteArray& emptyText) const {
+    const QString target = QDir::cleanPath(QFileInfo(folderPath).absoluteFilePath());
+    QStringList missed;
+    QString error;
+    const auto makeOrThrow = [&](const QString& dir) {
+        if (!makeFolder(dir, &error)) throw ProjectError(error);
+    };
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        if (!writeFileAtomically(target + u'/' + name, bytes, &error)) throw ProjectError(error);
+    };
+    for (const QString& sub : {QString(), layout::scenes(), layout::trash(), layout::backups()})
+        makeOrThrow(sub.isEmpty() ? target : target + u'/' + sub);
+
+    // The texts as we hold them, unwritten ones included.
+    const auto textOf = [&](int id) -> std::optional<QByteArray> {
+        const std::optional<TextFile> t = text(id);
+        if (!t) return emptyText;
+        if (!t->unreadable) return t->bytes;
+        const FileRead r = readFile(textPath(id));
+        if (r.status == FileRead::Ok) return r.bytes;
+        missed.append(QStringLiteral("%1 could not be read (%2) and was not copied.")
+                          .arg(shown(textPath(id)), r.error));
+        return std::nullopt;
+    };
+    for (const model::ChapterEntry& e : content.story.chapters)
+        for (const TScene& s : e.scenes)
+            if (const auto bytes = textOf(s.Id))
+                write(layout::scenes() + u'/' + sceneFileName(s.Id), *bytes);
+    if (const auto bytes = textOf(NotesId)) write(layout::notes(), *bytes);
+
+    // Files kept beside the texts: conflict copies, trash/, backups/.
+    const auto copyFile = [&](const QString& relative) {
+        const FileRead r = readFile(path(relative));
+        if (r.status != FileRead::Ok) {
+            missed.append(QStringLiteral("%1 could not be read (%2) and was not copied.")
+                              .arg(shown(path(relative)), r.error));
+            return;
+        }
+        makeOrThrow(QFileInfo(target + u'/' + relative).absolutePath());
+        write(relative, r.bytes);
+    };
+    for (const QString& name : QDir(folder_).entryList(QDir::Files))
+        if (conflictFilePattern().match(name).hasMatch()) copyFile(name);
+    for (const QString& name : QDir(path(layout::scenes())).entryList(QDir::Files))
+        if (conflictFilePattern().match(name).hasMatch()) copyFile(layout::scenes() + u'/' + name);
+    for (const QString& sub : {layout::trash(), layout::backups()}) {
+        QDirIterator it(path(sub), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!QFileInfo(file).isSymLink()) copyFile(QDir(folder_).relativeFilePath(file));
+        }
+    }
+    write(layout::index(), writeIndex(content));
+    return missed;
+}
+
+void ProjectFiles::removeProjectFiles(const QString& folder) {
+    static const QRegularExpression own(QStringLiteral(
+        "^(project\\.quillary(\\.lock|\\.(damaged|conflict|format[0-9]+)-[0-9-]+)?|notes\\.rtf|"
+        "notes\\.conflict-[0-9-]+\\.rtf)$"));
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (own.match(name).hasMatch() || isTemporaryName(name)) QFile::remove(folder + u'/' + name);
+    const QString scenes = folder + u'/' + layout::scenes();
+    for (const QString& name : QDir(scenes).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (sceneFilePattern().match(name).hasMatch() ||
+            conflictFilePattern().match(name).hasMatch() || isTemporaryName(name))
+            QFile::remove(scenes + u'/' + name);
+    QDir().rmdir(scenes);
+    for (const QString& sub : {layout::trash(), layout::backups()}) {
+        // Everything in them is the project's own.
+        QDir dir(folder + u'/' + sub);
+        if (!QFileInfo(dir.path()).isSymLink()) dir.removeRecursively();
+    }
+    QDir().rmdir(folder);
+}
+
+}  // namespace project

@@ -1,0 +1,42 @@
+#include "project/inspect.h"
+
+#include <QTextDocument>
+
+#include "project/files.h"
+#include "project/text.h"
+
+namespace project {
+
+std::vector<ChapterWords> wordCounts(const ProjectFiles& files) {
+    std::vector<ChapterWords> chapters;
+    for (const model::ChapterEntry& entry : files.content().story.chapters) {
+        ChapterWords c{entry.chapter.Id, entry.chapter.Name, 0, {}};
+        for (const TScene& scene : entry.scenes) {
+            const std::optional<TextFile> t = files.text(scene.Id);
+            const int words = t ? countWords(plainText(t->bytes)) : 0;
+            c.scenes.push_back({scene.Id, scene.Name, words});
+            c.words += words;
+        }
+        chapters.push_back(std::move(c));
+    }
+    return chapters;
+}
+
+QStringList checkProject(const QString& folder) {
+    const std::unique_ptr<ProjectFiles> files = ProjectFiles::read(folder);
+    QStringList problems = files->problems();
+    const auto checkText = [&](int id, const QString& what) {
+        const std::optional<TextFile> t = files->text(id);
+        if (!t || t->plainText || t->bytes.isEmpty()) return;  // already reported
+        QTextDocument document;
+        for (const QString& warning : readText(t->bytes, &document))
+            problems.append(QStringLiteral("%1: %2").arg(what, warning));
+    };
+    for (const model::ChapterEntry& entry : files->content().story.chapters)
+        for (const TScene& scene : entry.scenes)
+            checkText(scene.Id, layout::scenes() + u'/' + sceneFileName(scene.Id));
+    checkText(NotesId, layout::notes());
+    return problems;
+}
+
+}  // namespace project

@@ -1,0 +1,331 @@
+#include "project/project.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+#include <QTextDocument>
+#include <cerrno>
+#include <cstdio>
+
+#include "formats/rtfwriter.h"
+#include "project/serialwriter.h"
+#include "project/text.h"
+
+namespace project {
+
+namespace {
+
+bool isInside(const QString& path, const QString& folder) {
+    return path == folder || path.startsWith(folder + u'/');
+}
+
+bool isEmptyFolder(const QString& path) {
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+QString cleanAbsolute(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// The lock of a project folder, or why there is none.
+struct LockAttempt {
+    std::unique_ptr<QLockFile> lock;
+    bool heldByOther = false;
+    LockOwner owner;
+    QString problem;  // when the lock file cannot be made at all
+};
+
+LockAttempt tryLock(const QString& folder, bool takeOver) {
+    LockAttempt a;
+    a.lock = std::make_unique<QLockFile>(folder + u'/' + layout::lock());
+    // A lock is stale only when its process is gone; a project may stay
+    // open for days.
+    a.lock->setStaleLockTime(0);
+    if (a.lock->tryLock(0)) return a;
+    if (a.lock->error() == QLockFile::LockFailedError) {
+        a.lock->getLockInfo(&a.owner.pid, &a.owner.host, &a.owner.application);
+        if (takeOver && a.lock->removeStaleLockFile() && a.lock->tryLock(0)) return a;
+        a.heldByOther = true;
+    } else {
+        a.problem = a.lock->error() == QLockFile::PermissionError
+                        ? QStringLiteral("permission denied")
+                        : QStringLiteral("the lock file cannot be made");
+    }
+    a.lock.reset();
+    return a;
+}
+
+ProjectLockedError lockedError(const QString& folder, const LockOwner& owner) {
+    QString who = QStringLiteral("process %1").arg(owner.pid);
+    if (!owner.host.isEmpty()) who += QStringLiteral(" on %1").arg(owner.host);
+    return ProjectLockedError(
+        QStringLiteral("The project %1 is open in another Quillary (%2).").arg(shown(folder), who),
+        owner);
+}
+
+}  // namespace
+
+QString projectFolderOf(const QString& path) {
+    const QString clean = cleanAbsolute(path);
+    if (const QString why = pathProblem(clean); !why.isEmpty())
+        throw ProjectError(QStringLiteral("%1 cannot be opened: %2.").arg(shown(clean), why));
+    const QFileInfo info(clean);
+    if (info.isDir()) return clean;
+    if (info.fileName() == layout::index()) return info.absolutePath();
+    throw ProjectError(QStringLiteral("%1 is neither a project folder nor a %2 file.")
+                           .arg(shown(clean), layout::index()));
+}
+
+struct Project::Opened {
+    std::unique_ptr<ProjectFiles> files;
+    std::unique_ptr<QLockFile> lock;
+    bool readOnly = false;
+    QStringList problems;
+};
+
+Project::Project(QObject* parent)
+    : QObject(parent), emptyText_(formats::writeRtf(QTextDocument())) {
+    writer_ = std::make_unique<SerialWriter>();
+}
+
+Project::~Project() {
+    close();
+}
+
+QString Project::folder() const {
+    return files_ ? files_->folder() : QString();
+}
+
+void Project::requireOpen() const {
+    if (!files_) throw ProjectError(QStringLiteral("No project is open."));
+}
+
+Project::Opened Project::prepare(const QString& folder, const OpenOptions& options) {
+    Opened o;
+    o.readOnly = options.readOnly;
+    if (!o.readOnly) {
+        if (!folderWritable(folder)) {
+            o.readOnly = true;
+            o.problems.append(QStringLiteral("The folder cannot be written to; the project is "
+                                             "open read-only."));
+        } else {
+            LockAttempt a = tryLock(folder, options.takeOverLock);
+            if (a.heldByOther) throw lockedError(folder, a.owner);
+            if (!a.lock) {
+                o.readOnly = true;
+                o.problems.append(
+                    QStringLiteral("The project cannot be locked (%1); it is open read-only.")
+                        .arg(a.problem));
+            }
+            o.lock = std::move(a.lock);
+        }
+    }
+    o.files = ProjectFiles::read(folder, options.recoverDamagedIndex);
+    o.files->setReadOnly(o.readOnly);
+    o.files->removeLeftovers();
+    o.problems = o.files->problems() + o.problems;
+    return o;
+}
+
+void Project::adopt(Opened&& o) {
+    close();
+    story_ = o.files->content().story;
+    info_ = o.files->content().info;
+    settings_ = o.files->content().settings;
+    files_ = std::move(o.files);
+    lock_ = std::move(o.lock);
+    readOnly_ = o.readOnly;
+    problems_ = o.problems;
+}
+
+void Project::create(const QString& folderPath, const NewProjectDefaults& defaults) {
+    const QString folder = cleanAbsolute(folderPath);
+    if (files_ && isInside(folder, files_->folder()))
+        throw ProjectError(QStringLiteral("A new project cannot be made inside the open one."));
+    IndexContent content;
+    content.info.name = defaults.name.isEmpty() ? QFileInfo(folder).fileName() : defaults.name;
+    content.info.author = defaults.author;
+    content.story = newStory(defaults, QRandomGenerator::global()->generate());
+    const QFileInfo info(folder);
+    const bool existed = info.exists() || info.isSymLink();
+    if (existed && !info.isDir())
+        throw ProjectError(QStringLiteral("%1 is not a folder.").arg(shown(folder)));
+    if (existed && !isEmptyFolder(folder))
+        throw ProjectError(QStringLiteral("The folder %1 is not empty; a new project needs an "
+                                          "empty folder.")
+                               .arg(shown(folder)));
+    try {
+        ProjectFiles::create(folder, content, emptyText_);
+    } catch (const ProjectError&) {
+        // The folder was empty or absent: whatever is in it now is ours.
+        ProjectFiles::removeProjectFiles(folder);
+        if (existed) QDir().mkpath(folder);
+        throw;
+    }
+    open(folder);
+}
+
+void Project::open(const QString& path, const OpenOptions& options) {
+    const QString folder = projectFolderOf(path);
+    // Opening the open project again: ours is the lock it would find.
+    if (files_ && files_->folder() == folder) close();
+    adopt(prepare(folder, options));
+}
+
+void Project::close() {
+    if (!files_) return;
+    waitForWrites();
+    files_.reset();
+    lock_.reset();  // unlocks
+    readOnly_ = false;
+    problems_.clear();
+    story_ = {};
+    info_ = {};
+    settings_ = {};
+}
+
+QString Project::checkTarget(const QString& folderPath) const {
+    const QString target = cleanAbsolute(folderPath);
+    const QString current = files_->folder();
+    if (isInside(target, current) || isInside(current, target))
+        throw ProjectError(QStringLiteral("%1 cannot hold the project: the project is in it, or it "
+                                          "is in the project.")
+                               .arg(shown(target)));
+    const QFileInfo info(target);
+    if (info.exists() || info.isSymLink()) {
+        if (!info.isDir())
+            throw ProjectError(QStringLiteral("%1 is not a folder.").arg(shown(target)));
+        if (!isEmptyFolder(target))
+            throw ProjectError(QStringLiteral("The folder %1 is not empty; the project needs an "
+                                              "empty folder.")
+                                   .arg(shown(target)));
+    }
+    return target;
+}
+
+void Project::saveAs(const QString& folderPath, const model::StoryData& story) {
+    requireOpen();
+    const QString target = checkTarget(folderPath);
+    waitForWrites();
+    const bool existed = QFileInfo::exists(target);
+    QString error;
+    if (!makeFolder(target, &error)) throw ProjectError(error);
+    const auto undo = [&] {
+        ProjectFiles::removeProjectFiles(target);
+        if (existed) QDir().mkpath(target);
+    };
+    LockAttempt a = tryLock(target, false);
+    if (!a.lock) {
+        undo();
+        throw ProjectError(QStringLiteral("The project cannot be locked in %1 (%2).")
+                               .arg(shown(target), a.heldByOther ? QStringLiteral("another Quillary holds it")
+                                                                 : a.problem));
+    }
+    Opened o;
+    try {
+        const QStringList missed =
+            files_->copyTo(target, IndexContent{info_, settings_, story}, emptyText_);
+        o.files = ProjectFiles::read(target);
+        o.problems = missed;
+    } catch (const ProjectError&) {
+        a.lock.reset();
+        undo();
+        throw;
+    }
+    o.lock = std::move(a.lock);
+    adopt(std::move(o));
+}
+
+void Project::move(const QString& folderPath, const model::StoryData& story) {
+    requireOpen();
+    if (readOnly_)
+        throw ProjectError(QStringLiteral("A project open read-only cannot be moved."));
+    const QString target = checkTarget(folderPath);
+    save(story);
+    waitForWrites();
+    const QString from = files_->folder();
+    // One rename moves the whole folder when it stays on the same disk.
+    lock_.reset();
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) == 0) {
+        syncFolder(QFileInfo(target).absolutePath());
+        files_->setFolder(target);
+        LockAttempt a = tryLock(target, false);
+        lock_ = std::move(a.lock);
+        if (!lock_) problems_.append(QStringLiteral("The project could not be locked after the move."));
+        return;
+    }
+    LockAttempt relock = tryLock(from, false);
+    lock_ = std::move(relock.lock);
+    saveAs(target, story);
+    ProjectFiles::removeProjectFiles(from);
+}
+
+QStringList Project::loadText(int id, QTextDocument* document) const {
+    const std::optional<TextFile> t = files_ ? files_->text(id) : std::nullopt;
+    return readText(t ? t->bytes : QByteArray(), document);
+}
+
+QByteArray Project::textRtf(int id) const {
+    const std::optional<TextFile> t = files_ ? files_->text(id) : std::nullopt;
+    return t ? t->bytes : QByteArray();
+}
+
+void Project::saveText(int id, const QTextDocument& document) {
+    saveTextRtf(id, formats::writeRtf(document));
+}
+
+void Project::saveTextRtf(int id, const QByteArray& rtf) {
+    requireOpen();
+    post([id, rtf](ProjectFiles& files) { return files.writeText(id, rtf); });
+}
+
+void Project::save(const model::StoryData& story) {
+    requireOpen();
+    IndexContent content{info_, settings_, story};
+    post([content = std::move(content), empty = emptyText_](ProjectFiles& files) {
+        return files.save(content, empty);
+    });
+}
+
+void Project::post(std::function<std::vector<WriteEvent>(ProjectFiles&)> job) {
+    ProjectFiles* files = files_.get();
+    writer_->post([this, files, job = std::move(job)] {
+        std::vector<WriteEvent> events = job(*files);
+        if (events.empty()) return;
+        {
+            QMutexLocker lock(&eventsMutex_);
+            events_.insert(events_.end(), events.begin(), events.end());
+        }
+        QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+    });
+}
+
+void Project::waitForWrites() {
+    writer_->wait();
+    deliver();
+}
+
+bool Project::isWriting() const {
+    return writer_->busy();
+}
+
+void Project::deliver() {
+    std::vector<WriteEvent> events;
+    {
+        QMutexLocker lock(&eventsMutex_);
+        events.swap(events_);
+    }
+    for (const WriteEvent& e : events) {
+        switch (e.kind) {
+            case WriteEvent::Written: Q_EMIT textWritten(e.id); break;
+            case WriteEvent::IndexWritten: Q_EMIT saved(); break;
+            case WriteEvent::Conflict: Q_EMIT conflict(e.id, e.message, e.path); break;
+            case WriteEvent::Failed: Q_EMIT writeFailed(e.id, e.message); break;
+        }
+    }
+}
+
+}  // namespace project

@@ -1,0 +1,69 @@
+#include "project/text.h"
+
+#include <QStringDecoder>
+#include <QTextDocument>
+
+#include "formats/rtfcodepages.h"
+#include "formats/rtfreader.h"
+
+namespace project {
+
+namespace {
+
+QString decodePlain(const QByteArray& bytes) {
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(view);
+    if (!utf8.hasError()) return text;
+    return formats::rtf::CodePageDecoder().decode(view, 1252);
+}
+
+}  // namespace
+
+QStringList readText(const QByteArray& bytes, QTextDocument* document) {
+    if (bytes.isEmpty()) {
+        document->clear();
+        return {};
+    }
+    const formats::RtfReadResult result = formats::readRtf(bytes, document);
+    if (result.isRtf) return result.warnings;
+    document->setPlainText(decodePlain(bytes));
+    document->setModified(false);
+    return {QStringLiteral("The file is not RTF; it was read as plain text.")};
+}
+
+QString plainText(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return {};
+    if (!formats::isRtf(bytes)) return decodePlain(bytes);
+    QTextDocument document;
+    formats::readRtf(bytes, &document);
+    return document.toPlainText();
+}
+
+int countWords(QStringView text) {
+    int words = 0;
+    bool inRun = false;
+    bool counted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isSpace() || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            inRun = false;
+            continue;
+        }
+        if (!inRun) {
+            inRun = true;
+            counted = false;
+        }
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text[++i]);
+        if (!counted && QChar::isLetterOrNumber(code)) {
+            ++words;
+            counted = true;
+        }
+    }
+    return words;
+}
+
+}  // namespace project

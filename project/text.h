@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <QStringView>
+
+class QTextDocument;
+
+namespace project {
+
+// Fills `document` with a text file's content: RTF through the formats
+// reader, anything else as plain text (UTF-8, or Windows-1252 when it is not
+// valid UTF-8). Returns what the reader noted, for the author.
+QStringList readText(const QByteArray& bytes, QTextDocument* document);
+
+// The text alone, as readText() would show it.
+QString plainText(const QByteArray& bytes);
+
+// Words as a writer counts them: runs of characters between white space
+// that hold at least one letter or digit ("--" and a lone "*" are none).
+int countWords(QStringView text);
+
+}  // namespace project

@@ -1,0 +1,237 @@
+// The command line, run as the program: new with the New Projects defaults of
+// the settings file, stats as JSON, check with its exit code, help, version
+// and the errors, each on stderr with a non-zero exit code.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "project/files.h"
+#include "project/project.h"
+#include "tests/project/projectfixture.h"
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+}  // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void helpAndVersion();
+    void newTakesTheSettingsDefaults();
+    void newWithoutSettingsAndWithOptions();
+    void errors_data();
+    void errors();
+    void statsCountsTheWordsOfEveryScene();
+    void checkReportsWhatIsWrong();
+
+private:
+    Run run(const QStringList& args, bool display = false);
+    void writeSettings(const QByteArray& ini);
+
+    std::unique_ptr<QTemporaryDir> temp_;
+};
+
+void TestCli::initTestCase() {
+    projecttest::init();
+}
+
+void TestCli::init() {
+    temp_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(temp_->isValid());
+    QDir(temp_->path()).mkpath(QStringLiteral("appdata/Quillary"));
+    QDir(temp_->path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(temp_->filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Runs the program in the temporary folder with its own settings folder and
+// no display; `display` gives it the offscreen one for the window's path.
+Run TestCli::run(const QStringList& args, bool display) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("APPDATA"), temp_->filePath(QStringLiteral("appdata")));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), temp_->filePath(QStringLiteral("runtime")));
+    if (display)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    else
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(temp_->path());
+    p.start(QStringLiteral(QUILLARY_PROGRAM), args);
+    if (!p.waitForFinished(60000)) return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+void TestCli::writeSettings(const QByteArray& ini) {
+    projecttest::writeAll(temp_->filePath(QStringLiteral("appdata/Quillary/quillary.ini")), ini);
+}
+
+void TestCli::helpAndVersion() {
+    const Run help = run({QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.contains(QStringLiteral("quillary new DIR [--name N] [--author A]")));
+    QVERIFY(help.out.contains(QStringLiteral("quillary check PROJECT")));
+    QCOMPARE(help.err, QString());
+    const Run version = run({QStringLiteral("--version")});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QStringLiteral("Quillary %1\n").arg(project::programVersion()));
+}
+
+// The counts come from the settings file, read as the configuration dialog
+// reads them: hexadecimal allowed, values brought into their limits.
+void TestCli::newTakesTheSettingsDefaults() {
+    writeSettings("[NewProject]\nProjectName=Saga\nProjectAuthor=Ann Author\nProjectChapters=2\n"
+                  "ProjectScenes=4\nProjectCharacters=0\nProjectLocations=0x0A\nProjectItems=999\n");
+    const Run r = run({QStringLiteral("new"), QStringLiteral("Saga")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    const QString folder = temp_->filePath(QStringLiteral("Saga"));
+    QCOMPARE(r.out, QStringLiteral("Created the project \"Saga\" in %1\n").arg(folder));
+    const auto files = project::ProjectFiles::read(folder);
+    QCOMPARE(files->problems(), QStringList());
+    const project::IndexContent& c = files->content();
+    QCOMPARE(c.info, (project::ProjectInfo{QStringLiteral("Saga"), QStringLiteral("Ann Author")}));
+    QCOMPARE(c.story.chapters.size(), size_t(2));
+    QCOMPARE(c.story.chapters[1].scenes.size(), size_t(4));
+    QCOMPARE(c.story.characters.size(), size_t(1));
+    QCOMPARE(c.story.locations.size(), size_t(10));
+    QCOMPARE(c.story.items.size(), size_t(500));
+    // The lock went with the program.
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/project.quillary.lock")));
+}
+
+void TestCli::newWithoutSettingsAndWithOptions() {
+    const Run r = run({QStringLiteral("new"), QStringLiteral("--author=Bob"), QStringLiteral("Book"),
+                       QStringLiteral("--name"), QStringLiteral("My Book")});
+    QCOMPARE(r.exitCode, 0);
+    const auto files = project::ProjectFiles::read(temp_->filePath(QStringLiteral("Book")));
+    const project::IndexContent& c = files->content();
+    QCOMPARE(c.info, (project::ProjectInfo{QStringLiteral("My Book"), QStringLiteral("Bob")}));
+    QCOMPARE(c.story.chapters.size(), size_t(3));
+    QCOMPARE(c.story.chapters[2].scenes.size(), size_t(3));
+    QCOMPARE(c.story.items.size(), size_t(3));
+    const Run defaults = run({QStringLiteral("new"), QStringLiteral("Plain")});
+    QCOMPARE(defaults.exitCode, 0);
+    QCOMPARE(project::ProjectFiles::read(temp_->filePath(QStringLiteral("Plain")))->content().info,
+             (project::ProjectInfo{QStringLiteral("ProjectName"), QStringLiteral("ProjectAuthor")}));
+}
+
+void TestCli::errors_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("new without a folder") << QStringList{"new"} << 2 << "quillary: new needs a folder";
+    QTest::newRow("new with two folders") << QStringList{"new", "a", "b"} << 2 << "new takes one folder";
+    QTest::newRow("new with an option without value") << QStringList{"new", "a", "--name"} << 2
+                                                       << "--name needs a value";
+    QTest::newRow("new with an unknown option") << QStringList{"new", "a", "--colour=red"} << 2
+                                                << "unknown option --colour=red";
+    QTest::newRow("new in a folder that is not empty") << QStringList{"new", "Full"} << 1
+                                                       << "is not empty; a new project needs an empty folder.";
+    QTest::newRow("stats without a project") << QStringList{"stats"} << 2 << "stats takes one project";
+    QTest::newRow("stats of nothing") << QStringList{"stats", "Nowhere"} << 1
+                                      << "Nowhere cannot be opened: it does not exist.";
+    QTest::newRow("check of a folder that is no project") << QStringList{"check", "Full"} << 1
+                                                          << "is not a Quillary project: it holds no project.quillary.";
+    QTest::newRow("check of a device") << QStringList{"check", "/dev/zero"} << 1
+                                       << "/dev/zero cannot be opened: it is a device.";
+    QTest::newRow("window with an unknown option") << QStringList{"--colour"} << 2
+                                                   << "unknown option --colour";
+    QTest::newRow("window with two projects") << QStringList{"a", "b"} << 2 << "one project at a time";
+}
+
+// Errors go to stderr, nothing to stdout, with a non-zero exit code; the
+// window never starts.
+void TestCli::errors() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    projecttest::writeAll(temp_->filePath(QStringLiteral("Full/x.txt")), "x");
+    const bool window = !QStringList{"new", "stats", "check"}.contains(args.first());
+    const Run r = run(args, window);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.err.startsWith(QStringLiteral("quillary: ")) && r.err.contains(message), qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(QDir(temp_->filePath(QStringLiteral("Full"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"x.txt"});
+}
+
+// Words as each scene file holds them, per scene, per chapter and in all.
+void TestCli::statsCountsTheWordsOfEveryScene() {
+    const QString folder = temp_->filePath(QStringLiteral("Counted"));
+    std::map<int, int> expected;
+    {
+        project::Project p;
+        p.create(folder, {QStringLiteral("Counted"), QStringLiteral("Me"), 2, 2, 1, 1, 1});
+        int n = 0;
+        for (const model::ChapterEntry& e : p.story().chapters) {
+            for (const TScene& s : e.scenes) {
+                const int count = 3 * ++n;
+                QStringList words;
+                for (int i = 0; i < count; ++i) words << QStringLiteral("w\u00f6rd%1").arg(i);
+                QTextDocument document;
+                document.setPlainText(words.join(QStringLiteral(" -- ")) + QStringLiteral("\n\n  *"));
+                p.saveText(s.Id, document);
+                expected[s.Id] = count;
+            }
+        }
+        p.close();
+    }
+    const Run r = run({QStringLiteral("stats"), folder + QStringLiteral("/project.quillary")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    const QJsonObject stats = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QCOMPARE(stats.value(QStringLiteral("name")).toString(), QStringLiteral("Counted"));
+    QCOMPARE(stats.value(QStringLiteral("words")).toInt(), 3 + 6 + 9 + 12);
+    const QJsonArray chapters = stats.value(QStringLiteral("chapters")).toArray();
+    QCOMPARE(chapters.size(), 2);
+    QCOMPARE(chapters[0].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Chapter 1"));
+    QCOMPARE(chapters[0].toObject().value(QStringLiteral("words")).toInt(), 3 + 6);
+    QCOMPARE(chapters[1].toObject().value(QStringLiteral("words")).toInt(), 9 + 12);
+    for (const QJsonValue& c : chapters)
+        for (const QJsonValue& s : c.toObject().value(QStringLiteral("scenes")).toArray())
+            QCOMPARE(s.toObject().value(QStringLiteral("words")).toInt(),
+                     expected.at(s.toObject().value(QStringLiteral("id")).toInt()));
+}
+
+void TestCli::checkReportsWhatIsWrong() {
+    const QString folder = temp_->filePath(QStringLiteral("Checked"));
+    QVERIFY(run({QStringLiteral("new"), QStringLiteral("Checked")}).exitCode == 0);
+    const Run clean = run({QStringLiteral("check"), folder});
+    QCOMPARE(clean.exitCode, 0);
+    QCOMPARE(clean.out, QStringLiteral("No problems found in %1\n").arg(folder));
+
+    const auto files = project::ProjectFiles::read(folder);
+    const auto& scenes = files->content().story.chapters[0].scenes;
+    QFile::remove(folder + QStringLiteral("/scenes/") + scenes[0].FileName);
+    projecttest::writeAll(folder + QStringLiteral("/scenes/") + scenes[1].FileName, "plain words");
+    projecttest::writeAll(folder + QStringLiteral("/scenes/") + scenes[2].FileName, "{\\rtf1 {\\b unclosed");
+    const auto before = projecttest::snapshot(folder);
+    const Run damaged = run({QStringLiteral("check"), folder});
+    QCOMPARE(damaged.exitCode, 1);
+    const QStringList lines = damaged.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].contains(QStringLiteral("has no file scenes/%1").arg(scenes[0].FileName)));
+    QVERIFY(lines[1].contains(QStringLiteral("is not RTF; it is read as plain text")));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("scenes/%1: ").arg(scenes[2].FileName)), qPrintable(lines[2]));
+    QCOMPARE(damaged.err, QStringLiteral("quillary: 3 problem(s) found in %1\n").arg(folder));
+    QCOMPARE(projecttest::snapshot(folder), before);  // check changes nothing
+}
+
+QTEST_MAIN(TestCli)
+#include "test_cli.moc"

@@ -1,0 +1,239 @@
+// The project index: what the writer gives reads back whole, and every kind
+// of damaged index gives a clear error or a repaired story with notes.
+
+#include <QJsonDocument>
+#include <QtTest>
+
+#include "project/index.h"
+#include "tests/project/projectfixture.h"
+
+using project::IndexContent;
+using project::IndexRead;
+
+namespace {
+
+// The records of a story in one line: C for chapters with their scenes (S)
+// in brackets, then P (people), L and I: identifier and name.
+QString summary(const model::StoryData& d) {
+    QStringList parts;
+    for (const model::ChapterEntry& e : d.chapters) {
+        QStringList scenes;
+        for (const TScene& s : e.scenes) scenes << QStringLiteral("S%1\"%2\"").arg(s.Id).arg(s.Name);
+        parts << QStringLiteral("C%1\"%2\"[%3]").arg(e.chapter.Id).arg(e.chapter.Name, scenes.join(u' '));
+    }
+    for (const TCharacter& r : d.characters) parts << QStringLiteral("P%1\"%2\"").arg(r.Id).arg(r.ShortName);
+    for (const TLocation& r : d.locations) parts << QStringLiteral("L%1\"%2\"").arg(r.Id).arg(r.ShortName);
+    for (const TItem& r : d.items) parts << QStringLiteral("I%1\"%2\"").arg(r.Id).arg(r.ShortName);
+    return parts.join(u' ');
+}
+
+IndexContent richContent() {
+    IndexContent c;
+    // Surrogates that pair with nothing are no UTF-8; they still come back.
+    c.info = {QStringLiteral("My \"Novel\"\n2"),
+              QStringLiteral("A. Writer \u00e9") + QChar(0xDC00) + QChar(0xD800)};
+    c.settings = {QStringLiteral("en_GB"), {QStringLiteral("Quillary"), QStringLiteral("na\u00efve")}};
+    c.story = projecttest::richStory();
+    return c;
+}
+
+}  // namespace
+
+class TestProjectIndex : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { projecttest::init(); }
+    void roundTrip();
+    void layoutDiffsLineByLine();
+    void damaged_data();
+    void damaged();
+    void repairedIdsAvoidSceneFiles();
+};
+
+// Written and read back, the content is the same in every field.
+void TestProjectIndex::roundTrip() {
+    const IndexContent content = richContent();
+    const QByteArray bytes = project::writeIndex(content);
+    const IndexRead read = project::readIndex(bytes);
+    QVERIFY2(read.content, qPrintable(read.error));
+    QCOMPARE(read.notes, QStringList());
+    QCOMPARE(read.format, project::FormatVersion);
+    QCOMPARE(read.program, QStringLiteral("Quillary ") + project::programVersion());
+    QVERIFY(read.content->story == content.story);
+    QCOMPARE(read.content->info, content.info);
+    QCOMPARE(read.content->settings, content.settings);
+    // Stable: the same content writes the same bytes.
+    QCOMPARE(project::writeIndex(*read.content), bytes);
+}
+
+// Pretty-printed in a fixed key order, one field per line, so a change of one
+// field is a change of one line.
+void TestProjectIndex::layoutDiffsLineByLine() {
+    IndexContent content = richContent();
+    const QByteArray before = project::writeIndex(content);
+    QVERIFY(before.startsWith("{\n  \"format\": 1,\n  \"program\": \"Quillary "));
+    QVERIFY(QJsonDocument::fromJson(before).isObject());
+    content.story.chapters[0].scenes[1].Status = TSceneStatus::Done;
+    const QList<QByteArray> a = before.split('\n');
+    const QList<QByteArray> b = project::writeIndex(content).split('\n');
+    QCOMPARE(a.size(), b.size());
+    QStringList changed;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) changed << QString::fromUtf8(b[i]);
+    QCOMPARE(changed, QStringList{QStringLiteral("          \"status\": \"Done\",")});
+}
+
+void TestProjectIndex::damaged_data() {
+    QTest::addColumn<QByteArray>("index");
+    QTest::addColumn<QString>("error");       // part of the error; empty when it reads
+    QTest::addColumn<QStringList>("notes");   // parts of the notes, in order
+    QTest::addColumn<QString>("records");     // summary() of what it reads
+
+    const QByteArray good = project::writeIndex(richContent());
+    QTest::newRow("empty file") << QByteArray() << "The project index is empty." << QStringList() << "";
+    QTest::newRow("white space only") << QByteArray(" \n\t ") << "is empty" << QStringList() << "";
+    QTest::newRow("truncated") << good.left(good.size() / 2)
+                               << "is not valid JSON" << QStringList() << "";
+    QTest::newRow("cut before the last brace") << good.left(good.lastIndexOf('}'))
+                                               << "(the file ends too soon)" << QStringList() << "";
+    QTest::newRow("not JSON") << QByteArray("[General]\nkey=value\n") << "is not valid JSON: "
+                              << QStringList() << "";
+    QTest::newRow("a list, not an object") << QByteArray("[1, 2]") << "holds no JSON object"
+                                           << QStringList() << "";
+    QTest::newRow("newer format")
+        << QByteArray(R"({"format": 2, "program": "Quillary 9.1"})")
+        << "saved in project format 2 by Quillary 9.1, newer than this Quillary" << QStringList()
+        << "";
+    QTest::newRow("format far beyond") << QByteArray(R"({"format": 1e300})") << "newer than"
+                                       << QStringList() << "";
+    QTest::newRow("no format version") << QByteArray(R"({"chapters": [{"id": 3, "name": "One"}]})")
+                                       << "" << QStringList{"gives no format version"}
+                                       << "C3\"One\"[]";
+    QTest::newRow("format as text") << QByteArray(R"({"format": "1"})") << ""
+                                    << QStringList{"format version \"1\", which is none"} << "";
+    QTest::newRow("BOM before the object")
+        << QByteArray("\xEF\xBB\xBF" R"({"format": 1, "chapters": [{"id": 1, "name": "A"}]})") << ""
+        << QStringList() << "C1\"A\"[]";
+    QTest::newRow("fields of the wrong type")
+        << QByteArray(R"({"format": 1, "name": 7, "chapters": [{"id": 4, "name": 5,
+               "words": "many", "status": "Finished", "scenes": {}}],
+               "characters": [{"id": 6, "shortName": "Ann", "age": 1.5, "locked": "yes"}]})")
+        << ""
+        << QStringList{"The project index \"name\" should be text",
+                       "Chapter 1 \"name\" should be text; read as \"Chapter 1\"",
+                       "Chapter 1 \"Chapter 1\" \"status\" should be one of its names; read as Normal",
+                       "Chapter 1 \"Chapter 1\" \"words\" should be whole number of 0 or more; read as 0",
+                       "Chapter 1 \"Chapter 1\" has a \"scenes\" that is not a list, left out",
+                       "Character 1 \"Ann\" \"age\" should be whole number; read as 0",
+                       "Character 1 \"Ann\" \"locked\" should be true or false; read as false"}
+        << "C4\"Chapter 1\"[] P6\"Ann\"";
+    QTest::newRow("identifier used twice across kinds")
+        << QByteArray(R"({"format": 1, "chapters": [{"id": 5, "name": "C",
+               "scenes": [{"id": 5, "name": "S"}, {"id": 0, "name": "T"}]}],
+               "locations": [{"id": 5, "shortName": "L"}]})")
+        << ""
+        << QStringList{"Scene 1 \"S\" of chapter 1 \"C\" has the identifier 5 of an earlier record "
+                       "(whose text its file holds); it now has the identifier 1.",
+                       "Location 1 \"L\" has the identifier 5 of an earlier record; it now has the "
+                       "identifier 2."}
+        << "C5\"C\"[S1\"S\" S0\"T\"] L2\"L\"";
+    QTest::newRow("identifiers out of range, negative, fractional, missing")
+        << QByteArray(R"({"format": 1, "chapters": [{"id": 10000, "name": "C",
+               "scenes": [{"id": -1, "name": "S"}, {"id": 2.5, "name": "T"}, {"name": "U"}]}]})")
+        << ""
+        << QStringList{"Chapter 1 \"C\" has the identifier 10000, out of range (0 to 9999); it now has the identifier 0.",
+                       "Scene 1 \"S\" of chapter 1 \"C\" has the identifier -1, out of range (0 to 9999); it now has the identifier 1.",
+                       "Scene 2 \"T\" of chapter 1 \"C\" has an identifier that is not a whole number; it now has the identifier 2.",
+                       "Scene 3 \"U\" of chapter 1 \"C\" has no identifier; it now has the identifier 3."}
+        << "C0\"C\"[S1\"S\" S2\"T\" S3\"U\"]";
+    QTest::newRow("records that are no objects")
+        << QByteArray(R"({"format": 1, "chapters": [1, {"id": 2, "name": "B", "scenes": [null]}],
+               "items": ["x"]})")
+        << ""
+        << QStringList{"Chapter 1 is not an object; left out.",
+                       "Scene 1 of chapter 2 \"B\" is not an object; left out.",
+                       "Item 1 is not an object; left out."}
+        << "C2\"B\"[]";
+    QTest::newRow("lists that are no lists")
+        << QByteArray(R"({"format": 1, "chapters": {"id": 1}, "characters": "none"})") << ""
+        << QStringList{"has a \"chapters\" that is not a list, left out",
+                       "has a \"characters\" that is not a list, left out"}
+        << "";
+    QTest::newRow("unknown fields")
+        << QByteArray(R"({"format": 1, "colour": "red", "items": [{"id": 1, "shortName": "Key", "weight": 2}]})")
+        << ""
+        << QStringList{"Item 1 \"Key\" has an unknown field \"weight\", left out.",
+                       "The project index has an unknown field \"colour\", left out."}
+        << "I1\"Key\"";
+    QTest::newRow("settings and counters of the wrong kind")
+        << QByteArray(R"({"format": 1, "settings": {"spellingLanguage": "de", "wordList": ["a", 3, null]},
+               "counters": {"chapterCount": -2, "sceneCount": 8}, "chapters": [{"id": 1, "name": "A"}]})")
+        << ""
+        << QStringList{"have 2 word list entries that are not text, left out",
+                       "\"chapterCount\" should be whole number of 0 or more; read as 1"}
+        << "C1\"A\"[]";
+    QTest::newRow("scene naming another file")
+        << QByteArray(R"({"format": 1, "chapters": [{"id": 1, "name": "A",
+               "scenes": [{"id": 2, "name": "S", "fileName": "../../etc/passwd"}]}]})")
+        << ""
+        << QStringList{"Scene \"S\" names the file \"../../etc/passwd\"; its file is scene2.rtf."}
+        << "C1\"A\"[S2\"S\"]";
+
+    QByteArray many = R"({"format": 1, "characters": [)";
+    for (int i = 0; i <= IdMax; ++i) many += (i ? "," : "") + QByteArray(R"({"shortName": "x"})");
+    many += "]}";
+    QTest::newRow("more records than identifiers")
+        << many << "" << QStringList{"Character 10001 and all records after it were left out"}
+        << "";
+}
+
+// A damaged index never crashes the reader: it is refused with a clear error,
+// or read with a note for each repair into a story the model accepts.
+void TestProjectIndex::damaged() {
+    QFETCH(QByteArray, index);
+    QFETCH(QString, error);
+    QFETCH(QStringList, notes);
+    QFETCH(QString, records);
+
+    const IndexRead read = project::readIndex(index);
+    if (!error.isEmpty()) {
+        QVERIFY(!read.content);
+        QVERIFY2(read.error.contains(error), qPrintable(read.error));
+        return;
+    }
+    QVERIFY2(read.content, qPrintable(read.error));
+    qsizetype from = 0;
+    for (const QString& expected : notes) {
+        const auto it = std::find_if(read.notes.begin() + from, read.notes.end(),
+                                     [&](const QString& n) { return n.contains(expected); });
+        QVERIFY2(it != read.notes.end(),
+                 qPrintable(expected + QStringLiteral("\n  not in:\n") + read.notes.join(u'\n')));
+        from = it - read.notes.begin() + 1;
+    }
+    if (notes.isEmpty()) QCOMPARE(read.notes, QStringList());
+    if (QTest::currentDataTag() != QLatin1String("more records than identifiers"))
+        QCOMPARE(summary(read.content->story), records);
+    else
+        QCOMPARE(read.content->story.characters.size(), size_t(IdMax));
+    model::Story story(1);
+    try {
+        story.load(read.content->story);
+    } catch (const model::StoryError& e) {
+        QFAIL(qPrintable(QStringLiteral("the model refuses the story: ") + e.text()));
+    }
+}
+
+// A record given a fresh identifier keeps clear of the numbers of scene
+// files on disk, and a scene whose identifier was out of range says which
+// file holds its text.
+void TestProjectIndex::repairedIdsAvoidSceneFiles() {
+    const QByteArray index = R"({"format": 1, "chapters": [{"id": 3, "name": "C",
+        "scenes": [{"id": 12345, "name": "S"}, {"name": "T"}]}]})";
+    const IndexRead read = project::readIndex(index, {0, 1});
+    QVERIFY(read.content);
+    QCOMPARE(summary(read.content->story), QStringLiteral("C3\"C\"[S2\"S\" S4\"T\"]"));
+    QCOMPARE(read.formerSceneIds, (std::map<int, qint64>{{2, 12345}}));
+}
+
+QTEST_MAIN(TestProjectIndex)
+#include "test_projectindex.moc"
