@@ -26,47 +26,6 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-const QStringList expectedNames = {"Amakrits",
-                                   "Amethyst Kamri",
-                                   "Aqua Graphite",
-                                   "Aqua Light Slate",
-                                   "Auric",
-                                   "Carbon",
-                                   "Charcoal Dark Slate",
-                                   "Cobalt XEMedia",
-                                   "Cyan Dusk",
-                                   "Cyan Night",
-                                   "Emerald Light Slate",
-                                   "Glossy",
-                                   "Glow",
-                                   "Golden Graphite",
-                                   "Iceberg Classico",
-                                   "Lavender Classico",
-                                   "Light",
-                                   "Luna",
-                                   "Metropolis UI Black",
-                                   "Metropolis UI Blue",
-                                   "Metropolis UI Dark",
-                                   "Metropolis UI Green",
-                                   "Obsidian",
-                                   "Onyx Blue",
-                                   "Ruby Graphite",
-                                   "Sapphire Kamri",
-                                   "Silver",
-                                   "Sky",
-                                   "Slate Classico",
-                                   "Smokey Quartz Kamri",
-                                   "Tablet Light",
-                                   "TabletDark",
-                                   "Turquoise Gray",
-                                   "Windows",
-                                   "Windows10",
-                                   "Windows10 Blue",
-                                   "Windows10 Dark",
-                                   "Windows10 Green",
-                                   "Windows10 Purple",
-                                   "Windows10 SlateGray"};
-
 // Names that promise a dark or a light look.
 const QStringList darkByName = {"Carbon",
                                 "Charcoal Dark Slate",
@@ -119,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(names.size(), 40);
         QStringList sorted = names;
         sorted.sort(Qt::CaseInsensitive);
-        QCOMPARE(sorted, expectedNames);
+        QCOMPARE(sorted, testsupport::themeNames());
     }
 
     void switchMatchesNameIgnoringCase_data() {

@@ -426,46 +426,7 @@ private Q_SLOTS:
         form.FormCreate();
         QStringList rows;
         for (int i = 0; i < form.ListBox1->count(); ++i) rows << form.ListBox1->item(i)->text();
-        QCOMPARE(rows, (QStringList{"Amakrits",
-                                    "Amethyst Kamri",
-                                    "Aqua Graphite",
-                                    "Aqua Light Slate",
-                                    "Auric",
-                                    "Carbon",
-                                    "Charcoal Dark Slate",
-                                    "Cobalt XEMedia",
-                                    "Cyan Dusk",
-                                    "Cyan Night",
-                                    "Emerald Light Slate",
-                                    "Glossy",
-                                    "Glow",
-                                    "Golden Graphite",
-                                    "Iceberg Classico",
-                                    "Lavender Classico",
-                                    "Light",
-                                    "Luna",
-                                    "Metropolis UI Black",
-                                    "Metropolis UI Blue",
-                                    "Metropolis UI Dark",
-                                    "Metropolis UI Green",
-                                    "Obsidian",
-                                    "Onyx Blue",
-                                    "Ruby Graphite",
-                                    "Sapphire Kamri",
-                                    "Silver",
-                                    "Sky",
-                                    "Slate Classico",
-                                    "Smokey Quartz Kamri",
-                                    "Tablet Light",
-                                    "TabletDark",
-                                    "Turquoise Gray",
-                                    "Windows",
-                                    "Windows10",
-                                    "Windows10 Blue",
-                                    "Windows10 Dark",
-                                    "Windows10 Green",
-                                    "Windows10 Purple",
-                                    "Windows10 SlateGray"}));
+        QCOMPARE(rows, testsupport::themeNames());
         QVERIFY(form.ListBox1->selectedItems().isEmpty());
     }
 

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <optional>
 
 #include "main/forms.h"
 #include "main/mainform.h"
@@ -59,18 +58,10 @@ void dragRow(ReportList* from, int row, Qt::KeyboardModifiers modifiers, ReportL
 
 }  // namespace
 
-class TestRowDrag : public QObject {
+class TestRowDrag : public testsupport::ShownWindowsTest {
     Q_OBJECT
-    std::optional<testsupport::FreshWindows> windows_;
 
 private Q_SLOTS:
-    void initTestCase() { testsupport::initApp(); }
-    void init() {
-        windows_.emplace();
-        QVERIFY(testsupport::showExposed(MainForm));
-    }
-    void cleanup() { windows_.reset(); }
-
     void drag_data() {
         // clang-format off
         QTest::addColumn<bool>("fromChapters");

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
-#include <optional>
 
 #include "dialogs/addchaptersform.h"
 #include "dialogs/addscenesform.h"
@@ -113,10 +112,8 @@ Records records() {
 
 }  // namespace
 
-class TestStoryLists : public QObject {
+class TestStoryLists : public testsupport::ShownWindowsTest {
     Q_OBJECT
-
-    std::optional<testsupport::FreshWindows> windows_;
 
     // Two chapters; the first has scenes 1 and 2, the second scene 3; the
     // first is selected alone, so the scene list shows its two scenes.
@@ -139,13 +136,6 @@ class TestStoryLists : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { testsupport::initApp(); }
-    void init() {
-        windows_.emplace();
-        QVERIFY(testsupport::showExposed(MainForm));
-    }
-    void cleanup() { windows_.reset(); }
-
     void rowCellsOfEveryKind() {
         twoChaptersWithScenes();
         const StoryState& s = story();

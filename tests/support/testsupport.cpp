@@ -9,6 +9,7 @@
 
 #include "dialogs/multipleaddform.h"
 #include "main/forms.h"
+#include "main/mainform.h"
 #include "platform/spinedit.h"
 #include "story/records.h"
 
@@ -61,6 +62,62 @@ FreshWindows::FreshWindows(unsigned seed) {
 
 FreshWindows::~FreshWindows() {
     destroyWindows();
+}
+
+void ShownWindowsTest::initTestCase() {
+    initApp();
+}
+
+void ShownWindowsTest::init() {
+    windows_.emplace();
+    QVERIFY(showExposed(MainForm));
+}
+
+void ShownWindowsTest::cleanup() {
+    windows_.reset();
+}
+
+QStringList themeNames() {
+    return {"Amakrits",
+            "Amethyst Kamri",
+            "Aqua Graphite",
+            "Aqua Light Slate",
+            "Auric",
+            "Carbon",
+            "Charcoal Dark Slate",
+            "Cobalt XEMedia",
+            "Cyan Dusk",
+            "Cyan Night",
+            "Emerald Light Slate",
+            "Glossy",
+            "Glow",
+            "Golden Graphite",
+            "Iceberg Classico",
+            "Lavender Classico",
+            "Light",
+            "Luna",
+            "Metropolis UI Black",
+            "Metropolis UI Blue",
+            "Metropolis UI Dark",
+            "Metropolis UI Green",
+            "Obsidian",
+            "Onyx Blue",
+            "Ruby Graphite",
+            "Sapphire Kamri",
+            "Silver",
+            "Sky",
+            "Slate Classico",
+            "Smokey Quartz Kamri",
+            "Tablet Light",
+            "TabletDark",
+            "Turquoise Gray",
+            "Windows",
+            "Windows10",
+            "Windows10 Blue",
+            "Windows10 Dark",
+            "Windows10 Green",
+            "Windows10 Purple",
+            "Windows10 SlateGray"};
 }
 
 bool showExposed(QWidget* window) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -27,6 +28,22 @@ public:
     FreshWindows(const FreshWindows&) = delete;
     FreshWindows& operator=(const FreshWindows&) = delete;
 };
+
+// Base of a test class whose every test function starts with fresh windows
+// and the main window shown and drawn.
+class ShownWindowsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+private:
+    std::optional<FreshWindows> windows_;
+};
+
+// The names of the 40 themes, sorted as the configuration dialog lists them.
+QStringList themeNames();
 
 // Show `window` and wait until it is exposed (drawn), or active (it has the
 // keyboard). False when that does not happen in time: QVERIFY the result.
