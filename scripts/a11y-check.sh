@@ -15,22 +15,9 @@ command -v gdbus >/dev/null || skip "gdbus is not installed (package libglib2.0-
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (package python3-pyatspi)"
 [ -x "$prog" ] || { echo "no program at $prog"; exit 1; }
 
-# Xvfb chooses a free display itself and writes its number once it accepts
-# connections; picking a number beforehand (xvfb-run -a) races with any other
-# X server starting on the machine at the same moment.
-xdir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$xdir/display" 2>"$xdir/xvfb.log" & xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$xdir"' EXIT
-for i in $(seq 1 100); do
-  [ -s "$xdir/display" ] && break
-  kill -0 $xvfb 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$xdir/display" ] || { echo "Xvfb did not start:"; cat "$xdir/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$xdir/display")"
-
 export PROG="$prog" TOP="$top"
-dbus-run-session -- bash -c '
+# The display comes from on-xvfb.sh, which also sets the xcb platform.
+exec "$top/scripts/on-xvfb.sh" dbus-run-session -- bash -c '
   # The accessibility bus is started on demand by the session bus; ask for it
   # before the program starts so Qt finds it.
   /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one program on the xcb platform against a private Xvfb server, for tests
-# that need the real X11 clipboard (the offscreen platform keeps its own).
+# that need the real X11 clipboard (the offscreen platform keeps its own) and
+# for the accessibility check.
 #   scripts/on-xvfb.sh program [arguments...]
 # Exits 77 (skipped) when Xvfb is missing (package xvfb).
 set -uo pipefail

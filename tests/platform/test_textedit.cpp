@@ -31,28 +31,21 @@ QByteArray pngBytes() {
     return png;
 }
 
+template <typename Box>
+std::unique_ptr<QWidget> filled() {
+    auto e = std::make_unique<Box>();
+    e->setPlainText(kBefore);
+    QTextCursor cursor = e->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    e->setTextCursor(cursor);
+    return e;
+}
+
 // A text box of either kind holding kBefore with "keep" selected.
 std::unique_ptr<QWidget> box(const QString& kind) {
-    std::unique_ptr<QWidget> w;
-    QTextCursor cursor;
-    if (kind == "rich") {
-        auto* e = new platform::TextEdit;
-        w.reset(e);
-        e->setPlainText(kBefore);
-        cursor = e->textCursor();
-        cursor.setPosition(0);
-        cursor.setPosition(4, QTextCursor::KeepAnchor);
-        e->setTextCursor(cursor);
-    } else {
-        auto* e = new platform::PlainTextEdit;
-        w.reset(e);
-        e->setPlainText(kBefore);
-        cursor = e->textCursor();
-        cursor.setPosition(0);
-        cursor.setPosition(4, QTextCursor::KeepAnchor);
-        e->setTextCursor(cursor);
-    }
-    return w;
+    if (kind == "rich") return filled<platform::TextEdit>();
+    return filled<platform::PlainTextEdit>();
 }
 
 QTextDocument* documentOf(QWidget* w) {
