@@ -11,7 +11,9 @@
 namespace platform {
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 QStringView trimBlanks(QStringView s) {
     qsizetype b = 0, e = s.size();
@@ -20,7 +22,9 @@ QStringView trimBlanks(QStringView s) {
     return s.sliced(b, e - b);
 }
 
-bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 enum class LineKind { Other, Comment, Section, Key };
 
@@ -68,8 +72,8 @@ QString firstLine(const QString& value) {
 // back: quoted when blanks or quotes at its ends would otherwise be lost.
 QString storedForm(QString v) {
     const bool outerBlank = !v.isEmpty() && (isBlank(v.front()) || isBlank(v.back()));
-    const bool outerQuotes = v.size() >= 2 && v.front() == v.back() &&
-                             (v.front() == u'"' || v.front() == u'\'');
+    const bool outerQuotes =
+        v.size() >= 2 && v.front() == v.back() && (v.front() == u'"' || v.front() == u'\'');
     if (outerBlank || outerQuotes) v = u'"' + v + u'"';
     return v;
 }
@@ -139,8 +143,8 @@ QString decodeBody(const QByteArray& bytes) {
     }
     QByteArrayView body(bytes);
     if (body.startsWith("\xEF\xBB\xBF")) body = body.sliced(3);
-    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                 QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder dec(QStringDecoder::Utf8,
+                       QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString s = dec(body);
     if (!dec.hasError()) return s;
     return fromCp1252(bytes);
@@ -440,7 +444,9 @@ std::optional<int> parseInteger(QStringView text) {
 }
 
 namespace {
-constexpr quint32 sys(quint32 index) { return 0xFF000000u + index; }
+constexpr quint32 sys(quint32 index) {
+    return 0xFF000000u + index;
+}
 
 constexpr NamedColor kColors[] = {
     {"clBlack", 0x000000},
@@ -499,7 +505,9 @@ constexpr NamedColor kColors[] = {
 static_assert(std::size(kColors) == 52);
 }  // namespace
 
-std::span<const NamedColor> colorTable() { return kColors; }
+std::span<const NamedColor> colorTable() {
+    return kColors;
+}
 
 std::optional<quint32> colorFromText(QStringView text) {
     const QStringView t = trimBlanks(text);

@@ -199,8 +199,7 @@ void TestSettingsFaults::diskFullKeepsPreviousFile() {
 // The settings file as a link to the full device: the load must not read the
 // device's endless bytes, the save is refused and the device left alone.
 void TestSettingsFaults::devFullAsSettingsFile() {
-    if (!QFileInfo(QStringLiteral("/dev/full")).exists())
-        QSKIP("this system has no /dev/full");
+    if (!QFileInfo(QStringLiteral("/dev/full")).exists()) QSKIP("this system has no /dev/full");
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), file_));
     ConfigForm->LoadConfig();
     QCOMPARE(ConfigForm->SpinEdit1->value(), 16);  // the default
@@ -219,13 +218,15 @@ void TestSettingsFaults::oddContent_data() {
     while (big.size() < platform::IniFile::MaxReadBytes - 64 * 1024) big += filler;
     QTest::newRow("file just under the read limit") << big << QStringLiteral("Known");
     QTest::newRow("1 MB line of a known key")
-        << QByteArray("[NewProject]\nProjectName=" + QByteArray(1024 * 1024, 'x') + "\n[Fonts]\nH1Size=20\n")
+        << QByteArray("[NewProject]\nProjectName=" + QByteArray(1024 * 1024, 'x') +
+                      "\n[Fonts]\nH1Size=20\n")
         << QString(platform::IniFile::MaxValueLength, u'x');
     QTest::newRow("1 MB line of an unknown key")
         << QByteArray(kKnown + "[Other]\nLong=" + QByteArray(1024 * 1024, 'y') + "\n")
         << QStringLiteral("Known");
     QTest::newRow("NUL bytes")
-        << QByteArray("[Fonts]\nH1Size=20\n\0\0[Junk\0]\n=\0\n[NewProject]\nProjectName=Kn\0own\n", 58)
+        << QByteArray("[Fonts]\nH1Size=20\n\0\0[Junk\0]\n=\0\n[NewProject]\nProjectName=Kn\0own\n",
+                      58)
         << QStringLiteral("Kn");  // a line edit ends its text at a NUL
     QTest::newRow("invalid UTF-8")
         << QByteArray("[Fonts]\nH1Size=20\n[NewProject]\nProjectName=Caf\xE9 \xC3\x28 \xFF\n")
@@ -412,14 +413,15 @@ void TestSettingsFaults::settingsFolderIsSymlink() {
 // defaults, and a refused save.
 void TestSettingsFaults::settingsFolderIsDanglingSymlink() {
     QVERIFY(QDir(folder_).removeRecursively());
-    QVERIFY(QFile::link(testsupport::appData() + QStringLiteral("/nowhere"),
-                        QDir::cleanPath(folder_)));
+    QVERIFY(
+        QFile::link(testsupport::appData() + QStringLiteral("/nowhere"), QDir::cleanPath(folder_)));
     ConfigForm->SpinEdit1->setValue(30);
     {
         testsupport::BoxAnswer answer(QMessageBox::Ok);
         ConfigForm->LoadConfig();
         QCOMPARE(answer.count(), 1);
-        QCOMPARE(answer.first().text, QStringLiteral("Could not create configuration path ") + folder_);
+        QCOMPARE(answer.first().text,
+                 QStringLiteral("Could not create configuration path ") + folder_);
     }
     QCOMPARE(ConfigForm->SpinEdit1->value(), 16);
     testsupport::BoxAnswer answer(QMessageBox::Ok);
@@ -439,7 +441,8 @@ void TestSettingsFaults::killedDuringSave() {
     int seenFirst = 0, seenSecond = 0;
     for (int i = 0; i < kills; ++i) {
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-loop"), file_});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--save-loop"), file_});
         QVERIFY(child.waitForStarted());
         QVERIFY(child.waitForReadyRead(20000));
         QTest::qSleep(std::uniform_int_distribution<int>(0, 40)(rng));
@@ -447,14 +450,18 @@ void TestSettingsFaults::killedDuringSave() {
         QVERIFY(child.waitForFinished());
         const QByteArray now = readAll(file_);
         QVERIFY2(now == first || now == second,
-                 qPrintable(QStringLiteral("kill %1: file of %2 bytes is neither content").arg(i).arg(now.size())));
+                 qPrintable(QStringLiteral("kill %1: file of %2 bytes is neither content")
+                                .arg(i)
+                                .arg(now.size())));
         (now == first ? seenFirst : seenSecond) += 1;
         const platform::IniFile ini(file_);
         QCOMPARE(ini.keys(u"Loop").size(), kLoopKeys);
     }
-    qInfo("%d kills during saves: %d left the first content, %d the second; %lld temporary "
-          "files left behind",
-          kills, seenFirst, seenSecond, qlonglong(strays(folder_, TConfigForm::settingsFileName()).size()));
+    qInfo(
+        "%d kills during saves: %d left the first content, %d the second; %lld temporary "
+        "files left behind",
+        kills, seenFirst, seenSecond,
+        qlonglong(strays(folder_, TConfigForm::settingsFileName()).size()));
 }
 
 int main(int argc, char** argv) {
