@@ -66,7 +66,8 @@ project::NewProjectDefaults settingsDefaults() {
     };
     project::NewProjectDefaults d;
     d.name = ini.readString(section, QStringLiteral("ProjectName"), QStringLiteral("ProjectName"));
-    d.author = ini.readString(section, QStringLiteral("ProjectAuthor"), QStringLiteral("ProjectAuthor"));
+    d.author =
+        ini.readString(section, QStringLiteral("ProjectAuthor"), QStringLiteral("ProjectAuthor"));
     d.chapters = number("ProjectChapters", 100);
     d.scenesPerChapter = number("ProjectScenes", 500);
     d.characters = number("ProjectCharacters", 500);
@@ -85,7 +86,8 @@ int newProject(const QStringList& args) {
         for (auto [flag, target] : {std::pair{QStringLiteral("--name"), &name},
                                     std::pair{QStringLiteral("--author"), &author}}) {
             if (a == flag) {
-                if (i + 1 >= args.size()) return usageError(flag + QStringLiteral(" needs a value"));
+                if (i + 1 >= args.size())
+                    return usageError(flag + QStringLiteral(" needs a value"));
                 option = target;
                 value = args[++i];
             } else if (a.startsWith(flag + u'=')) {

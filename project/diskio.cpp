@@ -192,8 +192,9 @@ bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* err
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = folder + "/." + base + ".tmp-" +
-               QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
+        temp =
+            folder + "/." + base + ".tmp-" +
+            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return fail(systemError(errno));
     }
@@ -251,8 +252,8 @@ bool makeFolder(const QString& path, QString* error) {
     }
     if (::mkdir(name.constData(), 0777) != 0 && errno != EEXIST) {
         if (error)
-            *error =
-                QStringLiteral("Could not make the folder %1: %2.").arg(shown(clean), systemError(errno));
+            *error = QStringLiteral("Could not make the folder %1: %2.")
+                         .arg(shown(clean), systemError(errno));
         return false;
     }
     syncFolderNamed(QFile::encodeName(parent));

@@ -69,7 +69,8 @@ bool isPlainText(const QByteArray& bytes) {
 }
 
 bool isEmptyFolder(const QString& path) {
-    return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                              QDir::System);
 }
 
 }  // namespace
@@ -122,7 +123,8 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
         parsed.error = QStringLiteral("There is no project index.");
     } else if (index.status == FileRead::Failed) {
         parsed.error = QStringLiteral("The project index cannot be read: %1.").arg(index.error);
-        if (!recover) throw ProjectError(parsed.error + QStringLiteral(" (%1)").arg(shown(indexPath)));
+        if (!recover)
+            throw ProjectError(parsed.error + QStringLiteral(" (%1)").arg(shown(indexPath)));
     } else {
         parsed = readIndex(index.bytes, avoid);
     }
@@ -194,9 +196,10 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
         const QString shownName = layout::scenes() + u'/' + name;
         const FileRead r = readFile(scenesFolder + u'/' + name);
         if (r.status != FileRead::Ok) {
-            problems.append(QStringLiteral("The file %1 belongs to no scene and cannot be read (%2); "
-                                           "it is left as it is.")
-                                .arg(shownName, r.error));
+            problems.append(
+                QStringLiteral("The file %1 belongs to no scene and cannot be read (%2); "
+                               "it is left as it is.")
+                    .arg(shownName, r.error));
             continue;
         }
         const bool ownNumber = number < IdMax && !used[size_t(number)];
@@ -243,9 +246,10 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
             files->content_.story.chapters.push_back(std::move(recovered));
         } else {
             // Nothing was taken from the folder; the files stay for later.
-            problems.append(QStringLiteral("The story has no identifier left for the chapter \"%1\"; "
-                                           "the files it would hold are left as they are.")
-                                .arg(recoveredChapterName()));
+            problems.append(
+                QStringLiteral("The story has no identifier left for the chapter \"%1\"; "
+                               "the files it would hold are left as they are.")
+                    .arg(recoveredChapterName()));
             for (const TScene& s : recovered.scenes) files->texts_.erase(s.Id);
             files->staleFiles_.clear();
         }
@@ -283,8 +287,8 @@ void ProjectFiles::removeLeftovers() {
 QString ProjectFiles::freeName(const QString& folder, const QString& stem,
                                const QString& suffix) const {
     QString name = stem + suffix;
-    for (int n = 2; QFileInfo::exists(folder + u'/' + name) ||
-                    QFileInfo(folder + u'/' + name).isSymLink();
+    for (int n = 2;
+         QFileInfo::exists(folder + u'/' + name) || QFileInfo(folder + u'/' + name).isSymLink();
          ++n)
         name = stem + u'-' + QString::number(n) + suffix;
     return folder + u'/' + name;
@@ -315,7 +319,16 @@ WriteEvent ProjectFiles::flushText(int id) {
     if (id != NotesId && !makeFolder(path(layout::scenes()), &error)) return failed(error);
     const QString file = textPath(id);
     FileRead now;
-    const bool unchanged = !t.unreadable && unchangedSince(file, t.stamp, &now);
+    const bool unchanged = unchangedSince(file, t.stamp, &now) && !t.unreadable;
+    if (!unchanged && now.status == FileRead::Ok && now.bytes == t.bytes) {
+        // Changed elsewhere into just what we hold (a sync of our own save).
+        QMutexLocker lock(&textsMutex_);
+        TextFile& held = texts_[id];
+        held.stamp = now.stamp;
+        held.unreadable = false;
+        if (held.bytes == t.bytes) held.pending = false;
+        return {WriteEvent::Written, id, {}, {}};
+    }
     if (unchanged || now.status == FileRead::Missing) {
         // Ours to replace (or gone, when someone deleted it: then nothing of theirs to keep).
         FileStamp written;
@@ -368,7 +381,8 @@ bool ProjectFiles::copyIndexAside(std::vector<WriteEvent>& events) {
         freeName(folder_, layout::index() + u'.' + keepIndexAs_ + u'-' + timeTag(), QString());
     QString error;
     if (!writeFileAtomically(aside, indexBytes_, &error)) {
-        events.push_back({WriteEvent::Failed, IndexId,
+        events.push_back({WriteEvent::Failed,
+                          IndexId,
                           error + QStringLiteral(" The project index was not replaced, so the "
                                                  "copy of the old one is not lost."),
                           {}});
@@ -415,7 +429,8 @@ std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
     FileRead now;
     if (!unchangedSince(indexPath, indexStamp_, &now)) {
         if (now.status == FileRead::Failed) {
-            events.push_back({WriteEvent::Failed, IndexId,
+            events.push_back({WriteEvent::Failed,
+                              IndexId,
                               QStringLiteral("The project index %1 cannot be read (%2), so it "
                                              "was not replaced.")
                                   .arg(shown(indexPath), now.error),
@@ -462,12 +477,15 @@ std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
         for (const QString& name : toTrash) {
             const QString from = path(layout::scenes() + u'/' + name);
             if (!QFileInfo::exists(from)) continue;
-            const QString to = freeName(trash, QFileInfo(name).completeBaseName() + u'-' + timeTag(),
-                                        QStringLiteral(".rtf"));
+            const QString to =
+                freeName(trash, QFileInfo(name).completeBaseName() + u'-' + timeTag(),
+                         QStringLiteral(".rtf"));
             if (!QFile::rename(from, to))
-                events.push_back({WriteEvent::Failed, IndexId,
-                                  QStringLiteral("Could not move %1 to %2.").arg(shown(from), shown(trash)),
-                                  {}});
+                events.push_back(
+                    {WriteEvent::Failed,
+                     IndexId,
+                     QStringLiteral("Could not move %1 to %2.").arg(shown(from), shown(trash)),
+                     {}});
         }
         syncFolder(path(layout::scenes()));
         syncFolder(trash);
@@ -499,7 +517,8 @@ void ProjectFiles::create(const QString& folderPath, const IndexContent& content
         if (!writeFileAtomically(folder + u'/' + name, bytes, &error)) throw ProjectError(error);
     };
     for (const model::ChapterEntry& e : content.story.chapters)
-        for (const TScene& s : e.scenes) write(layout::scenes() + u'/' + sceneFileName(s.Id), emptyText);
+        for (const TScene& s : e.scenes)
+            write(layout::scenes() + u'/' + sceneFileName(s.Id), emptyText);
     write(layout::notes(), emptyText);
     write(layout::index(), writeIndex(content));
 }
@@ -566,7 +585,8 @@ void ProjectFiles::removeProjectFiles(const QString& folder) {
         "^(project\\.quillary(\\.lock|\\.(damaged|conflict|format[0-9]+)-[0-9-]+)?|notes\\.rtf|"
         "notes\\.conflict-[0-9-]+\\.rtf)$"));
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (own.match(name).hasMatch() || isTemporaryName(name)) QFile::remove(folder + u'/' + name);
+        if (own.match(name).hasMatch() || isTemporaryName(name))
+            QFile::remove(folder + u'/' + name);
     const QString scenes = folder + u'/' + layout::scenes();
     for (const QString& name : QDir(scenes).entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (sceneFilePattern().match(name).hasMatch() ||

@@ -26,12 +26,24 @@ public:
 
 // The names inside a project folder.
 namespace layout {
-inline QString index() { return QStringLiteral("project.quillary"); }
-inline QString lock() { return QStringLiteral("project.quillary.lock"); }
-inline QString scenes() { return QStringLiteral("scenes"); }
-inline QString notes() { return QStringLiteral("notes.rtf"); }
-inline QString trash() { return QStringLiteral("trash"); }
-inline QString backups() { return QStringLiteral("backups"); }
+inline QString index() {
+    return QStringLiteral("project.quillary");
+}
+inline QString lock() {
+    return QStringLiteral("project.quillary.lock");
+}
+inline QString scenes() {
+    return QStringLiteral("scenes");
+}
+inline QString notes() {
+    return QStringLiteral("notes.rtf");
+}
+inline QString trash() {
+    return QStringLiteral("trash");
+}
+inline QString backups() {
+    return QStringLiteral("backups");
+}
 }  // namespace layout
 
 // Text files are named by their scene's identifier; the notes by this one.

@@ -107,17 +107,28 @@ private:
             const char16_t u = s[i].unicode();
             QByteArray escape;
             switch (u) {
-                case u'"': escape = "\\\""; break;
-                case u'\\': escape = "\\\\"; break;
-                case u'\n': escape = "\\n"; break;
-                case u'\r': escape = "\\r"; break;
-                case u'\t': escape = "\\t"; break;
+                case u'"':
+                    escape = "\\\"";
+                    break;
+                case u'\\':
+                    escape = "\\\\";
+                    break;
+                case u'\n':
+                    escape = "\\n";
+                    break;
+                case u'\r':
+                    escape = "\\r";
+                    break;
+                case u'\t':
+                    escape = "\\t";
+                    break;
                 default: {
                     // Control characters, and surrogates that pair with
                     // nothing (UTF-8 cannot carry them), are written as
                     // \uXXXX so they read back as they were.
                     const bool paired =
-                        (QChar::isHighSurrogate(u) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ||
+                        (QChar::isHighSurrogate(u) && i + 1 < s.size() &&
+                         s[i + 1].isLowSurrogate()) ||
                         (QChar::isLowSurrogate(u) && i > 0 && s[i - 1].isHighSurrogate());
                     if (u < 0x20 || (QChar::isSurrogate(u) && !paired))
                         escape = "\\u" + QByteArray::number(u, 16).rightJustified(4, '0');
@@ -302,8 +313,7 @@ public:
         const QJsonValue v = object_.value(QLatin1String(key));
         const double d = v.toDouble();
         if (!v.isDouble() || !std::isfinite(d) || std::floor(d) != d || d < lo || d > hi) {
-            wrong(key,
-                  lo == 0 ? "whole number of 0 or more" : "whole number",
+            wrong(key, lo == 0 ? "whole number of 0 or more" : "whole number",
                   QString::number(fallback));
             return fallback;
         }
@@ -383,14 +393,15 @@ public:
             return;
         }
         QJsonParseError parseError{};
-        const QJsonDocument doc =
-            QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), bytes.size()), &parseError);
+        const QJsonDocument doc = QJsonDocument::fromJson(
+            QByteArray::fromRawData(bytes.data(), bytes.size()), &parseError);
         if (parseError.error != QJsonParseError::NoError) {
             const bool atEnd = parseError.offset >= bytes.trimmed().size();
-            result.error = QStringLiteral("The project index is not valid JSON: %1 at byte %2%3.")
-                               .arg(parseError.errorString())
-                               .arg(parseError.offset)
-                               .arg(atEnd ? QStringLiteral(" (the file ends too soon)") : QString());
+            result.error =
+                QStringLiteral("The project index is not valid JSON: %1 at byte %2%3.")
+                    .arg(parseError.errorString())
+                    .arg(parseError.offset)
+                    .arg(atEnd ? QStringLiteral(" (the file ends too soon)") : QString());
             return;
         }
         if (!doc.isObject()) {
@@ -456,7 +467,8 @@ private:
             const auto step = migrations.find(n);
             if (step == migrations.end()) {
                 result.error =
-                    QStringLiteral("The project index is in format %1, which this Quillary cannot read.")
+                    QStringLiteral(
+                        "The project index is in format %1, which this Quillary cannot read.")
                         .arg(format);
                 return false;
             }
@@ -468,7 +480,8 @@ private:
     void readSettings(const QJsonValue& v, ProjectSettings& settings) {
         if (v.isUndefined()) return;
         if (!v.isObject()) {
-            result.notes.append(QStringLiteral("The project settings are not an object; defaults used."));
+            result.notes.append(
+                QStringLiteral("The project settings are not an object; defaults used."));
             return;
         }
         const QJsonObject o = v.toObject();
@@ -483,7 +496,9 @@ private:
                 else
                     ++dropped;
             }
-            if (dropped) f.note(QStringLiteral("have %1 word list entries that are not text, left out").arg(dropped));
+            if (dropped)
+                f.note(QStringLiteral("have %1 word list entries that are not text, left out")
+                           .arg(dropped));
         } else if (!words.isUndefined()) {
             f.note(QStringLiteral("have a \"wordList\" that is not a list; read as empty"));
         }
@@ -518,7 +533,8 @@ private:
         const QJsonValue v = owner.raw(key);
         if (v.isUndefined()) return QJsonArray();
         if (!v.isArray()) {
-            owner.note(QStringLiteral("has a \"%1\" that is not a list, left out").arg(QLatin1String(key)));
+            owner.note(QStringLiteral("has a \"%1\" that is not a list, left out")
+                           .arg(QLatin1String(key)));
             return std::nullopt;
         }
         return v.toArray();
@@ -533,8 +549,9 @@ private:
         }
         if (!full_) {
             full_ = true;
-            QString line = where + QStringLiteral(" and all records after it were left out: a story "
-                                                  "holds at most %1 records.")
+            QString line = where + QStringLiteral(
+                                       " and all records after it were left out: a story "
+                                       "holds at most %1 records.")
                                        .arg(IdMax);
             line[0] = line[0].toUpper();
             result.notes.append(line);
@@ -624,8 +641,8 @@ private:
     void place(const QJsonObject& o, const QString& where, qsizetype pos, TLocation& r) {
         Fields f(o, where, result.notes);
         const QString word = where.section(u' ', 0, 0);
-        r.ShortName = f.text("shortName", word.at(0).toUpper() + word.mid(1) + u' ' +
-                                              QString::number(pos + 1));
+        r.ShortName = f.text("shortName",
+                             word.at(0).toUpper() + word.mid(1) + u' ' + QString::number(pos + 1));
         f.setWhere(where + u' ' + quoted(r.ShortName));
         pendingId_ = {nullptr, f.id(&pendingId_.problem), {}, f.where(), false};
         r.LongName = f.text("longName");
@@ -718,7 +735,8 @@ private:
                             .arg(IdMax - 1);
                 if (slot->scene) result.formerSceneIds[next] = *slot->given;
             } else {
-                line += QStringLiteral(" has the identifier %1 of an earlier record").arg(*slot->given);
+                line +=
+                    QStringLiteral(" has the identifier %1 of an earlier record").arg(*slot->given);
                 if (slot->scene) line += QStringLiteral(" (whose text its file holds)");
             }
             line[0] = line[0].toUpper();

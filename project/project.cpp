@@ -23,7 +23,8 @@ bool isInside(const QString& path, const QString& folder) {
 }
 
 bool isEmptyFolder(const QString& path) {
-    return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                              QDir::System);
 }
 
 QString cleanAbsolute(const QString& path) {
@@ -109,8 +110,9 @@ Project::Opened Project::prepare(const QString& folder, const OpenOptions& optio
     if (!o.readOnly) {
         if (!folderWritable(folder)) {
             o.readOnly = true;
-            o.problems.append(QStringLiteral("The folder cannot be written to; the project is "
-                                             "open read-only."));
+            o.problems.append(
+                QStringLiteral("The folder cannot be written to; the project is "
+                               "open read-only."));
         } else {
             LockAttempt a = tryLock(folder, options.takeOverLock);
             if (a.heldByOther) throw lockedError(folder, a.owner);
@@ -221,8 +223,9 @@ void Project::saveAs(const QString& folderPath, const model::StoryData& story) {
     if (!a.lock) {
         undo();
         throw ProjectError(QStringLiteral("The project cannot be locked in %1 (%2).")
-                               .arg(shown(target), a.heldByOther ? QStringLiteral("another Quillary holds it")
-                                                                 : a.problem));
+                               .arg(shown(target), a.heldByOther
+                                                       ? QStringLiteral("another Quillary holds it")
+                                                       : a.problem));
     }
     Opened o;
     try {
@@ -241,20 +244,21 @@ void Project::saveAs(const QString& folderPath, const model::StoryData& story) {
 
 void Project::move(const QString& folderPath, const model::StoryData& story) {
     requireOpen();
-    if (readOnly_)
-        throw ProjectError(QStringLiteral("A project open read-only cannot be moved."));
+    if (readOnly_) throw ProjectError(QStringLiteral("A project open read-only cannot be moved."));
     const QString target = checkTarget(folderPath);
     save(story);
     waitForWrites();
     const QString from = files_->folder();
     // One rename moves the whole folder when it stays on the same disk.
     lock_.reset();
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) == 0) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) ==
+        0) {
         syncFolder(QFileInfo(target).absolutePath());
         files_->setFolder(target);
         LockAttempt a = tryLock(target, false);
         lock_ = std::move(a.lock);
-        if (!lock_) problems_.append(QStringLiteral("The project could not be locked after the move."));
+        if (!lock_)
+            problems_.append(QStringLiteral("The project could not be locked after the move."));
         return;
     }
     LockAttempt relock = tryLock(from, false);
@@ -299,7 +303,8 @@ void Project::post(std::function<std::vector<WriteEvent>(ProjectFiles&)> job) {
             QMutexLocker lock(&eventsMutex_);
             events_.insert(events_.end(), events.begin(), events.end());
         }
-        QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { deliver(); }, Qt::QueuedConnection);
     });
 }
 
@@ -320,10 +325,18 @@ void Project::deliver() {
     }
     for (const WriteEvent& e : events) {
         switch (e.kind) {
-            case WriteEvent::Written: Q_EMIT textWritten(e.id); break;
-            case WriteEvent::IndexWritten: Q_EMIT saved(); break;
-            case WriteEvent::Conflict: Q_EMIT conflict(e.id, e.message, e.path); break;
-            case WriteEvent::Failed: Q_EMIT writeFailed(e.id, e.message); break;
+            case WriteEvent::Written:
+                Q_EMIT textWritten(e.id);
+                break;
+            case WriteEvent::IndexWritten:
+                Q_EMIT saved();
+                break;
+            case WriteEvent::Conflict:
+                Q_EMIT conflict(e.id, e.message, e.path);
+                break;
+            case WriteEvent::Failed:
+                Q_EMIT writeFailed(e.id, e.message);
+                break;
         }
     }
 }

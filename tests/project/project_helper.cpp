@@ -70,8 +70,9 @@ int main(int argc, char* argv[]) {
     const std::string mode = argv[1];
     const QString folder = QString::fromLocal8Bit(argv[2]);
     project::Project p;
-    QObject::connect(&p, &project::Project::writeFailed,
-                     [](int id, const QString& message) { say(QStringLiteral("failed %1 %2").arg(id).arg(message)); });
+    QObject::connect(&p, &project::Project::writeFailed, [](int id, const QString& message) {
+        say(QStringLiteral("failed %1 %2").arg(id).arg(message));
+    });
     try {
         p.open(folder);
     } catch (const project::ProjectLockedError& e) {

@@ -44,7 +44,8 @@ inline QByteArray readAll(const QString& path) {
 // Every file under a folder with its content, for "nothing changed" checks.
 inline QMap<QString, QByteArray> snapshot(const QString& folder) {
     QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         // A link is what it points at: it may be a device or a loop.
@@ -67,7 +68,8 @@ inline model::StoryData richStory() {
     story.addLocation();
     story.addItem();
     model::StoryData data = story.data();
-    const QString odd = QStringLiteral("\"quoted\" back\\slash\nnew line\ttab \x01 \u00e9\u4e2d \U0001F600");
+    const QString odd =
+        QStringLiteral("\"quoted\" back\\slash\nnew line\ttab \x01 \u00e9\u4e2d \U0001F600");
     data.chapters[0].chapter.Name = QStringLiteral("The Beginning");
     data.chapters[0].chapter.ShortDesc = odd;
     data.chapters[0].chapter.Status = TChapterStatus::UnusedChapter;

@@ -74,7 +74,8 @@ Run TestCli::run(const QStringList& args, bool display) {
     p.start(QStringLiteral(QUILLARY_PROGRAM), args);
     if (!p.waitForFinished(60000)) return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 void TestCli::writeSettings(const QByteArray& ini) {
@@ -95,8 +96,9 @@ void TestCli::helpAndVersion() {
 // The counts come from the settings file, read as the configuration dialog
 // reads them: hexadecimal allowed, values brought into their limits.
 void TestCli::newTakesTheSettingsDefaults() {
-    writeSettings("[NewProject]\nProjectName=Saga\nProjectAuthor=Ann Author\nProjectChapters=2\n"
-                  "ProjectScenes=4\nProjectCharacters=0\nProjectLocations=0x0A\nProjectItems=999\n");
+    writeSettings(
+        "[NewProject]\nProjectName=Saga\nProjectAuthor=Ann Author\nProjectChapters=2\n"
+        "ProjectScenes=4\nProjectCharacters=0\nProjectLocations=0x0A\nProjectItems=999\n");
     const Run r = run({QStringLiteral("new"), QStringLiteral("Saga")});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.exitCode, 0);
@@ -116,8 +118,9 @@ void TestCli::newTakesTheSettingsDefaults() {
 }
 
 void TestCli::newWithoutSettingsAndWithOptions() {
-    const Run r = run({QStringLiteral("new"), QStringLiteral("--author=Bob"), QStringLiteral("Book"),
-                       QStringLiteral("--name"), QStringLiteral("My Book")});
+    const Run r =
+        run({QStringLiteral("new"), QStringLiteral("--author=Bob"), QStringLiteral("Book"),
+             QStringLiteral("--name"), QStringLiteral("My Book")});
     QCOMPARE(r.exitCode, 0);
     const auto files = project::ProjectFiles::read(temp_->filePath(QStringLiteral("Book")));
     const project::IndexContent& c = files->content();
@@ -127,32 +130,38 @@ void TestCli::newWithoutSettingsAndWithOptions() {
     QCOMPARE(c.story.items.size(), size_t(3));
     const Run defaults = run({QStringLiteral("new"), QStringLiteral("Plain")});
     QCOMPARE(defaults.exitCode, 0);
-    QCOMPARE(project::ProjectFiles::read(temp_->filePath(QStringLiteral("Plain")))->content().info,
-             (project::ProjectInfo{QStringLiteral("ProjectName"), QStringLiteral("ProjectAuthor")}));
+    QCOMPARE(
+        project::ProjectFiles::read(temp_->filePath(QStringLiteral("Plain")))->content().info,
+        (project::ProjectInfo{QStringLiteral("ProjectName"), QStringLiteral("ProjectAuthor")}));
 }
 
 void TestCli::errors_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("new without a folder") << QStringList{"new"} << 2 << "quillary: new needs a folder";
-    QTest::newRow("new with two folders") << QStringList{"new", "a", "b"} << 2 << "new takes one folder";
-    QTest::newRow("new with an option without value") << QStringList{"new", "a", "--name"} << 2
-                                                       << "--name needs a value";
-    QTest::newRow("new with an unknown option") << QStringList{"new", "a", "--colour=red"} << 2
-                                                << "unknown option --colour=red";
-    QTest::newRow("new in a folder that is not empty") << QStringList{"new", "Full"} << 1
-                                                       << "is not empty; a new project needs an empty folder.";
-    QTest::newRow("stats without a project") << QStringList{"stats"} << 2 << "stats takes one project";
-    QTest::newRow("stats of nothing") << QStringList{"stats", "Nowhere"} << 1
-                                      << "Nowhere cannot be opened: it does not exist.";
-    QTest::newRow("check of a folder that is no project") << QStringList{"check", "Full"} << 1
-                                                          << "is not a Quillary project: it holds no project.quillary.";
-    QTest::newRow("check of a device") << QStringList{"check", "/dev/zero"} << 1
-                                       << "/dev/zero cannot be opened: it is a device.";
-    QTest::newRow("window with an unknown option") << QStringList{"--colour"} << 2
-                                                   << "unknown option --colour";
-    QTest::newRow("window with two projects") << QStringList{"a", "b"} << 2 << "one project at a time";
+    QTest::newRow("new without a folder")
+        << QStringList{"new"} << 2 << "quillary: new needs a folder";
+    QTest::newRow("new with two folders")
+        << QStringList{"new", "a", "b"} << 2 << "new takes one folder";
+    QTest::newRow("new with an option without value")
+        << QStringList{"new", "a", "--name"} << 2 << "--name needs a value";
+    QTest::newRow("new with an unknown option")
+        << QStringList{"new", "a", "--colour=red"} << 2 << "unknown option --colour=red";
+    QTest::newRow("new in a folder that is not empty")
+        << QStringList{"new", "Full"} << 1 << "is not empty; a new project needs an empty folder.";
+    QTest::newRow("stats without a project")
+        << QStringList{"stats"} << 2 << "stats takes one project";
+    QTest::newRow("stats of nothing")
+        << QStringList{"stats", "Nowhere"} << 1 << "Nowhere cannot be opened: it does not exist.";
+    QTest::newRow("check of a folder that is no project")
+        << QStringList{"check", "Full"} << 1
+        << "is not a Quillary project: it holds no project.quillary.";
+    QTest::newRow("check of a device")
+        << QStringList{"check", "/dev/zero"} << 1 << "/dev/zero cannot be opened: it is a device.";
+    QTest::newRow("window with an unknown option")
+        << QStringList{"--colour"} << 2 << "unknown option --colour";
+    QTest::newRow("window with two projects")
+        << QStringList{"a", "b"} << 2 << "one project at a time";
 }
 
 // Errors go to stderr, nothing to stdout, with a non-zero exit code; the
@@ -165,9 +174,11 @@ void TestCli::errors() {
     const bool window = !QStringList{"new", "stats", "check"}.contains(args.first());
     const Run r = run(args, window);
     QCOMPARE(r.exitCode, exitCode);
-    QVERIFY2(r.err.startsWith(QStringLiteral("quillary: ")) && r.err.contains(message), qPrintable(r.err));
+    QVERIFY2(r.err.startsWith(QStringLiteral("quillary: ")) && r.err.contains(message),
+             qPrintable(r.err));
     QCOMPARE(r.out, QString());
-    QCOMPARE(QDir(temp_->filePath(QStringLiteral("Full"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(temp_->filePath(QStringLiteral("Full")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"x.txt"});
 }
 
@@ -185,7 +196,8 @@ void TestCli::statsCountsTheWordsOfEveryScene() {
                 QStringList words;
                 for (int i = 0; i < count; ++i) words << QStringLiteral("w\u00f6rd%1").arg(i);
                 QTextDocument document;
-                document.setPlainText(words.join(QStringLiteral(" -- ")) + QStringLiteral("\n\n  *"));
+                document.setPlainText(words.join(QStringLiteral(" -- ")) +
+                                      QStringLiteral("\n\n  *"));
                 p.saveText(s.Id, document);
                 expected[s.Id] = count;
             }
@@ -200,7 +212,8 @@ void TestCli::statsCountsTheWordsOfEveryScene() {
     QCOMPARE(stats.value(QStringLiteral("words")).toInt(), 3 + 6 + 9 + 12);
     const QJsonArray chapters = stats.value(QStringLiteral("chapters")).toArray();
     QCOMPARE(chapters.size(), 2);
-    QCOMPARE(chapters[0].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Chapter 1"));
+    QCOMPARE(chapters[0].toObject().value(QStringLiteral("name")).toString(),
+             QStringLiteral("Chapter 1"));
     QCOMPARE(chapters[0].toObject().value(QStringLiteral("words")).toInt(), 3 + 6);
     QCOMPARE(chapters[1].toObject().value(QStringLiteral("words")).toInt(), 9 + 12);
     for (const QJsonValue& c : chapters)
@@ -220,7 +233,8 @@ void TestCli::checkReportsWhatIsWrong() {
     const auto& scenes = files->content().story.chapters[0].scenes;
     QFile::remove(folder + QStringLiteral("/scenes/") + scenes[0].FileName);
     projecttest::writeAll(folder + QStringLiteral("/scenes/") + scenes[1].FileName, "plain words");
-    projecttest::writeAll(folder + QStringLiteral("/scenes/") + scenes[2].FileName, "{\\rtf1 {\\b unclosed");
+    projecttest::writeAll(folder + QStringLiteral("/scenes/") + scenes[2].FileName,
+                          "{\\rtf1 {\\b unclosed");
     const auto before = projecttest::snapshot(folder);
     const Run damaged = run({QStringLiteral("check"), folder});
     QCOMPARE(damaged.exitCode, 1);
@@ -228,7 +242,8 @@ void TestCli::checkReportsWhatIsWrong() {
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines[0].contains(QStringLiteral("has no file scenes/%1").arg(scenes[0].FileName)));
     QVERIFY(lines[1].contains(QStringLiteral("is not RTF; it is read as plain text")));
-    QVERIFY2(lines[2].startsWith(QStringLiteral("scenes/%1: ").arg(scenes[2].FileName)), qPrintable(lines[2]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("scenes/%1: ").arg(scenes[2].FileName)),
+             qPrintable(lines[2]));
     QCOMPARE(damaged.err, QStringLiteral("quillary: 3 problem(s) found in %1\n").arg(folder));
     QCOMPARE(projecttest::snapshot(folder), before);  // check changes nothing
 }

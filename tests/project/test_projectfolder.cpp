@@ -40,8 +40,16 @@ void makeBase(const QString& folder) {
     content.info = {QStringLiteral("Base"), QStringLiteral("Me")};
     model::ChapterEntry chapter;
     chapter.chapter = {10, QStringLiteral("One"), 2, 0, 0, {}, TChapterStatus::Normal};
-    chapter.scenes = {{11, 10, QStringLiteral("A"), {}, 1, 1, QStringLiteral("scene11.rtf"), TSceneStatus::Draft},
-                      {12, 10, QStringLiteral("B"), {}, 1, 2, QStringLiteral("scene12.rtf"), TSceneStatus::Outline}};
+    chapter.scenes = {
+        {11, 10, QStringLiteral("A"), {}, 1, 1, QStringLiteral("scene11.rtf"), TSceneStatus::Draft},
+        {12,
+         10,
+         QStringLiteral("B"),
+         {},
+         1,
+         2,
+         QStringLiteral("scene12.rtf"),
+         TSceneStatus::Outline}};
     content.story.chapters = {chapter};
     TCharacter ann;
     ann.Id = 20;
@@ -68,8 +76,11 @@ QString summary(const model::StoryData& d) {
     QStringList parts;
     for (const model::ChapterEntry& e : d.chapters) {
         QStringList scenes;
-        for (const TScene& s : e.scenes) scenes << QStringLiteral("S%1\"%2\"").arg(s.Id).arg(s.Name);
-        parts << QStringLiteral("C%1\"%2\"[%3]").arg(e.chapter.Id).arg(e.chapter.Name, scenes.join(u' '));
+        for (const TScene& s : e.scenes)
+            scenes << QStringLiteral("S%1\"%2\"").arg(s.Id).arg(s.Name);
+        parts << QStringLiteral("C%1\"%2\"[%3]")
+                     .arg(e.chapter.Id)
+                     .arg(e.chapter.Name, scenes.join(u' '));
     }
     return parts.join(u' ');
 }
@@ -120,6 +131,7 @@ private Q_SLOTS:
     void deletedAndRenumberedScenesGoToTrash();
     void outsideEditKeepsBoth();
     void outsideEditOfTheIndexKeepsBoth();
+    void unreadableFileIsNeverOverwritten();
     void readOnlyFolderWritesNothing();
     void fullDiskKeepsTheOldFileAndRetries();
     void saveAsCopiesAndGoesOn();
@@ -152,7 +164,8 @@ void TestProjectFolder::createGivesTheNewProjectDefaults() {
     QVERIFY(p.isOpen());
     QCOMPARE(p.folder(), folder);
     QCOMPARE(p.problems(), QStringList());
-    QCOMPARE(p.info(), (project::ProjectInfo{QStringLiteral("Novel"), QStringLiteral("Ann Author")}));
+    QCOMPARE(p.info(),
+             (project::ProjectInfo{QStringLiteral("Novel"), QStringLiteral("Ann Author")}));
     const model::StoryData& s = p.story();
     QCOMPARE(s.chapters.size(), size_t(2));
     QCOMPARE(s.chapters[1].chapter.Name, QStringLiteral("Chapter 2"));
@@ -178,8 +191,10 @@ void TestProjectFolder::createRefuses_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("chapters");
     QTest::addColumn<QString>("error");
-    QTest::newRow("folder not empty") << "Base" << 1 << "is not empty; a new project needs an empty folder";
-    QTest::newRow("more records than a story holds") << "Big" << 5000 << "more than a story can hold";
+    QTest::newRow("folder not empty")
+        << "Base" << 1 << "is not empty; a new project needs an empty folder";
+    QTest::newRow("more records than a story holds")
+        << "Big" << 5000 << "more than a story can hold";
 }
 
 // A refused create leaves what was there as it was, and opens nothing.
@@ -237,7 +252,8 @@ void TestProjectFolder::saveAndOpenGiveBackEverything() {
     p.open(folder + QStringLiteral("/project.quillary"));
     QCOMPARE(p.problems(), QStringList());
     QVERIFY(p.story() == story);
-    QCOMPARE(p.info(), (project::ProjectInfo{QStringLiteral("Trip \"2\""), QStringLiteral("\u00c9mile")}));
+    QCOMPARE(p.info(),
+             (project::ProjectInfo{QStringLiteral("Trip \"2\""), QStringLiteral("\u00c9mile")}));
     QCOMPARE(p.settings().spellingLanguage, QStringLiteral("fr_FR"));
     QCOMPARE(p.settings().wordList, QStringList{"Quillary"});
     for (const auto& [id, lines] : sent) {
@@ -262,38 +278,36 @@ void TestProjectFolder::damagedProjects_data() {
     QTest::addColumn<QString>("error");         // part of the error, when it does not open
     QTest::addColumn<QStringList>("problems");  // parts of what opening reports
     QTest::addColumn<QString>("outline");
-    QTest::addColumn<QStringList>("texts");     // "id=text" of some scenes
+    QTest::addColumn<QStringList>("texts");  // "id=text" of some scenes
 
     const QString base = "C10\"One\"[S11\"A\" S12\"B\"]";
     const QStringList baseTexts{"11=alpha", "12=beta"};
-    QTest::newRow("whole") << Setup([](const QString&) {}) << "" << QStringList() << base << baseTexts;
+    QTest::newRow("whole") << Setup([](const QString&) {}) << "" << QStringList() << base
+                           << baseTexts;
     QTest::newRow("no index: not a project")
         << Setup([](const QString& f) { QFile::remove(f + "/project.quillary"); })
-        << "is not a Quillary project: it holds no project.quillary." << QStringList() << "" << QStringList();
-    QTest::newRow("index truncated")
-        << Setup([](const QString& f) {
-               const QByteArray index = readAll(f + "/project.quillary");
-               writeAll(f + "/project.quillary", index.left(index.size() - 40));
-           })
-        << "The project index is not valid JSON" << QStringList() << "" << QStringList();
-    QTest::newRow("index is a folder")
-        << Setup([](const QString& f) {
-               QFile::remove(f + "/project.quillary");
-               QDir(f).mkdir("project.quillary");
-           })
-        << "The project index cannot be read: it is a folder." << QStringList() << "" << QStringList();
-    QTest::newRow("index is a device")
-        << Setup([](const QString& f) {
-               QFile::remove(f + "/project.quillary");
-               QFile::link("/dev/zero", f + "/project.quillary");
-           })
-        << "cannot be read: it is a device" << QStringList() << "" << QStringList();
-    QTest::newRow("index is a link loop")
-        << Setup([](const QString& f) {
-               QFile::remove(f + "/project.quillary");
-               QFile::link(f + "/project.quillary", f + "/project.quillary");
-           })
-        << "cannot be read: it is a link in a loop of links" << QStringList() << "" << QStringList();
+        << "is not a Quillary project: it holds no project.quillary." << QStringList() << ""
+        << QStringList();
+    QTest::newRow("index truncated") << Setup([](const QString& f) {
+        const QByteArray index = readAll(f + "/project.quillary");
+        writeAll(f + "/project.quillary", index.left(index.size() - 40));
+    }) << "The project index is not valid JSON"
+                                     << QStringList() << "" << QStringList();
+    QTest::newRow("index is a folder") << Setup([](const QString& f) {
+        QFile::remove(f + "/project.quillary");
+        QDir(f).mkdir("project.quillary");
+    }) << "The project index cannot be read: it is a folder."
+                                       << QStringList() << "" << QStringList();
+    QTest::newRow("index is a device") << Setup([](const QString& f) {
+        QFile::remove(f + "/project.quillary");
+        QFile::link("/dev/zero", f + "/project.quillary");
+    }) << "cannot be read: it is a device"
+                                       << QStringList() << "" << QStringList();
+    QTest::newRow("index is a link loop") << Setup([](const QString& f) {
+        QFile::remove(f + "/project.quillary");
+        QFile::link(f + "/project.quillary", f + "/project.quillary");
+    }) << "cannot be read: it is a link in a loop of links"
+                                          << QStringList() << "" << QStringList();
     QTest::newRow("index of a newer format")
         << Setup([](const QString& f) { editIndex(f, "\"format\": 1", "\"format\": 7"); })
         << "saved in project format 7" << QStringList() << "" << QStringList();
@@ -309,10 +323,10 @@ void TestProjectFolder::damagedProjects_data() {
         << Setup([](const QString& f) { writeAll(f + "/scenes/scene12.rtf", "just words\nsecond \xc3\xa9"); })
         << "" << QStringList{"The file scenes/scene12.rtf of scene \"B\" is not RTF; it is read as plain text."}
         << base << QStringList{"11=alpha", "12=just words\nsecond \u00e9"};
-    QTest::newRow("scene file in Windows-1252")
-        << Setup([](const QString& f) { writeAll(f + "/scenes/scene12.rtf", "caf\xe9 \x93quoted\x94"); })
-        << "" << QStringList{"is not RTF"} << base
-        << QStringList{"12=caf\u00e9 \u201cquoted\u201d"};
+    QTest::newRow("scene file in Windows-1252") << Setup([](const QString& f) {
+        writeAll(f + "/scenes/scene12.rtf", "caf\xe9 \x93quoted\x94");
+    }) << "" << QStringList{"is not RTF"} << base
+                                                << QStringList{"12=caf\u00e9 \u201cquoted\u201d"};
     QTest::newRow("scene file is a device")
         << Setup([](const QString& f) {
                QFile::remove(f + "/scenes/scene12.rtf");
@@ -322,12 +336,11 @@ void TestProjectFolder::damagedProjects_data() {
         << QStringList{"The file scenes/scene12.rtf of scene \"B\" cannot be read (it is a device); "
                        "it opens empty and the file is left as it is."}
         << base << QStringList{"11=alpha", "12="};
-    QTest::newRow("scene file is a link loop")
-        << Setup([](const QString& f) {
-               QFile::remove(f + "/scenes/scene11.rtf");
-               QFile::link(f + "/scenes/scene11.rtf", f + "/scenes/scene11.rtf");
-           })
-        << "" << QStringList{"(it is a link in a loop of links)"} << base << QStringList{"11="};
+    QTest::newRow("scene file is a link loop") << Setup([](const QString& f) {
+        QFile::remove(f + "/scenes/scene11.rtf");
+        QFile::link(f + "/scenes/scene11.rtf", f + "/scenes/scene11.rtf");
+    }) << "" << QStringList{"(it is a link in a loop of links)"}
+                                               << base << QStringList{"11="};
     QTest::newRow("scene files the index does not name")
         << Setup([](const QString& f) {
                writeAll(f + "/scenes/scene7.rtf", rtfOf("seventh"));
@@ -345,7 +358,8 @@ void TestProjectFolder::damagedProjects_data() {
                editIndex(f, "\"id\": 12,", "\"id\": 12345,");
                QFile::rename(f + "/scenes/scene12.rtf", f + "/scenes/scene12345.rtf");
            })
-        << "" << QStringList{"Scene 2 \"B\" of chapter 1 \"One\" has the identifier 12345, out of range"}
+        << ""
+        << QStringList{"Scene 2 \"B\" of chapter 1 \"One\" has the identifier 12345, out of range"}
         << "C10\"One\"[S11\"A\" S0\"B\"]" << QStringList{"0=beta"};
     QTest::newRow("scene identifier used twice")
         << Setup([](const QString& f) { editIndex(f, "\"id\": 12,", "\"id\": 11,"); }) << ""
@@ -353,9 +367,9 @@ void TestProjectFolder::damagedProjects_data() {
                        "The file scenes/scene12.rtf belongs to no scene"}
         << base.left(base.indexOf("S12")) + "S0\"B\"] C1\"Recovered scenes\"[S12\"scene12\"]"
         << QStringList{"11=alpha", "0=", "12=beta"};
-    QTest::newRow("temporary file of an interrupted write")
-        << Setup([](const QString& f) { writeAll(f + "/scenes/.scene11.rtf.tmp-0badc0de", "half"); })
-        << "" << QStringList() << base << baseTexts;
+    QTest::newRow("temporary file of an interrupted write") << Setup([](const QString& f) {
+        writeAll(f + "/scenes/.scene11.rtf.tmp-0badc0de", "half");
+    }) << "" << QStringList() << base << baseTexts;
 }
 
 // Opening a damaged project gives a clear error or a repaired project that
@@ -391,17 +405,23 @@ void TestProjectFolder::damagedProjects() {
     story.load(p.story());
     p.close();
     for (auto it = before.begin(); it != before.end();)
-        it = project::isTemporaryName(QFileInfo(it.key()).fileName()) ? before.erase(it) : std::next(it);
+        it = project::isTemporaryName(QFileInfo(it.key()).fileName()) ? before.erase(it)
+                                                                      : std::next(it);
     QCOMPARE(snapshot(folder_), before);
 }
 
 void TestProjectFolder::badPaths_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("error");
-    QTest::newRow("does not exist") << "Nowhere" << "Nowhere cannot be opened: it does not exist.";
-    QTest::newRow("a device") << "/dev/null" << "/dev/null cannot be opened: it is a device.";
-    QTest::newRow("a link loop") << "Loop" << "Loop cannot be opened: it is a link in a loop of links.";
-    QTest::newRow("a file of another name") << "Base/notes.rtf" << "is neither a project folder nor a project.quillary file.";
+    QTest::newRow("does not exist") << "Nowhere"
+                                    << "Nowhere cannot be opened: it does not exist.";
+    QTest::newRow("a device") << "/dev/null"
+                              << "/dev/null cannot be opened: it is a device.";
+    QTest::newRow("a link loop") << "Loop"
+                                 << "Loop cannot be opened: it is a link in a loop of links.";
+    QTest::newRow("a file of another name")
+        << "Base/notes.rtf"
+        << "is neither a project folder nor a project.quillary file.";
 }
 
 void TestProjectFolder::badPaths() {
@@ -424,7 +444,8 @@ void TestProjectFolder::damagedIndexIsKeptAsideBeforeTheFirstSave() {
     const QByteArray damaged = readAll(folder_ + QStringLiteral("/project.quillary"));
     Project p;
     p.open(folder_);
-    QCOMPARE(p.problems(), QStringList{"The project index has an unknown field \"colour\", left out."});
+    QCOMPARE(p.problems(),
+             QStringList{"The project index has an unknown field \"colour\", left out."});
     p.save(p.story());
     p.save(p.story());
     p.waitForWrites();
@@ -446,7 +467,8 @@ void TestProjectFolder::recoveringAnUnreadableIndex() {
     options.recoverDamagedIndex = true;
     p.open(folder_, options);
     QVERIFY(p.problems().first().startsWith(QStringLiteral("The project index is not valid JSON")));
-    QCOMPARE(summary(p.story()), QStringLiteral("C0\"Recovered scenes\"[S11\"scene11\" S12\"scene12\"]"));
+    QCOMPARE(summary(p.story()),
+             QStringLiteral("C0\"Recovered scenes\"[S11\"scene11\" S12\"scene12\"]"));
     QCOMPARE(textOf(p, 12), QStringLiteral("beta"));
     p.save(p.story());
     p.waitForWrites();
@@ -468,17 +490,20 @@ void TestProjectFolder::deletedAndRenumberedScenesGoToTrash() {
     QCOMPARE(recovered, 0);
     p.save(withoutScene(p.story(), 12));
     p.waitForWrites();
-    QCOMPARE(filesIn(folder_ + QStringLiteral("/scenes")), (QStringList{"scene0.rtf", "scene11.rtf"}));
+    QCOMPARE(filesIn(folder_ + QStringLiteral("/scenes")),
+             (QStringList{"scene0.rtf", "scene11.rtf"}));
     QCOMPARE(readAll(folder_ + QStringLiteral("/scenes/scene0.rtf")), rtfOf(QStringLiteral("far")));
     const QStringList trash = filesIn(folder_ + QStringLiteral("/trash"));
     QCOMPARE(trash.size(), 2);
     QVERIFY(trash[0].startsWith(QStringLiteral("scene12-")));
     QVERIFY(trash[1].startsWith(QStringLiteral("scene12345-")));
-    QCOMPARE(readAll(folder_ + QStringLiteral("/trash/") + trash[0]), rtfOf(QStringLiteral("beta")));
+    QCOMPARE(readAll(folder_ + QStringLiteral("/trash/") + trash[0]),
+             rtfOf(QStringLiteral("beta")));
     p.close();
     p.open(folder_);
     QCOMPARE(p.problems(), QStringList());
-    QCOMPARE(summary(p.story()), QStringLiteral("C10\"One\"[S11\"A\"] C1\"Recovered scenes\"[S0\"scene12345\"]"));
+    QCOMPARE(summary(p.story()),
+             QStringLiteral("C10\"One\"[S11\"A\"] C1\"Recovered scenes\"[S0\"scene12345\"]"));
 }
 
 // A scene file changed by another program while open: the next save keeps
@@ -506,7 +531,8 @@ void TestProjectFolder::outsideEditKeepsBoth() {
     QCOMPARE(conflict.count(), 1);
     QCOMPARE(conflict[0][0].toInt(), 11);
     const QString keptAs = conflict[0][2].toString();
-    QVERIFY2(QFileInfo(keptAs).fileName().startsWith(QStringLiteral("scene11.conflict-")), qPrintable(keptAs));
+    QVERIFY2(QFileInfo(keptAs).fileName().startsWith(QStringLiteral("scene11.conflict-")),
+             qPrintable(keptAs));
     QVERIFY(conflict[0][1].toString().contains(QStringLiteral("was changed by another program")));
     QCOMPARE(readAll(file), theirs);
     QCOMPARE(project::plainText(readAll(keptAs)), QStringLiteral("ours"));
@@ -539,6 +565,32 @@ void TestProjectFolder::outsideEditOfTheIndexKeepsBoth() {
     QVERIFY(readAll(folder_ + QStringLiteral("/project.quillary")).contains("\"name\": \"Base\""));
 }
 
+// A scene file that could not be read is never replaced: our text goes to
+// one file beside it, rewritten with each save, and the author hears why.
+void TestProjectFolder::unreadableFileIsNeverOverwritten() {
+    const QString file = folder_ + QStringLiteral("/scenes/scene12.rtf");
+    QFile::remove(file);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    Project p;
+    p.open(folder_);
+    QSignalSpy failed(&p, &Project::writeFailed);
+    for (const QString& text : {QStringLiteral("first"), QStringLiteral("second")}) {
+        p.saveTextRtf(12, rtfOf(text));
+        p.waitForWrites();
+    }
+    QCOMPARE(failed.count(), 2);
+    const QString message = failed[1][1].toString();
+    QVERIFY2(
+        message.contains(QStringLiteral("cannot be read (it is a device), so it was not replaced; "
+                                        "your text is saved as ")),
+        qPrintable(message));
+    QCOMPARE(failed[0][1].toString(), message);
+    const QString aside = message.section(QStringLiteral("saved as "), 1).chopped(1);
+    QCOMPARE(project::plainText(readAll(aside)), QStringLiteral("second"));
+    QCOMPARE(QFileInfo(file).symLinkTarget(), QStringLiteral("/dev/zero"));
+    QCOMPARE(textOf(p, 12), QStringLiteral("second"));
+}
+
 // A read-only folder opens read-only: texts and saves are kept in memory,
 // nothing on disk changes, and Save As writes them elsewhere.
 void TestProjectFolder::readOnlyFolderWritesNothing() {
@@ -548,7 +600,8 @@ void TestProjectFolder::readOnlyFolderWritesNothing() {
     Project p;
     p.open(folder_);
     QVERIFY(p.isReadOnly());
-    QCOMPARE(p.problems(), QStringList{"The folder cannot be written to; the project is open read-only."});
+    QCOMPARE(p.problems(),
+             QStringList{"The folder cannot be written to; the project is open read-only."});
     QTextDocument document;
     document.setPlainText(QStringLiteral("kept in memory"));
     p.saveText(11, document);
@@ -595,7 +648,8 @@ void TestProjectFolder::fullDiskKeepsTheOldFileAndRetries() {
     QVERIFY2(failed[0][1].toString().startsWith(QStringLiteral("Could not write ") + file),
              qPrintable(failed[0][1].toString()));
     QCOMPARE(readAll(file), old);
-    QCOMPARE(filesIn(folder_ + QStringLiteral("/scenes")), (QStringList{"scene11.rtf", "scene12.rtf"}));
+    QCOMPARE(filesIn(folder_ + QStringLiteral("/scenes")),
+             (QStringList{"scene11.rtf", "scene12.rtf"}));
     p.save(p.story());
     p.waitForWrites();
     QCOMPARE(written.count(), 1);
@@ -605,7 +659,8 @@ void TestProjectFolder::fullDiskKeepsTheOldFileAndRetries() {
 // Save As writes a full copy, unsaved texts and trash included, and goes on
 // there with the lock; the old folder stays as it was and is free again.
 void TestProjectFolder::saveAsCopiesAndGoesOn() {
-    writeAll(folder_ + QStringLiteral("/trash/scene3-20240101-000000.rtf"), rtfOf(QStringLiteral("old")));
+    writeAll(folder_ + QStringLiteral("/trash/scene3-20240101-000000.rtf"),
+             rtfOf(QStringLiteral("old")));
     Project p;
     p.open(folder_);
     QTextDocument document;
@@ -615,14 +670,17 @@ void TestProjectFolder::saveAsCopiesAndGoesOn() {
     for (const QString& bad : {folder_ + QStringLiteral("/inside"), folder_})
         QVERIFY_THROWS_EXCEPTION(project::ProjectError, p.saveAs(bad, p.story()));
     writeAll(temp_->filePath(QStringLiteral("Full/x.txt")), "x");
-    QVERIFY_THROWS_EXCEPTION(project::ProjectError, p.saveAs(temp_->filePath(QStringLiteral("Full")), p.story()));
+    QVERIFY_THROWS_EXCEPTION(project::ProjectError,
+                             p.saveAs(temp_->filePath(QStringLiteral("Full")), p.story()));
     QCOMPARE(p.folder(), folder_);
     p.saveTextRtf(12, rtfOf(QStringLiteral("unsaved")));
     p.saveAs(copy, p.story());
     QCOMPARE(p.folder(), copy);
     QCOMPARE(p.problems(), QStringList());
-    QCOMPARE(project::plainText(readAll(copy + QStringLiteral("/scenes/scene12.rtf"))), QStringLiteral("unsaved"));
-    QCOMPARE(readAll(copy + QStringLiteral("/trash/scene3-20240101-000000.rtf")), rtfOf(QStringLiteral("old")));
+    QCOMPARE(project::plainText(readAll(copy + QStringLiteral("/scenes/scene12.rtf"))),
+             QStringLiteral("unsaved"));
+    QCOMPARE(readAll(copy + QStringLiteral("/trash/scene3-20240101-000000.rtf")),
+             rtfOf(QStringLiteral("old")));
     QVERIFY(QFileInfo::exists(copy + QStringLiteral("/project.quillary.lock")));
     // The old folder got the text handed over before Save As, and nothing else.
     auto expected = before;

@@ -18,11 +18,16 @@ QString summary(const model::StoryData& d) {
     QStringList parts;
     for (const model::ChapterEntry& e : d.chapters) {
         QStringList scenes;
-        for (const TScene& s : e.scenes) scenes << QStringLiteral("S%1\"%2\"").arg(s.Id).arg(s.Name);
-        parts << QStringLiteral("C%1\"%2\"[%3]").arg(e.chapter.Id).arg(e.chapter.Name, scenes.join(u' '));
+        for (const TScene& s : e.scenes)
+            scenes << QStringLiteral("S%1\"%2\"").arg(s.Id).arg(s.Name);
+        parts << QStringLiteral("C%1\"%2\"[%3]")
+                     .arg(e.chapter.Id)
+                     .arg(e.chapter.Name, scenes.join(u' '));
     }
-    for (const TCharacter& r : d.characters) parts << QStringLiteral("P%1\"%2\"").arg(r.Id).arg(r.ShortName);
-    for (const TLocation& r : d.locations) parts << QStringLiteral("L%1\"%2\"").arg(r.Id).arg(r.ShortName);
+    for (const TCharacter& r : d.characters)
+        parts << QStringLiteral("P%1\"%2\"").arg(r.Id).arg(r.ShortName);
+    for (const TLocation& r : d.locations)
+        parts << QStringLiteral("L%1\"%2\"").arg(r.Id).arg(r.ShortName);
     for (const TItem& r : d.items) parts << QStringLiteral("I%1\"%2\"").arg(r.Id).arg(r.ShortName);
     return parts.join(u' ');
 }
@@ -32,7 +37,8 @@ IndexContent richContent() {
     // Surrogates that pair with nothing are no UTF-8; they still come back.
     c.info = {QStringLiteral("My \"Novel\"\n2"),
               QStringLiteral("A. Writer \u00e9") + QChar(0xDC00) + QChar(0xD800)};
-    c.settings = {QStringLiteral("en_GB"), {QStringLiteral("Quillary"), QStringLiteral("na\u00efve")}};
+    c.settings = {QStringLiteral("en_GB"),
+                  {QStringLiteral("Quillary"), QStringLiteral("na\u00efve")}};
     c.story = projecttest::richStory();
     return c;
 }
@@ -85,35 +91,38 @@ void TestProjectIndex::layoutDiffsLineByLine() {
 
 void TestProjectIndex::damaged_data() {
     QTest::addColumn<QByteArray>("index");
-    QTest::addColumn<QString>("error");       // part of the error; empty when it reads
-    QTest::addColumn<QStringList>("notes");   // parts of the notes, in order
-    QTest::addColumn<QString>("records");     // summary() of what it reads
+    QTest::addColumn<QString>("error");      // part of the error; empty when it reads
+    QTest::addColumn<QStringList>("notes");  // parts of the notes, in order
+    QTest::addColumn<QString>("records");    // summary() of what it reads
 
     const QByteArray good = project::writeIndex(richContent());
-    QTest::newRow("empty file") << QByteArray() << "The project index is empty." << QStringList() << "";
+    QTest::newRow("empty file") << QByteArray() << "The project index is empty." << QStringList()
+                                << "";
     QTest::newRow("white space only") << QByteArray(" \n\t ") << "is empty" << QStringList() << "";
-    QTest::newRow("truncated") << good.left(good.size() / 2)
-                               << "is not valid JSON" << QStringList() << "";
-    QTest::newRow("cut before the last brace") << good.left(good.lastIndexOf('}'))
-                                               << "(the file ends too soon)" << QStringList() << "";
-    QTest::newRow("not JSON") << QByteArray("[General]\nkey=value\n") << "is not valid JSON: "
-                              << QStringList() << "";
-    QTest::newRow("a list, not an object") << QByteArray("[1, 2]") << "holds no JSON object"
-                                           << QStringList() << "";
+    QTest::newRow("truncated") << good.left(good.size() / 2) << "is not valid JSON" << QStringList()
+                               << "";
+    QTest::newRow("cut before the last brace")
+        << good.left(good.lastIndexOf('}')) << "(the file ends too soon)" << QStringList() << "";
+    QTest::newRow("not JSON") << QByteArray("[General]\nkey=value\n")
+                              << "is not valid JSON: " << QStringList() << "";
+    QTest::newRow("a list, not an object")
+        << QByteArray("[1, 2]") << "holds no JSON object" << QStringList() << "";
     QTest::newRow("newer format")
         << QByteArray(R"({"format": 2, "program": "Quillary 9.1"})")
         << "saved in project format 2 by Quillary 9.1, newer than this Quillary" << QStringList()
         << "";
-    QTest::newRow("format far beyond") << QByteArray(R"({"format": 1e300})") << "newer than"
-                                       << QStringList() << "";
-    QTest::newRow("no format version") << QByteArray(R"({"chapters": [{"id": 3, "name": "One"}]})")
-                                       << "" << QStringList{"gives no format version"}
-                                       << "C3\"One\"[]";
+    QTest::newRow("format far beyond")
+        << QByteArray(R"({"format": 1e300})") << "newer than" << QStringList() << "";
+    QTest::newRow("no format version")
+        << QByteArray(R"({"chapters": [{"id": 3, "name": "One"}]})") << ""
+        << QStringList{"gives no format version"} << "C3\"One\"[]";
     QTest::newRow("format as text") << QByteArray(R"({"format": "1"})") << ""
                                     << QStringList{"format version \"1\", which is none"} << "";
     QTest::newRow("BOM before the object")
-        << QByteArray("\xEF\xBB\xBF" R"({"format": 1, "chapters": [{"id": 1, "name": "A"}]})") << ""
-        << QStringList() << "C1\"A\"[]";
+        << QByteArray(
+               "\xEF\xBB\xBF"
+               R"({"format": 1, "chapters": [{"id": 1, "name": "A"}]})")
+        << "" << QStringList() << "C1\"A\"[]";
     QTest::newRow("fields of the wrong type")
         << QByteArray(R"({"format": 1, "name": 7, "chapters": [{"id": 4, "name": 5,
                "words": "many", "status": "Finished", "scenes": {}}],
@@ -121,8 +130,10 @@ void TestProjectIndex::damaged_data() {
         << ""
         << QStringList{"The project index \"name\" should be text",
                        "Chapter 1 \"name\" should be text; read as \"Chapter 1\"",
-                       "Chapter 1 \"Chapter 1\" \"status\" should be one of its names; read as Normal",
-                       "Chapter 1 \"Chapter 1\" \"words\" should be whole number of 0 or more; read as 0",
+                       "Chapter 1 \"Chapter 1\" \"status\" should be one of its names; read as "
+                       "Normal",
+                       "Chapter 1 \"Chapter 1\" \"words\" should be whole number of 0 or more; "
+                       "read as 0",
                        "Chapter 1 \"Chapter 1\" has a \"scenes\" that is not a list, left out",
                        "Character 1 \"Ann\" \"age\" should be whole number; read as 0",
                        "Character 1 \"Ann\" \"locked\" should be true or false; read as false"}
@@ -160,13 +171,15 @@ void TestProjectIndex::damaged_data() {
                        "has a \"characters\" that is not a list, left out"}
         << "";
     QTest::newRow("unknown fields")
-        << QByteArray(R"({"format": 1, "colour": "red", "items": [{"id": 1, "shortName": "Key", "weight": 2}]})")
+        << QByteArray(
+               R"({"format": 1, "colour": "red", "items": [{"id": 1, "shortName": "Key", "weight": 2}]})")
         << ""
         << QStringList{"Item 1 \"Key\" has an unknown field \"weight\", left out.",
                        "The project index has an unknown field \"colour\", left out."}
         << "I1\"Key\"";
     QTest::newRow("settings and counters of the wrong kind")
-        << QByteArray(R"({"format": 1, "settings": {"spellingLanguage": "de", "wordList": ["a", 3, null]},
+        << QByteArray(
+               R"({"format": 1, "settings": {"spellingLanguage": "de", "wordList": ["a", 3, null]},
                "counters": {"chapterCount": -2, "sceneCount": 8}, "chapters": [{"id": 1, "name": "A"}]})")
         << ""
         << QStringList{"have 2 word list entries that are not text, left out",

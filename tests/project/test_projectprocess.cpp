@@ -82,7 +82,8 @@ std::map<int, int> roundsIn(const Project& p, const QString& folder, std::map<in
         }
     }
     for (const QString& name : QDir(folder + QStringLiteral("/trash")).entryList(QDir::Files)) {
-        const auto m = mark.match(project::plainText(projecttest::readAll(folder + QStringLiteral("/trash/") + name)));
+        const auto m = mark.match(
+            project::plainText(projecttest::readAll(folder + QStringLiteral("/trash/") + name)));
         if (m.hasMatch()) (*trashed)[m.captured(1).toInt()] = m.captured(2).toInt();
     }
     return rounds;
@@ -105,7 +106,8 @@ void TestProjectProcess::initTestCase() {
     // The helpers are Qt programs; without a runtime folder each one warns.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         static QTemporaryDir runtime;
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     }
 }
@@ -157,8 +159,9 @@ void TestProjectProcess::weHoldItAndTheOtherProcessLearns() {
     Project p;
     p.open(folder);
     Helper other(QStringLiteral("open"), folder);
-    QCOMPARE(other.nextLine(),
-             QStringLiteral("held %1 %2").arg(QCoreApplication::applicationPid()).arg(QSysInfo::machineHostName()));
+    QCOMPARE(other.nextLine(), QStringLiteral("held %1 %2")
+                                   .arg(QCoreApplication::applicationPid())
+                                   .arg(QSysInfo::machineHostName()));
     QVERIFY(other.process().waitForFinished());
     QCOMPARE(other.process().exitCode(), 3);
     p.close();
@@ -213,7 +216,8 @@ void TestProjectProcess::killDuringSaveLosesNoCompletedScene() {
         qint64 lastAt = 0, roundNs = 0;
         for (int r = 0; r < rounds;) {
             const QString line = child.nextLine();
-            QVERIFY2(line.startsWith(QStringLiteral("saved ")) || line.startsWith(QStringLiteral("deletes ")),
+            QVERIFY2(line.startsWith(QStringLiteral("saved ")) ||
+                         line.startsWith(QStringLiteral("deletes ")),
                      qPrintable(QStringLiteral("kill %1: %2").arg(kill).arg(line)));
             lines << line;
             if (!line.startsWith(QStringLiteral("saved "))) continue;
@@ -247,17 +251,21 @@ void TestProjectProcess::killDuringSaveLosesNoCompletedScene() {
         try {
             p.open(folder);
         } catch (const project::ProjectError& e) {
-            QFAIL(qPrintable(QStringLiteral("kill %1: the project does not open: %2").arg(kill).arg(e.text())));
+            QFAIL(qPrintable(
+                QStringLiteral("kill %1: the project does not open: %2").arg(kill).arg(e.text())));
         }
         for (const QString& problem : p.problems())
-            QVERIFY2(problem.contains(QStringLiteral("belongs to no scene; it was added to the chapter")),
+            QVERIFY2(problem.contains(
+                         QStringLiteral("belongs to no scene; it was added to the chapter")),
                      qPrintable(QStringLiteral("kill %1: %2").arg(kill).arg(problem)));
         std::map<int, int> trashed;
         const std::map<int, int> found = roundsIn(p, folder, &trashed);
         bool midRound = false;
         for (const auto& [id, round] : found) {
-            QVERIFY2(round <= completed + 1,
-                     qPrintable(QStringLiteral("kill %1: scene %2 of round %3").arg(kill).arg(id).arg(round)));
+            QVERIFY2(
+                round <= completed + 1,
+                qPrintable(
+                    QStringLiteral("kill %1: scene %2 of round %3").arg(kill).arg(id).arg(round)));
             midRound = midRound || round == completed + 1;
         }
         // Killed after some files of the next round were written, before its end.
@@ -266,21 +274,27 @@ void TestProjectProcess::killDuringSaveLosesNoCompletedScene() {
         for (int id : lastIds) {
             const auto it = found.find(id);
             if (it != found.end()) {
-                QVERIFY2(it->second >= completed,
-                         qPrintable(QStringLiteral("kill %1: scene %2 has round %3, %4 was completed")
-                                        .arg(kill).arg(id).arg(it->second).arg(completed)));
+                QVERIFY2(
+                    it->second >= completed,
+                    qPrintable(QStringLiteral("kill %1: scene %2 has round %3, %4 was completed")
+                                   .arg(kill)
+                                   .arg(id)
+                                   .arg(it->second)
+                                   .arg(completed)));
                 continue;
             }
             QVERIFY2(id == deleting && trashed.count(id) && trashed.at(id) >= completed,
                      qPrintable(QStringLiteral("kill %1: scene %2 of round %3 is lost")
-                                    .arg(kill).arg(id).arg(completed)));
+                                    .arg(kill)
+                                    .arg(id)
+                                    .arg(completed)));
         }
         p.close();
         QDir(folder).removeRecursively();
     }
     // Were no kill inside a save, the timing would have missed the point.
-    qInfo("%d kills: %d inside a save, %d of them between a new scene's file and its index",
-          Kills, killedMidRound, recovered);
+    qInfo("%d kills: %d inside a save, %d of them between a new scene's file and its index", Kills,
+          killedMidRound, recovered);
     QVERIFY(killedMidRound > 0);
 }
 
