@@ -164,7 +164,9 @@ public:
     void updateLocations(const std::vector<TLocation>& records);
     void updateItems(const std::vector<TItem>& records);
 
-    // --- Outline history
+    // --- Outline history. Identifiers of records the history can bring
+    // back stay kept from new records while others are free; an add that
+    // needs them clears the history first.
 
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }

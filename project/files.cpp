@@ -319,7 +319,16 @@ WriteEvent ProjectFiles::flushText(int id) {
     if (id != NotesId && !makeFolder(path(layout::scenes()), &error)) return failed(error);
     const QString file = textPath(id);
     FileRead now;
-    const bool unchanged = !t.unreadable && unchangedSince(file, t.stamp, &now);
+    const bool unchanged = unchangedSince(file, t.stamp, &now) && !t.unreadable;
+    if (!unchanged && now.status == FileRead::Ok && now.bytes == t.bytes) {
+        // Changed elsewhere into just what we hold (a sync of our own save).
+        QMutexLocker lock(&textsMutex_);
+        TextFile& held = texts_[id];
+        held.stamp = now.stamp;
+        held.unreadable = false;
+        if (held.bytes == t.bytes) held.pending = false;
+        return {WriteEvent::Written, id, {}, {}};
+    }
     if (unchanged || now.status == FileRead::Missing) {
         // Ours to replace (or gone, when someone deleted it: then nothing of theirs to keep).
         FileStamp written;

@@ -131,6 +131,7 @@ private Q_SLOTS:
     void deletedAndRenumberedScenesGoToTrash();
     void outsideEditKeepsBoth();
     void outsideEditOfTheIndexKeepsBoth();
+    void unreadableFileIsNeverOverwritten();
     void readOnlyFolderWritesNothing();
     void fullDiskKeepsTheOldFileAndRetries();
     void saveAsCopiesAndGoesOn();
@@ -562,6 +563,32 @@ void TestProjectFolder::outsideEditOfTheIndexKeepsBoth() {
     QCOMPARE(conflict[0][0].toInt(), project::IndexId);
     QCOMPARE(readAll(conflict[0][2].toString()), theirs);
     QVERIFY(readAll(folder_ + QStringLiteral("/project.quillary")).contains("\"name\": \"Base\""));
+}
+
+// A scene file that could not be read is never replaced: our text goes to
+// one file beside it, rewritten with each save, and the author hears why.
+void TestProjectFolder::unreadableFileIsNeverOverwritten() {
+    const QString file = folder_ + QStringLiteral("/scenes/scene12.rtf");
+    QFile::remove(file);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    Project p;
+    p.open(folder_);
+    QSignalSpy failed(&p, &Project::writeFailed);
+    for (const QString& text : {QStringLiteral("first"), QStringLiteral("second")}) {
+        p.saveTextRtf(12, rtfOf(text));
+        p.waitForWrites();
+    }
+    QCOMPARE(failed.count(), 2);
+    const QString message = failed[1][1].toString();
+    QVERIFY2(
+        message.contains(QStringLiteral("cannot be read (it is a device), so it was not replaced; "
+                                        "your text is saved as ")),
+        qPrintable(message));
+    QCOMPARE(failed[0][1].toString(), message);
+    const QString aside = message.section(QStringLiteral("saved as "), 1).chopped(1);
+    QCOMPARE(project::plainText(readAll(aside)), QStringLiteral("second"));
+    QCOMPARE(QFileInfo(file).symLinkTarget(), QStringLiteral("/dev/zero"));
+    QCOMPARE(textOf(p, 12), QStringLiteral("second"));
 }
 
 // A read-only folder opens read-only: texts and saves are kept in memory,

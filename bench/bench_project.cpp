@@ -1,0 +1,189 @@
+// A project on disk at the size of a novel: 100 chapters of 10 scenes, 150
+// words each, 150,000 words in all, the texts lightly formatted.
+//
+// Opening reads and checks the index and reads every scene file (keeping
+// its bytes and hash for the outside-change check); reading all scenes into
+// documents is timed apart, as a window reads one scene at a time. Saving
+// one changed scene is timed twice: the part on the calling (UI) thread,
+// which serialises the document and queues it, and the whole until the file
+// is on disk (written, synced, renamed). The index save likewise.
+//
+// The project layer alone: no window; QtGui for the scene documents.
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "project/project.h"
+
+namespace {
+
+constexpr int Chapters = 100;
+constexpr int ScenesPerChapter = 10;
+constexpr int WordsPerScene = 150;
+
+// Words of varied length with a bold run and a second paragraph.
+void fill(QTextDocument* document, int words, int seed) {
+    static const char* const kWords[] = {"the",    "morning", "light",  "fell",   "across",
+                                         "a",      "quiet",   "street", "where",  "nobody",
+                                         "walked", "except",  "Anna",   "and",    "her",
+                                         "dog",    "waiting", "for",    "letter", "again"};
+    document->clear();
+    QTextCursor cursor(document);
+    QTextCharFormat plain, bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int i = 0; i < words; ++i) {
+        if (i == words / 2) cursor.insertBlock();
+        cursor.insertText(QString::fromLatin1(kWords[(i * 7 + seed) % 20]),
+                          i % 23 == 0 ? bold : plain);
+        cursor.insertText(i + 1 == words ? QStringLiteral(".") : QStringLiteral(" "), plain);
+    }
+}
+
+// The novel's folder, made once.
+struct Novel {
+    QTemporaryDir temp;
+    QString folder;
+    model::StoryData story;
+    int bigScene = 0;  // one scene holds 5,000 words, for the save of a long scene
+
+    Novel() {
+        folder = temp.filePath(QStringLiteral("Novel"));
+        project::Project p;
+        p.create(folder, {QStringLiteral("Novel"), QStringLiteral("Me"), Chapters, ScenesPerChapter,
+                          10, 10, 10});
+        story = p.story();
+        int n = 0;
+        QTextDocument document;
+        for (const model::ChapterEntry& e : story.chapters) {
+            for (const TScene& s : e.scenes) {
+                fill(&document, WordsPerScene, n++);
+                p.saveText(s.Id, document);
+            }
+        }
+        bigScene = story.chapters[50].scenes[5].Id;
+        p.save(story);
+        p.waitForWrites();
+    }
+};
+
+Novel& novel() {
+    static Novel n;
+    return n;
+}
+
+void BM_OpenProject(benchmark::State& state) {
+    Novel& n = novel();
+    for (auto _ : state) {
+        project::Project p;
+        p.open(n.folder);
+        benchmark::DoNotOptimize(p.story().chapters.size());
+        state.PauseTiming();
+        p.close();
+        state.ResumeTiming();
+    }
+    state.counters["scenes"] = Chapters * ScenesPerChapter;
+    state.counters["words"] = Chapters * ScenesPerChapter * WordsPerScene;
+}
+
+// Open, then every scene read into a document of its own.
+void BM_OpenProjectAndReadAllScenes(benchmark::State& state) {
+    Novel& n = novel();
+    for (auto _ : state) {
+        project::Project p;
+        p.open(n.folder);
+        std::vector<std::unique_ptr<QTextDocument>> documents;
+        for (const model::ChapterEntry& e : p.story().chapters) {
+            for (const TScene& s : e.scenes) {
+                documents.push_back(std::make_unique<QTextDocument>());
+                p.loadText(s.Id, documents.back().get());
+            }
+        }
+        state.PauseTiming();
+        documents.clear();
+        p.close();
+        state.ResumeTiming();
+    }
+}
+
+// saveText() on the calling thread; its write is waited for untimed.
+void BM_SaveScene_UiThread(benchmark::State& state) {
+    Novel& n = novel();
+    project::Project p;
+    p.open(n.folder);
+    QTextDocument document;
+    fill(&document, int(state.range(0)), 3);
+    const int id = state.range(0) > WordsPerScene ? n.bigScene : n.story.chapters[10].scenes[2].Id;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        p.saveText(id, document);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        p.waitForWrites();
+    }
+    state.counters["words"] = double(state.range(0));
+}
+
+// saveText() until the file is on disk.
+void BM_SaveScene_Total(benchmark::State& state) {
+    Novel& n = novel();
+    project::Project p;
+    p.open(n.folder);
+    QTextDocument document;
+    fill(&document, int(state.range(0)), 4);
+    const int id = state.range(0) > WordsPerScene ? n.bigScene : n.story.chapters[10].scenes[2].Id;
+    for (auto _ : state) {
+        p.saveText(id, document);
+        p.waitForWrites();
+    }
+    state.counters["words"] = double(state.range(0));
+}
+
+void BM_SaveIndex_UiThread(benchmark::State& state) {
+    Novel& n = novel();
+    project::Project p;
+    p.open(n.folder);
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        p.save(n.story);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        p.waitForWrites();
+    }
+}
+
+void BM_SaveIndex_Total(benchmark::State& state) {
+    Novel& n = novel();
+    project::Project p;
+    p.open(n.folder);
+    for (auto _ : state) {
+        p.save(n.story);
+        p.waitForWrites();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProjectAndReadAllScenes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveScene_UiThread)
+    ->Arg(WordsPerScene)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveScene_Total)->Arg(WordsPerScene)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveIndex_UiThread)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveIndex_Total)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
