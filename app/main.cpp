@@ -3,13 +3,11 @@
 #include "platform/application.h"
 #include "platform/imagelist.h"
 #include "platform/thememanager.h"
-#include "story/records.h"
 
-// Start-up: seed the identifiers, set up the application, request the
-// default theme, create the eleven windows, run until the main window closes.
-// No command-line argument is read.
+// Start-up: set up the application, request the default theme, create the
+// eleven windows (the main window's story seeds its identifiers from a
+// clock), run until the main window closes. No command-line argument is read.
 int main(int argc, char* argv[]) {
-    seedStory();
     platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillary"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillary"));

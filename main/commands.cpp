@@ -130,7 +130,7 @@ void TMainForm::buildCommands() {
          {{"AddChapter2", "&Add Chapter", none, op(&TMainForm::AddChapter)},
           {"AddMultipleChapters2", "Add &Multiple Chapters...", none, op(&TMainForm::AddChapters)},
           {"N7", "-"},
-          {"ViewEditChapters1", "&Mana&ge Chapters...", none, showModal(ChaptersForm)},
+          {"ViewEditChapters1", "&Mana&ge Chapters...", none, op(&TMainForm::ManageChapters)},
           {"RenumberChapters2", "&Renumber Chapters", none, op(&TMainForm::RenumberChapters)},
           {"N8", "-"},
           {"DeleteChapters2", "&Delete Chapter(s)", none, op(&TMainForm::DeleteChapter)}}},
@@ -138,7 +138,7 @@ void TMainForm::buildCommands() {
          {{"AddScene2", "&Add Scene", none, op(&TMainForm::AddScene)},
           {"AddMultipleScenes1", "Add &Multiple Scenes...", none, op(&TMainForm::AddScenes)},
           {"N9", "-"},
-          {"ManageScenes1", "Mana&ge Scenes...", none, showModal(ScenesForm)},
+          {"ManageScenes1", "Mana&ge Scenes...", none, op(&TMainForm::ManageScenes)},
           {"RenumberScenes2", "&Renumber Scenes", none, op(&TMainForm::RenumberScenes)},
           {"N10", "-"},
           {"DeleteScenes3", "&Delete Scene(s)", none, op(&TMainForm::DeleteScene)}}},
@@ -191,14 +191,20 @@ void TMainForm::buildCommands() {
           {"DeleteChapter1", "-"},
           {"RenumberChapters1", "Renumber Chapters", none, op(&TMainForm::RenumberChapters)},
           {"N6", "-"},
-          {"DeleteChapters1", "Delete Chapter(s)", none, op(&TMainForm::DeleteChapter)}}},
+          {"DeleteChapters1", "Delete Chapter(s)", none, op(&TMainForm::DeleteChapter)},
+          {"N23", "-"},
+          {"OutlineUndo1", "Undo", none, op(&TMainForm::OutlineUndo)},
+          {"OutlineRedo1", "Redo", none, op(&TMainForm::OutlineRedo)}}},
         {PopupMenu5, "PopupMenu5", ListView1,
          {{"AddScene1", "Add Scene", none, op(&TMainForm::AddScene)},
           {"AddScenes1", "Add Multiple Scenes...", none, op(&TMainForm::AddScenes)},
           {"RenumberScenes1", "-"},
           {"DeleteScenes1", "Renumber Scenes", none, op(&TMainForm::RenumberScenes)},
           {"N5", "-"},
-          {"DeleteScenes2", "Delete Scene(s)", none, op(&TMainForm::DeleteScene)}}},
+          {"DeleteScenes2", "Delete Scene(s)", none, op(&TMainForm::DeleteScene)},
+          {"N24", "-"},
+          {"OutlineUndo2", "Undo", none, op(&TMainForm::OutlineUndo)},
+          {"OutlineRedo2", "Redo", none, op(&TMainForm::OutlineRedo)}}},
         {PopupMenu1, "PopupMenu1", ListView3,
          {{"AddCharacter1", "Add Character", none, op(&TMainForm::AddCharacter)},
           {"N16", "-"},
@@ -220,6 +226,9 @@ void TMainForm::buildCommands() {
         fillMenu(def.menu, def.rows);
         attachPopup(def.attachedTo, def.menu);
     }
+    // The outline history starts empty; the story says when that changes.
+    for (const char* name : {"OutlineUndo1", "OutlineUndo2", "OutlineRedo1", "OutlineRedo2"})
+        action(QLatin1String(name))->setEnabled(false);
 
     fillToolBar(ToolBar1, {
         {"ToolButton1", -1},
@@ -232,11 +241,11 @@ void TMainForm::buildCommands() {
         {"ToolButton8", 9, "Configuration", showModal(ConfigForm)},
         {"ToolButton9", -1},
         {"ToolButton10", 12, "Add Chapter", op(&TMainForm::AddChapter)},
-        {"ToolButton11", 51, "Manage Chapters", showModal(ChaptersForm)},
+        {"ToolButton11", 51, "Manage Chapters", op(&TMainForm::ManageChapters)},
         {"ToolButton56", 13, "Delete Chapters", op(&TMainForm::DeleteChapter)},
         {"ToolButton12", -1},
         {"ToolButton13", 15, "Add Scene", op(&TMainForm::AddScene)},
-        {"ToolButton57", 52, "Manage Scenes", showModal(ScenesForm)},
+        {"ToolButton57", 52, "Manage Scenes", op(&TMainForm::ManageScenes)},
         {"ToolButton14", 16, "Delete Scenes", op(&TMainForm::DeleteScene)},
         {"ToolButton15", -1},
         {"ToolButton16", 17, "Add Character", op(&TMainForm::AddCharacter)},

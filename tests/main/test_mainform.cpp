@@ -10,7 +10,7 @@
 #include "platform/wraptoolbar.h"
 #include "platform/reportlist.h"
 #include "platform/statusbar.h"
-#include "story/records.h"
+#include "model/story.h"
 #include "tests/support/testsupport.h"
 
 using platform::ReportList;
@@ -130,10 +130,11 @@ private Q_SLOTS:
         QTest::newRow("chapters")
             << "PopupMenu4"
             << QStringList{"Add Chapter", "Add Multiple Chapters...", "", "Renumber Chapters", "",
-                           "Delete Chapter(s)"};
+                           "Delete Chapter(s)", "", "Undo", "Redo"};
         QTest::newRow("scenes") << "PopupMenu5"
                                 << QStringList{"Add Scene", "Add Multiple Scenes...", "",
-                                               "Renumber Scenes", "", "Delete Scene(s)"};
+                                               "Renumber Scenes", "", "Delete Scene(s)", "",
+                                               "Undo", "Redo"};
         QTest::newRow("characters")
             << "PopupMenu1" << QStringList{"Add Character", "", "Delete Character(s)"};
         QTest::newRow("locations")
@@ -239,7 +240,7 @@ private Q_SLOTS:
         MainForm->RichEdit1->setPlainText(QStringLiteral("text"));
         MainForm->RichEdit1->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("clip"));
-        const int ids = story().IdCount;
+        const model::StoryData story = MainForm->story().data();
         testsupport::BoxAnswer boxes(QMessageBox::Ok);
         testsupport::DialogAnswer dialogs([](QWidget* w) { w->close(); });
         if (QAction* action = MainForm->action(name))
@@ -251,7 +252,7 @@ private Q_SLOTS:
         QVERIFY(!dialogs.seen());
         QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("text"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
-        QCOMPARE(story().IdCount, ids);
+        QVERIFY(MainForm->story().data() == story);
     }
 };
 

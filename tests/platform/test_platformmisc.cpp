@@ -407,6 +407,14 @@ void TestPlatformMisc::statusBarPanels() {
     }
     bar->setPanelText(0, QStringLiteral("Saving configuration"));
     QCOMPARE(bar->panelText(0), QStringLiteral("Saving configuration"));
+    // Assistive technology reads the text itself; the place is the description.
+    auto* first = bar->findChild<QLabel*>(QStringLiteral("StatusPanel0"));
+    QCOMPARE(first->accessibleName(), QStringLiteral("Saving configuration"));
+    QCOMPARE(first->accessibleDescription(), QStringLiteral("Status panel 1 of 7"));
+    QCOMPARE(bar->findChild<QLabel*>(QStringLiteral("StatusPanel6"))->accessibleDescription(),
+             QStringLiteral("Status panel 7 of 7"));
+    bar->setPanelText(0, QString());
+    QCOMPARE(first->accessibleName(), QString());
     QVERIFY_THROWS_EXCEPTION(platform::ListIndexError, bar->panelText(7));
     QVERIFY_THROWS_EXCEPTION(platform::ListIndexError, bar->setPanelText(-1, QString()));
 
