@@ -32,10 +32,11 @@ void prepareFile(bool padded) {
         QByteArray bytes;
         int line = 0;
         while (bytes.size() < 512 * 1024) {
-            if (line % 50 == 0) bytes += "[Other" + QByteArray::number(part) + "_" +
-                                         QByteArray::number(line / 50) + "]\n";
-            bytes += "Key" + QByteArray::number(line) +
-                     "=some other program's value, kept as it is\n";
+            if (line % 50 == 0)
+                bytes += "[Other" + QByteArray::number(part) + "_" + QByteArray::number(line / 50) +
+                         "]\n";
+            bytes +=
+                "Key" + QByteArray::number(line) + "=some other program's value, kept as it is\n";
             ++line;
         }
         return bytes;

@@ -84,7 +84,9 @@ StoryData twoChapters(int rows) {
     return story.data();
 }
 
-Story& story() { return MainForm->story(); }
+Story& story() {
+    return MainForm->story();
+}
 
 QList<int> chapterIds(int first, int step, int count) {
     QList<int> ids;
@@ -151,7 +153,9 @@ void moveScenesToChapter() {
     story().moveScenesToChapter(sceneIds(0, 5, 1000), story().chapters()[1].chapter.Id);
 }
 
-void BM_DeleteChapters(benchmark::State& st) { timeOp(st, manyChapters(), deleteChapters, false); }
+void BM_DeleteChapters(benchmark::State& st) {
+    timeOp(st, manyChapters(), deleteChapters, false);
+}
 void BM_UndoDeleteChapters(benchmark::State& st) {
     timeOp(st, manyChapters(), deleteChapters, true);
 }
@@ -167,10 +171,18 @@ void BM_RenumberChapters(benchmark::State& st) {
 void BM_UndoRenumberChapters(benchmark::State& st) {
     timeOp(st, shiftedChapters(), renumberChapters, true);
 }
-void BM_DeleteScenes(benchmark::State& st) { timeOp(st, manyScenes(), deleteScenes, false); }
-void BM_UndoDeleteScenes(benchmark::State& st) { timeOp(st, manyScenes(), deleteScenes, true); }
-void BM_ReorderScenes(benchmark::State& st) { timeOp(st, manyScenes(), reorderScenes, false); }
-void BM_UndoReorderScenes(benchmark::State& st) { timeOp(st, manyScenes(), reorderScenes, true); }
+void BM_DeleteScenes(benchmark::State& st) {
+    timeOp(st, manyScenes(), deleteScenes, false);
+}
+void BM_UndoDeleteScenes(benchmark::State& st) {
+    timeOp(st, manyScenes(), deleteScenes, true);
+}
+void BM_ReorderScenes(benchmark::State& st) {
+    timeOp(st, manyScenes(), reorderScenes, false);
+}
+void BM_UndoReorderScenes(benchmark::State& st) {
+    timeOp(st, manyScenes(), reorderScenes, true);
+}
 void BM_MoveScenesToChapter(benchmark::State& st) {
     timeOp(st, manyScenes(), moveScenesToChapter, false);
 }

@@ -14,9 +14,9 @@ void TMainForm::AddCharacter() {
 }
 
 void TMainForm::DeleteCharacter() {
-    const QList<int> ids = confirmDeleteSelected(
-        ListView3, QStringLiteral("There are no characters selected."),
-        QStringLiteral("Are you want to delete the selected character(s)?"));
+    const QList<int> ids =
+        confirmDeleteSelected(ListView3, QStringLiteral("There are no characters selected."),
+                              QStringLiteral("Are you want to delete the selected character(s)?"));
     if (!ids.isEmpty()) story().deleteCharacters(ids);
 }
 

@@ -12,9 +12,9 @@ void TMainForm::AddLocation() {
 }
 
 void TMainForm::DeleteLocation() {
-    const QList<int> ids = confirmDeleteSelected(
-        ListView4, QStringLiteral("There are no locations selected."),
-        QStringLiteral("Are you want to delete the selected location(s)?"));
+    const QList<int> ids =
+        confirmDeleteSelected(ListView4, QStringLiteral("There are no locations selected."),
+                              QStringLiteral("Are you want to delete the selected location(s)?"));
     if (!ids.isEmpty()) story().deleteLocations(ids);
 }
 

@@ -89,8 +89,7 @@ class TCharactersForm : public TManageForm {
     Q_OBJECT
 public:
     explicit TCharactersForm(QWidget* parent = nullptr)
-        : TManageForm(QStringLiteral("CharactersForm"), QStringLiteral("CharactersForm"),
-                      parent) {}
+        : TManageForm(QStringLiteral("CharactersForm"), QStringLiteral("CharactersForm"), parent) {}
 };
 class TLocationsForm : public TManageForm {
     Q_OBJECT

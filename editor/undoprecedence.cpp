@@ -25,7 +25,8 @@ protected:
         if (event->type() != QEvent::ShortcutOverride) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (modifiers != Qt::ControlModifier || (key->key() != Qt::Key_Z && key->key() != Qt::Key_Y))
+        if (modifiers != Qt::ControlModifier ||
+            (key->key() != Qt::Key_Z && key->key() != Qt::Key_Y))
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window() != window_ || keepsOwnUndoRedo(widget)) return false;

@@ -76,10 +76,9 @@ void fillToolBar(platform::WrapToolBar* bar, const std::vector<ButtonRow>& rows)
             bar->addSeparator(QLatin1String(row.name));
             continue;
         }
-        QToolButton* button =
-            bar->addButton(QLatin1String(row.name),
-                           platform::imageListIcon(platform::ImageSet::Main, row.image),
-                           QLatin1String(row.accessibleName), row.toggle);
+        QToolButton* button = bar->addButton(
+            QLatin1String(row.name), platform::imageListIcon(platform::ImageSet::Main, row.image),
+            QLatin1String(row.accessibleName), row.toggle);
         if (row.op)
             QObject::connect(button, &QToolButton::clicked, bar,
                              [op = row.op] { platform::guarded(op); });
@@ -90,20 +89,26 @@ void fillToolBar(platform::WrapToolBar* bar, const std::vector<ButtonRow>& rows)
 // when the context-menu key asked for it.
 void attachPopup(QWidget* control, QMenu* menu) {
     control->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(control, &QWidget::customContextMenuRequested, menu, [control, menu](QPoint pos) {
-        const bool fromKeyboard = !control->rect().contains(control->mapFromGlobal(QCursor::pos()));
-        menu->popup(fromKeyboard ? control->mapToGlobal(QPoint(0, 0)) : control->mapToGlobal(pos));
-    });
+    QObject::connect(control, &QWidget::customContextMenuRequested, menu,
+                     [control, menu](QPoint pos) {
+                         const bool fromKeyboard =
+                             !control->rect().contains(control->mapFromGlobal(QCursor::pos()));
+                         menu->popup(fromKeyboard ? control->mapToGlobal(QPoint(0, 0))
+                                                  : control->mapToGlobal(pos));
+                     });
 }
 
 }  // namespace
 
 void TMainForm::buildCommands() {
-    auto op = [this](void (TMainForm::*method)()) -> Op { return [this, method] { (this->*method)(); }; };
+    auto op = [this](void (TMainForm::*method)()) -> Op {
+        return [this, method] { (this->*method)(); };
+    };
     const char* none = nullptr;
 
     const std::vector<MenuDef> mainMenu = {
-        {"Projects1", "&Projects",
+        {"Projects1",
+         "&Projects",
          {{"New1", "&New..."},
           {"Open1", "&Open..."},
           {"N1", "-"},
@@ -114,7 +119,8 @@ void TMainForm::buildCommands() {
           {"Export1", "&Export..."},
           {"N3", "-"},
           {"Exit1", "E&xit", none, op(&TMainForm::Exit1Click)}}},
-        {"Edit15", "&Edit",
+        {"Edit15",
+         "&Edit",
          {{"Undo1", "&Undo", "Ctrl+Z", op(&TMainForm::SceneUndo)},
           {"Redo1", "&Redo", "Ctrl+Y", op(&TMainForm::SceneRedo)},
           {"N22", "-"},
@@ -126,7 +132,8 @@ void TMainForm::buildCommands() {
           {"N15", "-"},
           {"Search1", "&Search..."},
           {"SearchReplace1", "Searc&h and Replace..."}}},
-        {"Chapters1", "&Chapters",
+        {"Chapters1",
+         "&Chapters",
          {{"AddChapter2", "&Add Chapter", none, op(&TMainForm::AddChapter)},
           {"AddMultipleChapters2", "Add &Multiple Chapters...", none, op(&TMainForm::AddChapters)},
           {"N7", "-"},
@@ -134,7 +141,8 @@ void TMainForm::buildCommands() {
           {"RenumberChapters2", "&Renumber Chapters", none, op(&TMainForm::RenumberChapters)},
           {"N8", "-"},
           {"DeleteChapters2", "&Delete Chapter(s)", none, op(&TMainForm::DeleteChapter)}}},
-        {"Scenes1", "&Scenes",
+        {"Scenes1",
+         "&Scenes",
          {{"AddScene2", "&Add Scene", none, op(&TMainForm::AddScene)},
           {"AddMultipleScenes1", "Add &Multiple Scenes...", none, op(&TMainForm::AddScenes)},
           {"N9", "-"},
@@ -142,32 +150,37 @@ void TMainForm::buildCommands() {
           {"RenumberScenes2", "&Renumber Scenes", none, op(&TMainForm::RenumberScenes)},
           {"N10", "-"},
           {"DeleteScenes3", "&Delete Scene(s)", none, op(&TMainForm::DeleteScene)}}},
-        {"Characters1", "C&haracters",
+        {"Characters1",
+         "C&haracters",
          {{"AddCharacter2", "&Add Character", none, op(&TMainForm::AddCharacter)},
           {"N11", "-"},
           {"ManageCharacters1", "Mana&ge Characters...", none, showModal(CharactersForm)},
           {"N19", "-"},
           {"DeleteCharacter2", "&Delete Character(s)", none, op(&TMainForm::DeleteCharacter)}}},
-        {"Locations1", "&Locations",
+        {"Locations1",
+         "&Locations",
          {{"AddLocation2", "&Add Location", none, op(&TMainForm::AddLocation)},
           {"N12", "-"},
           {"ManageLocations1", "Mana&ge Locations...", none, showModal(LocationsForm)},
           {"N20", "-"},
           {"DeleteLocations1", "&Delete Location(s)", none, op(&TMainForm::DeleteLocation)}}},
-        {"Items1", "&Items",
+        {"Items1",
+         "&Items",
          {{"AddItem2", "&Add Item", none, op(&TMainForm::AddItem)},
           {"N13", "-"},
           {"ManageItems1", "Mana&ge Items...", none, showModal(ItemsForm)},
           {"N21", "-"},
           {"DeleteItems1", "&Delete Item(s)", none, op(&TMainForm::DeleteItem)}}},
-        {"ools1", "&Tools",
+        {"ools1",
+         "&Tools",
          {{"Configuration1", "&Configuration...", none, showModal(ConfigForm)},
           {"N4", "-"},
           {"ReloadConfiguration1", "&Reload Configuration", none,
            op(&TMainForm::ReloadConfiguration1Click)},
           {"SaveConfiguration1", "&Save Configuration", none,
            op(&TMainForm::SaveConfiguration1Click)}}},
-        {"Help1", "&Help",
+        {"Help1",
+         "&Help",
          {{"About1", "&About...", none, showModal(AboutForm)},
           {"CheckForNewVersion1", "C&heck For New Version..."}}},
     };
@@ -185,7 +198,9 @@ void TMainForm::buildCommands() {
         std::vector<MenuRow> rows;
     };
     PopupDef popups[] = {
-        {PopupMenu4, "PopupMenu4", ListView2,
+        {PopupMenu4,
+         "PopupMenu4",
+         ListView2,
          {{"AddChapter1", "Add Chapter", none, op(&TMainForm::AddChapter)},
           {"AddMultipleChapters1", "Add Multiple Chapters...", none, op(&TMainForm::AddChapters)},
           {"DeleteChapter1", "-"},
@@ -195,7 +210,9 @@ void TMainForm::buildCommands() {
           {"N23", "-"},
           {"OutlineUndo1", "Undo", none, op(&TMainForm::OutlineUndo)},
           {"OutlineRedo1", "Redo", none, op(&TMainForm::OutlineRedo)}}},
-        {PopupMenu5, "PopupMenu5", ListView1,
+        {PopupMenu5,
+         "PopupMenu5",
+         ListView1,
          {{"AddScene1", "Add Scene", none, op(&TMainForm::AddScene)},
           {"AddScenes1", "Add Multiple Scenes...", none, op(&TMainForm::AddScenes)},
           {"RenumberScenes1", "-"},
@@ -205,17 +222,23 @@ void TMainForm::buildCommands() {
           {"N24", "-"},
           {"OutlineUndo2", "Undo", none, op(&TMainForm::OutlineUndo)},
           {"OutlineRedo2", "Redo", none, op(&TMainForm::OutlineRedo)}}},
-        {PopupMenu1, "PopupMenu1", ListView3,
+        {PopupMenu1,
+         "PopupMenu1",
+         ListView3,
          {{"AddCharacter1", "Add Character", none, op(&TMainForm::AddCharacter)},
           {"N16", "-"},
           {"DeleteCharacter1", "Delete Character(s)", none, op(&TMainForm::DeleteCharacter)}}},
-        {PopupMenu2, "PopupMenu2", ListView4,
+        {PopupMenu2,
+         "PopupMenu2",
+         ListView4,
          {{"AddLocation1", "Add Location", none, op(&TMainForm::AddLocation)},
           {"N17", "-"},
           {"DeleteLocation1", "Delete Location(s)", none, op(&TMainForm::DeleteLocation)}}},
         // The item menu belongs to the whole story bible: every part of it
         // without a menu of its own (the item list included) opens this one.
-        {PopupMenu3, "PopupMenu3", PageControl1,
+        {PopupMenu3,
+         "PopupMenu3",
+         PageControl1,
          {{"AddItem1", "Add Item", none, op(&TMainForm::AddItem)},
           {"N18", "-"},
           {"DeleteItem1", "Delete Item(s)", none, op(&TMainForm::DeleteItem)}}},
@@ -230,69 +253,72 @@ void TMainForm::buildCommands() {
     for (const char* name : {"OutlineUndo1", "OutlineUndo2", "OutlineRedo1", "OutlineRedo2"})
         action(QLatin1String(name))->setEnabled(false);
 
-    fillToolBar(ToolBar1, {
-        {"ToolButton1", -1},
-        {"ToolButton2", 1, "New project"},
-        {"ToolButton3", 3, "Save project"},
-        {"ToolButton4", 5, "Save project as"},
-        {"ToolButton5", 6, "Close project"},
-        {"ToolButton6", 49, "Print"},
-        {"ToolButton7", -1},
-        {"ToolButton8", 9, "Configuration", showModal(ConfigForm)},
-        {"ToolButton9", -1},
-        {"ToolButton10", 12, "Add Chapter", op(&TMainForm::AddChapter)},
-        {"ToolButton11", 51, "Manage Chapters", op(&TMainForm::ManageChapters)},
-        {"ToolButton56", 13, "Delete Chapters", op(&TMainForm::DeleteChapter)},
-        {"ToolButton12", -1},
-        {"ToolButton13", 15, "Add Scene", op(&TMainForm::AddScene)},
-        {"ToolButton57", 52, "Manage Scenes", op(&TMainForm::ManageScenes)},
-        {"ToolButton14", 16, "Delete Scenes", op(&TMainForm::DeleteScene)},
-        {"ToolButton15", -1},
-        {"ToolButton16", 17, "Add Character", op(&TMainForm::AddCharacter)},
-        {"ToolButton58", 53, "Manage Characters", showModal(CharactersForm)},
-        {"ToolButton17", 18, "Delete Characters", op(&TMainForm::DeleteCharacter)},
-        {"ToolButton18", -1},
-        {"ToolButton19", 19, "Add Location", op(&TMainForm::AddLocation)},
-        {"ToolButton59", 55, "Manage Locations", showModal(LocationsForm)},
-        {"ToolButton20", 20, "Delete Locations", op(&TMainForm::DeleteLocation)},
-        {"ToolButton21", -1},
-        {"ToolButton22", 21, "Add Item", op(&TMainForm::AddItem)},
-        {"ToolButton60", 54, "Manage Items", showModal(ItemsForm)},
-        {"ToolButton23", 22, "Delete Items", op(&TMainForm::DeleteItem)},
-    });
+    fillToolBar(ToolBar1,
+                {
+                    {"ToolButton1", -1},
+                    {"ToolButton2", 1, "New project"},
+                    {"ToolButton3", 3, "Save project"},
+                    {"ToolButton4", 5, "Save project as"},
+                    {"ToolButton5", 6, "Close project"},
+                    {"ToolButton6", 49, "Print"},
+                    {"ToolButton7", -1},
+                    {"ToolButton8", 9, "Configuration", showModal(ConfigForm)},
+                    {"ToolButton9", -1},
+                    {"ToolButton10", 12, "Add Chapter", op(&TMainForm::AddChapter)},
+                    {"ToolButton11", 51, "Manage Chapters", op(&TMainForm::ManageChapters)},
+                    {"ToolButton56", 13, "Delete Chapters", op(&TMainForm::DeleteChapter)},
+                    {"ToolButton12", -1},
+                    {"ToolButton13", 15, "Add Scene", op(&TMainForm::AddScene)},
+                    {"ToolButton57", 52, "Manage Scenes", op(&TMainForm::ManageScenes)},
+                    {"ToolButton14", 16, "Delete Scenes", op(&TMainForm::DeleteScene)},
+                    {"ToolButton15", -1},
+                    {"ToolButton16", 17, "Add Character", op(&TMainForm::AddCharacter)},
+                    {"ToolButton58", 53, "Manage Characters", showModal(CharactersForm)},
+                    {"ToolButton17", 18, "Delete Characters", op(&TMainForm::DeleteCharacter)},
+                    {"ToolButton18", -1},
+                    {"ToolButton19", 19, "Add Location", op(&TMainForm::AddLocation)},
+                    {"ToolButton59", 55, "Manage Locations", showModal(LocationsForm)},
+                    {"ToolButton20", 20, "Delete Locations", op(&TMainForm::DeleteLocation)},
+                    {"ToolButton21", -1},
+                    {"ToolButton22", 21, "Add Item", op(&TMainForm::AddItem)},
+                    {"ToolButton60", 54, "Manage Items", showModal(ItemsForm)},
+                    {"ToolButton23", 22, "Delete Items", op(&TMainForm::DeleteItem)},
+                });
 
-    fillToolBar(ToolBar2, {
-        {"ToolButton24", -1},
-        {"ToolButton25", 23, "Previous scene"},
-        {"ToolButton26", 24, "Next scene"},
-        {"ToolButton27", -1},
-        {"ToolButton28", 45, "Lock scene"},
-        {"ToolButton29", 46, "Accept scene"},
-        {"ToolButton30", 47, "Reject scene"},
-        {"ToolButton31", -1},
-        {"ToolButton32", 25, "Undo", op(&TMainForm::SceneUndo)},
-        {"ToolButton33", 26, "Redo", op(&TMainForm::SceneRedo)},
-        {"ToolButton34", 27, "Cut", op(&TMainForm::Cut)},
-        {"ToolButton35", 28, "Copy", op(&TMainForm::Copy)},
-        {"ToolButton36", 29, "Paste", op(&TMainForm::Paste)},
-        {"ToolButton37", 30, "Cut (delete to clipboard)", op(&TMainForm::Cut)},
-        {"ToolButton38", -1},
-        {"ToolButton39", 31, "Bold", op(&TMainForm::Bold)},
-        {"ToolButton40", 32, "Italic", op(&TMainForm::Italic)},
-        {"ToolButton41", 33, "Underline", op(&TMainForm::Underline)},
-        {"ToolButton42", 34, "Strike out", op(&TMainForm::StrikeOut)},
-        {"ToolButton43", -1},
-        {"ToolButton44", 37, "Align left", op(&TMainForm::AlignLeft)},
-        {"ToolButton45", 38, "Centre", op(&TMainForm::Centre)},
-        {"ToolButton46", 39, "Align right", op(&TMainForm::AlignRight)},
-        {"ToolButton47", -1},
-        {"ToolButton48", 40, "Header 1", op(&TMainForm::Header1)},
-        {"ToolButton49", 41, "Header 2", op(&TMainForm::Header2)},
-        {"ToolButton50", 42, "Header 3", op(&TMainForm::Header3)},
-        {"ToolButton51", 43, "Normal text", op(&TMainForm::NormalText)},
-        {"ToolButton52", 44, "Bullets", op(&TMainForm::Bullets)},
-        {"ToolButton53", -1},
-        {"ToolButton54", 11, "Chapter header", op(&TMainForm::UpdateChapterScene), true},
-        {"ToolButton55", 14, "Scene header", op(&TMainForm::UpdateChapterScene), true},
-    });
+    fillToolBar(
+        ToolBar2,
+        {
+            {"ToolButton24", -1},
+            {"ToolButton25", 23, "Previous scene"},
+            {"ToolButton26", 24, "Next scene"},
+            {"ToolButton27", -1},
+            {"ToolButton28", 45, "Lock scene"},
+            {"ToolButton29", 46, "Accept scene"},
+            {"ToolButton30", 47, "Reject scene"},
+            {"ToolButton31", -1},
+            {"ToolButton32", 25, "Undo", op(&TMainForm::SceneUndo)},
+            {"ToolButton33", 26, "Redo", op(&TMainForm::SceneRedo)},
+            {"ToolButton34", 27, "Cut", op(&TMainForm::Cut)},
+            {"ToolButton35", 28, "Copy", op(&TMainForm::Copy)},
+            {"ToolButton36", 29, "Paste", op(&TMainForm::Paste)},
+            {"ToolButton37", 30, "Cut (delete to clipboard)", op(&TMainForm::Cut)},
+            {"ToolButton38", -1},
+            {"ToolButton39", 31, "Bold", op(&TMainForm::Bold)},
+            {"ToolButton40", 32, "Italic", op(&TMainForm::Italic)},
+            {"ToolButton41", 33, "Underline", op(&TMainForm::Underline)},
+            {"ToolButton42", 34, "Strike out", op(&TMainForm::StrikeOut)},
+            {"ToolButton43", -1},
+            {"ToolButton44", 37, "Align left", op(&TMainForm::AlignLeft)},
+            {"ToolButton45", 38, "Centre", op(&TMainForm::Centre)},
+            {"ToolButton46", 39, "Align right", op(&TMainForm::AlignRight)},
+            {"ToolButton47", -1},
+            {"ToolButton48", 40, "Header 1", op(&TMainForm::Header1)},
+            {"ToolButton49", 41, "Header 2", op(&TMainForm::Header2)},
+            {"ToolButton50", 42, "Header 3", op(&TMainForm::Header3)},
+            {"ToolButton51", 43, "Normal text", op(&TMainForm::NormalText)},
+            {"ToolButton52", 44, "Bullets", op(&TMainForm::Bullets)},
+            {"ToolButton53", -1},
+            {"ToolButton54", 11, "Chapter header", op(&TMainForm::UpdateChapterScene), true},
+            {"ToolButton55", 14, "Scene header", op(&TMainForm::UpdateChapterScene), true},
+        });
 }

@@ -1,12 +1,12 @@
 #include "main/mainform.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <algorithm>
 
 #include "editor/commands.h"
 #include "editor/undoprecedence.h"
@@ -65,8 +65,7 @@ void TMainForm::connectEvents() {
     connect(Panel7, &platform::Panel::resized, this, guard([this] { Panel7Resize(); }));
     ListView3->installEventFilter(this);
     ListView5->viewport()->installEventFilter(this);
-    ListView2->setRenameHandler(
-        [this](int row, const QString& name) { RenameChapter(row, name); });
+    ListView2->setRenameHandler([this](int row, const QString& name) { RenameChapter(row, name); });
     ListView1->setRenameHandler([this](int row, const QString& name) { RenameScene(row, name); });
     // Ctrl+Z and Ctrl+Y in the outline lists undo and redo the outline.
     for (platform::ReportList* list : {ListView2, ListView1}) {
@@ -91,10 +90,16 @@ void TMainForm::FormCreate() {
     Edit14->setText(QStringLiteral("0"));
 }
 
-void TMainForm::Exit1Click() { close(); }
+void TMainForm::Exit1Click() {
+    close();
+}
 
-QAction* TMainForm::action(const QString& name) const { return findChild<QAction*>(name); }
-QToolButton* TMainForm::button(const QString& name) const { return findChild<QToolButton*>(name); }
+QAction* TMainForm::action(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+QToolButton* TMainForm::button(const QString& name) const {
+    return findChild<QToolButton*>(name);
+}
 
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);

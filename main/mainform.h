@@ -142,7 +142,8 @@ public:
     QWidget* Splitter3 = nullptr;
     platform::Panel* Panel5 = nullptr;
     platform::ReportList* ListView1 = nullptr;
-    QSplitter* MainSplitter = nullptr;  // holds Panel2, Panel9, Panel1; handles Splitter1, Splitter2
+    QSplitter* MainSplitter =
+        nullptr;  // holds Panel2, Panel9, Panel1; handles Splitter1, Splitter2
     QWidget* Splitter1 = nullptr;
     platform::Panel* Panel1 = nullptr;
     QTabWidget* PageControl1 = nullptr;

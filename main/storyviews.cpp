@@ -47,11 +47,10 @@ void TMainForm::connectStory() {
             platform::guard([this](const ListRef& list, const QList<int>& positions) {
                 storyRowsInserted(list, positions);
             }));
-    connect(s, &Story::rowsRemoved, this,
-            platform::guard(
-                [this](const ListRef& list, const QList<int>& positions, const QList<int>& ids) {
-                    storyRowsRemoved(list, positions, ids);
-                }));
+    connect(
+        s, &Story::rowsRemoved, this,
+        platform::guard([this](const ListRef& list, const QList<int>& positions,
+                               const QList<int>& ids) { storyRowsRemoved(list, positions, ids); }));
     connect(s, &Story::rowsMoved, this,
             platform::guard([this](const ListRef& list, const QList<int>& order) {
                 storyRowsMoved(list, order);
@@ -84,8 +83,7 @@ platform::ReportList* TMainForm::viewOf(const model::ListRef& list) const {
         case model::ListKind::Chapters:
             return ListView2;
         case model::ListKind::Scenes:
-            return list.chapterId == shownChapterId_ && shownChapterId_ != -1 ? ListView1
-                                                                               : nullptr;
+            return list.chapterId == shownChapterId_ && shownChapterId_ != -1 ? ListView1 : nullptr;
         case model::ListKind::Characters:
             return ListView3;
         case model::ListKind::Locations:
@@ -132,8 +130,7 @@ void TMainForm::storyRowsRemoved(const model::ListRef& list, const QList<int>& p
                                  const QList<int>& ids) {
     // A chapter takes its scenes with it: the scene list empties when its
     // chapter goes.
-    if (list.kind == model::ListKind::Chapters && ids.contains(shownChapterId_))
-        showScenesOf(-1);
+    if (list.kind == model::ListKind::Chapters && ids.contains(shownChapterId_)) showScenesOf(-1);
     platform::ReportList* view = viewOf(list);
     if (!view) return;
     view->removeRows(view->isSorted() ? rowsWithIds(view, ids) : toVector(positions));

@@ -93,12 +93,15 @@ void ReportList::setRowIcon(const QIcon& icon) {
     for (int i = 0; i < topLevelItemCount(); ++i) topLevelItem(i)->setIcon(0, icon);
 }
 
-int ReportList::rowCount() const { return topLevelItemCount(); }
+int ReportList::rowCount() const {
+    return topLevelItemCount();
+}
 
 Qt::ItemFlags ReportList::rowFlags() const {
     // Editable only so that editCaption() can open an editor; no edit
     // trigger of the view ever does.
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | (rename_ ? Qt::ItemIsEditable : Qt::NoItemFlags);
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+           (rename_ ? Qt::ItemIsEditable : Qt::NoItemFlags);
 }
 
 void ReportList::fillItem(QTreeWidgetItem* item, const Row& row) const {
@@ -147,7 +150,9 @@ void ReportList::removeRow(int pos) {
     std::unique_ptr<QTreeWidgetItem> taken(takeTopLevelItem(pos));
 }
 
-void ReportList::clearRows() { clear(); }
+void ReportList::clearRows() {
+    clear();
+}
 
 void ReportList::rearrange(const std::vector<int>& order) {
     // The items themselves move, so every cell and per-row property goes along.
@@ -190,7 +195,8 @@ void ReportList::insertRows(const std::vector<int>& positions, const std::vector
     if (rows.empty()) return;
     const int total = rowCount() + int(rows.size());
     for (size_t i = 0; i < positions.size(); ++i)
-        if (positions[i] < 0 || positions[i] >= total || (i > 0 && positions[i] <= positions[i - 1]))
+        if (positions[i] < 0 || positions[i] >= total ||
+            (i > 0 && positions[i] <= positions[i - 1]))
             throw ListIndexError(positions[i]);
     QList<QTreeWidgetItem*> fresh;
     fresh.reserve(qsizetype(rows.size()));
@@ -223,7 +229,8 @@ void ReportList::removeRows(const std::vector<int>& positions) {
     const int count = rowCount();
     std::vector<bool> removed(size_t(count), false);
     for (size_t i = 0; i < positions.size(); ++i) {
-        if (positions[i] < 0 || positions[i] >= count || (i > 0 && positions[i] <= positions[i - 1]))
+        if (positions[i] < 0 || positions[i] >= count ||
+            (i > 0 && positions[i] <= positions[i - 1]))
             throw ListIndexError(positions[i]);
         removed[size_t(positions[i])] = true;
     }
@@ -265,8 +272,7 @@ void ReportList::reorderRows(const std::vector<int>& order) {
 void ReportList::setRows(const std::vector<int>& positions, const std::vector<Row>& rows) {
     if (positions.size() != rows.size()) throw ListIndexError(int(rows.size()));
     for (int pos : positions) itemOrThrow(pos);
-    for (size_t i = 0; i < positions.size(); ++i)
-        fillItem(topLevelItem(positions[i]), rows[i]);
+    for (size_t i = 0; i < positions.size(); ++i) fillItem(topLevelItem(positions[i]), rows[i]);
     if (sorted_ && !positions.empty()) resort();
 }
 
@@ -321,7 +327,9 @@ ReportList::Row ReportList::row(int pos) const {
     return r;
 }
 
-QString ReportList::caption(int pos) const { return itemOrThrow(pos)->text(0); }
+QString ReportList::caption(int pos) const {
+    return itemOrThrow(pos)->text(0);
+}
 
 void ReportList::setCaption(int pos, const QString& caption) {
     itemOrThrow(pos)->setText(0, caption);
@@ -351,7 +359,9 @@ void ReportList::setRowSelected(int pos, bool selected) {
     if (QTreeWidgetItem* item = topLevelItem(pos)) item->setSelected(selected);
 }
 
-int ReportList::selectedCount() const { return int(selectedRows().size()); }
+int ReportList::selectedCount() const {
+    return int(selectedRows().size());
+}
 
 std::vector<int> ReportList::selectedRows() const {
     std::vector<int> rows;
@@ -386,10 +396,10 @@ void ReportList::setRenameHandler(RenameHandler handler) {
     rename_ = std::move(handler);
     if (rename_ && !dynamic_cast<CaptionDelegate*>(itemDelegateForColumn(0)))
         setItemDelegateForColumn(
-            0, new CaptionDelegate(this, [this](const QPersistentModelIndex& index,
-                                                const QString& caption) {
-                captionEdited(index, caption);
-            }));
+            0, new CaptionDelegate(
+                   this, [this](const QPersistentModelIndex& index, const QString& caption) {
+                       captionEdited(index, caption);
+                   }));
     const Qt::ItemFlags flags = rowFlags();
     for (int i = 0; i < topLevelItemCount(); ++i) topLevelItem(i)->setFlags(flags);
 }
@@ -431,7 +441,9 @@ void ReportList::keyPressEvent(QKeyEvent* event) {
     QTreeWidget::keyPressEvent(event);
 }
 
-void ReportList::setRowDragEnabled(bool enabled) { rowDrag_ = enabled; }
+void ReportList::setRowDragEnabled(bool enabled) {
+    rowDrag_ = enabled;
+}
 
 void ReportList::setDropHandlers(DragOverHandler over, DropHandler drop) {
     dragOver_ = std::move(over);
@@ -479,9 +491,9 @@ void ReportList::mouseReleaseEvent(QMouseEvent* event) {
     collapseOnRelease_ = -1;
     if (collapse >= 0) {
         if (collapse < rowCount())
-            selectionModel()->select(indexFromItem(topLevelItem(collapse)),
-                                     QItemSelectionModel::ClearAndSelect |
-                                         QItemSelectionModel::Rows);
+            selectionModel()->select(
+                indexFromItem(topLevelItem(collapse)),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         event->accept();
         return;
     }
@@ -508,7 +520,9 @@ bool ReportList::acceptsDrag(const QDropEvent* event) {
 }
 
 // Entering is the first move over the list: the owner is asked the same way.
-void ReportList::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+void ReportList::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
 
 void ReportList::dragMoveEvent(QDragMoveEvent* event) {
     if (acceptsDrag(event)) {

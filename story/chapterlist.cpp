@@ -10,14 +10,18 @@
 // Each operation asks the story for its change; the chapter list follows
 // from the story's notices.
 
-void TMainForm::AddChapter() { story().addChapters(1); }
+void TMainForm::AddChapter() {
+    story().addChapters(1);
+}
 
 void TMainForm::AddChapters() {
     const int n = askCount(AddChaptersForm);
     if (n > 0) story().addChapters(n);
 }
 
-void TMainForm::RenumberChapters() { story().renumberChapters(); }
+void TMainForm::RenumberChapters() {
+    story().renumberChapters();
+}
 
 void TMainForm::DeleteChapter() {
     const QList<int> ids =
@@ -52,13 +56,14 @@ void TMainForm::ListView2SelectItem() {
     showScenesOf(rowId(ListView2, ListView2->selectedRows().front()));
 }
 
-bool TMainForm::ListView2DragOver(QObject*, QPoint) { return true; }
+bool TMainForm::ListView2DragOver(QObject*, QPoint) {
+    return true;
+}
 
 void TMainForm::ListView2DragDrop(QObject* source, QPoint pos) {
     const int dropRow = ListView2->rowAt(pos);
     if (source == ListView2) {
-        story().moveChapters(selectedIds(ListView2),
-                             dropRow < 0 ? -1 : rowId(ListView2, dropRow));
+        story().moveChapters(selectedIds(ListView2), dropRow < 0 ? -1 : rowId(ListView2, dropRow));
         // A drop leaves no row selected, also when nothing moved.
         ListView2->clearSelection();
     } else if (source == ListView1 && dropRow >= 0) {

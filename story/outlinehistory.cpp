@@ -5,9 +5,13 @@
 #include "platform/guard.h"
 #include "platform/reportlist.h"
 
-void TMainForm::OutlineUndo() { story().undo(); }
+void TMainForm::OutlineUndo() {
+    story().undo();
+}
 
-void TMainForm::OutlineRedo() { story().redo(); }
+void TMainForm::OutlineRedo() {
+    story().redo();
+}
 
 bool TMainForm::outlineUndoKey(QObject* watched, QEvent* event) {
     if (watched != ListView1 && watched != ListView2) return false;

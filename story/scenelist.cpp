@@ -64,7 +64,9 @@ void TMainForm::RenameScene(int row, const QString& name) {
     story().rename(rowId(ListView1, row), name);
 }
 
-bool TMainForm::ListView1DragOver(QObject*, QPoint) { return true; }
+bool TMainForm::ListView1DragOver(QObject*, QPoint) {
+    return true;
+}
 
 void TMainForm::ListView1DragDrop(QObject* source, QPoint pos) {
     // Rows of other lists dropped here are ignored without a word.
@@ -73,4 +75,3 @@ void TMainForm::ListView1DragDrop(QObject* source, QPoint pos) {
     story().moveScenes(selectedIds(ListView1), dropRow < 0 ? -1 : rowId(ListView1, dropRow));
     ListView1->clearSelection();
 }
-

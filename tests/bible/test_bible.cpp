@@ -1,16 +1,16 @@
 #include <QComboBox>
-#include <algorithm>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "bible/conversions.h"
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "model/story.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
-#include "model/story.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -99,7 +99,9 @@ void doubleClickRow(platform::ReportList* list, int pos) {
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-model::Story& story() { return MainForm->story(); }
+model::Story& story() {
+    return MainForm->story();
+}
 
 // The identifiers of a kind's records, in order of addition.
 std::vector<int> idsOf(int id) {
@@ -132,7 +134,8 @@ QList<QStringList> modelRowsOf(int id) {
                                 : id == Location ? model::ListRef::locations()
                                                  : model::ListRef::items();
     QList<QStringList> rows;
-    for (const model::Row& row : story().rows(list)) rows << QStringList{row.caption} + row.subItems;
+    for (const model::Row& row : story().rows(list))
+        rows << QStringList{row.caption} + row.subItems;
     std::sort(rows.begin(), rows.end());
     return rows;
 }

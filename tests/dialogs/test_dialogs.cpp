@@ -81,8 +81,7 @@ private Q_SLOTS:
         QTest::newRow("started elsewhere: error names the file, label already set")
             << false << true << version << false << QStringLiteral("Project1.ico");
         QTest::newRow("version unreadable: layout label kept, picture not loaded")
-            << true << false << version << false
-            << QStringLiteral("Code: %1").arg(ENODATA);
+            << true << false << version << false << QStringLiteral("Code: %1").arg(ENODATA);
     }
     void aboutBoxCreation() {
         QFETCH(bool, iconInWorkingDir);
@@ -143,9 +142,9 @@ private Q_SLOTS:
                 off = offCentre(dialog);
                 // The version and the notice end before the column of picture buttons.
                 for (const QLabel* label : {about->Label1, about->Label2, about->Label3})
-                    textClear = textClear && label->x() + label->fontMetrics().horizontalAdvance(
-                                                              label->text()) <
-                                                 about->SpeedButton1->x();
+                    textClear = textClear &&
+                                label->x() + label->fontMetrics().horizontalAdvance(label->text()) <
+                                    about->SpeedButton1->x();
                 // Links, picture buttons, Enter and Esc all leave it open.
                 for (QWidget* w : std::initializer_list<QWidget*>{
                          about->LinkLabel1, about->LinkLabel2, about->LinkLabel4,

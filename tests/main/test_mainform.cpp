@@ -1,16 +1,15 @@
-#include <QtTest>
-
 #include <QClipboard>
 #include <QTextEdit>
+#include <QtTest>
 
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "model/story.h"
 #include "platform/calendarpicker.h"
 #include "platform/panel.h"
-#include "platform/wraptoolbar.h"
 #include "platform/reportlist.h"
 #include "platform/statusbar.h"
-#include "model/story.h"
+#include "platform/wraptoolbar.h"
 #include "tests/support/testsupport.h"
 
 using platform::ReportList;
@@ -61,13 +60,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("headers");
         QTest::addColumn<QList<int>>("widths");
         QTest::addColumn<bool>("sorted");
-        QTest::newRow("chapters") << "ListView2"
-                                  << QStringList{"Chapter", "Scenes", "Words", "Total",
-                                                 "Short Desc", "ID"}
+        QTest::newRow("chapters") << "ListView2" << QStringList{"Chapter", "Scenes",     "Words",
+                                                                "Total",   "Short Desc", "ID"}
                                   << QList<int>{70, 50, 50, 50, 50, 50} << false;
         QTest::newRow("scenes") << "ListView1"
-                                << QStringList{"Scene", "Short Desc", "Words", "Total", "Status",
-                                               "ID", "File Name", "ChapterID"}
+                                << QStringList{"Scene",  "Short Desc", "Words",     "Total",
+                                               "Status", "ID",         "File Name", "ChapterID"}
                                 << QList<int>{70, 50, 50, 50, 50, 50, 50, 50} << false;
         QTest::newRow("characters")
             << "ListView3" << QStringList{"Short Name", "Full Name", "Short Desc", "ID"}
@@ -100,18 +98,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
-        QTest::newRow("two ampersands") << "ViewEditChapters1" << "&Mana&ge Chapters..." << "";
-        QTest::newRow("undo") << "Undo1" << "&Undo" << "Ctrl+Z";
-        QTest::newRow("redo") << "Redo1" << "&Redo" << "Ctrl+Y";
-        QTest::newRow("cut") << "Copy1" << "&Cut" << "Ctrl+X";
-        QTest::newRow("copy") << "Copy2" << "C&opy" << "Ctrl+C";
-        QTest::newRow("paste") << "Paste1" << "&Paste" << "Ctrl+V";
-        QTest::newRow("exit") << "Exit1" << "E&xit" << "";
-        QTest::newRow("scene popup renumber") << "DeleteScenes1" << "Renumber Scenes" << "";
-        QTest::newRow("tools") << "ools1" << "&Tools" << "";
-        QTest::newRow("check version") << "CheckForNewVersion1" << "C&heck For New Version..."
+        QTest::newRow("two ampersands") << "ViewEditChapters1"
+                                        << "&Mana&ge Chapters..."
+                                        << "";
+        QTest::newRow("undo") << "Undo1"
+                              << "&Undo"
+                              << "Ctrl+Z";
+        QTest::newRow("redo") << "Redo1"
+                              << "&Redo"
+                              << "Ctrl+Y";
+        QTest::newRow("cut") << "Copy1"
+                             << "&Cut"
+                             << "Ctrl+X";
+        QTest::newRow("copy") << "Copy2"
+                              << "C&opy"
+                              << "Ctrl+C";
+        QTest::newRow("paste") << "Paste1"
+                               << "&Paste"
+                               << "Ctrl+V";
+        QTest::newRow("exit") << "Exit1"
+                              << "E&xit"
+                              << "";
+        QTest::newRow("scene popup renumber") << "DeleteScenes1"
+                                              << "Renumber Scenes"
+                                              << "";
+        QTest::newRow("tools") << "ools1"
+                               << "&Tools"
+                               << "";
+        QTest::newRow("check version") << "CheckForNewVersion1"
+                                       << "C&heck For New Version..."
                                        << "";
-        QTest::newRow("search replace") << "SearchReplace1" << "Searc&h and Replace..." << "";
+        QTest::newRow("search replace") << "SearchReplace1"
+                                        << "Searc&h and Replace..."
+                                        << "";
     }
     void menuCaptions() {
         QFETCH(QString, name);
@@ -127,14 +146,21 @@ private Q_SLOTS:
     void popupMenus_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("chapters")
-            << "PopupMenu4"
-            << QStringList{"Add Chapter", "Add Multiple Chapters...", "", "Renumber Chapters", "",
-                           "Delete Chapter(s)", "", "Undo", "Redo"};
+        QTest::newRow("chapters") << "PopupMenu4"
+                                  << QStringList{"Add Chapter",
+                                                 "Add Multiple Chapters...",
+                                                 "",
+                                                 "Renumber Chapters",
+                                                 "",
+                                                 "Delete Chapter(s)",
+                                                 "",
+                                                 "Undo",
+                                                 "Redo"};
         QTest::newRow("scenes") << "PopupMenu5"
-                                << QStringList{"Add Scene", "Add Multiple Scenes...", "",
-                                               "Renumber Scenes", "", "Delete Scene(s)", "",
-                                               "Undo", "Redo"};
+                                << QStringList{
+                                       "Add Scene", "Add Multiple Scenes...", "", "Renumber Scenes",
+                                       "",          "Delete Scene(s)",        "", "Undo",
+                                       "Redo"};
         QTest::newRow("characters")
             << "PopupMenu1" << QStringList{"Add Character", "", "Delete Character(s)"};
         QTest::newRow("locations")
@@ -163,8 +189,7 @@ private Q_SLOTS:
         const QStringList main = names(MainForm->ToolBar1);
         QCOMPARE(main.size(), 28);
         QCOMPARE(main.first(), QStringLiteral("ToolButton1"));
-        QCOMPARE(main.mid(9, 3),
-                 (QStringList{"ToolButton10", "ToolButton11", "ToolButton56"}));
+        QCOMPARE(main.mid(9, 3), (QStringList{"ToolButton10", "ToolButton11", "ToolButton56"}));
         QCOMPARE(main.last(), QStringLiteral("ToolButton23"));
         const QStringList editor = names(MainForm->ToolBar2);
         QCOMPARE(editor.size(), 32);
@@ -203,8 +228,7 @@ private Q_SLOTS:
     void detailsButtonsCarryHints() {
         testsupport::FreshWindows windows;
         QCOMPARE(MainForm->SpeedButton38->toolTip(), QStringLiteral("Lock or unlock character"));
-        QCOMPARE(MainForm->SpeedButton43->toolTip(),
-                 QStringLiteral("Discard changes to location"));
+        QCOMPARE(MainForm->SpeedButton43->toolTip(), QStringLiteral("Discard changes to location"));
         QCOMPARE(MainForm->SpeedButton45->toolTip(), QStringLiteral("Save changes to item"));
         MainForm->SpeedButton41->click();
         QVERIFY(MainForm->SpeedButton41->isChecked());
@@ -223,13 +247,13 @@ private Q_SLOTS:
 
     void commandsWithoutActionChangeNothing_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"New1", "Open1", "Save1", "SaveAs1", "Export1", "Copy1", "Copy2",
-                                 "Paste1", "Delete1", "Search1", "SearchReplace1",
-                                 "CheckForNewVersion1"})
+        for (const char* name :
+             {"New1", "Open1", "Save1", "SaveAs1", "Export1", "Copy1", "Copy2", "Paste1", "Delete1",
+              "Search1", "SearchReplace1", "CheckForNewVersion1"})
             QTest::newRow(name) << name;
-        for (const char* name : {"ToolButton2", "ToolButton3", "ToolButton4", "ToolButton5",
-                                 "ToolButton6", "ToolButton25", "ToolButton26", "ToolButton28",
-                                 "ToolButton29", "ToolButton30"})
+        for (const char* name :
+             {"ToolButton2", "ToolButton3", "ToolButton4", "ToolButton5", "ToolButton6",
+              "ToolButton25", "ToolButton26", "ToolButton28", "ToolButton29", "ToolButton30"})
             QTest::newRow(name) << name;
     }
     void commandsWithoutActionChangeNothing() {

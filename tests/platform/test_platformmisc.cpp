@@ -24,7 +24,6 @@
 using testsupport::BoxAnswer;
 using testsupport::DialogAnswer;
 
-
 namespace {
 
 // An object whose event handler fails, for the application's last-resort catch.
@@ -67,7 +66,8 @@ void dragHandle(QSplitterHandle* handle, int dx) {
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(handle, &move);
     }
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(globalStart + along(handle, dx)));
+    QTest::mouseRelease(handle, Qt::LeftButton, {},
+                        handle->mapFromGlobal(globalStart + along(handle, dx)));
 }
 
 }  // namespace
@@ -109,8 +109,8 @@ void TestPlatformMisc::messageBoxes_data() {
 
     using B = QMessageBox;
     const QString title = QStringLiteral("Quillary");
-    QTest::newRow("error") << 0 << QStringLiteral("Error") << B::Critical << B::StandardButtons(B::Ok)
-                           << int(B::Ok) << false;
+    QTest::newRow("error") << 0 << QStringLiteral("Error") << B::Critical
+                           << B::StandardButtons(B::Ok) << int(B::Ok) << false;
     QTest::newRow("warning question, Yes")
         << 1 << QStringLiteral("Warning") << B::Warning << (B::Yes | B::No) << int(B::Yes) << true;
     QTest::newRow("warning question, No")
@@ -133,10 +133,18 @@ void TestPlatformMisc::messageBoxes() {
     BoxAnswer answer{QMessageBox::StandardButton(press)};
     bool yes = false;
     switch (kind) {
-        case 0: platform::Dialogs::error(text); break;
-        case 1: yes = platform::Dialogs::warningYesNo(text); break;
-        case 2: platform::Dialogs::warning(text); break;
-        default: platform::Dialogs::message(text); break;
+        case 0:
+            platform::Dialogs::error(text);
+            break;
+        case 1:
+            yes = platform::Dialogs::warningYesNo(text);
+            break;
+        case 2:
+            platform::Dialogs::warning(text);
+            break;
+        default:
+            platform::Dialogs::message(text);
+            break;
     }
     QCOMPARE(answer.count(), 1);
     QCOMPARE(answer.first().caption, caption);
@@ -178,9 +186,9 @@ void TestPlatformMisc::guardReportsAndCarriesOn() {
     QPushButton button;
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, &button, platform::guard([&clicks](bool) {
-                         ++clicks;
-                         throw std::runtime_error("slot failed");
-                     }));
+        ++clicks;
+        throw std::runtime_error("slot failed");
+    }));
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks, 2);
@@ -216,14 +224,14 @@ void TestPlatformMisc::applicationCatchesEscapedExceptions() {
 }
 
 void TestPlatformMisc::toolBarButtons() {
-    for (auto style : {platform::WrapToolBar::ButtonStyle::Flat,
-                       platform::WrapToolBar::ButtonStyle::Raised}) {
+    for (auto style :
+         {platform::WrapToolBar::ButtonStyle::Flat, platform::WrapToolBar::ButtonStyle::Raised}) {
         QWidget window;
         auto* edit = new QLineEdit(&window);
         auto* bar = new platform::WrapToolBar(style, &window);
         bar->setGeometry(0, 30, 400, 29);
-        QToolButton* button = bar->addButton(QStringLiteral("ToolButton2"),
-                                             QIcon(QPixmap(16, 16)), QStringLiteral("Add Chapter"));
+        QToolButton* button = bar->addButton(QStringLiteral("ToolButton2"), QIcon(QPixmap(16, 16)),
+                                             QStringLiteral("Add Chapter"));
         QWidget* gap = bar->addSeparator(QStringLiteral("ToolButton1"));
         QVERIFY(testsupport::showActive(&window));
 
@@ -249,8 +257,8 @@ void TestPlatformMisc::toolBarButtons() {
 
 void TestPlatformMisc::toolBarToggles() {
     platform::WrapToolBar bar(platform::WrapToolBar::ButtonStyle::Raised);
-    QToolButton* toggle =
-        bar.addButton(QStringLiteral("ToolButton54"), QIcon(), QStringLiteral("Chapter header"), true);
+    QToolButton* toggle = bar.addButton(QStringLiteral("ToolButton54"), QIcon(),
+                                        QStringLiteral("Chapter header"), true);
     bar.show();
     QVERIFY(!toggle->isChecked());
     QTest::mouseClick(toggle, Qt::LeftButton);
@@ -357,7 +365,9 @@ void TestPlatformMisc::panelCaptionIsCentredBehindChildren() {
     const QRect text = differingPixels(plain, captioned);
     QVERIFY(!text.isEmpty());
     QVERIFY2(qAbs(text.center().x() - 100) <= 2 && qAbs(text.center().y() - 40) <= 2,
-             qPrintable(QStringLiteral("caption drawn at %1,%2").arg(text.center().x()).arg(text.center().y())));
+             qPrintable(QStringLiteral("caption drawn at %1,%2")
+                            .arg(text.center().x())
+                            .arg(text.center().y())));
 
     // A child over the caption hides it.
     auto* child = new QWidget(&panel);

@@ -66,7 +66,8 @@ void dragMouse(QWidget* viewport, QPoint pos, Qt::KeyboardModifiers modifiers = 
 
 void fill(ReportList& list, int rows) {
     list.setColumns({{QStringLiteral("Chapter"), 70}, {QStringLiteral("Scenes"), 50}});
-    for (int i = 0; i < rows; ++i) list.addRow(QStringLiteral("Row %1").arg(i), {QString::number(i)});
+    for (int i = 0; i < rows; ++i)
+        list.addRow(QStringLiteral("Row %1").arg(i), {QString::number(i)});
 }
 
 bool showList(ReportList& list) {
@@ -74,7 +75,9 @@ bool showList(ReportList& list) {
     return testsupport::showExposed(&list);
 }
 
-std::vector<int> rows(std::initializer_list<int> r) { return std::vector<int>(r); }
+std::vector<int> rows(std::initializer_list<int> r) {
+    return std::vector<int>(r);
+}
 
 }  // namespace
 
@@ -111,9 +114,9 @@ void TestReportList::rowsKeepExactlyTheirSubItems() {
                      {QStringLiteral("Short Desc"), 50},
                      {QStringLiteral("ID"), 50}});
     const QIcon icon(QPixmap(16, 16));
-    list.addRow(QStringLiteral("Chapter 1"), {QStringLiteral("0"), QStringLiteral("0"),
-                                              QStringLiteral("0"), QStringLiteral("d"),
-                                              QStringLiteral("17")});
+    list.addRow(QStringLiteral("Chapter 1"),
+                {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("d"),
+                 QStringLiteral("17")});
     list.setRowIcon(icon);
     list.addRow(QStringLiteral("Chapter 2"), {QStringLiteral("a"), QStringLiteral("b")});
 
@@ -224,7 +227,7 @@ void TestReportList::settingACaptionResorts() {
     list.setCaption(0, QStringLiteral("Zed"));
     QCOMPARE(list.caption(2), QStringLiteral("Zed"));
     QCOMPARE(list.subItem(2, 0), QStringLiteral("0"));  // the cells move with it
-    QCOMPARE(list.selectedRows(), rows({2}));          // and so does the selection
+    QCOMPARE(list.selectedRows(), rows({2}));           // and so does the selection
     QCOMPARE(list.caption(0), QStringLiteral("Character 1"));
 
     list.setCaption(1, QStringLiteral("Character 10"));
@@ -346,7 +349,8 @@ void TestReportList::dragStartRule_data() {
     const int left = Qt::LeftButton;
     QTest::newRow("left press on a row, moved past the distance")
         << true << left << none << none << true << 1 << true;
-    QTest::newRow("moved exactly the distance") << true << left << none << none << true << 0 << false;
+    QTest::newRow("moved exactly the distance")
+        << true << left << none << none << true << 0 << false;
     QTest::newRow("Shift held from the press")
         << true << left << int(Qt::ShiftModifier) << int(Qt::ShiftModifier) << true << 5 << false;
     QTest::newRow("Ctrl held from the press") << true << left << int(Qt::ControlModifier)
@@ -357,7 +361,8 @@ void TestReportList::dragStartRule_data() {
         << true << left << none << int(Qt::ControlModifier) << true << 5 << false;
     QTest::newRow("right button") << true << int(Qt::RightButton) << none << none << true << 5
                                   << false;
-    QTest::newRow("press below the last row") << true << left << none << none << false << 5 << false;
+    QTest::newRow("press below the last row")
+        << true << left << none << none << false << 5 << false;
     QTest::newRow("list without row drag") << false << left << none << none << true << 5 << false;
 }
 
@@ -431,7 +436,9 @@ void TestReportList::dropReachesOwnerWithSourceAndPoint() {
             over = {source, pos, over.count + 1};
             return acceptOver;
         },
-        [&](QObject* source, QPoint pos) { dropped = {source, pos, dropped.count + 1}; });
+        [&](QObject* source, QPoint pos) {
+            dropped = {source, pos, dropped.count + 1};
+        });
 
     // Within the list: from the mouse press to the owner's drop handler.
     const QPoint target = rowCenter(chapters, 0) + QPoint(3, 1);

@@ -58,8 +58,10 @@ private Q_SLOTS:
         // The drop row is moved while selected rows follow it: they all stand
         // where it stood, before the unselected row that followed it.
         QTest::newRow("drop row selected, more follow") << 5 << QList{0, 2, 4} << 2 << "2,1,3,5,4";
-        QTest::newRow("drop row and its neighbour selected") << 5 << QList{1, 2, 4} << 1 << "1,2,3,5,4";
-        QTest::newRow("drop row selected, all after it too") << 5 << QList{0, 3, 4} << 3 << "2,3,1,4,5";
+        QTest::newRow("drop row and its neighbour selected")
+            << 5 << QList{1, 2, 4} << 1 << "1,2,3,5,4";
+        QTest::newRow("drop row selected, all after it too")
+            << 5 << QList{0, 3, 4} << 3 << "2,3,1,4,5";
     }
     void move() {
         QFETCH(int, rows);
@@ -116,20 +118,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QList<int>>("selectedAfter");
         QTest::addColumn<QList<int>>("selectionSignals");  // selected count at each signal
-        QTest::newRow("insert at the end") << "insert 5,6" << "1,2,3,4,5,a,b" << QList{1, 3}
-                                           << QList<int>{};
+        QTest::newRow("insert at the end") << "insert 5,6"
+                                           << "1,2,3,4,5,a,b" << QList{1, 3} << QList<int>{};
         QTest::newRow("insert scattered keeps the selection")
-            << "insert 0,3,6" << "a,1,2,b,3,4,c,5" << QList{2, 5} << QList<int>{};
-        QTest::newRow("remove unselected rows") << "remove 0,4" << "2,3,4" << QList{0, 2}
-                                                << QList<int>{};
-        QTest::newRow("remove a selected row: one change")
-            << "remove 1,2" << "1,4,5" << QList{1} << QList{1};
-        QTest::newRow("remove every selected row") << "remove 1,3" << "1,3,5" << QList<int>{}
-                                                   << QList{0};
-        QTest::newRow("reorder: no row stays selected")
-            << "reorder 4,0,1,2,3" << "5,1,2,3,4" << QList<int>{} << QList{0};
-        QTest::newRow("new cells keep the selection")
-            << "set 1,4" << "1,a,3,4,b" << QList{1, 3} << QList<int>{};
+            << "insert 0,3,6"
+            << "a,1,2,b,3,4,c,5" << QList{2, 5} << QList<int>{};
+        QTest::newRow("remove unselected rows") << "remove 0,4"
+                                                << "2,3,4" << QList{0, 2} << QList<int>{};
+        QTest::newRow("remove a selected row: one change") << "remove 1,2"
+                                                           << "1,4,5" << QList{1} << QList{1};
+        QTest::newRow("remove every selected row") << "remove 1,3"
+                                                   << "1,3,5" << QList<int>{} << QList{0};
+        QTest::newRow("reorder: no row stays selected") << "reorder 4,0,1,2,3"
+                                                        << "5,1,2,3,4" << QList<int>{} << QList{0};
+        QTest::newRow("new cells keep the selection") << "set 1,4"
+                                                      << "1,a,3,4,b" << QList{1, 3} << QList<int>{};
     }
     void batchedChange() {
         QFETCH(QString, change);

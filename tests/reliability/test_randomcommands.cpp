@@ -43,7 +43,9 @@ int runSteps() {
     return ok && v > 0 ? v : kDefaultSteps;
 }
 
-QString rowText(const QStringList& cells) { return cells.join(u'|'); }
+QString rowText(const QStringList& cells) {
+    return cells.join(u'|');
+}
 
 QList<QStringList> listRows(const platform::ReportList* list) {
     QList<QStringList> rows;
@@ -70,11 +72,15 @@ QString compareRows(const char* name, QList<QStringList> shown, QList<QStringLis
     }
     if (shown.size() != expected.size())
         return QStringLiteral("%1 list: %2 rows, the story has %3")
-            .arg(name).arg(shown.size()).arg(expected.size());
+            .arg(name)
+            .arg(shown.size())
+            .arg(expected.size());
     for (qsizetype i = 0; i < shown.size(); ++i)
         if (shown[i] != expected[i])
             return QStringLiteral("%1 list row %2: shows %3, the story has %4")
-                .arg(name).arg(i).arg(rowText(shown[i]), rowText(expected[i]));
+                .arg(name)
+                .arg(i)
+                .arg(rowText(shown[i]), rowText(expected[i]));
     return {};
 }
 
@@ -87,18 +93,23 @@ QString checkInvariants() {
     const auto own = [&](int id, const char* kind) {
         ++records;
         if (failure.isEmpty() && (id < 0 || id >= IdMax || !seen.insert(id).second))
-            failure = QStringLiteral("%1 identifier %2 out of range or used twice").arg(kind).arg(id);
+            failure =
+                QStringLiteral("%1 identifier %2 out of range or used twice").arg(kind).arg(id);
     };
     for (const model::ChapterEntry& entry : story.chapters()) {
         own(entry.chapter.Id, "chapter");
         if (entry.chapter.Scenes != int(entry.scenes.size()))
             return QStringLiteral("chapter %1 counts %2 scenes but holds %3")
-                .arg(entry.chapter.Id).arg(entry.chapter.Scenes).arg(entry.scenes.size());
+                .arg(entry.chapter.Id)
+                .arg(entry.chapter.Scenes)
+                .arg(entry.scenes.size());
         for (const TScene& scene : entry.scenes) {
             own(scene.Id, "scene");
             if (scene.ChapterId != entry.chapter.Id)
                 return QStringLiteral("scene %1 names chapter %2 but stands in %3")
-                    .arg(scene.Id).arg(scene.ChapterId).arg(entry.chapter.Id);
+                    .arg(scene.Id)
+                    .arg(scene.ChapterId)
+                    .arg(entry.chapter.Id);
         }
     }
     for (const auto& r : story.characters()) own(r.Id, "character");
@@ -106,22 +117,23 @@ QString checkInvariants() {
     for (const auto& r : story.items()) own(r.Id, "item");
     if (!failure.isEmpty()) return failure;
     if (story.freeIds() != IdMax - records)
-        return QStringLiteral("%1 records but %2 identifiers free").arg(records).arg(story.freeIds());
+        return QStringLiteral("%1 records but %2 identifiers free")
+            .arg(records)
+            .arg(story.freeIds());
 
     const int shown = MainForm->shownChapterId();
     if (shown != -1 && !story.findChapter(shown))
         return QStringLiteral("the scene list shows chapter %1, which is gone").arg(shown);
-    for (const QString& e :
-         {compareRows("chapter", listRows(MainForm->ListView2),
-                      storyRows(model::ListRef::chapters()), false),
-          compareRows("scene", listRows(MainForm->ListView1),
-                      storyRows(model::ListRef::scenes(shown)), false),
-          compareRows("character", listRows(MainForm->ListView3),
-                      storyRows(model::ListRef::characters()), true),
-          compareRows("location", listRows(MainForm->ListView4),
-                      storyRows(model::ListRef::locations()), true),
-          compareRows("item", listRows(MainForm->ListView5), storyRows(model::ListRef::items()),
-                      false)})
+    for (const QString& e : {compareRows("chapter", listRows(MainForm->ListView2),
+                                         storyRows(model::ListRef::chapters()), false),
+                             compareRows("scene", listRows(MainForm->ListView1),
+                                         storyRows(model::ListRef::scenes(shown)), false),
+                             compareRows("character", listRows(MainForm->ListView3),
+                                         storyRows(model::ListRef::characters()), true),
+                             compareRows("location", listRows(MainForm->ListView4),
+                                         storyRows(model::ListRef::locations()), true),
+                             compareRows("item", listRows(MainForm->ListView5),
+                                         storyRows(model::ListRef::items()), false)})
         if (!e.isEmpty()) return e;
     return {};
 }
@@ -141,7 +153,9 @@ void TestRandomCommands::randomCommands() {
     testsupport::FreshWindows windows(seed);
     MainForm->show();
     std::mt19937 rng(seed);
-    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const auto pick = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
 
     // A random subset of a list's rows becomes the selection.
     const auto selectRandom = [&](platform::ReportList* l) {
@@ -165,7 +179,9 @@ void TestRandomCommands::randomCommands() {
         }
         return QPoint(5, l->viewport()->height() - 2);
     };
-    const auto trigger = [](const char* name) { MainForm->action(QString::fromLatin1(name))->trigger(); };
+    const auto trigger = [](const char* name) {
+        MainForm->action(QString::fromLatin1(name))->trigger();
+    };
     const auto randomText = [&](int len) {
         static const QString chars = QStringLiteral("abcXYZ 0123456789-+$.,;'\"");
         QString t;
@@ -185,15 +201,40 @@ void TestRandomCommands::randomCommands() {
         {"AddItem", [&] { trigger("AddItem2"); }},
         {"AddChapters", [&] { trigger("AddMultipleChapters2"); }},
         {"AddScenes", [&] { trigger("AddMultipleScenes1"); }},
-        {"DeleteChapter", [&] { selectRandom(MainForm->ListView2); trigger("DeleteChapters2"); }},
-        {"DeleteScene", [&] { selectRandom(MainForm->ListView1); trigger("DeleteScenes3"); }},
-        {"DeleteCharacter", [&] { selectRandom(MainForm->ListView3); trigger("DeleteCharacter2"); }},
-        {"DeleteLocation", [&] { selectRandom(MainForm->ListView4); trigger("DeleteLocations1"); }},
-        {"DeleteItem", [&] { selectRandom(MainForm->ListView5); trigger("DeleteItems1"); }},
+        {"DeleteChapter",
+         [&] {
+             selectRandom(MainForm->ListView2);
+             trigger("DeleteChapters2");
+         }},
+        {"DeleteScene",
+         [&] {
+             selectRandom(MainForm->ListView1);
+             trigger("DeleteScenes3");
+         }},
+        {"DeleteCharacter",
+         [&] {
+             selectRandom(MainForm->ListView3);
+             trigger("DeleteCharacter2");
+         }},
+        {"DeleteLocation",
+         [&] {
+             selectRandom(MainForm->ListView4);
+             trigger("DeleteLocations1");
+         }},
+        {"DeleteItem",
+         [&] {
+             selectRandom(MainForm->ListView5);
+             trigger("DeleteItems1");
+         }},
         {"RenumberChapters", [&] { trigger("RenumberChapters2"); }},
         {"RenumberScenes", [&] { trigger("RenumberScenes2"); }},
-        {"SelectChapters", [&] { selectRandom(MainForm->ListView2); MainForm->ListView2SelectItem(); }},
-        {"Rename", [&] {
+        {"SelectChapters",
+         [&] {
+             selectRandom(MainForm->ListView2);
+             MainForm->ListView2SelectItem();
+         }},
+        {"Rename",
+         [&] {
              // F2, typing and Enter or Esc in the list, or the handler called
              // directly with a name that may be empty.
              const bool chapters = pick(0, 1) == 1;
@@ -217,49 +258,64 @@ void TestRandomCommands::randomCommands() {
              }
              QCoreApplication::processEvents();  // the rename runs once the editor has closed
          }},
-        {"ManageChapters", [&] {
+        {"ManageChapters",
+         [&] {
              pick(0, 1) ? trigger("ViewEditChapters1")
                         : MainForm->button(QStringLiteral("ToolButton11"))->click();
          }},
         {"ManageScenes", [&] { pick(0, 1) ? trigger("ManageScenes1") : MainForm->ManageScenes(); }},
-        {"OutlineUndo", [&] {
+        {"OutlineUndo",
+         [&] {
              switch (pick(0, 2)) {
-                 case 0: trigger(pick(0, 1) ? "OutlineUndo1" : "OutlineUndo2"); break;
-                 case 1: MainForm->OutlineUndo(); break;
+                 case 0:
+                     trigger(pick(0, 1) ? "OutlineUndo1" : "OutlineUndo2");
+                     break;
+                 case 1:
+                     MainForm->OutlineUndo();
+                     break;
                  default:
                      MainForm->ListView2->setFocus();
                      QTest::keyClick(MainForm->ListView2, Qt::Key_Z, Qt::ControlModifier);
              }
          }},
-        {"OutlineRedo", [&] {
+        {"OutlineRedo",
+         [&] {
              switch (pick(0, 2)) {
-                 case 0: trigger(pick(0, 1) ? "OutlineRedo1" : "OutlineRedo2"); break;
-                 case 1: MainForm->OutlineRedo(); break;
+                 case 0:
+                     trigger(pick(0, 1) ? "OutlineRedo1" : "OutlineRedo2");
+                     break;
+                 case 1:
+                     MainForm->OutlineRedo();
+                     break;
                  default:
                      MainForm->ListView1->setFocus();
                      QTest::keyClick(MainForm->ListView1, Qt::Key_Y, Qt::ControlModifier);
              }
          }},
-        {"DragChapters", [&] {
+        {"DragChapters",
+         [&] {
              auto* l = MainForm->ListView2;
              selectRandom(l);
              QObject* source = pick(0, 4) ? static_cast<QObject*>(l) : MainForm->ListView1;
              const QPoint at = dropPoint(l);
              if (MainForm->ListView2DragOver(source, at)) MainForm->ListView2DragDrop(source, at);
          }},
-        {"DragScenes", [&] {
+        {"DragScenes",
+         [&] {
              auto* l = MainForm->ListView1;
              selectRandom(l);
              QObject* source = pick(0, 4) ? static_cast<QObject*>(l) : MainForm->ListView2;
              const QPoint at = dropPoint(l);
              if (MainForm->ListView1DragOver(source, at)) MainForm->ListView1DragDrop(source, at);
          }},
-        {"EditorType", [&] {
+        {"EditorType",
+         [&] {
              MainForm->RichEdit1->setFocus();
              QTest::keyClicks(MainForm->RichEdit1, randomText(pick(1, 12)));
              if (pick(0, 2) == 0) QTest::keyClick(MainForm->RichEdit1, Qt::Key_Return);
          }},
-        {"EditorCommand", [&] {
+        {"EditorCommand",
+         [&] {
              QTextEdit* e = MainForm->RichEdit1;
              QTextCursor c(e->document());
              const int end = e->document()->characterCount() - 1;
@@ -270,8 +326,8 @@ void TestRandomCommands::randomCommands() {
                                                "ToolButton50", "ToolButton52", "ToolButton34",
                                                "ToolButton36", "ToolButton37"};
              static void (TMainForm::*const direct[])() = {
-                 &TMainForm::Italic,    &TMainForm::Underline, &TMainForm::StrikeOut,
-                 &TMainForm::AlignLeft, &TMainForm::Centre,    &TMainForm::AlignRight,
+                 &TMainForm::Italic,     &TMainForm::Underline, &TMainForm::StrikeOut,
+                 &TMainForm::AlignLeft,  &TMainForm::Centre,    &TMainForm::AlignRight,
                  &TMainForm::NormalText, &TMainForm::Copy};
              if (pick(0, 1))
                  MainForm->button(QString::fromLatin1(ops[pick(0, 7)]))->click();
@@ -280,7 +336,8 @@ void TestRandomCommands::randomCommands() {
          }},
         {"Undo", [&] { pick(0, 1) ? trigger("Undo1") : MainForm->SceneUndo(); }},
         {"Redo", [&] { pick(0, 1) ? trigger("Redo1") : MainForm->SceneRedo(); }},
-        {"Conversions", [&] {
+        {"Conversions",
+         [&] {
              platform::SpinEdit* spin = pick(0, 1) ? MainForm->SpinEdit2 : MainForm->SpinEdit3;
              spin->clear();
              QTest::keyClicks(spin, randomText(pick(0, 9)));
@@ -291,7 +348,8 @@ void TestRandomCommands::randomCommands() {
     };
 
     QString failure = checkInvariants();
-    QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1 at start: %2").arg(seed).arg(failure)));
+    QVERIFY2(failure.isEmpty(),
+             qPrintable(QStringLiteral("seed %1 at start: %2").arg(seed).arg(failure)));
     std::vector<int> counts(commands.size(), 0);
     int errors = 0;
     for (int step = 0; step < steps; ++step) {
@@ -315,7 +373,9 @@ void TestRandomCommands::randomCommands() {
         QVERIFY2(failure.isEmpty(),
                  qPrintable(QStringLiteral("seed %1 (set QUILLARY_RANDOM_SEED to replay), step %2, "
                                            "after %3: %4")
-                                .arg(seed).arg(step).arg(QLatin1String(commands[which].name), failure)));
+                                .arg(seed)
+                                .arg(step)
+                                .arg(QLatin1String(commands[which].name), failure)));
     }
     QStringList summary;
     for (size_t i = 0; i < commands.size(); ++i)
@@ -323,11 +383,12 @@ void TestRandomCommands::randomCommands() {
     const model::Story& s = MainForm->story();
     int scenes = 0;
     for (const model::ChapterEntry& entry : s.chapters()) scenes += int(entry.scenes.size());
-    qInfo("seed %u, %d commands (%d stopped by a reported error): %s; records: %d chapters, %d "
-          "scenes, %d characters, %d locations, %d items",
-          seed, steps, errors, qPrintable(summary.join(QStringLiteral(", "))),
-          int(s.chapters().size()), scenes, int(s.characters().size()), int(s.locations().size()),
-          int(s.items().size()));
+    qInfo(
+        "seed %u, %d commands (%d stopped by a reported error): %s; records: %d chapters, %d "
+        "scenes, %d characters, %d locations, %d items",
+        seed, steps, errors, qPrintable(summary.join(QStringLiteral(", "))),
+        int(s.chapters().size()), scenes, int(s.characters().size()), int(s.locations().size()),
+        int(s.items().size()));
 }
 
 QTEST_MAIN(TestRandomCommands)

@@ -17,7 +17,9 @@ namespace storywindow {
 using platform::ReportList;
 using Rows = QList<QStringList>;  // caption followed by the sub-items
 
-inline model::Story& story() { return MainForm->story(); }
+inline model::Story& story() {
+    return MainForm->story();
+}
 
 inline void trigger(const QString& name) {
     QAction* action = MainForm->action(name);
@@ -57,7 +59,9 @@ inline bool outlineShown() {
                modelRows(model::ListRef::scenes(MainForm->shownChapterId()));
 }
 
-inline int chapterId(int pos) { return story().chapters().at(size_t(pos)).chapter.Id; }
+inline int chapterId(int pos) {
+    return story().chapters().at(size_t(pos)).chapter.Id;
+}
 
 // A point on a row, in its caption cell: a row's rectangle spans all columns
 // and its centre can lie beyond the visible part of the list.

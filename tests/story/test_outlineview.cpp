@@ -33,8 +33,9 @@ QString outline() {
                                         : u'=' + model::sceneStatusText(scene.Status));
         const TChapter& c = entry.chapter;
         parts << c.Name +
-                     (c.Status == TChapterStatus::Normal ? QString()
-                                                         : u'=' + model::chapterStatusText(c.Status)) +
+                     (c.Status == TChapterStatus::Normal
+                          ? QString()
+                          : u'=' + model::chapterStatusText(c.Status)) +
                      u'(' + scenes.join(u' ') + u')';
     }
     return parts.join(u' ');
@@ -142,12 +143,22 @@ using Operation = std::function<void()>;
 
 const std::map<QString, Operation>& operations() {
     static const std::map<QString, Operation> ops = {
-        {"delete a scene", [] { clickSelect(MainForm->ListView1, {1}); yesTo("DeleteScenes3"); }},
+        {"delete a scene",
+         [] {
+             clickSelect(MainForm->ListView1, {1});
+             yesTo("DeleteScenes3");
+         }},
         {"delete the selected chapter", [] { yesTo("DeleteChapters2"); }},
         {"delete two chapters",
-         [] { clickSelect(MainForm->ListView2, {0, 1}); yesTo("DeleteChapters1"); }},
+         [] {
+             clickSelect(MainForm->ListView2, {0, 1});
+             yesTo("DeleteChapters1");
+         }},
         {"renumber scenes",
-         [] { clickSelect(MainForm->ListView2, {1}); trigger("DeleteScenes1"); }},
+         [] {
+             clickSelect(MainForm->ListView2, {1});
+             trigger("DeleteScenes1");
+         }},
         {"renumber chapters after a drop",
          [] {
              clickSelect(MainForm->ListView2, {0});
@@ -295,7 +306,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("shown");  // the scene list afterwards
         QTest::addColumn<int>("steps");          // undo steps back to the start
 
-        const QString start = "Chapter 1(Scene 1 Scene 2 Scene 3) Chapter 2(Scene 4 Scene 5) Chapter 3()";
+        const QString start =
+            "Chapter 1(Scene 1 Scene 2 Scene 3) Chapter 2(Scene 4 Scene 5) Chapter 3()";
         const QStringList a{"Scene 1", "Scene 2", "Scene 3"};
         const auto row = [](const char* name, const QString& after, const QStringList& shown,
                             int steps) {
@@ -305,16 +317,19 @@ private Q_SLOTS:
             {"Scene 1", "Scene 3"}, 1);
         row("delete the selected chapter", "Chapter 2(Scene 4 Scene 5) Chapter 3()", {}, 1);
         row("delete two chapters", "Chapter 3()", {}, 1);
-        row("renumber scenes", "Chapter 1(Scene 1 Scene 2 Scene 3) Chapter 2(Scene 1 Scene 2) Chapter 3()",
+        row("renumber scenes",
+            "Chapter 1(Scene 1 Scene 2 Scene 3) Chapter 2(Scene 1 Scene 2) Chapter 3()",
             {"Scene 1", "Scene 2"}, 1);
         row("renumber chapters after a drop",
             "Chapter 1(Scene 4 Scene 5) Chapter 2() Chapter 3(Scene 1 Scene 2 Scene 3)", a, 2);
-        row("reorder scenes", "Chapter 1(Scene 3 Scene 1 Scene 2) Chapter 2(Scene 4 Scene 5) Chapter 3()",
+        row("reorder scenes",
+            "Chapter 1(Scene 3 Scene 1 Scene 2) Chapter 2(Scene 4 Scene 5) Chapter 3()",
             {"Scene 3", "Scene 1", "Scene 2"}, 1);
-        row("reorder chapters", "Chapter 3() Chapter 1(Scene 1 Scene 2 Scene 3) Chapter 2(Scene 4 Scene 5)",
-            {}, 1);
+        row("reorder chapters",
+            "Chapter 3() Chapter 1(Scene 1 Scene 2 Scene 3) Chapter 2(Scene 4 Scene 5)", {}, 1);
         row("move scenes to another chapter",
-            "Chapter 1(Scene 2) Chapter 2(Scene 4 Scene 5 Scene 1 Scene 3) Chapter 3()", {"Scene 2"}, 1);
+            "Chapter 1(Scene 2) Chapter 2(Scene 4 Scene 5 Scene 1 Scene 3) Chapter 3()",
+            {"Scene 2"}, 1);
         row("scenes dropped below the chapters", start, a, 0);
         row("add a chapter", start + " Chapter 4()", a, 1);
         row("add a scene",
@@ -325,14 +340,17 @@ private Q_SLOTS:
             "Chapter 1(Scene 1 Scene 2 Scene 3 Scene 6 Scene 7 Scene 8) Chapter 2(Scene 4 Scene 5) "
             "Chapter 3()",
             {"Scene 1", "Scene 2", "Scene 3", "Scene 6", "Scene 7", "Scene 8"}, 1);
-        row("rename a chapter", "Chapter 1(Scene 1 Scene 2 Scene 3) Arrival(Scene 4 Scene 5) Chapter 3()",
+        row("rename a chapter",
+            "Chapter 1(Scene 1 Scene 2 Scene 3) Arrival(Scene 4 Scene 5) Chapter 3()",
             {"Scene 4", "Scene 5"}, 1);
-        row("rename a scene", "Chapter 1(Scene 1 Scene 2 The storm) Chapter 2(Scene 4 Scene 5) Chapter 3()",
+        row("rename a scene",
+            "Chapter 1(Scene 1 Scene 2 The storm) Chapter 2(Scene 4 Scene 5) Chapter 3()",
             {"Scene 1", "Scene 2", "The storm"}, 1);
         row("rename cancelled", start, a, 0);
         row("empty name refused", start, a, 0);
         row("manage chapters",
-            "Departure(Scene 1 Scene 2 Scene 3) Chapter 2(Scene 4 Scene 5) Chapter 3=Unused()", a, 1);
+            "Departure(Scene 1 Scene 2 Scene 3) Chapter 2(Scene 4 Scene 5) Chapter 3=Unused()", a,
+            1);
         row("manage scenes",
             "Chapter 1(Scene 1 Opening=Edit 2 Scene 3=Done) Chapter 2(Scene 4 Scene 5) Chapter 3()",
             {"Scene 1", "Opening", "Scene 3"}, 1);
@@ -406,7 +424,8 @@ private Q_SLOTS:
         trigger("Undo1");  // the Edit menu's Undo
         QCOMPARE(outline(), added);
         QTest::keyClick(MainForm->ListView1, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(outline(), "Chapter 1(Scene 1 Scene 2 Scene 3) Chapter 2(Scene 4 Scene 5) Chapter 3()");
+        QCOMPARE(outline(),
+                 "Chapter 1(Scene 1 Scene 2 Scene 3) Chapter 2(Scene 4 Scene 5) Chapter 3()");
         QCOMPARE(editor->toPlainText(), QString());
         QVERIFY(MainForm->action(QStringLiteral("OutlineRedo1"))->isEnabled());
         QTest::keyClick(MainForm->ListView1, Qt::Key_Y, Qt::ControlModifier);

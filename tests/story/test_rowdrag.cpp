@@ -5,8 +5,8 @@
 
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "platform/reportlist.h"
 #include "model/story.h"
+#include "platform/reportlist.h"
 #include "tests/support/testsupport.h"
 
 // Dragging rows with the mouse, end to end: press on a row, move past the
@@ -43,7 +43,8 @@ void sendMove(QWidget* to, QPoint at, Qt::KeyboardModifiers modifiers) {
 // `to` at a point. A drag that starts runs its own loop until the release;
 // the release is queued so that it arrives inside that loop, or right after
 // the move when no drag started.
-void dragRow(ReportList* from, int row, Qt::KeyboardModifiers modifiers, ReportList* to, QPoint at) {
+void dragRow(ReportList* from, int row, Qt::KeyboardModifiers modifiers, ReportList* to,
+             QPoint at) {
     const QPoint start = rowPoint(from, row);
     bool released = false;
     QTimer::singleShot(0, to, [&] {
@@ -83,9 +84,8 @@ private Q_SLOTS:
         QTest::newRow("last chapter onto the first")
             << true << Qt::KeyboardModifiers{} << true
             << QStringList{"Chapter 3", "Chapter 1", "Chapter 2"} << sc << "";
-        QTest::newRow("last scene onto the first")
-            << false << Qt::KeyboardModifiers{} << false << ch
-            << QStringList{"Scene 2", "Scene 1"} << "";
+        QTest::newRow("last scene onto the first") << false << Qt::KeyboardModifiers{} << false
+                                                   << ch << QStringList{"Scene 2", "Scene 1"} << "";
         // The scene goes to the end of the chapter it is dropped on.
         QTest::newRow("scene onto a chapter row")
             << false << Qt::KeyboardModifiers{} << true << ch << QStringList{"Scene 1"} << "";

@@ -27,20 +27,28 @@ struct ListUnderTest {
 
 ListUnderTest listOf(Kind kind) {
     if (kind == Kind::Chapters)
-        return {MainForm->ListView2, "Chapter", "AddChapter2", "AddMultipleChapters2",
-                "RenumberChapters2", "DeleteChapters2", AddChaptersForm, AddChaptersForm->SpinEdit1};
-    return {MainForm->ListView1, "Scene", "AddScene2", "AddMultipleScenes1",
-            "RenumberScenes2", "DeleteScenes3", AddScenesForm, AddScenesForm->SpinEdit1};
+        return {
+            MainForm->ListView2, "Chapter",         "AddChapter2",   "AddMultipleChapters2",
+            "RenumberChapters2", "DeleteChapters2", AddChaptersForm, AddChaptersForm->SpinEdit1};
+    return {MainForm->ListView1, "Scene",         "AddScene2",   "AddMultipleScenes1",
+            "RenumberScenes2",   "DeleteScenes3", AddScenesForm, AddScenesForm->SpinEdit1};
 }
 
 QStringList chapterCells(const TChapter& c) {
-    return {c.Name,     QString::number(c.Scenes), QString::number(c.Words), QString::number(c.Total),
-            c.ShortDesc, QString::number(c.Id)};
+    return {
+        c.Name,      QString::number(c.Scenes), QString::number(c.Words), QString::number(c.Total),
+        c.ShortDesc, QString::number(c.Id)};
 }
 
 QStringList sceneCells(const TScene& s, const QString& status) {
-    return {s.Name,    s.ShortDesc, QString::number(s.Words), QString::number(s.Total),
-            status,    QString::number(s.Id), s.FileName,     QString::number(s.ChapterId)};
+    return {s.Name,
+            s.ShortDesc,
+            QString::number(s.Words),
+            QString::number(s.Total),
+            status,
+            QString::number(s.Id),
+            s.FileName,
+            QString::number(s.ChapterId)};
 }
 
 // Answers a multiple-add dialog with 3 and its close box.
@@ -104,8 +112,8 @@ private Q_SLOTS:
         QCOMPARE(first.ChapterId, a.Id);
         QCOMPARE(first.FileName, QStringLiteral("scene%1.rtf").arg(first.Id));
         QCOMPARE(chapters[1].scenes[0].Name, QStringLiteral("Scene 1"));
-        QCOMPARE(rows(MainForm->ListView1),
-                 (Rows{sceneCells(first, "Outline"), sceneCells(chapters[0].scenes[1], "Outline")}));
+        QCOMPARE(rows(MainForm->ListView1), (Rows{sceneCells(first, "Outline"),
+                                                  sceneCells(chapters[0].scenes[1], "Outline")}));
         QCOMPARE(rows(MainForm->ListView1)[1][0], QStringLiteral("Scene 3"));
 
         // Rows of the multiple add are records like any other.
@@ -156,13 +164,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("added");
         for (Kind kind : {Kind::Chapters, Kind::Scenes}) {
             const char* k = kind == Kind::Chapters ? "chapters: " : "scenes: ";
-            QTest::addRow("%sCancel after typing 5", k) << kind << "5" << "Button2" << 0;
-            QTest::addRow("%sOK with 5", k) << kind << "5" << "Button1" << 5;
-            QTest::addRow("%sclose box with 5", k) << kind << "5" << "close" << 5;
-            QTest::addRow("%sOK with 0", k) << kind << "0" << "Button1" << 0;
-            QTest::addRow("%s250 clamped to 100 on OK", k) << kind << "250" << "Button1" << 100;
-            QTest::addRow("%s250 clamped to 100 by the close box", k)
-                << kind << "250" << "close" << 100;
+            QTest::addRow("%sCancel after typing 5", k) << kind << "5"
+                                                        << "Button2" << 0;
+            QTest::addRow("%sOK with 5", k) << kind << "5"
+                                            << "Button1" << 5;
+            QTest::addRow("%sclose box with 5", k) << kind << "5"
+                                                   << "close" << 5;
+            QTest::addRow("%sOK with 0", k) << kind << "0"
+                                            << "Button1" << 0;
+            QTest::addRow("%s250 clamped to 100 on OK", k) << kind << "250"
+                                                           << "Button1" << 100;
+            QTest::addRow("%s250 clamped to 100 by the close box", k) << kind << "250"
+                                                                      << "close" << 100;
         }
     }
     void multipleAdd() {
@@ -223,10 +236,12 @@ private Q_SLOTS:
             const char* k = ch ? "chapters: " : "scenes: ";
             QTest::addRow("%snone selected", k)
                 << kind << QList<int>{} << QMessageBox::Ok
-                << QStringLiteral("Error: There are no %1 selected.").arg(ch ? "chapters" : "scenes")
+                << QStringLiteral("Error: There are no %1 selected.")
+                       .arg(ch ? "chapters" : "scenes")
                 << QList{0, 1, 2, 3, 4};
-            const QString question = QStringLiteral("Warning: Are you want to delete the selected %1?")
-                                         .arg(ch ? "chapter(s)" : "scene(s)");
+            const QString question =
+                QStringLiteral("Warning: Are you want to delete the selected %1?")
+                    .arg(ch ? "chapter(s)" : "scene(s)");
             QTest::addRow("%sanswered No", k)
                 << kind << QList{1, 3} << QMessageBox::No << question << QList{0, 1, 2, 3, 4};
             QTest::addRow("%stwo non-adjacent rows", k)
@@ -265,10 +280,14 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("order");
         for (Kind kind : {Kind::Chapters, Kind::Scenes}) {
             const char* k = kind == Kind::Chapters ? "chapters: " : "scenes: ";
-            QTest::addRow("%slast row onto the first", k) << kind << QList{4} << 0 << QList{4, 0, 1, 2, 3};
-            QTest::addRow("%srows 2 and 4 onto row 1", k) << kind << QList{1, 3} << 0 << QList{1, 3, 0, 2, 4};
-            QTest::addRow("%sa row onto itself", k) << kind << QList{2} << 2 << QList{0, 1, 2, 3, 4};
-            QTest::addRow("%stwo rows below the last row", k) << kind << QList{0, 2} << -1 << QList{1, 3, 4, 0, 2};
+            QTest::addRow("%slast row onto the first", k)
+                << kind << QList{4} << 0 << QList{4, 0, 1, 2, 3};
+            QTest::addRow("%srows 2 and 4 onto row 1", k)
+                << kind << QList{1, 3} << 0 << QList{1, 3, 0, 2, 4};
+            QTest::addRow("%sa row onto itself", k)
+                << kind << QList{2} << 2 << QList{0, 1, 2, 3, 4};
+            QTest::addRow("%stwo rows below the last row", k)
+                << kind << QList{0, 2} << -1 << QList{1, 3, 4, 0, 2};
         }
     }
     void drop() {

@@ -1,11 +1,11 @@
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
-#include <QTableWidget>
-#include <QDialog>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QTableWidget>
 #include <QTest>
 
 #include "dialogs/manageforms.h"
@@ -61,7 +61,9 @@ FreshWindows::FreshWindows(unsigned seed) {
     MainForm->resetStory(seed);
 }
 
-FreshWindows::~FreshWindows() { destroyWindows(); }
+FreshWindows::~FreshWindows() {
+    destroyWindows();
+}
 
 bool showExposed(QWidget* window) {
     window->show();
@@ -110,9 +112,9 @@ void AnswerEveryModal::onModal(QWidget* modal) {
     ++seen_;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         texts_ << box->text();
-        const QMessageBox::StandardButton want =
-            box->button(QMessageBox::Yes) ? (yes_ ? QMessageBox::Yes : QMessageBox::No)
-                                          : QMessageBox::Ok;
+        const QMessageBox::StandardButton want = box->button(QMessageBox::Yes)
+                                                     ? (yes_ ? QMessageBox::Yes : QMessageBox::No)
+                                                     : QMessageBox::Ok;
         if (QAbstractButton* button = box->button(want))
             button->click();
         else
