@@ -4,14 +4,13 @@
 #include "platform/application.h"
 #include "platform/imagelist.h"
 #include "platform/thememanager.h"
-#include "story/records.h"
 
-// Start-up: commands that need no window run and exit; otherwise seed the
-// identifiers, set up the application, request the default theme, create the
-// eleven windows, run until the main window closes.
+// Start-up: commands that need no window run and exit; otherwise set up the
+// application, request the default theme, create the eleven windows (the main
+// window's story seeds its identifiers from a clock), run until the main
+// window closes.
 int main(int argc, char* argv[]) {
     if (const std::optional<int> rc = cli::runCommand(argc, argv)) return *rc;
-    seedStory();
     platform::Application app(argc, argv);
     // The project named on the command line, for the window to open.
     const cli::WindowStart start = cli::windowArguments(QCoreApplication::arguments());

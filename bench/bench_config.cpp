@@ -11,7 +11,6 @@
 #include "bench/benchmain.h"
 #include "config/configform.h"
 #include "main/forms.h"
-#include "story/records.h"
 
 namespace {
 

@@ -1,32 +1,38 @@
-// The story's identifiers and list operations at the ceiling of a run: 10,000
-// identifiers, lists of up to 5,000 rows, 10,000 scene records.
+// The outline operations of the main window at the ceiling of a story, the
+// lists included: 10,000 records, either 5,000 chapters of one scene each or
+// 5,000 scenes in one chapter (and 4,998 in a second), that chapter selected
+// so the scene list shows its 5,000 rows.
 //
-// The lists are the main window's own (created by createWindows(), window
-// shown, events processed inside the timed part as the user would see them).
-// Where an operation asks through a message box, the row-level part that runs
-// after the answer is timed, never the box.
+// Each step asks the window's story for the change, as the commands do once
+// a question is answered, and processes the events inside the timed part:
+// the notices, the lists following them and the repaint. The undo of each
+// operation is timed on its own. The story is loaded afresh, untimed, before
+// every step.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTreeWidgetItem>
-#include <vector>
+#include <algorithm>
+#include <functional>
 
 #include "bench/benchmain.h"
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "model/story.h"
 #include "platform/reportlist.h"
-#include "story/records.h"
 
 namespace {
 
+using model::Story;
+using model::StoryData;
+
 constexpr std::uint32_t Seed = 20261215;
 
-// Fresh story and windows, main window shown.
+// Fresh windows, main window shown.
 struct Windows {
     Windows() {
-        resetStory(Seed);
         createWindows();
+        MainForm->resetStory(Seed);
         MainForm->resize(1024, 700);
         MainForm->show();
         QApplication::processEvents();
@@ -36,135 +42,189 @@ struct Windows {
     Windows& operator=(const Windows&) = delete;
 };
 
-void fillChapters(platform::ReportList& list, int rows) {
-    list.clearRows();
-    for (int i = 1; i <= rows; ++i)
-        list.addRow(QStringLiteral("Chapter %1").arg(i),
-                    {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                     QStringLiteral("ShortDesc"), QString::number(i)});
+// 5,000 chapters of one scene each.
+const StoryData& manyChapters() {
+    static const StoryData data = [] {
+        Story story(Seed);
+        for (int id : story.addChapters(5000)) story.addScenes(id, 1);
+        return story.data();
+    }();
+    return data;
 }
 
-// --- Identifiers
-
-void BM_NewIdAll(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        resetStory(Seed);
-        state.ResumeTiming();
-        for (int i = 0; i < IdMax; ++i) benchmark::DoNotOptimize(issueId());
-    }
+// Chapter 0 with 5,000 scenes, chapter 1 with 4,998.
+const StoryData& manyScenes() {
+    static const StoryData data = [] {
+        Story story(Seed);
+        const QList<int> chapters = story.addChapters(2);
+        story.addScenes(chapters[0], 5000);
+        story.addScenes(chapters[1], 4998);
+        return story.data();
+    }();
+    return data;
 }
 
-void BM_NewIdLast(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        resetStory(Seed);
-        for (int i = 0; i < IdMax - 1; ++i) issueId();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(issueId());
-    }
+// manyChapters() with the first chapter moved to the end: every name is off
+// by one from its position.
+const StoryData& shiftedChapters() {
+    static const StoryData data = [] {
+        StoryData d = manyChapters();
+        std::rotate(d.chapters.begin(), d.chapters.begin() + 1, d.chapters.end());
+        return d;
+    }();
+    return data;
 }
 
-// --- Lists (argument: rows in the list)
+// `rows` scenes in each of two chapters (2 * rows records).
+StoryData twoChapters(int rows) {
+    Story story(Seed);
+    const QList<int> chapters = story.addChapters(2);
+    story.addScenes(chapters[0], rows);
+    story.addScenes(chapters[1], rows);
+    return story.data();
+}
 
-// One row added to the sorted character list.
-void BM_AddSortedRow(benchmark::State& state) {
+Story& story() {
+    return MainForm->story();
+}
+
+QList<int> chapterIds(int first, int step, int count) {
+    QList<int> ids;
+    for (int i = 0; i < count; ++i) ids << story().chapters()[size_t(first + i * step)].chapter.Id;
+    return ids;
+}
+
+QList<int> sceneIds(int first, int step, int count) {
+    QList<int> ids;
+    const std::vector<TScene>& scenes = story().chapters().front().scenes;
+    for (int i = 0; i < count; ++i) ids << scenes[size_t(first + i * step)].Id;
+    return ids;
+}
+
+// The lists must show the story after every step.
+bool listsShowStory() {
+    return MainForm->ListView2->rowCount() == story().rowCount(model::ListRef::chapters()) &&
+           MainForm->ListView1->rowCount() ==
+               story().rowCount(model::ListRef::scenes(MainForm->shownChapterId()));
+}
+
+using Op = std::function<void()>;
+
+// Loads `data` with the first chapter selected; times `op`, or with `undo`
+// the undo of it.
+void timeOp(benchmark::State& state, const StoryData& data, const Op& op, bool undo) {
     Windows w;
-    platform::ReportList& list = *MainForm->ListView3;
+    for (auto _ : state) {
+        state.PauseTiming();
+        story().load(data);
+        MainForm->ListView2->setRowSelected(0, true);  // shows its scenes
+        if (undo) op();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        undo ? story().undo() : op();
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (!listsShowStory()) state.SkipWithError("the lists do not show the story");
+        state.ResumeTiming();
+    }
+}
+
+// Every second chapter, with its scene.
+void deleteChapters() {
+    story().deleteChapters(chapterIds(0, 2, 2500));
+}
+// Every fifth chapter, dropped on the chapter in the middle.
+void reorderChapters() {
+    story().moveChapters(chapterIds(0, 5, 1000), story().chapters()[2501].chapter.Id);
+}
+void renumberChapters() {
+    story().renumberChapters();
+}
+// Every second scene of the 5,000 shown.
+void deleteScenes() {
+    story().deleteScenes(sceneIds(0, 2, 2500));
+}
+// Every fifth scene, dropped on scene 101.
+void reorderScenes() {
+    story().moveScenes(sceneIds(2, 5, 1000), sceneIds(101, 1, 1)[0]);
+}
+// Every fifth scene of the 5,000 shown to the end of the other chapter.
+void moveScenesToChapter() {
+    story().moveScenesToChapter(sceneIds(0, 5, 1000), story().chapters()[1].chapter.Id);
+}
+
+void BM_DeleteChapters(benchmark::State& st) {
+    timeOp(st, manyChapters(), deleteChapters, false);
+}
+void BM_UndoDeleteChapters(benchmark::State& st) {
+    timeOp(st, manyChapters(), deleteChapters, true);
+}
+void BM_ReorderChapters(benchmark::State& st) {
+    timeOp(st, manyChapters(), reorderChapters, false);
+}
+void BM_UndoReorderChapters(benchmark::State& st) {
+    timeOp(st, manyChapters(), reorderChapters, true);
+}
+void BM_RenumberChapters(benchmark::State& st) {
+    timeOp(st, shiftedChapters(), renumberChapters, false);
+}
+void BM_UndoRenumberChapters(benchmark::State& st) {
+    timeOp(st, shiftedChapters(), renumberChapters, true);
+}
+void BM_DeleteScenes(benchmark::State& st) {
+    timeOp(st, manyScenes(), deleteScenes, false);
+}
+void BM_UndoDeleteScenes(benchmark::State& st) {
+    timeOp(st, manyScenes(), deleteScenes, true);
+}
+void BM_ReorderScenes(benchmark::State& st) {
+    timeOp(st, manyScenes(), reorderScenes, false);
+}
+void BM_UndoReorderScenes(benchmark::State& st) {
+    timeOp(st, manyScenes(), reorderScenes, true);
+}
+void BM_MoveScenesToChapter(benchmark::State& st) {
+    timeOp(st, manyScenes(), moveScenesToChapter, false);
+}
+void BM_UndoMoveScenesToChapter(benchmark::State& st) {
+    timeOp(st, manyScenes(), moveScenesToChapter, true);
+}
+
+// One character added to a sorted list of `rows` characters.
+void BM_AddCharacter(benchmark::State& state) {
+    Windows w;
     const int rows = int(state.range(0));
-    for (int i = 0; i < rows; ++i)
-        list.addRow(QStringLiteral("Character %1").arg(i),
-                    {QStringLiteral("ShortDesc"), QString::number(i)});
-    QApplication::processEvents();
-    for (auto _ : state) {
-        const int pos = list.addRow(QStringLiteral("Character 2500x"),
-                                    {QStringLiteral("ShortDesc"), QStringLiteral("1")});
-        QApplication::processEvents();
-        state.PauseTiming();
-        list.removeRow(pos);
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
-
-void BM_RenumberChapters(benchmark::State& state) {
-    Windows w;
-    platform::ReportList& list = *MainForm->ListView2;
-    fillChapters(list, int(state.range(0)));
-    QApplication::processEvents();
-    for (auto _ : state) {
-        MainForm->RenumberChapters();
-        QApplication::processEvents();
-    }
-}
-
-// Half the rows selected and deleted (the answer to the box is Yes).
-void BM_DeleteChapter(benchmark::State& state) {
-    Windows w;
-    platform::ReportList& list = *MainForm->ListView2;
-    const int rows = int(state.range(0));
+    Story filled(Seed);
+    for (int i = 0; i < rows; ++i) filled.addCharacter();
+    const StoryData data = filled.data();
     for (auto _ : state) {
         state.PauseTiming();
-        fillChapters(list, rows);
-        for (int pos = 0; pos < rows; pos += 2) list.setRowSelected(pos, true);
+        story().load(data);
         QApplication::processEvents();
         state.ResumeTiming();
-        list.removeSelected();
+        story().addCharacter();
         QApplication::processEvents();
     }
 }
 
-// A fifth of the rows (every fifth) selected and dropped on the row in the middle.
-void BM_DropRows(benchmark::State& state) {
-    Windows w;
-    platform::ReportList& list = *MainForm->ListView2;
-    const int rows = int(state.range(0));
-    fillChapters(list, rows);
-    QApplication::processEvents();
-    for (auto _ : state) {
-        state.PauseTiming();
-        list.clearSelection();
-        for (int pos = 0; pos < rows; pos += 5) list.setRowSelected(pos, true);
-        QApplication::processEvents();
-        state.ResumeTiming();
-        list.moveSelected(rows / 2 + 1);
-        QApplication::processEvents();
-    }
-}
-
-// 2 * rows scene records, rows of them in each of two chapters. Each step
-// selects the other chapter, so the handler clears the rows shown before and
-// builds the new chapter's rows, as a user switching chapters sees it.
+// Two chapters of `rows` scenes each. Each step selects the other chapter,
+// so the handler clears the rows shown before and builds the new chapter's
+// rows, as a user switching chapters sees it.
 void BM_ChapterSelect(benchmark::State& state) {
     Windows w;
     const int rows = int(state.range(0));
-    StoryState& s = story();
-    for (int i = 0; i < 2 * rows; ++i) {
-        TScene scene;
-        scene.Id = issueId();
-        scene.ChapterId = i % 2 == 0 ? 1 : 2;
-        scene.Name = QStringLiteral("Scene %1").arg(i + 1);
-        scene.ShortDesc = QStringLiteral("ShortDesc");
-        scene.FileName = QStringLiteral("scene%1.rtf").arg(i + 1);
-        s.Scenes.push_back(scene);
-        ++s.SceneCount;
-    }
-    platform::ReportList& list = *MainForm->ListView1;
+    story().load(twoChapters(rows));
     platform::ReportList& chapters = *MainForm->ListView2;
-    for (int id : {1, 2})
-        chapters.addRow(QStringLiteral("Chapter %1").arg(id),
-                        {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                         QStringLiteral("ShortDesc"), QString::number(id)});
     chapters.setRowSelected(1, true);
     QApplication::processEvents();
     int next = 0;
     for (auto _ : state) {
-        // Changing the selected row runs the chapter selection handler.
         chapters.clearSelection();
         chapters.setRowSelected(next, true);
         QApplication::processEvents();
         state.PauseTiming();
-        if (list.rowCount() != rows || list.subItem(0, 6) != QString::number(next + 1))
+        if (MainForm->ListView1->rowCount() != rows ||
+            MainForm->shownChapterId() != story().chapters()[size_t(next)].chapter.Id)
             state.SkipWithError("wrong scene list");
         next = 1 - next;
         state.ResumeTiming();
@@ -178,12 +238,19 @@ void listSizes(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
-BENCHMARK(BM_NewIdAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NewIdLast)->Unit(benchmark::kMicrosecond)->Iterations(200);
-BENCHMARK(BM_AddSortedRow)->Apply(listSizes);
-BENCHMARK(BM_RenumberChapters)->Apply(listSizes);
-BENCHMARK(BM_DeleteChapter)->Apply(listSizes);
-BENCHMARK(BM_DropRows)->Apply(listSizes);
+BENCHMARK(BM_DeleteChapters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoDeleteChapters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReorderChapters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoReorderChapters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenumberChapters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRenumberChapters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteScenes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoDeleteScenes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReorderScenes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoReorderScenes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveScenesToChapter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoMoveScenesToChapter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddCharacter)->Apply(listSizes);
 BENCHMARK(BM_ChapterSelect)->Apply(listSizes);
 
 int main(int argc, char** argv) {

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "main/forms.h"
-#include "story/records.h"
+#include "main/mainform.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ int runBenchmarks(int argc, char** argv, bool withWindows) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillary"));
     if (withWindows) {
-        resetStory(1);
         createWindows();
+        MainForm->resetStory(1);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,14 @@ namespace editor {
 
 namespace {
 
+constexpr char kOwnUndoRedo[] = "quillaryOwnUndoRedo";
+
+bool keepsOwnUndoRedo(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        if (widget->property(kOwnUndoRedo).toBool()) return true;
+    return false;
+}
+
 class UndoRedoPrecedence : public QObject {
 public:
     explicit UndoRedoPrecedence(QWidget* window) : QObject(window), window_(window) {}
@@ -21,7 +29,7 @@ protected:
             (key->key() != Qt::Key_Z && key->key() != Qt::Key_Y))
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != window_) return false;
+        if (!widget || widget->window() != window_ || keepsOwnUndoRedo(widget)) return false;
         // Left unaccepted, the override is declined and the window's
         // shortcut runs instead of the control's own undo or redo.
         key->ignore();
@@ -37,6 +45,10 @@ private:
 void installUndoRedoPrecedence(QWidget* mainWindow) {
     if (!mainWindow || !qApp) return;
     qApp->installEventFilter(new UndoRedoPrecedence(mainWindow));
+}
+
+void keepOwnUndoRedo(QWidget* control) {
+    if (control) control->setProperty(kOwnUndoRedo, true);
 }
 
 }  // namespace editor

@@ -11,4 +11,8 @@ namespace editor {
 // lives as long as the window.
 void installUndoRedoPrecedence(QWidget* mainWindow);
 
+// Leaves Ctrl+Z and Ctrl+Y to `control` and the controls inside it (an
+// in-place editor, say), for a control with an undo history of its own.
+void keepOwnUndoRedo(QWidget* control);
+
 }  // namespace editor

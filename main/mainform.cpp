@@ -10,19 +10,22 @@
 
 #include "editor/commands.h"
 #include "editor/undoprecedence.h"
+#include "model/story.h"
 #include "platform/guard.h"
 #include "platform/panel.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
 #include "platform/wraptoolbar.h"
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), story_(std::make_unique<model::Story>()) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quillary"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     buildLayout();
     buildCommands();
     connectEvents();
+    connectStory();
     editor::installUndoRedoPrecedence(this);
     // The client area is 1110 x 647 below the menu bar.
     resize(1110, 647 + menuBar()->sizeHint().height());
@@ -62,9 +65,17 @@ void TMainForm::connectEvents() {
     connect(Panel7, &platform::Panel::resized, this, guard([this] { Panel7Resize(); }));
     ListView3->installEventFilter(this);
     ListView5->viewport()->installEventFilter(this);
+    ListView2->setRenameHandler([this](int row, const QString& name) { RenameChapter(row, name); });
+    ListView1->setRenameHandler([this](int row, const QString& name) { RenameScene(row, name); });
+    // Ctrl+Z and Ctrl+Y in the outline lists undo and redo the outline.
+    for (platform::ReportList* list : {ListView2, ListView1}) {
+        editor::keepOwnUndoRedo(list);
+        list->installEventFilter(this);
+    }
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (outlineUndoKey(watched, event)) return true;
     if (watched == ListView3 && event->type() == QEvent::Resize)
         platform::guarded([this] { ListView3Resize(); });
     else if (watched == ListView5->viewport() && event->type() == QEvent::MouseButtonDblClick)

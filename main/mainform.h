@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <cstdint>
+#include <memory>
 
 // Whole types, so the text boxes below pass wherever a QTextEdit or
 // QPlainTextEdit is expected.
@@ -17,6 +19,11 @@ class QTabWidget;
 class QTextEdit;
 class QToolButton;
 
+namespace model {
+class Story;
+struct ListRef;
+}  // namespace model
+
 namespace platform {
 class CalendarPicker;
 class Panel;
@@ -27,9 +34,13 @@ class WrapToolBar;
 }  // namespace platform
 
 // The main window. Its operations are defined in the folder of their
-// subsystem: story/ (chapters, scenes, identifiers), bible/ (characters,
-// locations, items), main/ (layout, commands, adaptive layout, pane sizes,
-// and the scene editor commands, which forward to the editor library).
+// subsystem: story/ (chapters, scenes, the outline history), bible/
+// (characters, locations, items), main/ (layout, commands, the lists as views
+// of the story, adaptive layout, pane sizes, and the scene editor commands,
+// which forward to the editor library).
+//
+// The story is a model::Story the window owns. Every list operation asks it
+// for the change; the five lists follow its notices and nothing else.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -41,14 +52,22 @@ public:
     void FormActivate();
     void Exit1Click();
 
-    // --- Identifiers (story/identifiers.cpp)
-    int NewId();
+    // --- The story and its lists (main/storyviews.cpp)
+    model::Story& story() const { return *story_; }
+    // Starts afresh with an empty story whose identifiers follow `seed`, so
+    // that a run can be repeated; the lists empty with it.
+    void resetStory(std::uint32_t seed);
+    // The chapter whose scenes the scene list shows, -1 for none.
+    int shownChapterId() const { return shownChapterId_; }
 
     // --- Chapter list (story/chapterlist.cpp)
     void AddChapter();
     void AddChapters();
     void RenumberChapters();
     void DeleteChapter();
+    void ManageChapters();
+    // The caption of chapter row `row` was edited in place (F2).
+    void RenameChapter(int row, const QString& name);
     void ListView2SelectItem();
     bool ListView2DragOver(QObject* source, QPoint pos);
     void ListView2DragDrop(QObject* source, QPoint pos);
@@ -58,8 +77,15 @@ public:
     void AddScenes();
     void RenumberScenes();
     void DeleteScene();
+    void ManageScenes();
+    void RenameScene(int row, const QString& name);
     bool ListView1DragOver(QObject* source, QPoint pos);
     void ListView1DragDrop(QObject* source, QPoint pos);
+
+    // --- Outline history (story/outlinehistory.cpp): the chapter and scene
+    // changes, apart from the scene editor's own Undo and Redo.
+    void OutlineUndo();
+    void OutlineRedo();
 
     // --- Scene editor (main/formatting.cpp, forwarding to editor/)
     void SceneUndo();
@@ -205,6 +231,23 @@ private:
     void connectEvents();
     void connectRowDrops(platform::ReportList* list, bool (TMainForm::*over)(QObject*, QPoint),
                          void (TMainForm::*drop)(QObject*, QPoint));
+
+    // main/storyviews.cpp
+    void connectStory();
+    void rebuildLists();
+    // Fills the scene list with a chapter's scenes; -1 empties it.
+    void showScenesOf(int chapterId);
+    // The list showing `list`, or nullptr (the scenes of a chapter not shown).
+    platform::ReportList* viewOf(const model::ListRef& list) const;
+    void storyRowsInserted(const model::ListRef& list, const QList<int>& positions);
+    void storyRowsRemoved(const model::ListRef& list, const QList<int>& positions,
+                          const QList<int>& ids);
+    void storyRowsMoved(const model::ListRef& list, const QList<int>& order);
+    void storyRowsChanged(const model::ListRef& list, const QList<int>& positions);
+    bool outlineUndoKey(QObject* watched, QEvent* event);
+
+    std::unique_ptr<model::Story> story_;
+    int shownChapterId_ = -1;
 };
 
 // Pixel size helpers used by the pane-size operations: a pane's size along

@@ -1,42 +1,49 @@
 #include "main/rowcommands.h"
 
 #include <QString>
-#include <vector>
+#include <algorithm>
 
 #include "dialogs/multipleaddform.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
 
-namespace {
-
-QString numbered(const QString& word, int number) {
-    return QStringLiteral("%1 %2").arg(word).arg(number);
+int idCell(const platform::ReportList* list) {
+    const QTreeWidgetItem* header = list->headerItem();
+    for (int column = 1; column < list->columnCount(); ++column)
+        if (header->text(column) == QLatin1String("ID")) return column - 1;
+    return -1;
 }
 
-}  // namespace
+int rowId(const platform::ReportList* list, int pos) {
+    bool ok = false;
+    const int id = list->subItem(pos, idCell(list)).toInt(&ok);
+    if (!ok) throw platform::ListIndexError(idCell(list));
+    return id;
+}
 
-void confirmRemoveSelected(platform::ReportList* list, const QString& noneSelected,
-                           const QString& confirm) {
+QList<int> selectedIds(const platform::ReportList* list) {
+    QList<int> ids;
+    for (int pos : list->selectedRows()) ids << rowId(list, pos);
+    return ids;
+}
+
+QList<int> confirmDeleteSelected(const platform::ReportList* list, const QString& noneSelected,
+                                 const QString& confirm) {
     if (list->selectedCount() == 0) {
         platform::Dialogs::error(noneSelected);
-        return;
+        return {};
     }
-    if (!platform::Dialogs::warningYesNo(confirm)) return;
-    list->removeSelected();
+    if (!platform::Dialogs::warningYesNo(confirm)) return {};
+    return selectedIds(list);
 }
 
-void addPlaceholderRows(platform::ReportList* list, TMultipleAddForm* dialog, const QString& word) {
-    dialog->SpinEdit1->setValue(1);
+int askCount(TMultipleAddForm* dialog) {
+    platform::SpinEdit* count = dialog->SpinEdit1;
+    count->setValue(1);
     dialog->exec();
-    const int n = dialog->SpinEdit1->value();
-    std::vector<platform::ReportList::Row> rows;
-    for (int i = 1; i <= n; ++i)
-        rows.push_back(
-            {numbered(word, i), {QStringLiteral("Subitem1"), QStringLiteral("Subitem2")}});
-    list->addRows(rows);
-}
-
-void renumberRows(platform::ReportList* list, const QString& word) {
-    for (int pos = 0; pos < list->rowCount(); ++pos) list->setCaption(pos, numbered(word, pos + 1));
+    // Typed text stands unclamped until the field loses the focus, which the
+    // close box does not make it do.
+    return std::clamp(count->value(), count->minimum(), count->maximum());
 }

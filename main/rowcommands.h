@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QString;
 class TMultipleAddForm;
 
@@ -7,20 +9,24 @@ namespace platform {
 class ReportList;
 }
 
-// What the list operations of the window share. They change rows only;
-// records are never touched.
+// What the list operations of the window share. Rows are linked to their
+// records by the identifier in their ID cell.
+
+// The sub-item that holds a row's identifier: the one under the "ID" column.
+int idCell(const platform::ReportList* list);
+// The identifier of row `pos`; throws ListIndexError for a row without one.
+int rowId(const platform::ReportList* list, int pos);
+// The identifiers of the selected rows, top to bottom.
+QList<int> selectedIds(const platform::ReportList* list);
 
 // The Delete operations of the five lists: with no row selected shows the
-// error `noneSelected`; otherwise asks `confirm` and, on Yes only, removes
-// the selected rows in one step.
-void confirmRemoveSelected(platform::ReportList* list, const QString& noneSelected,
-                           const QString& confirm);
+// error `noneSelected`; otherwise asks `confirm`. Returns the identifiers of
+// the selected rows when the answer was Yes, none otherwise.
+QList<int> confirmDeleteSelected(const platform::ReportList* list, const QString& noneSelected,
+                                 const QString& confirm);
 
 // Add Multiple Chapters and Add Multiple Scenes: sets the dialog's count to 1,
-// shows it and appends as many rows as it then holds, "<word> 1" to
-// "<word> n", each with the two placeholder cells. However the dialog was
-// closed, only the count matters (Cancel sets it to 0).
-void addPlaceholderRows(platform::ReportList* list, TMultipleAddForm* dialog, const QString& word);
-
-// Renumber: the captions become "<word> 1", "<word> 2", ... in list order.
-void renumberRows(platform::ReportList* list, const QString& word);
+// shows it and returns the count it then holds, brought into the field's
+// limits. However the dialog was closed, only the count matters (Cancel sets
+// it to 0; the close box keeps what was typed).
+int askCount(TMultipleAddForm* dialog);

@@ -6,9 +6,13 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/errors.h"
@@ -27,6 +31,22 @@ public:
         const auto* list = static_cast<const ReportList*>(treeWidget());
         return list->captionLess(text(0), other.text(0));
     }
+};
+
+// Edits a caption in place and hands the text on instead of writing it into
+// the row: the list's owner decides what the caption becomes.
+class CaptionDelegate : public QStyledItemDelegate {
+public:
+    using Edited = std::function<void(const QPersistentModelIndex&, const QString&)>;
+    CaptionDelegate(QObject* parent, Edited edited)
+        : QStyledItemDelegate(parent), edited_(std::move(edited)) {}
+    void setModelData(QWidget* editor, QAbstractItemModel*,
+                      const QModelIndex& index) const override {
+        if (const auto* line = qobject_cast<QLineEdit*>(editor)) edited_(index, line->text());
+    }
+
+private:
+    Edited edited_;
 };
 
 }  // namespace
@@ -77,13 +97,26 @@ int ReportList::rowCount() const {
     return topLevelItemCount();
 }
 
-QTreeWidgetItem* ReportList::makeItem(const Row& row) const {
-    auto* item = new RowItem;  // owned by the list once inserted
+Qt::ItemFlags ReportList::rowFlags() const {
+    // Editable only so that editCaption() can open an editor; no edit
+    // trigger of the view ever does.
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+           (rename_ ? Qt::ItemIsEditable : Qt::NoItemFlags);
+}
+
+void ReportList::fillItem(QTreeWidgetItem* item, const Row& row) const {
+    const int oldCount = item->data(0, kSubItemCountRole).toInt();
     item->setText(0, row.caption);
     for (int i = 0; i < row.subItems.size(); ++i) item->setText(i + 1, row.subItems[i]);
+    for (int i = int(row.subItems.size()); i < oldCount; ++i) item->setText(i + 1, QString());
     item->setData(0, kSubItemCountRole, int(row.subItems.size()));
+}
+
+QTreeWidgetItem* ReportList::makeItem(const Row& row) const {
+    auto* item = new RowItem;  // owned by the list once inserted
+    fillItem(item, row);
     item->setIcon(0, rowIcon_);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setFlags(rowFlags());
     return item;
 }
 
@@ -130,6 +163,117 @@ void ReportList::rearrange(const std::vector<int>& order) {
     // What is not put back was taken out, so it is ours.
     for (QTreeWidgetItem* removed : before) std::unique_ptr<QTreeWidgetItem> owned(removed);
     addTopLevelItems(after);
+}
+
+void ReportList::replaceItems(QList<QTreeWidgetItem*> items) {
+    const std::unordered_set<QTreeWidgetItem*> kept(items.begin(), items.end());
+    const QList<QTreeWidgetItem*> before = invisibleRootItem()->takeChildren();
+    for (QTreeWidgetItem* item : before)
+        if (!kept.count(item)) std::unique_ptr<QTreeWidgetItem> owned(item);
+    addTopLevelItems(items);
+}
+
+void ReportList::selectItems(const QList<QTreeWidgetItem*>& items) {
+    if (items.isEmpty()) return;
+    // Runs of neighbouring rows become one range each.
+    std::vector<int> rows;
+    rows.reserve(size_t(items.size()));
+    for (QTreeWidgetItem* item : items) rows.push_back(indexOfTopLevelItem(item));
+    std::sort(rows.begin(), rows.end());
+    QItemSelection selection;
+    for (size_t i = 0; i < rows.size();) {
+        size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
+        selection.select(model()->index(rows[i], 0), model()->index(rows[j], 0));
+        i = j + 1;
+    }
+    selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void ReportList::insertRows(const std::vector<int>& positions, const std::vector<Row>& rows) {
+    if (positions.size() != rows.size()) throw ListIndexError(int(rows.size()));
+    if (rows.empty()) return;
+    const int total = rowCount() + int(rows.size());
+    for (size_t i = 0; i < positions.size(); ++i)
+        if (positions[i] < 0 || positions[i] >= total ||
+            (i > 0 && positions[i] <= positions[i - 1]))
+            throw ListIndexError(positions[i]);
+    QList<QTreeWidgetItem*> fresh;
+    fresh.reserve(qsizetype(rows.size()));
+    for (const Row& row : rows) fresh.append(makeItem(row));
+    if (sorted_ || positions.front() == rowCount()) {
+        // At the end: one insertion, and the rows already there stay put.
+        addTopLevelItems(fresh);
+    } else {
+        const QList<QTreeWidgetItem*> selected = selectedItems();
+        QList<QTreeWidgetItem*> merged;
+        merged.reserve(total);
+        size_t next = 0;
+        int old = 0;
+        for (int pos = 0; pos < total; ++pos) {
+            if (next < positions.size() && positions[next] == pos)
+                merged.append(fresh[qsizetype(next++)]);
+            else
+                merged.append(topLevelItem(old++));
+        }
+        // The selection is the same afterwards, so the owner hears nothing.
+        const QSignalBlocker quiet(this);
+        replaceItems(std::move(merged));
+        selectItems(selected);
+    }
+    if (sorted_) resort();
+}
+
+void ReportList::removeRows(const std::vector<int>& positions) {
+    if (positions.empty()) return;
+    const int count = rowCount();
+    std::vector<bool> removed(size_t(count), false);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (positions[i] < 0 || positions[i] >= count ||
+            (i > 0 && positions[i] <= positions[i - 1]))
+            throw ListIndexError(positions[i]);
+        removed[size_t(positions[i])] = true;
+    }
+    QList<QTreeWidgetItem*> kept;
+    QList<QTreeWidgetItem*> keptSelected;
+    bool selectionLost = false;
+    kept.reserve(count - qsizetype(positions.size()));
+    for (int pos = 0; pos < count; ++pos) {
+        QTreeWidgetItem* item = topLevelItem(pos);
+        if (removed[size_t(pos)]) {
+            selectionLost = selectionLost || item->isSelected();
+            continue;
+        }
+        kept.append(item);
+        if (item->isSelected()) keptSelected.append(item);
+    }
+    {
+        // Taking the rows out unselects them all for a moment; the owner
+        // sees only the outcome: one change when a selected row went.
+        const QSignalBlocker quiet(this);
+        replaceItems(std::move(kept));
+        selectItems(keptSelected);
+    }
+    if (selectionLost) Q_EMIT itemSelectionChanged();
+}
+
+void ReportList::reorderRows(const std::vector<int>& order) {
+    const int count = rowCount();
+    if (int(order.size()) != count) throw ListIndexError(int(order.size()));
+    std::vector<bool> seen(size_t(count), false);
+    for (int from : order) {
+        if (from < 0 || from >= count || seen[size_t(from)]) throw ListIndexError(from);
+        seen[size_t(from)] = true;
+    }
+    clearSelection();
+    rearrange(order);
+}
+
+void ReportList::setRows(const std::vector<int>& positions, const std::vector<Row>& rows) {
+    if (positions.size() != rows.size()) throw ListIndexError(int(rows.size()));
+    for (int pos : positions) itemOrThrow(pos);
+    for (size_t i = 0; i < positions.size(); ++i) fillItem(topLevelItem(positions[i]), rows[i]);
+    if (sorted_ && !positions.empty()) resort();
 }
 
 void ReportList::removeSelected() {
@@ -246,6 +390,55 @@ void ReportList::resort() {
     collator_.reset();
     // The model sorts stably in place and keeps selection and current row.
     sortItems(0, Qt::AscendingOrder);
+}
+
+void ReportList::setRenameHandler(RenameHandler handler) {
+    rename_ = std::move(handler);
+    if (rename_ && !dynamic_cast<CaptionDelegate*>(itemDelegateForColumn(0)))
+        setItemDelegateForColumn(
+            0, new CaptionDelegate(
+                   this, [this](const QPersistentModelIndex& index, const QString& caption) {
+                       captionEdited(index, caption);
+                   }));
+    const Qt::ItemFlags flags = rowFlags();
+    for (int i = 0; i < topLevelItemCount(); ++i) topLevelItem(i)->setFlags(flags);
+}
+
+bool ReportList::editCaption(int pos) {
+    QTreeWidgetItem* item = topLevelItem(pos);
+    if (!rename_ || !item) return false;
+    const QModelIndex index = indexFromItem(item, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    scrollTo(index);
+    return edit(index, QAbstractItemView::AllEditTriggers, nullptr);
+}
+
+void ReportList::captionEdited(const QPersistentModelIndex& index, const QString& caption) {
+    // The handler runs once the editor has closed: a message box it shows
+    // would otherwise take the focus from the open editor and commit it again.
+    QMetaObject::invokeMethod(
+        this,
+        [this, index, caption] {
+            if (!index.isValid() || !rename_) return;
+            const int pos = index.row();
+            guarded([&] { rename_(pos, caption); });
+        },
+        Qt::QueuedConnection);
+}
+
+void ReportList::keyPressEvent(QKeyEvent* event) {
+    if (rename_ && event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        QTreeWidgetItem* item = currentItem();
+        if (!item || !item->isSelected()) {
+            const QList<QTreeWidgetItem*> selected = selectedItems();
+            item = selected.isEmpty() ? item : selected.front();
+        }
+        if (item && editCaption(indexOfTopLevelItem(item))) {
+            event->accept();
+            return;
+        }
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void ReportList::setRowDragEnabled(bool enabled) {

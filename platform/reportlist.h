@@ -36,6 +36,7 @@ private:
 // A report-style list: rows of a caption and 0..n sub-item cells under column
 // headers. A row keeps exactly the sub-items it was given; reading one past
 // them throws ListIndexError. Sorted lists re-sort on every caption set.
+// No cell is edited in place unless the owner gives a rename handler.
 class ReportList : public QTreeWidget {
     Q_OBJECT
 public:
@@ -51,6 +52,8 @@ public:
     // widget of ours); pos: the point in this list's viewport coordinates.
     using DragOverHandler = std::function<bool(QObject* source, QPoint pos)>;
     using DropHandler = std::function<void(QObject* source, QPoint pos)>;
+    // pos: the row whose caption was edited; caption: the text as typed.
+    using RenameHandler = std::function<void(int pos, const QString& caption)>;
 
     explicit ReportList(QWidget* parent = nullptr);
     ~ReportList() override;
@@ -85,6 +88,23 @@ public:
     void moveSelected(int dropRow);
     Row row(int pos) const;
 
+    // Batched changes for an owner that shows a model: each takes the rows
+    // out and puts them back once, however many rows it touches, so that
+    // changing thousands of rows stays linear. Positions are ascending.
+    //
+    // New rows that stand at `positions` of the list afterwards (a sorted
+    // list then puts them in their place).
+    void insertRows(const std::vector<int>& positions, const std::vector<Row>& rows);
+    // The rows that stay keep their selection; the owner sees the removed
+    // ones unselected before they go.
+    void removeRows(const std::vector<int>& positions);
+    // The same rows in a new order: the row now at i stood at order[i].
+    // Afterwards no row is selected, as after a drop.
+    void reorderRows(const std::vector<int>& order);
+    // New cells for existing rows; selection and order stay (a sorted list
+    // re-sorts once).
+    void setRows(const std::vector<int>& positions, const std::vector<Row>& rows);
+
     QString caption(int pos) const;
     void setCaption(int pos, const QString& caption);
     int subItemCount(int pos) const;
@@ -103,6 +123,14 @@ public:
     void setRowDragEnabled(bool enabled);
     void setDropHandlers(DragOverHandler over, DropHandler drop);
 
+    // With a handler, F2 edits the current row's caption in place: Enter (or
+    // leaving the editor) hands the text to the handler, after the editor has
+    // closed, and Esc cancels. The list never writes the text itself; the
+    // owner renames and sets the caption. Without a handler nothing is edited.
+    void setRenameHandler(RenameHandler handler);
+    // Opens the caption editor on a row; false without a handler or row.
+    bool editCaption(int pos);
+
     // The caption order of sorted lists: the locale's collation, case-sensitive,
     // with the plain character codes as tie-break so that every pair of distinct
     // captions has one fixed order.
@@ -115,6 +143,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Carries out a drag of the selected rows and returns when it ends; the
     // platform's drag loop by default. Takes ownership of data.
@@ -122,11 +151,19 @@ protected:
 
 private:
     QTreeWidgetItem* makeItem(const Row& row) const;
+    Qt::ItemFlags rowFlags() const;
+    void fillItem(QTreeWidgetItem* item, const Row& row) const;
     QTreeWidgetItem* itemOrThrow(int pos) const;
     // Puts the rows back in the order `order` gives (indices into the list as
     // it stands), deleting the rest. One take and one insert of the whole
     // list, so that moving or removing thousands of rows stays linear.
     void rearrange(const std::vector<int>& order);
+    // Takes every row out and puts `items` in, in that order: rows of this
+    // list and new ones; the rows left out are deleted.
+    void replaceItems(QList<QTreeWidgetItem*> items);
+    // Adds these rows to the selection with one selection change.
+    void selectItems(const QList<QTreeWidgetItem*>& items);
+    void captionEdited(const QPersistentModelIndex& index, const QString& caption);
     void resort();
     bool acceptsDrag(const QDropEvent* event);
     static QObject* dragSource(const QDropEvent* event);
@@ -141,6 +178,7 @@ private:
     int collapseOnRelease_ = -1;
     DragOverHandler dragOver_;
     DropHandler drop_;
+    RenameHandler rename_;
     mutable std::unique_ptr<QCollator> collator_;  // built on first compare of a sort
 };
 

@@ -26,12 +26,15 @@ private:
 
 StatusBar::StatusBar(std::initializer_list<int> panelWidths, QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(true);
+    const int count = int(panelWidths.size());
     int i = 0;
     for (int width : panelWidths) {
         auto* label = new PanelLabel(width, this);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i++));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setAccessibleName(QStringLiteral("Status panel %1").arg(i));
+        // A screen reader reads the name: the panel's text, never a label
+        // standing in for it. Where the panel sits goes in the description.
+        label->setAccessibleDescription(QStringLiteral("Status panel %1 of %2").arg(i).arg(count));
         addWidget(label);
         panels_.append(label);
     }
@@ -45,6 +48,7 @@ QString StatusBar::panelText(int index) const {
 void StatusBar::setPanelText(int index, const QString& text) {
     if (index < 0 || index >= panels_.size()) throw ListIndexError(index);
     panels_[index]->setText(text);
+    panels_[index]->setAccessibleName(text);
 }
 
 }  // namespace platform

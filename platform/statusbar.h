@@ -9,6 +9,8 @@ class QLabel;
 namespace platform {
 
 // A status bar of fixed-width text panels with a size grip at its right end.
+// Assistive technology reads a panel's text as its name; its place ("Status
+// panel 1 of 7") is the description.
 class StatusBar : public QStatusBar {
     Q_OBJECT
 public:

@@ -1,65 +1,59 @@
 #include "dialogs/addchaptersform.h"
+#include "dialogs/manageforms.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "main/rowcommands.h"
+#include "model/story.h"
 #include "platform/dialogs.h"
 #include "platform/reportlist.h"
-#include "story/records.h"
 
-// Only AddChapter creates a record; every other operation here changes rows
-// alone, and nothing rebuilds the chapter list from the records.
+// Each operation asks the story for its change; the chapter list follows
+// from the story's notices.
 
 void TMainForm::AddChapter() {
-    StoryState& s = story();
-    requireFreeId();  // a full pool must not leave a record without identifier
-    const int index = s.ChapterCount;
-    ++s.ChapterCount;
-    s.Chapters.resize(size_t(s.ChapterCount));
-    TChapter& chapter = s.Chapters[size_t(index)];
-    chapter.Id = NewId();
-    chapter.Name = QStringLiteral("Chapter %1").arg(s.ChapterCount);
-    chapter.Scenes = 0;
-    chapter.Words = 0;
-    chapter.Total = 0;
-    chapter.ShortDesc = QStringLiteral("ShortDesc");
-    chapter.Status = TChapterStatus::Normal;
-    ListView2->addRow(chapter.Name, {QString::number(chapter.Scenes),
-                                     QString::number(chapter.Words), QString::number(chapter.Total),
-                                     chapter.ShortDesc, QString::number(chapter.Id)});
+    story().addChapters(1);
 }
 
 void TMainForm::AddChapters() {
-    addPlaceholderRows(ListView2, AddChaptersForm, QStringLiteral("Chapter"));
+    const int n = askCount(AddChaptersForm);
+    if (n > 0) story().addChapters(n);
 }
 
 void TMainForm::RenumberChapters() {
-    renumberRows(ListView2, QStringLiteral("Chapter"));
+    story().renumberChapters();
 }
 
 void TMainForm::DeleteChapter() {
-    confirmRemoveSelected(ListView2, QStringLiteral("There are no chapters selected."),
-                          QStringLiteral("Are you want to delete the selected chapter(s)?"));
+    const QList<int> ids =
+        confirmDeleteSelected(ListView2, QStringLiteral("There are no chapters selected."),
+                              QStringLiteral("Are you want to delete the selected chapter(s)?"));
+    if (!ids.isEmpty()) story().deleteChapters(ids);
+}
+
+void TMainForm::ManageChapters() {
+    std::vector<TChapter> chapters;
+    chapters.reserve(story().chapters().size());
+    for (const model::ChapterEntry& entry : story().chapters()) chapters.push_back(entry.chapter);
+    ChaptersForm->setChapters(chapters);
+    // A refused edit (an empty name) is reported and the dialog shown again
+    // with the author's edits still in it.
+    while (ChaptersForm->exec() == QDialog::Accepted) {
+        try {
+            story().applyOutlineEdits(ChaptersForm->chapters(), {});
+            return;
+        } catch (const model::StoryError& e) {
+            platform::Dialogs::error(e.text());
+        }
+    }
+}
+
+void TMainForm::RenameChapter(int row, const QString& name) {
+    story().rename(rowId(ListView2, row), name);
 }
 
 void TMainForm::ListView2SelectItem() {
     if (ListView2->selectedCount() != 1) return;
-    // Throws for a row of the multiple add, which has no ID cell; the scene
-    // list is left as it was.
-    const int chapterId = ListView2->subItem(ListView2->selectedRows().front(), 4).toInt();
-    const StoryState& s = story();
-    const QString chapterCell = QString::number(chapterId);
-    const QString outline = QStringLiteral("Outline");
-    std::vector<platform::ReportList::Row> rows;
-    for (int i = 0; i < s.SceneCount; ++i) {
-        const TScene& scene = s.Scenes[size_t(i)];
-        if (scene.ChapterId != chapterId) continue;
-        rows.push_back(
-            {scene.Name,
-             {scene.ShortDesc, QString::number(scene.Words), QString::number(scene.Total), outline,
-              QString::number(scene.Id), scene.FileName, chapterCell}});
-    }
-    ListView1->clearRows();
-    ListView1->addRows(rows);
+    showScenesOf(rowId(ListView2, ListView2->selectedRows().front()));
 }
 
 bool TMainForm::ListView2DragOver(QObject*, QPoint) {
@@ -67,9 +61,14 @@ bool TMainForm::ListView2DragOver(QObject*, QPoint) {
 }
 
 void TMainForm::ListView2DragDrop(QObject* source, QPoint pos) {
-    if (source != ListView2) {
-        platform::Dialogs::message(QStringLiteral("Senter != Source"));
-        return;
+    const int dropRow = ListView2->rowAt(pos);
+    if (source == ListView2) {
+        story().moveChapters(selectedIds(ListView2), dropRow < 0 ? -1 : rowId(ListView2, dropRow));
+        // A drop leaves no row selected, also when nothing moved.
+        ListView2->clearSelection();
+    } else if (source == ListView1 && dropRow >= 0) {
+        // Scenes dropped on a chapter go to the end of it.
+        const QList<int> scenes = selectedIds(ListView1);
+        if (!scenes.isEmpty()) story().moveScenesToChapter(scenes, rowId(ListView2, dropRow));
     }
-    ListView2->moveSelected(ListView2->rowAt(pos));
 }

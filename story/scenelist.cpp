@@ -1,55 +1,67 @@
 #include "dialogs/addscenesform.h"
+#include "dialogs/manageforms.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "main/rowcommands.h"
+#include "model/story.h"
 #include "platform/dialogs.h"
 #include "platform/reportlist.h"
-#include "story/records.h"
 
-// Only AddScene creates a record. The other operations change rows alone,
-// until the chapter selection rebuilds the list from the records.
+// Each operation asks the story for its change; the scene list, which shows
+// the scenes of one chapter, follows from the story's notices.
 
-void TMainForm::AddScene() {
-    if (ListView2->selectedCount() != 1) {
+namespace {
+
+// The one chapter selected in the chapter list, or -1 after the warning.
+int chapterToAddTo(const platform::ReportList* chapters) {
+    if (chapters->selectedCount() != 1) {
         platform::Dialogs::warning(
             QStringLiteral("Please select only one chapter to add scenes to."));
-        return;
+        return -1;
     }
-    // Read the chapter's ID cell before anything changes: a row of the
-    // multiple add has none, and that failure must spend no record and no
-    // identifier.
-    const int chapterId = ListView2->subItem(ListView2->selectedRows().front(), 4).toInt();
-    StoryState& s = story();
-    requireFreeId();
-    const int index = s.SceneCount;
-    ++s.SceneCount;
-    s.Scenes.resize(size_t(s.SceneCount));
-    TScene& scene = s.Scenes[size_t(index)];
-    scene.Id = NewId();
-    scene.ChapterId = chapterId;
-    scene.Name = QStringLiteral("Scene %1").arg(s.SceneCount);
-    scene.ShortDesc = QStringLiteral("ShortDesc");
-    scene.Words = 0;
-    scene.Total = 0;
-    scene.FileName = QStringLiteral("scene%1.rtf").arg(scene.Id);
-    scene.Status = TSceneStatus::Outline;
-    ListView1->addRow(scene.Name,
-                      {scene.ShortDesc, QString::number(scene.Words), QString::number(scene.Total),
-                       QStringLiteral("Outline"), QString::number(scene.Id), scene.FileName,
-                       QString::number(scene.ChapterId)});
+    return rowId(chapters, chapters->selectedRows().front());
+}
+
+}  // namespace
+
+void TMainForm::AddScene() {
+    const int chapterId = chapterToAddTo(ListView2);
+    if (chapterId != -1) story().addScenes(chapterId, 1);
 }
 
 void TMainForm::AddScenes() {
-    addPlaceholderRows(ListView1, AddScenesForm, QStringLiteral("Scene"));
+    const int n = askCount(AddScenesForm);
+    if (n <= 0) return;
+    const int chapterId = chapterToAddTo(ListView2);
+    if (chapterId != -1) story().addScenes(chapterId, n);
 }
 
 void TMainForm::RenumberScenes() {
-    renumberRows(ListView1, QStringLiteral("Scene"));
+    if (shownChapterId_ != -1) story().renumberScenes(shownChapterId_);
 }
 
 void TMainForm::DeleteScene() {
-    confirmRemoveSelected(ListView1, QStringLiteral("There are no scenes selected."),
-                          QStringLiteral("Are you want to delete the selected scene(s)?"));
+    const QList<int> ids =
+        confirmDeleteSelected(ListView1, QStringLiteral("There are no scenes selected."),
+                              QStringLiteral("Are you want to delete the selected scene(s)?"));
+    if (!ids.isEmpty()) story().deleteScenes(ids);
+}
+
+void TMainForm::ManageScenes() {
+    // The scenes of the chapter the scene list shows; none when it shows none.
+    ScenesForm->setScenes(story().scenesOf(shownChapterId_));
+    while (ScenesForm->exec() == QDialog::Accepted) {
+        try {
+            story().applyOutlineEdits({}, ScenesForm->scenes());
+            return;
+        } catch (const model::StoryError& e) {
+            platform::Dialogs::error(e.text());
+        }
+    }
+}
+
+void TMainForm::RenameScene(int row, const QString& name) {
+    story().rename(rowId(ListView1, row), name);
 }
 
 bool TMainForm::ListView1DragOver(QObject*, QPoint) {
@@ -57,7 +69,9 @@ bool TMainForm::ListView1DragOver(QObject*, QPoint) {
 }
 
 void TMainForm::ListView1DragDrop(QObject* source, QPoint pos) {
-    // Chapter rows dropped here are ignored without a word.
+    // Rows of other lists dropped here are ignored without a word.
     if (source != ListView1) return;
-    ListView1->moveSelected(ListView1->rowAt(pos));
+    const int dropRow = ListView1->rowAt(pos);
+    story().moveScenes(selectedIds(ListView1), dropRow < 0 ? -1 : rowId(ListView1, dropRow));
+    ListView1->clearSelection();
 }

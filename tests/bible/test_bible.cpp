@@ -3,13 +3,14 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "bible/conversions.h"
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "model/story.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
-#include "story/records.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct Kind {
     void (TMainForm::*add)();
     void (TMainForm::*remove)();
     QString word;
-    int StoryState::*count;
+    int model::NameCounters::*count;
     QString noneSelected;
     QString confirm;
     QString secondCell;
@@ -37,7 +38,7 @@ Kind kind(int id) {
                     &TMainForm::AddCharacter,
                     &TMainForm::DeleteCharacter,
                     QStringLiteral("Character "),
-                    &StoryState::CharacterCount,
+                    &model::NameCounters::CharacterCount,
                     QStringLiteral("There are no characters selected."),
                     QStringLiteral("Are you want to delete the selected character(s)?"),
                     QStringLiteral("FullName")};
@@ -47,7 +48,7 @@ Kind kind(int id) {
                     &TMainForm::AddLocation,
                     &TMainForm::DeleteLocation,
                     QStringLiteral("Location "),
-                    &StoryState::LocationCount,
+                    &model::NameCounters::LocationCount,
                     QStringLiteral("There are no locations selected."),
                     QStringLiteral("Are you want to delete the selected location(s)?"),
                     QStringLiteral("LongName")};
@@ -57,7 +58,7 @@ Kind kind(int id) {
                     &TMainForm::AddItem,
                     &TMainForm::DeleteItem,
                     QStringLiteral("Item "),
-                    &StoryState::ItemCount,
+                    &model::NameCounters::ItemCount,
                     QStringLiteral("There are no items selected."),
                     QStringLiteral("Are you want to delete the selected item(s)?"),
                     QStringLiteral("LongName")};
@@ -98,6 +99,47 @@ void doubleClickRow(platform::ReportList* list, int pos) {
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+model::Story& story() {
+    return MainForm->story();
+}
+
+// The identifiers of a kind's records, in order of addition.
+std::vector<int> idsOf(int id) {
+    std::vector<int> ids;
+    const auto collect = [&](const auto& records) {
+        for (const auto& r : records) ids.push_back(r.Id);
+    };
+    if (id == Character)
+        collect(story().characters());
+    else if (id == Location)
+        collect(story().locations());
+    else
+        collect(story().items());
+    return ids;
+}
+
+// The rows a kind's list shows, as the story gives them (a sorted list in
+// its own order), and the rows it does show.
+QList<QStringList> rowsOf(const platform::ReportList* list) {
+    QList<QStringList> rows;
+    for (int pos = 0; pos < list->rowCount(); ++pos) {
+        const platform::ReportList::Row row = list->row(pos);
+        rows << QStringList{row.caption} + row.subItems;
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+QList<QStringList> modelRowsOf(int id) {
+    const model::ListRef list = id == Character  ? model::ListRef::characters()
+                                : id == Location ? model::ListRef::locations()
+                                                 : model::ListRef::items();
+    QList<QStringList> rows;
+    for (const model::Row& row : story().rows(list))
+        rows << QStringList{row.caption} + row.subItems;
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 void addKinds() {
     QTest::addColumn<int>("id");
     QTest::newRow("characters") << int(Character);
@@ -126,33 +168,37 @@ private Q_SLOTS:
         (MainForm->*k.add)();
 
         QCOMPARE(MainForm->PageControl1->currentIndex(), k.page);
-        StoryState& s = story();
-        QCOMPARE(s.*k.count, 1);
-        QCOMPARE(s.IdCount, 4);
+        QCOMPARE(story().counters().*k.count, 1);
+        QCOMPARE(IdMax - story().freeIds(), 4);
         QCOMPARE(k.list->rowCount(), 1);
         const platform::ReportList::Row row = k.list->row(0);
-        const QString id0 = QString::number(s.Ids.back());
+        const int newId = idsOf(id).at(0);
         QCOMPARE(row.caption, k.word + QStringLiteral("0"));
-        QCOMPARE(row.subItems, (QStringList{k.secondCell, QStringLiteral("ShortDesc"), id0}));
+        QCOMPARE(row.subItems,
+                 (QStringList{k.secondCell, QStringLiteral("ShortDesc"), QString::number(newId)}));
         if (id == Character) {
-            const TCharacter& c = s.Characters.at(0);
-            QCOMPARE(c.Id, s.Ids.back());
+            const TCharacter& c = story().characters().at(0);
             QCOMPARE(c.ShortName, QStringLiteral("Character 0"));
             QCOMPARE(c.FullName, QStringLiteral("FullName"));
             QCOMPARE(c.Aliases, QStringLiteral("Aliases"));
             QCOMPARE(c.ShortDesc, QStringLiteral("ShortDesc"));
             QCOMPARE(c.Gender, TGender::FemaleMajor);
             QCOMPARE(c.Age + c.Height + c.Weight + c.BirthMonth + c.BirthDay + c.BirthYear, 0);
-            QVERIFY(!c.Description && !c.Locked);
+            QVERIFY(c.Description.isEmpty() && !c.Locked);
         } else {
-            const TLocation& r = (id == Location ? s.Locations : s.Items).at(0);
-            QCOMPARE(r.Id, s.Ids.back());
+            const TLocation& r = (id == Location ? story().locations() : story().items()).at(0);
             QCOMPARE(r.ShortName, k.word + QStringLiteral("0"));
             QCOMPARE(r.LongName, QStringLiteral("LongName"));
             QCOMPARE(r.Aliases, QStringLiteral("Aliases"));
             QCOMPARE(r.ShortDesc, QStringLiteral("ShortDesc"));
-            QVERIFY(!r.Description && !r.Locked);
+            QVERIFY(r.Description.isEmpty() && !r.Locked);
         }
+        // Five kinds, one pool: no two records share an identifier.
+        std::vector<int> all;
+        for (int kindId : {Character, Location, Item})
+            for (int i : idsOf(kindId)) all.push_back(i);
+        std::sort(all.begin(), all.end());
+        QVERIFY(std::adjacent_find(all.begin(), all.end()) == all.end());
     }
 
     void eleventhRowPlace_data() {
@@ -176,10 +222,7 @@ private Q_SLOTS:
         // The ID cell still belongs to the record of the caption's name.
         for (int pos = 0; pos < k.list->rowCount(); ++pos) {
             const int n = k.list->caption(pos).mid(k.word.size()).toInt();
-            const int recordId = id == Character  ? story().Characters.at(size_t(n)).Id
-                                 : id == Location ? story().Locations.at(size_t(n)).Id
-                                                  : story().Items.at(size_t(n)).Id;
-            QCOMPARE(k.list->subItem(pos, 2), QString::number(recordId));
+            QCOMPARE(k.list->subItem(pos, 2), QString::number(idsOf(id).at(size_t(n))));
         }
     }
 
@@ -212,7 +255,8 @@ private Q_SLOTS:
         QTest::newRow("items, No") << int(Item) << false << QList<int>{0, 1, 2, 3, 4};
         QTest::newRow("items, Yes") << int(Item) << true << QList<int>{1, 3};
     }
-    // Only the rows go: records, counters and issued identifiers stay.
+    // The records go with their rows; the counter stays, and the
+    // identifiers of the deleted records are free again.
     void deleteAnswered() {
         QFETCH(int, id);
         QFETCH(bool, yes);
@@ -220,7 +264,7 @@ private Q_SLOTS:
         testsupport::FreshWindows windows;
         const Kind k = kind(id);
         addTimes(k, 5);
-        const std::vector<int> idsBefore = story().Ids;
+        const std::vector<int> idsBefore = idsOf(id);
         QStringList expected;
         for (int n : remaining) expected << k.word + QString::number(n);
         selectOnly(k.list, {0, 2, 4});
@@ -238,8 +282,11 @@ private Q_SLOTS:
         QCOMPARE(answer.first().icon, QMessageBox::Warning);
         QCOMPARE(answer.first().buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(captions(k.list), expected);
-        QCOMPARE(story().*k.count, 5);
-        QCOMPARE(story().Ids, idsBefore);
+        QCOMPARE(rowsOf(k.list), modelRowsOf(id));
+        QCOMPARE(story().counters().*k.count, 5);
+        QCOMPARE(int(idsOf(id).size()), remaining.size());
+        for (size_t i = 0; i < idsBefore.size(); ++i)
+            QCOMPARE(story().isLiveId(idsBefore[i]), !yes || i % 2 == 1);
     }
 
     void numberingAfterDeletion_data() { addKinds(); }
@@ -258,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(k.list->rowCount(), 0);
         (MainForm->*k.add)();
         QCOMPARE(captions(k.list), numbered(k.word, {3}));
-        QCOMPARE(story().*k.count, 4);
+        QCOMPARE(story().counters().*k.count, 4);
 
         addTimes(k, 8);           // 4 .. 11
         selectOnly(k.list, {0});  // "10" in a sorted list, "3" in the item list
@@ -270,7 +317,8 @@ private Q_SLOTS:
         const QStringList expected = id == Item ? numbered(k.word, {4, 5, 6, 7, 8, 9, 10, 11, 12})
                                                 : numbered(k.word, {11, 12, 3, 4, 5, 6, 7, 8, 9});
         QCOMPARE(captions(k.list), expected);
-        QCOMPARE(story().*k.count, 13);
+        QCOMPARE(rowsOf(k.list), modelRowsOf(id));
+        QCOMPARE(story().counters().*k.count, 13);
     }
 
     void doubleClickShowsFirstSelectedPosition() {

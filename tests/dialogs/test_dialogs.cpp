@@ -1,3 +1,4 @@
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -81,8 +82,7 @@ private Q_SLOTS:
         QTest::newRow("started elsewhere: error names the file, label already set")
             << false << true << version << false << QStringLiteral("Project1.ico");
         QTest::newRow("version unreadable: layout label kept, picture not loaded")
-            << true << false << version << false
-            << QStringLiteral("Code: %1").arg(ENODATA);
+            << true << false << version << false << QStringLiteral("Code: %1").arg(ENODATA);
         // clang-format on
     }
     void aboutBoxCreation() {
@@ -323,29 +323,37 @@ private Q_SLOTS:
 
     void manageDialogs_data() {
         QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("button");
         for (const char* name :
              {"ChaptersForm", "ScenesForm", "CharactersForm", "LocationsForm", "ItemsForm"}) {
-            QTest::addRow("%s, OK", name) << name << "Button1";
-            QTest::addRow("%s, Cancel", name) << name << "Button2";
+            const QString title = name == QLatin1String("ChaptersForm") ? "Manage Chapters"
+                                  : name == QLatin1String("ScenesForm") ? "Manage Scenes"
+                                                                        : name;
+            QTest::addRow("%s, OK", name) << name << title << "Button1";
+            QTest::addRow("%s, Cancel", name) << name << title << "Button2";
         }
     }
     void manageDialogs() {
         QFETCH(QString, dialog);
+        QFETCH(QString, title);
         QFETCH(QString, button);
         testsupport::FreshWindows windows;
         showMainWindow();
         QDialog* form = dialogNamed(dialog);
-        QCOMPARE(form->windowTitle(), dialog);
+        QCOMPARE(form->windowTitle(), title);
         QCOMPARE(form->size(), QSize(447, 201));
         QVERIFY(form->maximumSize().width() > 447 &&
                 form->minimumSize().width() < 447);  // resizable
         QCOMPARE(child<QPushButton>(form, "Button1")->text(), QStringLiteral("&Ok"));
         QCOMPARE(child<QPushButton>(form, "Button2")->text(), QStringLiteral("&Cancel"));
+        // The bible's are placeholders; the outline's hold a table.
         int panel1 = 0;
         for (auto* panel : form->findChildren<platform::Panel*>())
             if (panel->caption() == QLatin1String("Panel1")) ++panel1;
-        QCOMPARE(panel1, 2);
+        const bool table = qobject_cast<TOutlineTableForm*>(form);
+        QCOMPARE(panel1, table ? 0 : 2);
+        QCOMPARE(bool(form->findChild<QTableWidget*>()), table);
 
         for (int showing = 0; showing < 2; ++showing) {
             int off = -1;

@@ -4,12 +4,12 @@
 
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "model/story.h"
 #include "platform/calendarpicker.h"
 #include "platform/panel.h"
 #include "platform/reportlist.h"
 #include "platform/statusbar.h"
 #include "platform/wraptoolbar.h"
-#include "story/records.h"
 #include "tests/support/testsupport.h"
 
 using platform::ReportList;
@@ -61,13 +61,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("headers");
         QTest::addColumn<QList<int>>("widths");
         QTest::addColumn<bool>("sorted");
-        QTest::newRow("chapters") << "ListView2"
-                                  << QStringList{"Chapter", "Scenes", "Words", "Total",
-                                                 "Short Desc", "ID"}
+        QTest::newRow("chapters") << "ListView2" << QStringList{"Chapter", "Scenes",     "Words",
+                                                                "Total",   "Short Desc", "ID"}
                                   << QList<int>{70, 50, 50, 50, 50, 50} << false;
         QTest::newRow("scenes") << "ListView1"
-                                << QStringList{"Scene", "Short Desc", "Words", "Total", "Status",
-                                               "ID", "File Name", "ChapterID"}
+                                << QStringList{"Scene",  "Short Desc", "Words",     "Total",
+                                               "Status", "ID",         "File Name", "ChapterID"}
                                 << QList<int>{70, 50, 50, 50, 50, 50, 50, 50} << false;
         QTest::newRow("characters")
             << "ListView3" << QStringList{"Short Name", "Full Name", "Short Desc", "ID"}
@@ -102,18 +101,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
-        QTest::newRow("two ampersands") << "ViewEditChapters1" << "&Mana&ge Chapters..." << "";
-        QTest::newRow("undo") << "Undo1" << "&Undo" << "Ctrl+Z";
-        QTest::newRow("redo") << "Redo1" << "&Redo" << "Ctrl+Y";
-        QTest::newRow("cut") << "Copy1" << "&Cut" << "Ctrl+X";
-        QTest::newRow("copy") << "Copy2" << "C&opy" << "Ctrl+C";
-        QTest::newRow("paste") << "Paste1" << "&Paste" << "Ctrl+V";
-        QTest::newRow("exit") << "Exit1" << "E&xit" << "";
-        QTest::newRow("scene popup renumber") << "DeleteScenes1" << "Renumber Scenes" << "";
-        QTest::newRow("tools") << "ools1" << "&Tools" << "";
-        QTest::newRow("check version") << "CheckForNewVersion1" << "C&heck For New Version..."
+        QTest::newRow("two ampersands") << "ViewEditChapters1"
+                                        << "&Mana&ge Chapters..."
+                                        << "";
+        QTest::newRow("undo") << "Undo1"
+                              << "&Undo"
+                              << "Ctrl+Z";
+        QTest::newRow("redo") << "Redo1"
+                              << "&Redo"
+                              << "Ctrl+Y";
+        QTest::newRow("cut") << "Copy1"
+                             << "&Cut"
+                             << "Ctrl+X";
+        QTest::newRow("copy") << "Copy2"
+                              << "C&opy"
+                              << "Ctrl+C";
+        QTest::newRow("paste") << "Paste1"
+                               << "&Paste"
+                               << "Ctrl+V";
+        QTest::newRow("exit") << "Exit1"
+                              << "E&xit"
+                              << "";
+        QTest::newRow("scene popup renumber") << "DeleteScenes1"
+                                              << "Renumber Scenes"
+                                              << "";
+        QTest::newRow("tools") << "ools1"
+                               << "&Tools"
+                               << "";
+        QTest::newRow("check version") << "CheckForNewVersion1"
+                                       << "C&heck For New Version..."
                                        << "";
-        QTest::newRow("search replace") << "SearchReplace1" << "Searc&h and Replace..." << "";
+        QTest::newRow("search replace") << "SearchReplace1"
+                                        << "Searc&h and Replace..."
+                                        << "";
         // clang-format on
     }
     void menuCaptions() {
@@ -131,13 +151,21 @@ private Q_SLOTS:
         // clang-format off
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("chapters")
-            << "PopupMenu4"
-            << QStringList{"Add Chapter", "Add Multiple Chapters...", "", "Renumber Chapters", "",
-                           "Delete Chapter(s)"};
+        QTest::newRow("chapters") << "PopupMenu4"
+                                  << QStringList{"Add Chapter",
+                                                 "Add Multiple Chapters...",
+                                                 "",
+                                                 "Renumber Chapters",
+                                                 "",
+                                                 "Delete Chapter(s)",
+                                                 "",
+                                                 "Undo",
+                                                 "Redo"};
         QTest::newRow("scenes") << "PopupMenu5"
-                                << QStringList{"Add Scene", "Add Multiple Scenes...", "",
-                                               "Renumber Scenes", "", "Delete Scene(s)"};
+                                << QStringList{
+                                       "Add Scene", "Add Multiple Scenes...", "", "Renumber Scenes",
+                                       "",          "Delete Scene(s)",        "", "Undo",
+                                       "Redo"};
         QTest::newRow("characters")
             << "PopupMenu1" << QStringList{"Add Character", "", "Delete Character(s)"};
         QTest::newRow("locations")
@@ -226,13 +254,13 @@ private Q_SLOTS:
     void commandsWithoutActionChangeNothing_data() {
         // clang-format off
         QTest::addColumn<QString>("name");
-        for (const char* name : {"New1", "Open1", "Save1", "SaveAs1", "Export1", "Copy1", "Copy2",
-                                 "Paste1", "Delete1", "Search1", "SearchReplace1",
-                                 "CheckForNewVersion1"})
+        for (const char* name :
+             {"New1", "Open1", "Save1", "SaveAs1", "Export1", "Copy1", "Copy2", "Paste1", "Delete1",
+              "Search1", "SearchReplace1", "CheckForNewVersion1"})
             QTest::newRow(name) << name;
-        for (const char* name : {"ToolButton2", "ToolButton3", "ToolButton4", "ToolButton5",
-                                 "ToolButton6", "ToolButton25", "ToolButton26", "ToolButton28",
-                                 "ToolButton29", "ToolButton30"})
+        for (const char* name :
+             {"ToolButton2", "ToolButton3", "ToolButton4", "ToolButton5", "ToolButton6",
+              "ToolButton25", "ToolButton26", "ToolButton28", "ToolButton29", "ToolButton30"})
             QTest::newRow(name) << name;
         // clang-format on
     }
@@ -244,7 +272,7 @@ private Q_SLOTS:
         MainForm->RichEdit1->setPlainText(QStringLiteral("text"));
         MainForm->RichEdit1->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("clip"));
-        const int ids = story().IdCount;
+        const model::StoryData story = MainForm->story().data();
         testsupport::BoxAnswer boxes(QMessageBox::Ok);
         testsupport::DialogAnswer dialogs([](QWidget* w) { w->close(); });
         if (QAction* action = MainForm->action(name))
@@ -256,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(!dialogs.seen());
         QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("text"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
-        QCOMPARE(story().IdCount, ids);
+        QVERIFY(MainForm->story().data() == story);
     }
 };
 

@@ -110,8 +110,8 @@ void TestPlatformMisc::messageBoxes_data() {
 
     using B = QMessageBox;
     const QString title = QStringLiteral("Quillary");
-    QTest::newRow("error") << 0 << QStringLiteral("Error") << B::Critical << B::StandardButtons(B::Ok)
-                           << int(B::Ok) << false;
+    QTest::newRow("error") << 0 << QStringLiteral("Error") << B::Critical
+                           << B::StandardButtons(B::Ok) << int(B::Ok) << false;
     QTest::newRow("warning question, Yes")
         << 1 << QStringLiteral("Warning") << B::Warning << (B::Yes | B::No) << int(B::Yes) << true;
     QTest::newRow("warning question, No")
@@ -419,6 +419,14 @@ void TestPlatformMisc::statusBarPanels() {
     }
     bar->setPanelText(0, QStringLiteral("Saving configuration"));
     QCOMPARE(bar->panelText(0), QStringLiteral("Saving configuration"));
+    // Assistive technology reads the text itself; the place is the description.
+    auto* first = bar->findChild<QLabel*>(QStringLiteral("StatusPanel0"));
+    QCOMPARE(first->accessibleName(), QStringLiteral("Saving configuration"));
+    QCOMPARE(first->accessibleDescription(), QStringLiteral("Status panel 1 of 7"));
+    QCOMPARE(bar->findChild<QLabel*>(QStringLiteral("StatusPanel6"))->accessibleDescription(),
+             QStringLiteral("Status panel 7 of 7"));
+    bar->setPanelText(0, QString());
+    QCOMPARE(first->accessibleName(), QString());
     QVERIFY_THROWS_EXCEPTION(platform::ListIndexError, bar->panelText(7));
     QVERIFY_THROWS_EXCEPTION(platform::ListIndexError, bar->setPanelText(-1, QString()));
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void selectWithClickShiftCtrl_data();
     void selectWithClickShiftCtrl();
     void noInPlaceEditing();
+    void renameInPlace_data();
+    void renameInPlace();
     void dragStartRule_data();
     void dragStartRule();
     void dragCarriesAllSelectedRows();
@@ -290,6 +293,49 @@ void TestReportList::noInPlaceEditing() {
     QCOMPARE(list.caption(0), QStringLiteral("Row 0"));
 }
 
+void TestReportList::renameInPlace_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("handedOver");
+    QTest::newRow("Enter hands the text over") << int(Qt::Key_Return) << true;
+    QTest::newRow("Esc cancels") << int(Qt::Key_Escape) << false;
+}
+
+// F2 opens an editor on the caption only when the owner gave a handler; the
+// text goes to the handler and never into the row by itself.
+void TestReportList::renameInPlace() {
+    QFETCH(int, key);
+    QFETCH(bool, handedOver);
+    ReportList list;
+    fill(list, 3);
+    QVERIFY(showList(list));
+    QList<std::pair<int, QString>> calls;
+    list.setRenameHandler([&](int pos, const QString& text) { calls.append({pos, text}); });
+
+    // A double-click still edits nothing.
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, rowCenter(list, 0));
+    QVERIFY(!list.viewport()->findChild<QLineEdit*>());
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowCenter(list, 1));
+    QTest::keyClick(&list, Qt::Key_F2);
+    auto* editor = list.viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("Row 1"));
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Renamed"));
+    QTest::keyClick(editor, Qt::Key(key));
+    QTRY_VERIFY(!list.viewport()->findChild<QLineEdit*>());
+
+    if (handedOver) {
+        QTRY_COMPARE(calls.size(), 1);
+        QCOMPARE(calls.front(), std::make_pair(1, QStringLiteral("Renamed")));
+    } else {
+        QCoreApplication::processEvents();
+        QCOMPARE(calls.size(), 0);
+    }
+    QCOMPARE(list.caption(1), QStringLiteral("Row 1"));
+    QVERIFY(!list.editCaption(7));
+}
+
 void TestReportList::dragStartRule_data() {
     // clang-format off
     QTest::addColumn<bool>("dragEnabled");
@@ -304,7 +350,8 @@ void TestReportList::dragStartRule_data() {
     const int left = Qt::LeftButton;
     QTest::newRow("left press on a row, moved past the distance")
         << true << left << none << none << true << 1 << true;
-    QTest::newRow("moved exactly the distance") << true << left << none << none << true << 0 << false;
+    QTest::newRow("moved exactly the distance")
+        << true << left << none << none << true << 0 << false;
     QTest::newRow("Shift held from the press")
         << true << left << int(Qt::ShiftModifier) << int(Qt::ShiftModifier) << true << 5 << false;
     QTest::newRow("Ctrl held from the press") << true << left << int(Qt::ControlModifier)
@@ -315,7 +362,8 @@ void TestReportList::dragStartRule_data() {
         << true << left << none << int(Qt::ControlModifier) << true << 5 << false;
     QTest::newRow("right button") << true << int(Qt::RightButton) << none << none << true << 5
                                   << false;
-    QTest::newRow("press below the last row") << true << left << none << none << false << 5 << false;
+    QTest::newRow("press below the last row")
+        << true << left << none << none << false << 5 << false;
     QTest::newRow("list without row drag") << false << left << none << none << true << 5 << false;
     // clang-format on
 }

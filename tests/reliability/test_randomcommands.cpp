@@ -1,14 +1,18 @@
 // Drives the main window through a long seeded sequence of random commands and
-// checks after every one of them the rules the story records keep. The seed
-// comes from QUILLARY_RANDOM_SEED (a fixed default otherwise, so CI repeats the
+// checks after every one of them that the lists show the story: the chapter
+// list and the scene list row for row with the story's own rows, the bible
+// lists with the same rows, and every identifier used once. The seed comes
+// from QUILLARY_RANDOM_SEED (a fixed default otherwise, so CI repeats the
 // same run); QUILLARY_RANDOM_STEPS changes the length. A failure prints the
 // seed and the step so the run can be replayed.
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <set>
@@ -16,10 +20,10 @@
 #include "config/configform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "model/story.h"
 #include "platform/errors.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
-#include "story/records.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -39,155 +43,99 @@ int runSteps() {
     return ok && v > 0 ? v : kDefaultSteps;
 }
 
-// Copies of every record as it was right after its add.
-struct Snapshot {
-    std::vector<TChapter> chapters;
-    std::vector<TScene> scenes;
-    std::vector<TCharacter> characters;
-    std::vector<TLocation> locations;
-    std::vector<TItem> items;
-};
-
-// Checks one kind's array against its count and the copies; takes copies of
-// the records added since the last check. Returns an error text or empty.
-template <class R>
-QString checkKind(const char* name, const std::vector<R>& records, int count,
-                  std::vector<R>& copies) {
-    if (count < 0 || size_t(count) != records.size())
-        return QStringLiteral("%1: count %2 but %3 records")
-            .arg(name)
-            .arg(count)
-            .arg(records.size());
-    if (size_t(count) < copies.size())
-        return QStringLiteral("%1: count fell from %2 to %3")
-            .arg(name)
-            .arg(copies.size())
-            .arg(count);
-    for (size_t i = 0; i < copies.size(); ++i)
-        if (records[i] != copies[i])
-            return QStringLiteral("%1: record %2 (Id %3) changed after its add")
-                .arg(name)
-                .arg(i)
-                .arg(copies[i].Id);
-    copies.insert(copies.end(), records.begin() + qsizetype(copies.size()), records.end());
-    return {};
-}
-
-template <class R>
-const R* findById(const std::vector<R>& records, int id) {
-    for (const R& r : records)
-        if (r.Id == id) return &r;
-    return nullptr;
-}
-
-QString rowText(const platform::ReportList* list, int pos) {
-    QStringList cells{list->caption(pos)};
-    for (int i = 0; i < list->subItemCount(pos); ++i) cells << list->subItem(pos, i);
+QString rowText(const QStringList& cells) {
     return cells.join(u'|');
 }
 
-QString checkRows() {
-    const StoryState& s = story();
-    const QString num = QStringLiteral("%1");
-    // Chapter rows: a record's five cells, or the two placeholders.
-    for (int p = 0; p < MainForm->ListView2->rowCount(); ++p) {
-        const auto* l = MainForm->ListView2;
-        const int n = l->subItemCount(p);
-        bool ok = false;
-        if (n == 2) {
-            ok = l->subItem(p, 0) == u"Subitem1" && l->subItem(p, 1) == u"Subitem2";
-        } else if (n == 5) {
-            bool isNum = false;
-            const int id = l->subItem(p, 4).toInt(&isNum);
-            const TChapter* c = isNum ? findById(s.Chapters, id) : nullptr;
-            ok = c && l->subItem(p, 0) == num.arg(c->Scenes) &&
-                 l->subItem(p, 1) == num.arg(c->Words) && l->subItem(p, 2) == num.arg(c->Total) &&
-                 l->subItem(p, 3) == c->ShortDesc;
-        }
-        if (!ok)
-            return QStringLiteral("chapter row %1 has a bad shape: %2").arg(p).arg(rowText(l, p));
+QList<QStringList> listRows(const platform::ReportList* list) {
+    QList<QStringList> rows;
+    for (int pos = 0; pos < list->rowCount(); ++pos) {
+        const platform::ReportList::Row row = list->row(pos);
+        rows << QStringList{row.caption} + row.subItems;
     }
-    // Scene rows: a record's seven cells, or the two placeholders.
-    for (int p = 0; p < MainForm->ListView1->rowCount(); ++p) {
-        const auto* l = MainForm->ListView1;
-        const int n = l->subItemCount(p);
-        bool ok = false;
-        if (n == 2) {
-            ok = l->subItem(p, 0) == u"Subitem1" && l->subItem(p, 1) == u"Subitem2";
-        } else if (n == 7) {
-            bool isNum = false;
-            const int id = l->subItem(p, 4).toInt(&isNum);
-            const TScene* c = isNum ? findById(s.Scenes, id) : nullptr;
-            ok = c && l->subItem(p, 0) == c->ShortDesc && l->subItem(p, 1) == num.arg(c->Words) &&
-                 l->subItem(p, 2) == num.arg(c->Total) && l->subItem(p, 3) == u"Outline" &&
-                 l->subItem(p, 5) == c->FileName && l->subItem(p, 6) == num.arg(c->ChapterId);
-        }
-        if (!ok)
-            return QStringLiteral("scene row %1 has a bad shape: %2").arg(p).arg(rowText(l, p));
+    return rows;
+}
+
+QList<QStringList> storyRows(const model::ListRef& list) {
+    QList<QStringList> rows;
+    for (const model::Row& row : MainForm->story().rows(list))
+        rows << QStringList{row.caption} + row.subItems;
+    return rows;
+}
+
+// The first difference between what a list shows and what it should show.
+QString compareRows(const char* name, QList<QStringList> shown, QList<QStringList> expected,
+                    bool anyOrder) {
+    if (anyOrder) {
+        std::sort(shown.begin(), shown.end());
+        std::sort(expected.begin(), expected.end());
     }
-    // Bible rows: long name, short description and the identifier of a record of the kind.
-    const auto bible = [&](const platform::ReportList* l, const char* name, auto& records,
-                           auto longName) -> QString {
-        for (int p = 0; p < l->rowCount(); ++p) {
-            bool ok = false;
-            if (l->subItemCount(p) == 3) {
-                bool isNum = false;
-                const int id = l->subItem(p, 2).toInt(&isNum);
-                const auto* r = isNum ? findById(records, id) : nullptr;
-                ok = r && l->caption(p) == r->ShortName && l->subItem(p, 0) == longName(*r) &&
-                     l->subItem(p, 1) == r->ShortDesc;
-            }
-            if (!ok)
-                return QStringLiteral("%1 row %2 has a bad shape: %3")
-                    .arg(name)
-                    .arg(p)
-                    .arg(rowText(l, p));
-        }
-        return {};
-    };
-    const auto full = [](const TCharacter& c) { return c.FullName; };
-    const auto longName = [](const TLocation& c) { return c.LongName; };
-    for (const QString& e : {bible(MainForm->ListView3, "character", s.Characters, full),
-                             bible(MainForm->ListView4, "location", s.Locations, longName),
-                             bible(MainForm->ListView5, "item", s.Items, longName)})
-        if (!e.isEmpty()) return e;
+    if (shown.size() != expected.size())
+        return QStringLiteral("%1 list: %2 rows, the story has %3")
+            .arg(name)
+            .arg(shown.size())
+            .arg(expected.size());
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (shown[i] != expected[i])
+            return QStringLiteral("%1 list row %2: shows %3, the story has %4")
+                .arg(name)
+                .arg(i)
+                .arg(rowText(shown[i]), rowText(expected[i]));
     return {};
 }
 
-QString checkInvariants(Snapshot& snap) {
-    const StoryState& s = story();
-    const int sum =
-        s.ChapterCount + s.SceneCount + s.CharacterCount + s.LocationCount + s.ItemCount;
-    if (s.IdCount != sum)
-        return QStringLiteral("IdCount %1 but the five counts sum to %2").arg(s.IdCount).arg(sum);
-    if (size_t(s.IdCount) != s.Ids.size())
-        return QStringLiteral("IdCount %1 but %2 identifiers").arg(s.IdCount).arg(s.Ids.size());
+QString checkInvariants() {
+    const model::Story& story = MainForm->story();
+    // Every record's identifier in range and used once, whatever its kind.
     std::set<int> seen;
-    for (int id : s.Ids) {
-        if (id < 0 || id >= IdMax) return QStringLiteral("identifier %1 out of range").arg(id);
-        if (!seen.insert(id).second) return QStringLiteral("identifier %1 issued twice").arg(id);
+    int records = 0;
+    QString failure;
+    const auto own = [&](int id, const char* kind) {
+        ++records;
+        if (failure.isEmpty() && (id < 0 || id >= IdMax || !seen.insert(id).second))
+            failure =
+                QStringLiteral("%1 identifier %2 out of range or used twice").arg(kind).arg(id);
+    };
+    for (const model::ChapterEntry& entry : story.chapters()) {
+        own(entry.chapter.Id, "chapter");
+        if (entry.chapter.Scenes != int(entry.scenes.size()))
+            return QStringLiteral("chapter %1 counts %2 scenes but holds %3")
+                .arg(entry.chapter.Id)
+                .arg(entry.chapter.Scenes)
+                .arg(entry.scenes.size());
+        for (const TScene& scene : entry.scenes) {
+            own(scene.Id, "scene");
+            if (scene.ChapterId != entry.chapter.Id)
+                return QStringLiteral("scene %1 names chapter %2 but stands in %3")
+                    .arg(scene.Id)
+                    .arg(scene.ChapterId)
+                    .arg(entry.chapter.Id);
+        }
     }
-    for (const QString& e :
-         {checkKind("chapter", s.Chapters, s.ChapterCount, snap.chapters),
-          checkKind("scene", s.Scenes, s.SceneCount, snap.scenes),
-          checkKind("character", s.Characters, s.CharacterCount, snap.characters),
-          checkKind("location", s.Locations, s.LocationCount, snap.locations),
-          checkKind("item", s.Items, s.ItemCount, snap.items)})
+    for (const auto& r : story.characters()) own(r.Id, "character");
+    for (const auto& r : story.locations()) own(r.Id, "location");
+    for (const auto& r : story.items()) own(r.Id, "item");
+    if (!failure.isEmpty()) return failure;
+    if (story.freeIds() != IdMax - records)
+        return QStringLiteral("%1 records but %2 identifiers free")
+            .arg(records)
+            .arg(story.freeIds());
+
+    const int shown = MainForm->shownChapterId();
+    if (shown != -1 && !story.findChapter(shown))
+        return QStringLiteral("the scene list shows chapter %1, which is gone").arg(shown);
+    for (const QString& e : {compareRows("chapter", listRows(MainForm->ListView2),
+                                         storyRows(model::ListRef::chapters()), false),
+                             compareRows("scene", listRows(MainForm->ListView1),
+                                         storyRows(model::ListRef::scenes(shown)), false),
+                             compareRows("character", listRows(MainForm->ListView3),
+                                         storyRows(model::ListRef::characters()), true),
+                             compareRows("location", listRows(MainForm->ListView4),
+                                         storyRows(model::ListRef::locations()), true),
+                             compareRows("item", listRows(MainForm->ListView5),
+                                         storyRows(model::ListRef::items()), false)})
         if (!e.isEmpty()) return e;
-    // Every record holds an identifier of the pool, and no two records share one.
-    std::set<int> owned;
-    const auto own = [&](int id) { return seen.count(id) == 1 && owned.insert(id).second; };
-    for (const auto& r : s.Chapters)
-        if (!own(r.Id)) return QStringLiteral("chapter Id %1 not unique or not issued").arg(r.Id);
-    for (const auto& r : s.Scenes)
-        if (!own(r.Id)) return QStringLiteral("scene Id %1 not unique or not issued").arg(r.Id);
-    for (const auto& r : s.Characters)
-        if (!own(r.Id)) return QStringLiteral("character Id %1 not unique or not issued").arg(r.Id);
-    for (const auto& r : s.Locations)
-        if (!own(r.Id)) return QStringLiteral("location Id %1 not unique or not issued").arg(r.Id);
-    for (const auto& r : s.Items)
-        if (!own(r.Id)) return QStringLiteral("item Id %1 not unique or not issued").arg(r.Id);
-    return checkRows();
+    return {};
 }
 
 }  // namespace
@@ -254,34 +202,121 @@ void TestRandomCommands::randomCommands() {
         {"AddItem", [&] { trigger("AddItem2"); }},
         {"AddChapters", [&] { trigger("AddMultipleChapters2"); }},
         {"AddScenes", [&] { trigger("AddMultipleScenes1"); }},
-        {"DeleteChapter", [&] { selectRandom(MainForm->ListView2); trigger("DeleteChapters2"); }},
-        {"DeleteScene", [&] { selectRandom(MainForm->ListView1); trigger("DeleteScenes3"); }},
-        {"DeleteCharacter", [&] { selectRandom(MainForm->ListView3); trigger("DeleteCharacter2"); }},
-        {"DeleteLocation", [&] { selectRandom(MainForm->ListView4); trigger("DeleteLocations1"); }},
-        {"DeleteItem", [&] { selectRandom(MainForm->ListView5); trigger("DeleteItems1"); }},
+        {"DeleteChapter",
+         [&] {
+             selectRandom(MainForm->ListView2);
+             trigger("DeleteChapters2");
+         }},
+        {"DeleteScene",
+         [&] {
+             selectRandom(MainForm->ListView1);
+             trigger("DeleteScenes3");
+         }},
+        {"DeleteCharacter",
+         [&] {
+             selectRandom(MainForm->ListView3);
+             trigger("DeleteCharacter2");
+         }},
+        {"DeleteLocation",
+         [&] {
+             selectRandom(MainForm->ListView4);
+             trigger("DeleteLocations1");
+         }},
+        {"DeleteItem",
+         [&] {
+             selectRandom(MainForm->ListView5);
+             trigger("DeleteItems1");
+         }},
         {"RenumberChapters", [&] { trigger("RenumberChapters2"); }},
         {"RenumberScenes", [&] { trigger("RenumberScenes2"); }},
-        {"SelectChapters", [&] { selectRandom(MainForm->ListView2); MainForm->ListView2SelectItem(); }},
-        {"DragChapters", [&] {
+        {"SelectChapters",
+         [&] {
+             selectRandom(MainForm->ListView2);
+             MainForm->ListView2SelectItem();
+         }},
+        {"Rename",
+         [&] {
+             // F2, typing and Enter or Esc in the list, or the handler called
+             // directly with a name that may be empty.
+             const bool chapters = pick(0, 1) == 1;
+             platform::ReportList* l = chapters ? MainForm->ListView2 : MainForm->ListView1;
+             if (l->rowCount() == 0) return;
+             const int row = pick(0, l->rowCount() - 1);
+             const QString name = pick(0, 4) ? randomText(pick(1, 8)) : QString();
+             if (pick(0, 1)) {
+                 chapters ? MainForm->RenameChapter(row, name) : MainForm->RenameScene(row, name);
+                 return;
+             }
+             l->setFocus();
+             l->setCurrentItem(l->topLevelItem(row));
+             QTest::keyClick(l, Qt::Key_F2);
+             for (QLineEdit* editor : l->viewport()->findChildren<QLineEdit*>()) {
+                 if (!editor->isVisible()) continue;
+                 editor->selectAll();
+                 QTest::keyClicks(editor, name);
+                 QTest::keyClick(editor, pick(0, 3) ? Qt::Key_Return : Qt::Key_Escape);
+                 break;
+             }
+             QCoreApplication::processEvents();  // the rename runs once the editor has closed
+         }},
+        {"ManageChapters",
+         [&] {
+             pick(0, 1) ? trigger("ViewEditChapters1")
+                        : MainForm->button(QStringLiteral("ToolButton11"))->click();
+         }},
+        {"ManageScenes", [&] { pick(0, 1) ? trigger("ManageScenes1") : MainForm->ManageScenes(); }},
+        {"OutlineUndo",
+         [&] {
+             switch (pick(0, 2)) {
+                 case 0:
+                     trigger(pick(0, 1) ? "OutlineUndo1" : "OutlineUndo2");
+                     break;
+                 case 1:
+                     MainForm->OutlineUndo();
+                     break;
+                 default:
+                     MainForm->ListView2->setFocus();
+                     QTest::keyClick(MainForm->ListView2, Qt::Key_Z, Qt::ControlModifier);
+             }
+         }},
+        {"OutlineRedo",
+         [&] {
+             switch (pick(0, 2)) {
+                 case 0:
+                     trigger(pick(0, 1) ? "OutlineRedo1" : "OutlineRedo2");
+                     break;
+                 case 1:
+                     MainForm->OutlineRedo();
+                     break;
+                 default:
+                     MainForm->ListView1->setFocus();
+                     QTest::keyClick(MainForm->ListView1, Qt::Key_Y, Qt::ControlModifier);
+             }
+         }},
+        {"DragChapters",
+         [&] {
              auto* l = MainForm->ListView2;
              selectRandom(l);
              QObject* source = pick(0, 4) ? static_cast<QObject*>(l) : MainForm->ListView1;
              const QPoint at = dropPoint(l);
              if (MainForm->ListView2DragOver(source, at)) MainForm->ListView2DragDrop(source, at);
          }},
-        {"DragScenes", [&] {
+        {"DragScenes",
+         [&] {
              auto* l = MainForm->ListView1;
              selectRandom(l);
              QObject* source = pick(0, 4) ? static_cast<QObject*>(l) : MainForm->ListView2;
              const QPoint at = dropPoint(l);
              if (MainForm->ListView1DragOver(source, at)) MainForm->ListView1DragDrop(source, at);
          }},
-        {"EditorType", [&] {
+        {"EditorType",
+         [&] {
              MainForm->RichEdit1->setFocus();
              QTest::keyClicks(MainForm->RichEdit1, randomText(pick(1, 12)));
              if (pick(0, 2) == 0) QTest::keyClick(MainForm->RichEdit1, Qt::Key_Return);
          }},
-        {"EditorCommand", [&] {
+        {"EditorCommand",
+         [&] {
              QTextEdit* e = MainForm->RichEdit1;
              QTextCursor c(e->document());
              const int end = e->document()->characterCount() - 1;
@@ -292,8 +327,8 @@ void TestRandomCommands::randomCommands() {
                                                "ToolButton50", "ToolButton52", "ToolButton34",
                                                "ToolButton36", "ToolButton37"};
              static void (TMainForm::*const direct[])() = {
-                 &TMainForm::Italic,    &TMainForm::Underline, &TMainForm::StrikeOut,
-                 &TMainForm::AlignLeft, &TMainForm::Centre,    &TMainForm::AlignRight,
+                 &TMainForm::Italic,     &TMainForm::Underline, &TMainForm::StrikeOut,
+                 &TMainForm::AlignLeft,  &TMainForm::Centre,    &TMainForm::AlignRight,
                  &TMainForm::NormalText, &TMainForm::Copy};
              if (pick(0, 1))
                  MainForm->button(QString::fromLatin1(ops[pick(0, 7)]))->click();
@@ -302,7 +337,8 @@ void TestRandomCommands::randomCommands() {
          }},
         {"Undo", [&] { pick(0, 1) ? trigger("Undo1") : MainForm->SceneUndo(); }},
         {"Redo", [&] { pick(0, 1) ? trigger("Redo1") : MainForm->SceneRedo(); }},
-        {"Conversions", [&] {
+        {"Conversions",
+         [&] {
              platform::SpinEdit* spin = pick(0, 1) ? MainForm->SpinEdit2 : MainForm->SpinEdit3;
              spin->clear();
              QTest::keyClicks(spin, randomText(pick(0, 9)));
@@ -313,8 +349,7 @@ void TestRandomCommands::randomCommands() {
     };
     // clang-format on
 
-    Snapshot snap;
-    QString failure = checkInvariants(snap);
+    QString failure = checkInvariants();
     QVERIFY2(failure.isEmpty(),
              qPrintable(QStringLiteral("seed %1 at start: %2").arg(seed).arg(failure)));
     std::vector<int> counts(commands.size(), 0);
@@ -331,10 +366,12 @@ void TestRandomCommands::randomCommands() {
                 commands[which].run();
             } catch (const platform::Error&) {
                 ++errors;
+            } catch (const model::StoryError&) {
+                ++errors;
             }
         }
         ++counts[which];
-        failure = checkInvariants(snap);
+        failure = checkInvariants();
         QVERIFY2(failure.isEmpty(),
                  qPrintable(QStringLiteral("seed %1 (set QUILLARY_RANDOM_SEED to replay), step %2, "
                                            "after %3: %4")
@@ -345,13 +382,15 @@ void TestRandomCommands::randomCommands() {
     QStringList summary;
     for (size_t i = 0; i < commands.size(); ++i)
         summary << QStringLiteral("%1 %2").arg(QLatin1String(commands[i].name)).arg(counts[i]);
-    const StoryState& s = story();
+    const model::Story& s = MainForm->story();
+    int scenes = 0;
+    for (const model::ChapterEntry& entry : s.chapters()) scenes += int(entry.scenes.size());
     qInfo(
         "seed %u, %d commands (%d stopped by a reported error): %s; records: %d chapters, %d "
-        "scenes, %d characters, "
-        "%d locations, %d items",
-        seed, steps, errors, qPrintable(summary.join(QStringLiteral(", "))), s.ChapterCount,
-        s.SceneCount, s.CharacterCount, s.LocationCount, s.ItemCount);
+        "scenes, %d characters, %d locations, %d items",
+        seed, steps, errors, qPrintable(summary.join(QStringLiteral(", "))),
+        int(s.chapters().size()), scenes, int(s.characters().size()), int(s.locations().size()),
+        int(s.items().size()));
 }
 
 QTEST_MAIN(TestRandomCommands)

@@ -4,8 +4,8 @@
 
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "model/story.h"
 #include "platform/reportlist.h"
-#include "story/records.h"
 #include "tests/support/testsupport.h"
 
 // Dragging rows with the mouse, end to end: press on a row, move past the
@@ -76,11 +76,11 @@ private Q_SLOTS:
         QTest::newRow("last chapter onto the first")
             << true << Qt::KeyboardModifiers{} << true
             << QStringList{"Chapter 3", "Chapter 1", "Chapter 2"} << sc << "";
-        QTest::newRow("last scene onto the first")
-            << false << Qt::KeyboardModifiers{} << false << ch
-            << QStringList{"Scene 2", "Scene 1"} << "";
-        QTest::newRow("scene onto the chapter list")
-            << false << Qt::KeyboardModifiers{} << true << ch << sc << "Senter != Source";
+        QTest::newRow("last scene onto the first") << false << Qt::KeyboardModifiers{} << false
+                                                   << ch << QStringList{"Scene 2", "Scene 1"} << "";
+        // The scene goes to the end of the chapter it is dropped on.
+        QTest::newRow("scene onto a chapter row")
+            << false << Qt::KeyboardModifiers{} << true << ch << QStringList{"Scene 1"} << "";
         QTest::newRow("chapter onto the scene list")
             << true << Qt::KeyboardModifiers{} << false << ch << sc << "";
         QTest::newRow("Shift held starts no drag")
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(MainForm->ListView1->rowCount(), 2);
         ReportList* from = fromChapters ? MainForm->ListView2 : MainForm->ListView1;
         ReportList* to = toChapters ? MainForm->ListView2 : MainForm->ListView1;
-        const int idCount = story().IdCount;
+        const model::StoryData before = MainForm->story().data();
 
         testsupport::BoxAnswer box(QMessageBox::Ok);
         dragRow(from, from->rowCount() - 1, modifiers, to, rowPoint(to, 0));
@@ -116,7 +116,18 @@ private Q_SLOTS:
         QCOMPARE(captions(MainForm->ListView1), scenes);
         QCOMPARE(box.count(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) QCOMPARE(box.first().text, message);
-        QCOMPARE(story().IdCount, idCount);
+        // The story changed exactly as the lists show.
+        const model::StoryData& after = MainForm->story().data();
+        const bool unchanged = chapters == QStringList{"Chapter 1", "Chapter 2", "Chapter 3"} &&
+                               scenes == QStringList{"Scene 1", "Scene 2"};
+        QCOMPARE(after == before, unchanged);
+        QStringList shownChapters;
+        for (const model::ChapterEntry& entry : after.chapters) shownChapters << entry.chapter.Name;
+        QCOMPARE(shownChapters, chapters);
+        QStringList shownScenes;
+        for (const TScene& scene : MainForm->story().scenesOf(MainForm->shownChapterId()))
+            shownScenes << scene.Name;
+        QCOMPARE(shownScenes, scenes);
     }
 };
 

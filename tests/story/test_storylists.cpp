@@ -5,15 +5,11 @@
 
 #include "dialogs/addchaptersform.h"
 #include "dialogs/addscenesform.h"
-#include "main/forms.h"
-#include "main/mainform.h"
-#include "platform/reportlist.h"
 #include "platform/spinedit.h"
-#include "story/records.h"
+#include "tests/story/storywindow.h"
 #include "tests/support/testsupport.h"
 
-using platform::ReportList;
-using Rows = QList<QStringList>;  // caption followed by the sub-items
+using namespace storywindow;
 
 namespace {
 
@@ -37,77 +33,29 @@ ListUnderTest listOf(Kind kind) {
             "RenumberScenes2",   "DeleteScenes3", AddScenesForm, AddScenesForm->SpinEdit1};
 }
 
-void trigger(const QString& name) {
-    QAction* action = MainForm->action(name);
-    QVERIFY2(action, qPrintable(name));
-    action->trigger();
+QStringList chapterCells(const TChapter& c) {
+    return {
+        c.Name,      QString::number(c.Scenes), QString::number(c.Words), QString::number(c.Total),
+        c.ShortDesc, QString::number(c.Id)};
 }
 
-QStringList cells(const ReportList* list, int pos) {
-    const ReportList::Row row = list->row(pos);
-    return QStringList{row.caption} + row.subItems;
-}
-Rows rows(const ReportList* list) {
-    Rows all;
-    for (int pos = 0; pos < list->rowCount(); ++pos) all << cells(list, pos);
-    return all;
-}
-QStringList captions(const ReportList* list) {
-    QStringList all;
-    for (int pos = 0; pos < list->rowCount(); ++pos) all << list->caption(pos);
-    return all;
+QStringList sceneCells(const TScene& s, const QString& status) {
+    return {s.Name,
+            s.ShortDesc,
+            QString::number(s.Words),
+            QString::number(s.Total),
+            status,
+            QString::number(s.Id),
+            s.FileName,
+            QString::number(s.ChapterId)};
 }
 
-// A point on a row, in its caption cell: a row's rectangle spans all columns
-// and its centre can lie beyond the visible part of the list.
-QPoint rowPoint(ReportList* list, int pos) {
-    const QRect rect = list->visualItemRect(list->topLevelItem(pos));
-    return {rect.left() + list->columnWidth(0) / 2, rect.center().y()};
-}
-
-// Selects with real clicks on the viewport: the first row alone, the rest
-// added with Ctrl, as the author would.
-void clickSelect(ReportList* list, const QList<int>& positions) {
-    if (positions.isEmpty()) {
-        list->clearSelection();
-        return;
-    }
-    for (int i = 0; i < positions.size(); ++i)
-        QTest::mouseClick(list->viewport(), Qt::LeftButton,
-                          i == 0 ? Qt::KeyboardModifiers{} : Qt::ControlModifier,
-                          rowPoint(list, positions[i]));
-}
-
-Rows sceneRowsOf(int chapterId) {
-    Rows expected;
-    for (const TScene& s : story().Scenes)
-        if (s.ChapterId == chapterId)
-            expected << QStringList{s.Name,
-                                    s.ShortDesc,
-                                    QString::number(s.Words),
-                                    QString::number(s.Total),
-                                    "Outline",
-                                    QString::number(s.Id),
-                                    s.FileName,
-                                    QString::number(chapterId)};
-    return expected;
-}
-
-// Everything a row-only operation must leave alone.
-struct Records {
-    int chapterCount, sceneCount, idCount;
-    std::vector<int> ids;
-    QStringList chapters, scenes;
-    bool operator==(const Records&) const = default;
-};
-Records records() {
-    const StoryState& s = story();
-    Records r{s.ChapterCount, s.SceneCount, s.IdCount, s.Ids, {}, {}};
-    for (const TChapter& c : s.Chapters)
-        r.chapters << QStringLiteral("%1/%2").arg(c.Id).arg(c.Name);
-    for (const TScene& c : s.Scenes)
-        r.scenes << QStringLiteral("%1/%2/%3").arg(c.Id).arg(c.ChapterId).arg(c.Name);
-    return r;
+// Answers a multiple-add dialog with 3 and its close box.
+void askThree(QWidget* dialog) {
+    auto* add = qobject_cast<TMultipleAddForm*>(dialog);
+    QVERIFY(add);
+    add->SpinEdit1->setValue(3);
+    dialog->close();
 }
 
 }  // namespace
@@ -115,7 +63,9 @@ Records records() {
 class TestStoryLists : public testsupport::ShownWindowsTest {
     Q_OBJECT
 
-    // Two chapters; the first has scenes 1 and 2, the second scene 3; the
+    std::optional<testsupport::FreshWindows> windows_;
+
+    // Two chapters; the first has scenes 2 and 3, the second scene 1; the
     // first is selected alone, so the scene list shows its two scenes.
     void twoChaptersWithScenes() {
         trigger("AddChapter2");
@@ -126,7 +76,8 @@ class TestStoryLists : public testsupport::ShownWindowsTest {
         trigger("AddScene2");
         trigger("AddScene2");
     }
-    // n rows in the list under test, each made by its single add.
+    // n rows in the list under test, each made by its single add; for the
+    // scene list, its one chapter is selected.
     void addRecords(const ListUnderTest& t, int n) {
         if (t.list == MainForm->ListView1) {
             trigger("AddChapter2");
@@ -138,41 +89,40 @@ class TestStoryLists : public testsupport::ShownWindowsTest {
 private Q_SLOTS:
     void rowCellsOfEveryKind() {
         twoChaptersWithScenes();
-        const StoryState& s = story();
-        QCOMPARE(s.ChapterCount, 2);
-        QCOMPARE(s.SceneCount, 3);
-        QCOMPARE(s.IdCount, 5);
-
-        const TChapter& a = s.Chapters[0];
-        const TChapter& b = s.Chapters[1];
+        const std::vector<model::ChapterEntry>& chapters = story().chapters();
+        QCOMPARE(chapters.size(), size_t(2));
+        const TChapter& a = chapters[0].chapter;
+        const TChapter& b = chapters[1].chapter;
+        // The Scenes cell counts the chapter's scenes.
         QCOMPARE(rows(MainForm->ListView2),
-                 (Rows{{"Chapter 1", "0", "0", "0", "ShortDesc", QString::number(a.Id)},
-                       {"Chapter 2", "0", "0", "0", "ShortDesc", QString::number(b.Id)}}));
+                 (Rows{{"Chapter 1", "2", "0", "0", "ShortDesc", QString::number(a.Id)},
+                       {"Chapter 2", "1", "0", "0", "ShortDesc", QString::number(b.Id)}}));
 
         // Scene numbers run on across chapters: the first chapter's scenes
         // are the second and third added.
-        const TScene& first = s.Scenes[1];
+        const TScene& first = chapters[0].scenes[0];
         QCOMPARE(first.ChapterId, a.Id);
         QCOMPARE(first.FileName, QStringLiteral("scene%1.rtf").arg(first.Id));
-        QCOMPARE(s.Scenes[0].ChapterId, b.Id);
-        QCOMPARE(
-            rows(MainForm->ListView1),
-            (Rows{{"Scene 2", "ShortDesc", "0", "0", "Outline", QString::number(first.Id),
-                   first.FileName, QString::number(a.Id)},
-                  {"Scene 3", "ShortDesc", "0", "0", "Outline", QString::number(s.Scenes[2].Id),
-                   s.Scenes[2].FileName, QString::number(a.Id)}}));
+        QCOMPARE(chapters[1].scenes[0].Name, QStringLiteral("Scene 1"));
+        QCOMPARE(rows(MainForm->ListView1), (Rows{sceneCells(first, "Outline"),
+                                                  sceneCells(chapters[0].scenes[1], "Outline")}));
+        QCOMPARE(rows(MainForm->ListView1)[1][0], QStringLiteral("Scene 3"));
 
-        // Rows of the multiple add have two sub-items and nothing behind them.
+        // Rows of the multiple add are records like any other.
         for (Kind kind : {Kind::Chapters, Kind::Scenes}) {
             const ListUnderTest t = listOf(kind);
             testsupport::DialogAnswer answer([](QWidget* dialog) { dialog->close(); });
             trigger(t.addMany);
             QVERIFY(answer.seen());
             const int last = t.list->rowCount() - 1;
-            QCOMPARE(cells(t.list, last), (QStringList{t.word + " 1", "Subitem1", "Subitem2"}));
-            QCOMPARE(t.list->subItemCount(last), 2);
+            const QStringList expected =
+                kind == Kind::Chapters
+                    ? chapterCells(story().chapters().back().chapter)
+                    : sceneCells(story().chapters().front().scenes.back(), "Outline");
+            QCOMPARE(cells(t.list, last), expected);
+            QCOMPARE(cells(t.list, last)[0], kind == Kind::Chapters ? "Chapter 3" : "Scene 4");
         }
-        QCOMPARE(s.IdCount, 5);
+        QVERIFY(outlineShown());
     }
 
     void numberingAfterDeletions_data() {
@@ -189,13 +139,14 @@ private Q_SLOTS:
         trigger(t.remove);
         QCOMPARE(yes.count(), 1);
 
-        trigger(t.add);  // named after the count, not the position
+        trigger(t.add);  // named after the records ever added, not the position
         QCOMPARE(captions(t.list), (QStringList{t.word + " 1", t.word + " 3", t.word + " 4"}));
-        const Records before = records();
-        trigger(t.renumber);
+        trigger(t.renumber);  // renames the records themselves
         QCOMPARE(captions(t.list), (QStringList{t.word + " 1", t.word + " 2", t.word + " 3"}));
-        QVERIFY(records() == before);
-        QCOMPARE(t.list->subItemCount(2), kind == Kind::Chapters ? 5 : 7);
+        QVERIFY(outlineShown());
+        // The next name still counts every record ever added.
+        trigger(t.add);
+        QCOMPARE(t.list->caption(3), t.word + " 5");
     }
 
     void multipleAdd_data() {
@@ -206,11 +157,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("added");
         for (Kind kind : {Kind::Chapters, Kind::Scenes}) {
             const char* k = kind == Kind::Chapters ? "chapters: " : "scenes: ";
-            QTest::addRow("%sCancel after typing 5", k) << kind << "5" << "Button2" << 0;
-            QTest::addRow("%sOK with 5", k) << kind << "5" << "Button1" << 5;
-            QTest::addRow("%sclose box with 5", k) << kind << "5" << "close" << 5;
-            QTest::addRow("%sOK with 0", k) << kind << "0" << "Button1" << 0;
-            QTest::addRow("%s250 clamped to 100 on OK", k) << kind << "250" << "Button1" << 100;
+            QTest::addRow("%sCancel after typing 5", k) << kind << "5"
+                                                        << "Button2" << 0;
+            QTest::addRow("%sOK with 5", k) << kind << "5"
+                                            << "Button1" << 5;
+            QTest::addRow("%sclose box with 5", k) << kind << "5"
+                                                   << "close" << 5;
+            QTest::addRow("%sOK with 0", k) << kind << "0"
+                                            << "Button1" << 0;
+            QTest::addRow("%s250 clamped to 100 on OK", k) << kind << "250"
+                                                           << "Button1" << 100;
+            QTest::addRow("%s250 clamped to 100 by the close box", k) << kind << "250"
+                                                                      << "close" << 100;
         }
         // clang-format on
     }
@@ -222,7 +180,7 @@ private Q_SLOTS:
         const ListUnderTest t = listOf(kind);
         addRecords(t, 2);
         const Rows existing = rows(t.list);
-        const Records before = records();
+        const model::NameCounters counters = story().counters();
         t.count->setValue(0);  // as a previous Cancel leaves it
 
         int shown = -1;
@@ -246,13 +204,19 @@ private Q_SLOTS:
         QVERIFY2(pressed, qPrintable(close + " not found"));
         QCOMPARE(shown, 1);
 
+        // n records, named and numbered as n single adds would make them.
         QCOMPARE(t.list->rowCount(), existing.size() + added);
         QCOMPARE(rows(t.list).mid(0, existing.size()), existing);
+        const int before = kind == Kind::Chapters ? counters.ChapterCount : counters.SceneCount;
         for (int i = 1; i <= added; ++i)
-            QCOMPARE(
-                cells(t.list, existing.size() + i - 1),
-                (QStringList{QStringLiteral("%1 %2").arg(t.word).arg(i), "Subitem1", "Subitem2"}));
-        QVERIFY(records() == before);
+            QCOMPARE(t.list->caption(existing.size() + i - 1),
+                     QStringLiteral("%1 %2").arg(t.word).arg(before + i));
+        QVERIFY(outlineShown());
+        // One step: one undo takes the whole batch back.
+        if (added > 0) {
+            trigger(kind == Kind::Chapters ? "OutlineUndo1" : "OutlineUndo2");
+            QCOMPARE(rows(t.list), existing);
+        }
     }
 
     void remove_data() {
@@ -267,10 +231,12 @@ private Q_SLOTS:
             const char* k = ch ? "chapters: " : "scenes: ";
             QTest::addRow("%snone selected", k)
                 << kind << QList<int>{} << QMessageBox::Ok
-                << QStringLiteral("Error: There are no %1 selected.").arg(ch ? "chapters" : "scenes")
+                << QStringLiteral("Error: There are no %1 selected.")
+                       .arg(ch ? "chapters" : "scenes")
                 << QList{0, 1, 2, 3, 4};
-            const QString question = QStringLiteral("Warning: Are you want to delete the selected %1?")
-                                         .arg(ch ? "chapter(s)" : "scene(s)");
+            const QString question =
+                QStringLiteral("Warning: Are you want to delete the selected %1?")
+                    .arg(ch ? "chapter(s)" : "scene(s)");
             QTest::addRow("%sanswered No", k)
                 << kind << QList{1, 3} << QMessageBox::No << question << QList{0, 1, 2, 3, 4};
             QTest::addRow("%stwo non-adjacent rows", k)
@@ -287,9 +253,8 @@ private Q_SLOTS:
         const ListUnderTest t = listOf(kind);
         addRecords(t, 5);
         const Rows all = rows(t.list);
-        const Rows scenes = rows(MainForm->ListView1);
         clickSelect(t.list, selected);
-        const Records before = records();
+        const model::StoryData before = story().data();
 
         testsupport::BoxAnswer boxes(answer);
         trigger(t.remove);
@@ -299,8 +264,8 @@ private Q_SLOTS:
         Rows expected;
         for (int pos : left) expected << all[pos];
         QCOMPARE(rows(t.list), expected);
-        QVERIFY(records() == before);
-        if (kind == Kind::Chapters) QCOMPARE(rows(MainForm->ListView1), scenes);
+        QVERIFY(outlineShown());
+        QCOMPARE(story().data() == before, left.size() == 5);
     }
 
     // Drops reached through the list's handlers with a point in the list.
@@ -312,10 +277,14 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("order");
         for (Kind kind : {Kind::Chapters, Kind::Scenes}) {
             const char* k = kind == Kind::Chapters ? "chapters: " : "scenes: ";
-            QTest::addRow("%slast row onto the first", k) << kind << QList{4} << 0 << QList{4, 0, 1, 2, 3};
-            QTest::addRow("%srows 2 and 4 onto row 1", k) << kind << QList{1, 3} << 0 << QList{1, 3, 0, 2, 4};
-            QTest::addRow("%sa row onto itself", k) << kind << QList{2} << 2 << QList{0, 1, 2, 3, 4};
-            QTest::addRow("%stwo rows below the last row", k) << kind << QList{0, 2} << -1 << QList{1, 3, 4, 0, 2};
+            QTest::addRow("%slast row onto the first", k)
+                << kind << QList{4} << 0 << QList{4, 0, 1, 2, 3};
+            QTest::addRow("%srows 2 and 4 onto row 1", k)
+                << kind << QList{1, 3} << 0 << QList{1, 3, 0, 2, 4};
+            QTest::addRow("%sa row onto itself", k)
+                << kind << QList{2} << 2 << QList{0, 1, 2, 3, 4};
+            QTest::addRow("%stwo rows below the last row", k)
+                << kind << QList{0, 2} << -1 << QList{1, 3, 4, 0, 2};
         }
         // clang-format on
     }
@@ -328,9 +297,7 @@ private Q_SLOTS:
         addRecords(t, 5);
         const Rows all = rows(t.list);
         clickSelect(t.list, selected);
-        const Records before = records();
-        const QPoint point =
-            onto >= 0 ? rowPoint(t.list, onto) : rowPoint(t.list, 4) + QPoint(0, 20);
+        const QPoint point = onto >= 0 ? rowPoint(t.list, onto) : belowRows(t.list);
 
         testsupport::BoxAnswer none(QMessageBox::Ok);
         QVERIFY(kind == Kind::Chapters ? MainForm->ListView2DragOver(t.list, point)
@@ -345,28 +312,39 @@ private Q_SLOTS:
         QCOMPARE(rows(t.list), expected);
         QCOMPARE(t.list->selectedCount(), 0);
         QCOMPARE(none.count(), 0);
-        QVERIFY(records() == before);
+        QVERIFY(outlineShown());  // the records moved with their rows
     }
 
+    // Scene rows dropped on a chapter row move to the end of that chapter;
+    // dropped anywhere else in the chapter list, or chapter rows dropped on
+    // the scene list, nothing happens and nothing is shown.
     void dropFromTheOtherList_data() {
         QTest::addColumn<Kind>("onto");
-        QTest::addColumn<int>("boxes");
-        QTest::newRow("scene rows onto the chapter list") << Kind::Chapters << 1;
-        QTest::newRow("chapter rows onto the scene list") << Kind::Scenes << 0;
+        QTest::addColumn<int>("row");  // -1: below the last row
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("scene rows onto a chapter row") << Kind::Chapters << 1 << true;
+        QTest::newRow("scene rows onto their own chapter") << Kind::Chapters << 0 << true;
+        QTest::newRow("scene rows below the chapter rows") << Kind::Chapters << -1 << false;
+        QTest::newRow("chapter rows onto the scene list") << Kind::Scenes << 0 << false;
     }
     void dropFromTheOtherList() {
         QFETCH(Kind, onto);
-        QFETCH(int, boxes);
+        QFETCH(int, row);
+        QFETCH(bool, moves);
         twoChaptersWithScenes();
-        clickSelect(MainForm->ListView1, {1});
-        const Rows chapters = rows(MainForm->ListView2);
-        const Rows scenes = rows(MainForm->ListView1);
-        const Records before = records();
+        const int a = chapterId(0);
+        const int target = row >= 0 ? chapterId(row) : -1;
+        const TScene moved = story().chapters()[0].scenes[0];
+        if (onto == Kind::Chapters)
+            clickSelect(MainForm->ListView1, {0});
+        else
+            MainForm->ListView2->setRowSelected(1, true);  // both chapters
+        const model::StoryData before = story().data();
 
         testsupport::BoxAnswer answer(QMessageBox::Ok);
-        ReportList* target = listOf(onto).list;
+        ReportList* list = listOf(onto).list;
         ReportList* source = onto == Kind::Chapters ? MainForm->ListView1 : MainForm->ListView2;
-        const QPoint point = rowPoint(target, 0);
+        const QPoint point = row >= 0 ? rowPoint(list, row) : belowRows(list);
         QVERIFY(onto == Kind::Chapters ? MainForm->ListView2DragOver(source, point)
                                        : MainForm->ListView1DragOver(source, point));
         if (onto == Kind::Chapters)
@@ -374,135 +352,143 @@ private Q_SLOTS:
         else
             MainForm->ListView1DragDrop(source, point);
 
-        QCOMPARE(answer.count(), boxes);
-        if (boxes) {
-            QCOMPARE(answer.first().caption, QStringLiteral("Quillary"));
-            QCOMPARE(answer.first().text, QStringLiteral("Senter != Source"));
-            QCOMPARE(answer.first().icon, QMessageBox::NoIcon);
+        QCOMPARE(answer.count(), 0);
+        QVERIFY(outlineShown());
+        if (!moves) {
+            QVERIFY(story().data() == before);
+            return;
         }
-        QCOMPARE(rows(MainForm->ListView2), chapters);
-        QCOMPARE(rows(MainForm->ListView1), scenes);
-        QVERIFY(records() == before);
+        const std::vector<TScene>& scenes = story().scenesOf(target);
+        QCOMPARE(scenes.back().Id, moved.Id);
+        QCOMPARE(scenes.back().ChapterId, target);
+        QCOMPARE(story().findScene(moved.Id)->Name, moved.Name);
+        // The shown chapter lost it, or has it last.
+        QCOMPARE(MainForm->shownChapterId(), a);
+        QCOMPARE(MainForm->ListView1->caption(MainForm->ListView1->rowCount() - 1),
+                 target == a ? moved.Name : QStringLiteral("Scene 3"));
     }
 
+    // Whatever changed the rows, selecting a chapter shows exactly its
+    // scenes, in their current order.
     void sceneListRebuiltOnSelection() {
         twoChaptersWithScenes();
-        const int a = story().Chapters[0].Id;
-        const int b = story().Chapters[1].Id;
-        QCOMPARE(rows(MainForm->ListView1), sceneRowsOf(a));
-
-        // Row-only changes: a multiple add, a deletion, a renumbering, a move.
         testsupport::DialogAnswer many([](QWidget* dialog) { dialog->close(); });
         trigger("AddMultipleScenes1");
         clickSelect(MainForm->ListView1, {0});
-        testsupport::BoxAnswer yes(QMessageBox::Yes);
-        trigger("DeleteScenes3");
+        {
+            testsupport::BoxAnswer yes(QMessageBox::Yes);
+            trigger("DeleteScenes3");
+        }
         trigger("RenumberScenes2");
         clickSelect(MainForm->ListView1, {1});
         MainForm->ListView1DragDrop(MainForm->ListView1, rowPoint(MainForm->ListView1, 0));
         const Rows changed = rows(MainForm->ListView1);
-        QVERIFY(changed != sceneRowsOf(a));
+        QCOMPARE(captions(MainForm->ListView1), (QStringList{"Scene 2", "Scene 1"}));
 
         // Two chapters selected: the list stays as it is.
         clickSelect(MainForm->ListView2, {0, 1});
         QCOMPARE(rows(MainForm->ListView1), changed);
 
         clickSelect(MainForm->ListView2, {1});
-        QCOMPARE(rows(MainForm->ListView1), sceneRowsOf(b));
+        QCOMPARE(captions(MainForm->ListView1), QStringList{"Scene 1"});
         clickSelect(MainForm->ListView2, {0});
-        QCOMPARE(rows(MainForm->ListView1), sceneRowsOf(a));
+        QCOMPARE(rows(MainForm->ListView1), changed);
 
-        // A moved chapter row keeps its ID cell and still lists its scenes.
-        MainForm->ListView2DragDrop(MainForm->ListView2,
-                                    rowPoint(MainForm->ListView2, 1) + QPoint(0, 20));
+        // A moved chapter row still lists its scenes.
+        MainForm->ListView2DragDrop(MainForm->ListView2, belowRows(MainForm->ListView2));
         QCOMPARE(MainForm->ListView2->caption(1), QStringLiteral("Chapter 1"));
-        clickSelect(MainForm->ListView2, {0});
-        QCOMPARE(rows(MainForm->ListView1), sceneRowsOf(b));
         clickSelect(MainForm->ListView2, {1});
-        QCOMPARE(rows(MainForm->ListView1), sceneRowsOf(a));
+        QCOMPARE(rows(MainForm->ListView1), changed);
+        QVERIFY(outlineShown());
     }
 
-    // Adding a scene needs exactly one selected chapter row, and one that
-    // has an ID cell; a refused add changes nothing.
+    // Adding scenes needs exactly one selected chapter row; a refused add
+    // changes nothing. Add Multiple Scenes asks for the count first.
     void addSceneRefused_data() {
-        // clang-format off
+        QTest::addColumn<QString>("command");
         QTest::addColumn<QList<int>>("selected");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QMessageBox::Icon>("icon");
-        const QString one = QStringLiteral("Please select only one chapter to add scenes to.");
-        QTest::newRow("no chapter selected") << QList<int>{} << "Warning" << one << QMessageBox::Warning;
-        QTest::newRow("two chapters selected") << QList{0, 1} << "Warning" << one << QMessageBox::Warning;
-        QTest::newRow("row of the multiple add")
-            << QList{2} << "Quillary" << "List index out of bounds (4)" << QMessageBox::Critical;
-        // clang-format on
+        QTest::newRow("no chapter selected") << "AddScene2" << QList<int>{};
+        QTest::newRow("two chapters selected") << "AddScene2" << QList{0, 1};
+        QTest::newRow("multiple add, no chapter selected") << "AddMultipleScenes1" << QList<int>{};
+        QTest::newRow("multiple add, two chapters selected") << "AddMultipleScenes1" << QList{0, 1};
     }
     void addSceneRefused() {
+        QFETCH(QString, command);
         QFETCH(QList<int>, selected);
-        QFETCH(QString, caption);
-        QFETCH(QString, text);
-        QFETCH(QMessageBox::Icon, icon);
         twoChaptersWithScenes();
-        testsupport::DialogAnswer many([](QWidget* dialog) { dialog->close(); });
-        trigger("AddMultipleChapters2");
-        {
-            // Selecting that row alone fails the same way (shown by its own test).
-            testsupport::BoxAnswer selecting(QMessageBox::Ok);
-            clickSelect(MainForm->ListView2, selected);
-        }
+        clickSelect(MainForm->ListView2, selected);
         const Rows scenes = rows(MainForm->ListView1);
-        const Records before = records();
+        const model::StoryData before = story().data();
 
+        const bool many = command == "AddMultipleScenes1";
+        std::optional<testsupport::DialogAnswer> count;
+        if (many) count.emplace(askThree);
         testsupport::BoxAnswer answer(QMessageBox::Ok);
-        trigger("AddScene2");
-        QCOMPARE(answer.count(), 1);
-        QCOMPARE(answer.first().caption, caption);
-        QCOMPARE(answer.first().text, text);
-        QCOMPARE(answer.first().icon, icon);
-        QCOMPARE(rows(MainForm->ListView1), scenes);
-        QVERIFY(records() == before);
-    }
-
-    void selectingRowWithoutIdCell() {
-        twoChaptersWithScenes();
-        testsupport::DialogAnswer many([](QWidget* dialog) { dialog->close(); });
-        trigger("AddMultipleChapters2");
-        const Rows scenes = rows(MainForm->ListView1);
-
-        testsupport::BoxAnswer answer(QMessageBox::Ok);
-        clickSelect(MainForm->ListView2, {2});
+        trigger(command);
+        if (many) QVERIFY(count->seen());
         QTRY_COMPARE(answer.count(), 1);
-        QCOMPARE(answer.first().caption, QStringLiteral("Quillary"));
-        QCOMPARE(answer.first().text, QStringLiteral("List index out of bounds (4)"));
-        QCOMPARE(answer.first().icon, QMessageBox::Critical);
+        QCOMPARE(answer.first().caption, QStringLiteral("Warning"));
+        QCOMPARE(answer.first().text,
+                 QStringLiteral("Please select only one chapter to add scenes to."));
+        QCOMPARE(answer.first().icon, QMessageBox::Warning);
         QCOMPARE(rows(MainForm->ListView1), scenes);
-
-        // The program carries on: selecting a real chapter works again.
-        clickSelect(MainForm->ListView2, {1});
-        QCOMPARE(rows(MainForm->ListView1), sceneRowsOf(story().Chapters[1].Id));
+        QVERIFY(story().data() == before);
     }
 
-    // With every identifier of the run issued, an add fails before it
-    // grows anything.
+    // A chapter made by the multiple add is a record: selecting it lists its
+    // (no) scenes, and scenes can be added to it.
+    void chapterOfTheMultipleAdd() {
+        twoChaptersWithScenes();
+        testsupport::DialogAnswer many([](QWidget* dialog) { dialog->close(); });
+        trigger("AddMultipleChapters2");
+        testsupport::BoxAnswer none(QMessageBox::Ok);
+        clickSelect(MainForm->ListView2, {2});
+        QCOMPARE(MainForm->shownChapterId(), chapterId(2));
+        QCOMPARE(MainForm->ListView1->rowCount(), 0);
+        trigger("AddScene2");
+        QCOMPARE(captions(MainForm->ListView1), QStringList{"Scene 4"});
+        QCOMPARE(MainForm->ListView2->subItem(2, 0), QStringLiteral("1"));
+        QCOMPARE(none.count(), 0);
+        QVERIFY(outlineShown());
+    }
+
+    // With every identifier in use, an add is refused with an error box and
+    // changes nothing; so is a multiple add with too few free.
     void exhaustedIdentifiersAddNothing_data() {
         QTest::addColumn<Kind>("kind");
-        QTest::newRow("chapter") << Kind::Chapters;
-        QTest::newRow("scene") << Kind::Scenes;
+        QTest::addColumn<int>("free");
+        QTest::addColumn<bool>("many");
+        QTest::addColumn<QString>("text");
+        const QString full =
+            QStringLiteral("All 10000 story identifiers are in use; nothing more can be added.");
+        QTest::newRow("chapter") << Kind::Chapters << 0 << false << full;
+        QTest::newRow("scene") << Kind::Scenes << 0 << false << full;
+        const QString few = QStringLiteral(
+            "Only 2 story identifiers are free, too few for 3 new %1; nothing was added.");
+        QTest::newRow("3 chapters, 2 free") << Kind::Chapters << 2 << true << few.arg("chapters");
+        QTest::newRow("3 scenes, 2 free") << Kind::Scenes << 2 << true << few.arg("scenes");
     }
     void exhaustedIdentifiersAddNothing() {
         QFETCH(Kind, kind);
+        QFETCH(int, free);
+        QFETCH(bool, many);
+        QFETCH(QString, text);
         const ListUnderTest t = listOf(kind);
-        addRecords(t, 0);
-        while (story().IdCount < IdMax) issueId();
+        addRecords(t, 1);
+        fillPoolTo(free);
+        clickSelect(MainForm->ListView2, {0});
         const Rows before = rows(t.list);
-        const Records recordsBefore = records();
+        const model::StoryData data = story().data();
 
+        std::optional<testsupport::DialogAnswer> count;
+        if (many) count.emplace(askThree);
         testsupport::BoxAnswer answer(QMessageBox::Ok);
-        trigger(t.add);
-        QCOMPARE(answer.count(), 1);
+        trigger(many ? t.addMany : t.add);
+        QTRY_COMPARE(answer.count(), 1);
         QCOMPARE(answer.first().icon, QMessageBox::Critical);
+        QCOMPARE(answer.first().text, text);
         QCOMPARE(rows(t.list), before);
-        QVERIFY(records() == recordsBefore);
+        QVERIFY(story().data() == data);
     }
 };
 

@@ -1,3 +1,3 @@
-quillary_add_test(test_storylists test_storylists.cpp)
+quillary_add_test(test_storylists test_storylists.cpp storywindow.h)
 quillary_add_test(test_rowdrag test_rowdrag.cpp)
-quillary_add_test(test_identifiers test_identifiers.cpp)
+quillary_add_test(test_outlineview test_outlineview.cpp storywindow.h)

@@ -5,13 +5,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QTableWidget>
 #include <QTest>
 
+#include "dialogs/manageforms.h"
 #include "dialogs/multipleaddform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "platform/spinedit.h"
-#include "story/records.h"
 
 namespace testsupport {
 
@@ -56,8 +57,8 @@ QString appData() {
 }
 
 FreshWindows::FreshWindows(unsigned seed) {
-    resetStory(seed);
     createWindows();
+    MainForm->resetStory(seed);
 }
 
 FreshWindows::~FreshWindows() {
@@ -179,6 +180,17 @@ void AnswerEveryModal::onModal(QWidget* modal) {
     if (auto* add = qobject_cast<TMultipleAddForm*>(modal)) {
         add->SpinEdit1->setValue(count_);
         add->accept();
+        return;
+    }
+    auto* table = qobject_cast<TOutlineTableForm*>(modal);
+    if (table && yes_ && !answeredTable_ && table->Table->rowCount() > 0) {
+        // Once per lifetime: a refused name brings the same dialog back.
+        answeredTable_ = true;
+        table->Table->item(0, TOutlineTableForm::ShortDescColumn)
+            ->setText(QStringLiteral("Edited %1").arg(count_));
+        table->Table->item(0, TOutlineTableForm::NameColumn)
+            ->setText(count_ ? QStringLiteral("Name %1").arg(count_) : QString());
+        table->accept();
         return;
     }
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();

@@ -19,8 +19,8 @@ void initApp();
 // The private APPDATA folder of this test run.
 QString appData();
 
-// A fresh run: story state reset with a fixed seed and the eleven windows
-// created; destroyed again at scope end.
+// A fresh run: the eleven windows created and the main window's story empty
+// with a fixed seed; destroyed again at scope end.
 class FreshWindows {
 public:
     explicit FreshWindows(unsigned seed = 12345);
@@ -103,7 +103,9 @@ private:
 
 // Answers every modal window that opens while it lives: a question with Yes
 // or No as chosen (other message boxes with OK), a multiple-add dialog with
-// `count` and OK, anything else with a reject. Records what it saw.
+// `count` and OK, a manage table with Yes: its first row's short description
+// marked and its name set to the count (empty for 0, which is refused), then
+// OK; anything else with a reject. Records what it saw.
 class AnswerEveryModal : public ModalPoller {
 public:
     AnswerEveryModal(bool yes, int count) : yes_(yes), count_(count) {}
@@ -115,6 +117,7 @@ private:
     void onModal(QWidget* modal) override;
     bool yes_;
     int count_;
+    bool answeredTable_ = false;
     int seen_ = 0;
     QStringList texts_;
 };
