@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "bench/ceilingstories.h"
 #include "model/story.h"
 
 namespace {
@@ -18,29 +19,9 @@ using model::ListRef;
 using model::Story;
 using model::StoryData;
 
-constexpr std::uint32_t Seed = 20261215;
-
-// 5,000 chapters of one scene each.
-const StoryData& manyChapters() {
-    static const StoryData data = [] {
-        Story story(Seed);
-        for (int id : story.addChapters(5000)) story.addScenes(id, 1);
-        return story.data();
-    }();
-    return data;
-}
-
-// Chapter 0 with 5,000 scenes, chapter 1 with 4,998.
-const StoryData& manyScenes() {
-    static const StoryData data = [] {
-        Story story(Seed);
-        const QList<int> chapters = story.addChapters(2);
-        story.addScenes(chapters[0], 5000);
-        story.addScenes(chapters[1], 4998);
-        return story.data();
-    }();
-    return data;
-}
+using ceiling::manyChapters;
+using ceiling::manyScenes;
+using ceiling::Seed;
 
 QList<int> chapterIds(const Story& story, int first, int step, int count) {
     QList<int> ids;

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "bench/benchmain.h"
+#include "bench/ceilingstories.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "model/story.h"
@@ -26,7 +27,9 @@ namespace {
 using model::Story;
 using model::StoryData;
 
-constexpr std::uint32_t Seed = 20261215;
+using ceiling::manyChapters;
+using ceiling::manyScenes;
+using ceiling::Seed;
 
 // Fresh windows, main window shown.
 struct Windows {
@@ -41,28 +44,6 @@ struct Windows {
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
 };
-
-// 5,000 chapters of one scene each.
-const StoryData& manyChapters() {
-    static const StoryData data = [] {
-        Story story(Seed);
-        for (int id : story.addChapters(5000)) story.addScenes(id, 1);
-        return story.data();
-    }();
-    return data;
-}
-
-// Chapter 0 with 5,000 scenes, chapter 1 with 4,998.
-const StoryData& manyScenes() {
-    static const StoryData data = [] {
-        Story story(Seed);
-        const QList<int> chapters = story.addChapters(2);
-        story.addScenes(chapters[0], 5000);
-        story.addScenes(chapters[1], 4998);
-        return story.data();
-    }();
-    return data;
-}
 
 // manyChapters() with the first chapter moved to the end: every name is off
 // by one from its position.
