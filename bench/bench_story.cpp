@@ -217,6 +217,13 @@ void listSizes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
 
+// Two chapters and their scenes share the 10,000 identifiers, so the largest
+// pair of chapters holds 4,999 scenes each.
+void chapterPairSizes(benchmark::internal::Benchmark* b) {
+    for (int rows : {100, 250, 500, 1000, 2500, 4999}) b->Arg(rows);
+    b->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 BENCHMARK(BM_DeleteChapters)->Unit(benchmark::kMillisecond);
@@ -232,7 +239,7 @@ BENCHMARK(BM_UndoReorderScenes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveScenesToChapter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoMoveScenesToChapter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddCharacter)->Apply(listSizes);
-BENCHMARK(BM_ChapterSelect)->Apply(listSizes);
+BENCHMARK(BM_ChapterSelect)->Apply(chapterPairSizes);
 
 int main(int argc, char** argv) {
     return runBenchmarks(argc, argv);

@@ -11,11 +11,8 @@ import subprocess
 import sys
 
 OPS = [
-    ("BM_AddSortedRow", "add one row (sorted)", "#1f77b4"),
-    ("BM_RenumberChapters", "RenumberChapters", "#ff7f0e"),
-    ("BM_DeleteChapter", "DeleteChapter (half selected)", "#2ca02c"),
-    ("BM_DropRows", "drop (a fifth selected)", "#d62728"),
-    ("BM_ChapterSelect", "chapter selection (2x records)", "#9467bd"),
+    ("BM_AddCharacter", "add one character (sorted list)", "#1f77b4"),
+    ("BM_ChapterSelect", "chapter selection (two chapters)", "#9467bd"),
 ]
 W, H = 900, 560
 L, R, T, B = 80, 260, 40, 60  # margins
