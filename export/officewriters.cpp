@@ -250,7 +250,7 @@ QString docxRuns(const std::vector<Span>& spans) {
 }
 
 QString docxParagraph(const Paragraph& p) {
-    static const char* const styles[] = {"Title",       "Subtitle", "Heading1",  "Heading2",
+    static const char* const styles[] = {"Title",       "Author",   "Heading1",  "Heading2",
                                          "Description", "BodyText", "SceneBreak"};
     static const char* const aligns[] = {"left", "center", "right", "both"};
     QString props = QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(QLatin1String(styles[p.kind]));
@@ -313,7 +313,7 @@ QString docxStyles(const ExportOptions& o) {
            style("Title", "Title",
                  "<w:spacing w:before=\"4000\" w:after=\"240\"/><w:jc w:val=\"center\"/>",
                  docxFont(title, true)) +
-           style("Subtitle", "Subtitle", "<w:jc w:val=\"center\"/>", docxFont(o.heading2, false)) +
+           style("Author", "Author", "<w:jc w:val=\"center\"/>", docxFont(o.heading2, false)) +
            style("Description", "Description", "<w:spacing w:after=\"160\"/>",
                  "<w:rPr><w:i/></w:rPr>") +
            style("SceneBreak", "Scene Break",
