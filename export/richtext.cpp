@@ -60,6 +60,9 @@ public:
     Filler(QTextDocument* document, const ExportOptions& options)
         : document_(document), options_(options), cursor_(document) {}
 
+    void begin() { cursor_.beginEditBlock(); }
+    void end() { cursor_.endEditBlock(); }
+
     void add(const Paragraph& p, bool pageBreak) {
         const Look look = lookOf(p.kind, options_);
         QTextBlockFormat block;
@@ -133,7 +136,10 @@ void fillDocument(const Book& book, const ExportOptions& options, QTextDocument*
     QFont normal(options.normal.family);
     normal.setPointSize(options.normal.points);
     document->setDefaultFont(normal);
+    document->setUndoRedoEnabled(false);
     Filler filler(document, options);
+    // One edit: the layout sees the finished book once instead of every insert.
+    filler.begin();
     for (const Paragraph& p : book.titlePage) filler.add(p, false);
     bool first = book.titlePage.empty();
     for (const BookChapter& chapter : book.chapters) {
@@ -142,6 +148,7 @@ void fillDocument(const Book& book, const ExportOptions& options, QTextDocument*
             first = false;
         }
     }
+    filler.end();
 }
 
 QByteArray toRtf(const Book& book, const ExportOptions& options) {
@@ -162,15 +169,16 @@ std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
 
+        // Page geometry first: each change of it lays the whole book out again.
         QTextDocument document;
         document.documentLayout()->setPaintDevice(&writer);
-        fillDocument(book, options, &document);
         document.setDocumentMargin(0);
         const double width = writer.width();
         // Room below the text for the page number.
         const double footer = writer.resolution() * 0.4;
         const double height = writer.height() - footer;
         document.setPageSize(QSizeF(width, height));
+        fillDocument(book, options, &document);
         const int pages = document.pageCount();
 
         QPainter painter(&writer);
