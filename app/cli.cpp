@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +10,7 @@
 #include <cstdio>
 
 #include "config/configform.h"
+#include "export/exporter.h"
 #include "platform/inifile.h"
 #include "project/files.h"
 #include "project/inspect.h"
@@ -28,6 +30,19 @@ const char* const kUsage =
     "                                              scene as JSON\n"
     "  quillary check PROJECT                      report what is wrong with a project;\n"
     "                                              exit code 1 when something is\n"
+    "  quillary export PROJECT --output FILE [--format F] [options]\n"
+    "                                              write the story as a book\n"
+    "\n"
+    "Export formats (--format, else from the suffix of FILE):\n"
+    "  rtf, odt, docx, epub, pdf, html, txt\n"
+    "Export options (defaults from the Output and Fonts settings):\n"
+    "  --chapter-numbers, --no-chapter-numbers    chapter numbers and descriptions\n"
+    "  --scene-numbers, --no-scene-numbers        scene headings with numbers and\n"
+    "                                             descriptions\n"
+    "  --unused-chapters, --no-unused-chapters    include unused or empty chapters\n"
+    "  --unused-scenes, --no-unused-scenes        include unused or empty scenes\n"
+    "  --no-title-page                            leave out the title page\n"
+    "  --overwrite                                replace FILE when it exists\n"
     "  quillary --help | --version\n"
     "\n"
     "Exit codes: 0 done, 1 the command failed or check found something wrong,\n"
@@ -164,6 +179,99 @@ int check(const QString& path) {
     }
 }
 
+// The Output and Fonts keys of the settings file, clamped like the dialog.
+exporter::ExportOptions settingsExportOptions() {
+    const platform::IniFile ini(TConfigForm::settingsFolder() + TConfigForm::settingsFileName());
+    const QString output = QStringLiteral("Output");
+    const QString fonts = QStringLiteral("Fonts");
+    exporter::ExportOptions o;
+    o.chapterNumbers = ini.readBool(output, QStringLiteral("ChapterShow"), false);
+    o.sceneNumbers = ini.readBool(output, QStringLiteral("SceneShow"), false);
+    o.unusedChapters = ini.readBool(output, QStringLiteral("ChapterUnused"), false);
+    o.unusedScenes = ini.readBool(output, QStringLiteral("SceneUnused"), false);
+    const auto font = [&](const char* family, const char* size, int def) {
+        return exporter::FontChoice{
+            ini.readString(fonts, QString::fromLatin1(family), QStringLiteral("Tahoma")),
+            std::clamp(ini.readInteger(fonts, QString::fromLatin1(size), def), 6, 50)};
+    };
+    o.heading1 = font("H1Font", "H1Size", 16);
+    o.heading2 = font("H2Font", "H2Size", 12);
+    o.normal = font("NormalFont", "NormalSize", 8);
+    return o;
+}
+
+int exportProject(const QStringList& args) {
+    exporter::ExportOptions options = settingsExportOptions();
+    QString projectPath, output, formatName;
+    bool overwrite = false;
+    const std::pair<const char*, bool exporter::ExportOptions::*> switches[] = {
+        {"chapter-numbers", &exporter::ExportOptions::chapterNumbers},
+        {"scene-numbers", &exporter::ExportOptions::sceneNumbers},
+        {"unused-chapters", &exporter::ExportOptions::unusedChapters},
+        {"unused-scenes", &exporter::ExportOptions::unusedScenes}};
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        bool known = false;
+        for (const auto& [name, member] : switches) {
+            if (a == QLatin1String("--") + QLatin1String(name)) {
+                options.*member = true;
+                known = true;
+            } else if (a == QLatin1String("--no-") + QLatin1String(name)) {
+                options.*member = false;
+                known = true;
+            }
+        }
+        if (known) continue;
+        if (a == QLatin1String("--no-title-page")) {
+            options.titlePage = false;
+        } else if (a == QLatin1String("--overwrite")) {
+            overwrite = true;
+        } else if (a == QLatin1String("--output") || a == QLatin1String("--format")) {
+            if (i + 1 >= args.size()) return usageError(a + QStringLiteral(" needs a value"));
+            (a == QLatin1String("--output") ? output : formatName) = args[++i];
+        } else if (a.startsWith(QLatin1String("--output="))) {
+            output = a.mid(9);
+        } else if (a.startsWith(QLatin1String("--format="))) {
+            formatName = a.mid(9);
+        } else if (a.startsWith(u'-') && a != QLatin1String("-")) {
+            return usageError(QStringLiteral("unknown option %1").arg(a));
+        } else if (projectPath.isEmpty()) {
+            projectPath = a;
+        } else {
+            return usageError(QStringLiteral("export takes one project"));
+        }
+    }
+    if (projectPath.isEmpty()) return usageError(QStringLiteral("export needs a project"));
+    if (output.isEmpty()) return usageError(QStringLiteral("export needs --output FILE"));
+    const std::optional<exporter::Format> format =
+        formatName.isEmpty() ? exporter::formatOfFile(output) : exporter::formatByName(formatName);
+    if (!format)
+        return usageError(
+            formatName.isEmpty()
+                ? QStringLiteral("give --format: the suffix of %1 names no format").arg(output)
+                : QStringLiteral("unknown format %1 (%2)")
+                      .arg(formatName, exporter::formatNames().join(QStringLiteral(", "))));
+    output = QDir::current().absoluteFilePath(output);
+    if (QFileInfo::exists(output) && !QFileInfo(output).isDir() && !overwrite) {
+        err(QStringLiteral("%1 exists; give --overwrite to replace it").arg(output));
+        return 1;
+    }
+    try {
+        const auto files = project::ProjectFiles::read(project::projectFolderOf(projectPath));
+        const exporter::ExportResult result =
+            exporter::exportProject(*files, *format, output, options);
+        for (const QString& problem : result.problems) err(QStringLiteral("note: ") + problem);
+        out(QStringLiteral("Exported %1 chapter(s) to %2\n").arg(result.chapters).arg(output));
+    } catch (const project::ProjectError& e) {
+        err(e.text());
+        return 1;
+    } catch (const exporter::ExportError& e) {
+        err(e.text());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::optional<int> runCommand(int argc, char* argv[]) {
@@ -178,11 +286,12 @@ std::optional<int> runCommand(int argc, char* argv[]) {
         return 0;
     }
     if (command != QLatin1String("new") && command != QLatin1String("stats") &&
-        command != QLatin1String("check"))
+        command != QLatin1String("check") && command != QLatin1String("export"))
         return std::nullopt;
     Headless headless(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(2);
     if (command == QLatin1String("new")) return newProject(args);
+    if (command == QLatin1String("export")) return exportProject(args);
     if (args.size() != 1) return usageError(command + QStringLiteral(" takes one project"));
     return command == QLatin1String("stats") ? stats(args[0]) : check(args[0]);
 }

@@ -9,6 +9,8 @@
 //   quillary new DIR [--name N] [--author A]   make a project, New Projects defaults
 //   quillary stats PROJECT                     word counts per chapter and scene, JSON
 //   quillary check PROJECT                     what is wrong with a project
+//   quillary export PROJECT --output FILE ...  the story as RTF, ODT, DOCX,
+//                                              EPUB, PDF, HTML or plain text
 //   quillary --help | --version
 //
 // and the window's own: quillary [PROJECT]. Errors go to stderr; exit codes

@@ -141,8 +141,6 @@ TConfigForm::TConfigForm(QWidget* parent)
     buildViewPage();
     buildBottomBar();
     applySpinLimits();
-    SpinEdit12->setRange(1, 60);
-    SpinEdit12->setValue(1);
 }
 
 void TConfigForm::buildGeneralPage() {

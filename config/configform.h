@@ -57,7 +57,7 @@ public:
     // Backups
     platform::SpinEdit* SpinEdit5 = nullptr;
     platform::SpinEdit* SpinEdit6 = nullptr;
-    platform::SpinEdit* SpinEdit12 = nullptr;  // stored nowhere
+    platform::SpinEdit* SpinEdit12 = nullptr;
     // Fonts
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;

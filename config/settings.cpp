@@ -1,4 +1,4 @@
-// The settings file: where it lives, the table of its 44 keys, and the
+// The settings file: where it lives, the table of its 45 keys, and the
 // load, save and reset of the dialog's holders over that table.
 
 #include <QCheckBox>
@@ -62,6 +62,8 @@ const SettingKey kKeys[] = {
      .limits = {1, 60}, .number = 60, .reset = Reset::ToValue, .resetNumber = 1},
     {.section = "Backups", .key = "BackupScene", .holder = &TConfigForm::SpinEdit6,
      .limits = {1, 60}, .number = 1, .reset = Reset::ToValue, .resetNumber = 60},
+    {.section = "Backups", .key = "KeepScenes", .holder = &TConfigForm::SpinEdit12,
+     .limits = {1, 60}, .number = 1},
     {.section = "Fonts", .key = "H1Font", .holder = &TConfigForm::ComboBox1, .text = "Tahoma"},
     {.section = "Fonts", .key = "H1Size", .holder = &TConfigForm::SpinEdit1,
      .limits = {6, 50}, .number = 16},
@@ -128,7 +130,7 @@ const SettingKey kKeys[] = {
      .number = 300, .reset = Reset::Kept},
 };
 // clang-format on
-static_assert(std::size(kKeys) == 44);
+static_assert(std::size(kKeys) == 45);
 
 template <class... F>
 struct Visit : F... {

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(TConfigForm::settingsFolder()).isDir());
     }
 
-    // A file created by a save: seven sections, 44 keys, in table order.
+    // A file created by a save: seven sections, 45 keys, in table order.
     void savedFileLayout() {
         TConfigForm form;
         form.FormCreate();
@@ -132,7 +132,7 @@ private Q_SLOTS:
         const QString expected =
             QStringLiteral(
                 "[General]\nParentDir=%1\nProjectDir=%1\n\n"
-                "[Backups]\nBackupProject=60\nBackupScene=1\n\n"
+                "[Backups]\nBackupProject=60\nBackupScene=1\nKeepScenes=1\n\n"
                 "[Fonts]\nH1Font=Tahoma\nH1Size=16\nH2Font=Tahoma\nH2Size=12\nH3Font=Tahoma\n"
                 "H3Size=10\nNormalFont=Tahoma\nNormalSize=8\n\n"
                 "[NewProject]\nProjectName=ProjectName\nProjectAuthor=ProjectAuthor\n"
@@ -241,13 +241,13 @@ private Q_SLOTS:
         QCOMPARE(saved.readString(u"View", u"ItemWidth", {}), QStringLiteral("65536"));
     }
 
-    // Everything but the New Projects values, SpinEdit12 and the pane sizes
+    // Everything but the New Projects values and the pane sizes
     // goes back; the file is not touched until the next save.
     void resetThenSave() {
         QTemporaryDir cwd;
         writeSettings(
             "[General]\nParentDir=/p\nProjectDir=/q\n[Backups]\nBackupProject=7\nBackupScene=8\n"
-            "[Fonts]\nH1Font=A\nH1Size=20\nH2Font=B\nH2Size=21\nH3Font=C\nH3Size=22\n"
+            "KeepScenes=9\n[Fonts]\nH1Font=A\nH1Size=20\nH2Font=B\nH2Size=21\nH3Font=C\nH3Size=22\n"
             "NormalFont=D\nNormalSize=23\n"
             "[NewProject]\nProjectName=N\nProjectAuthor=W\nProjectChapters=9\nProjectScenes=9\n"
             "ProjectCharacters=9\nProjectLocations=9\nProjectItems=9\n"
@@ -258,7 +258,7 @@ private Q_SLOTS:
             "ColorItem=clLime\nChapterHeight=11\n");
         TConfigForm form;
         form.FormCreate();
-        form.SpinEdit12->setValue(5);
+        QCOMPARE(form.SpinEdit12->value(), 9);
         const QByteArray before = readSettings();
         QDir::setCurrent(cwd.path());
         form.ResetConfig();
@@ -270,7 +270,6 @@ private Q_SLOTS:
         expected["Edit4"] = "N";
         expected["Edit5"] = "W";
         for (int i = 7; i <= 11; ++i) expected[QStringLiteral("SpinEdit%1").arg(i)] = "9";
-        expected["SpinEdit12"] = "5";
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             QCOMPARE(holderText(form, it.key()) + " " + it.key(), it.value() + " " + it.key());
         QCOMPARE(form.ChapterHeight, 11);
@@ -279,6 +278,7 @@ private Q_SLOTS:
         const platform::IniFile saved(settingsPath());
         QCOMPARE(saved.readString(u"Backups", u"BackupProject", {}), QStringLiteral("1"));
         QCOMPARE(saved.readString(u"Backups", u"BackupScene", {}), QStringLiteral("60"));
+        QCOMPARE(saved.readString(u"Backups", u"KeepScenes", {}), QStringLiteral("1"));
     }
 
     void longValueCut() {

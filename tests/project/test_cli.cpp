@@ -35,6 +35,7 @@ private Q_SLOTS:
     void errors();
     void statsCountsTheWordsOfEveryScene();
     void checkReportsWhatIsWrong();
+    void exportTakesTheSettingsAndFlags();
 
 private:
     Run run(const QStringList& args, bool display = false);
@@ -87,6 +88,8 @@ void TestCli::helpAndVersion() {
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.contains(QStringLiteral("quillary new DIR [--name N] [--author A]")));
     QVERIFY(help.out.contains(QStringLiteral("quillary check PROJECT")));
+    QVERIFY(help.out.contains(QStringLiteral("quillary export PROJECT --output FILE")));
+    QVERIFY(help.out.contains(QStringLiteral("--unused-scenes")));
     QCOMPARE(help.err, QString());
     const Run version = run({QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
@@ -158,6 +161,17 @@ void TestCli::errors_data() {
         << "is not a Quillary project: it holds no project.quillary.";
     QTest::newRow("check of a device")
         << QStringList{"check", "/dev/zero"} << 1 << "/dev/zero cannot be opened: it is a device.";
+    QTest::newRow("export without an output")
+        << QStringList{"export", "Full"} << 2 << "export needs --output FILE";
+    QTest::newRow("export to a suffix of no format")
+        << QStringList{"export", "Full", "--output", "b.doc"} << 2
+        << "the suffix of b.doc names no format";
+    QTest::newRow("export to an unknown format")
+        << QStringList{"export", "Full", "--output", "b.txt", "--format", "doc"} << 2
+        << "unknown format doc (rtf, odt, docx, epub, pdf, html, txt)";
+    QTest::newRow("export of a folder that is no project")
+        << QStringList{"export", "Full", "--output=b.txt"} << 1
+        << "is not a Quillary project: it holds no project.quillary.";
     QTest::newRow("window with an unknown option")
         << QStringList{"--colour"} << 2 << "unknown option --colour";
     QTest::newRow("window with two projects")
@@ -171,7 +185,7 @@ void TestCli::errors() {
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     projecttest::writeAll(temp_->filePath(QStringLiteral("Full/x.txt")), "x");
-    const bool window = !QStringList{"new", "stats", "check"}.contains(args.first());
+    const bool window = !QStringList{"new", "stats", "check", "export"}.contains(args.first());
     const Run r = run(args, window);
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.err.startsWith(QStringLiteral("quillary: ")) && r.err.contains(message),
@@ -246,6 +260,50 @@ void TestCli::checkReportsWhatIsWrong() {
              qPrintable(lines[2]));
     QCOMPARE(damaged.err, QStringLiteral("quillary: 3 problem(s) found in %1\n").arg(folder));
     QCOMPARE(projecttest::snapshot(folder), before);  // check changes nothing
+}
+
+// The Output options come from the settings file; flags override them. An
+// existing file is replaced only when asked to.
+void TestCli::exportTakesTheSettingsAndFlags() {
+    writeSettings("[Output]\nChapterShow=1\nSceneShow=0\n");
+    const QString folder = temp_->filePath(QStringLiteral("Book"));
+    {
+        project::Project p;
+        p.create(folder, {QStringLiteral("Book"), QStringLiteral("Me"), 2, 1, 1, 1, 1});
+        int n = 0;
+        for (const model::ChapterEntry& e : p.story().chapters) {
+            for (const TScene& s : e.scenes) {
+                QTextDocument document;
+                document.setPlainText(QStringLiteral("Text of scene %1.").arg(++n));
+                p.saveText(s.Id, document);
+            }
+        }
+        p.save(p.story());
+        p.close();
+    }
+    const Run r =
+        run({"export", "Book", "--output", "book.txt", "--no-title-page", "--scene-numbers"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("Exported 2 chapter(s) to %1\n")
+                        .arg(temp_->filePath(QStringLiteral("book.txt"))));
+    QStringList lines = QString::fromUtf8(projecttest::readAll(temp_->filePath("book.txt")))
+                            .split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{"1. Chapter 1", "ShortDesc", "1. Scene 1", "ShortDesc",
+                                 "Text of scene 1.", "2. Chapter 2", "ShortDesc", "1. Scene 2",
+                                 "ShortDesc", "Text of scene 2."}));
+
+    const Run again = run({"export", "Book", "--output", "book.txt"});
+    QCOMPARE(again.exitCode, 1);
+    QVERIFY2(again.err.contains("book.txt exists; give --overwrite to replace it"),
+             qPrintable(again.err));
+    const Run replaced =
+        run({"export", "Book", "--output", "book.txt", "--overwrite", "--no-chapter-numbers"});
+    QCOMPARE(replaced.exitCode, 0);
+    lines = QString::fromUtf8(projecttest::readAll(temp_->filePath("book.txt")))
+                .split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{"Book", "Me", "Chapter 1", "Text of scene 1.", "Chapter 2",
+                                 "Text of scene 2."}));
 }
 
 QTEST_MAIN(TestCli)

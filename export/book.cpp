@@ -1,0 +1,159 @@
+#include "export/book.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextList>
+
+#include "formats/paragraphmodel.h"
+#include "project/text.h"
+
+namespace exporter {
+
+QString Paragraph::text() const {
+    QString all;
+    for (const Span& s : spans) all += s.text;
+    return all;
+}
+
+int Book::paragraphCount() const {
+    int n = int(titlePage.size());
+    for (const BookChapter& c : chapters) n += int(c.paragraphs.size());
+    return n;
+}
+
+namespace {
+
+Paragraph plain(Paragraph::Kind kind, const QString& text, bool italic = false) {
+    Paragraph p;
+    p.kind = kind;
+    p.align = kind == Paragraph::Title || kind == Paragraph::Author || kind == Paragraph::SceneBreak
+                  ? Paragraph::Center
+                  : Paragraph::Left;
+    Span s;
+    s.text = text;
+    s.italic = italic;
+    p.spans.push_back(s);
+    return p;
+}
+
+Paragraph::Align alignOf(Qt::Alignment a) {
+    if (a & Qt::AlignJustify) return Paragraph::Justify;
+    if (a & Qt::AlignHCenter) return Paragraph::Center;
+    if (a & Qt::AlignRight) return Paragraph::Right;
+    return Paragraph::Left;
+}
+
+// A scene's paragraphs as the editor shows them; empty paragraphs are kept
+// (authors space text with them) but trailing ones are dropped.
+std::vector<Paragraph> paragraphsOf(const QTextDocument& document) {
+    std::vector<Paragraph> out;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        Paragraph p;
+        const QTextBlockFormat format = block.blockFormat();
+        p.align = alignOf(format.alignment());
+        p.indent = formats::indentPoints(format);
+        p.offset = formats::offsetPoints(format);
+        p.bullet = block.textList() != nullptr;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid()) continue;
+            const QTextCharFormat cf = fragment.charFormat();
+            Span s;
+            s.text = fragment.text();
+            s.text.remove(QChar::ObjectReplacementCharacter);
+            if (s.text.isEmpty()) continue;
+            s.bold = cf.fontWeight() >= QFont::DemiBold;
+            s.italic = cf.fontItalic();
+            s.underline = cf.fontUnderline();
+            s.strike = cf.fontStrikeOut();
+            if (!p.spans.empty() && p.spans.back().sameLook(s))
+                p.spans.back().text += s.text;
+            else
+                p.spans.push_back(std::move(s));
+        }
+        out.push_back(std::move(p));
+    }
+    while (!out.empty() && out.back().text().trimmed().isEmpty()) out.pop_back();
+    return out;
+}
+
+struct SceneText {
+    const TScene* scene = nullptr;
+    std::vector<Paragraph> paragraphs;
+};
+
+}  // namespace
+
+std::optional<Book> buildBook(const project::IndexContent& content, const TextSource& texts,
+                              const ExportOptions& options, const Progress& progress, int from,
+                              int to) {
+    Book book;
+    book.title = content.info.name;
+    book.author = content.info.author;
+    if (options.titlePage) {
+        book.titlePage.push_back(plain(Paragraph::Title, book.title));
+        if (!book.author.isEmpty()) book.titlePage.push_back(plain(Paragraph::Author, book.author));
+    }
+
+    int total = 0;
+    for (const model::ChapterEntry& c : content.story.chapters) total += int(c.scenes.size());
+    int done = 0;
+    int chapterNumber = 0;
+    QTextDocument document;
+    for (const model::ChapterEntry& entry : content.story.chapters) {
+        std::vector<SceneText> scenes;
+        bool anyText = false;
+        for (const TScene& scene : entry.scenes) {
+            if (progress && !progress(from + (to - from) * done / std::max(1, total)))
+                return std::nullopt;
+            ++done;
+            SceneText s;
+            s.scene = &scene;
+            if (const std::optional<QByteArray> bytes = texts(scene.Id)) {
+                document.clear();
+                const QStringList notes = project::readText(*bytes, &document);
+                for (const QString& note : notes)
+                    book.problems << QStringLiteral("Scene \"%1\": %2").arg(scene.Name, note);
+                s.paragraphs = paragraphsOf(document);
+            }
+            const bool empty = s.paragraphs.empty();
+            anyText = anyText || !empty;
+            if ((empty || scene.Status == TSceneStatus::UnusedScene) && !options.unusedScenes)
+                continue;
+            scenes.push_back(std::move(s));
+        }
+        const bool unused = entry.chapter.Status == TChapterStatus::UnusedChapter || !anyText;
+        if (unused && !options.unusedChapters) continue;
+
+        BookChapter chapter;
+        ++chapterNumber;
+        chapter.title = options.chapterNumbers
+                            ? QStringLiteral("%1. %2").arg(chapterNumber).arg(entry.chapter.Name)
+                            : entry.chapter.Name;
+        chapter.paragraphs.push_back(plain(Paragraph::ChapterHeading, chapter.title));
+        if (options.chapterNumbers && !entry.chapter.ShortDesc.trimmed().isEmpty())
+            chapter.paragraphs.push_back(
+                plain(Paragraph::Description, entry.chapter.ShortDesc.trimmed(), true));
+        int sceneNumber = 0;
+        for (SceneText& s : scenes) {
+            ++sceneNumber;
+            if (sceneNumber > 1)
+                chapter.paragraphs.push_back(plain(Paragraph::SceneBreak, QStringLiteral("* * *")));
+            if (options.sceneNumbers) {
+                chapter.paragraphs.push_back(
+                    plain(Paragraph::SceneHeading,
+                          QStringLiteral("%1. %2").arg(sceneNumber).arg(s.scene->Name)));
+                if (!s.scene->ShortDesc.trimmed().isEmpty())
+                    chapter.paragraphs.push_back(
+                        plain(Paragraph::Description, s.scene->ShortDesc.trimmed(), true));
+            }
+            for (Paragraph& p : s.paragraphs) chapter.paragraphs.push_back(std::move(p));
+        }
+        book.chapters.push_back(std::move(chapter));
+    }
+    if (progress && !progress(to)) return std::nullopt;
+    return book;
+}
+
+}  // namespace exporter

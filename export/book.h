@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "project/index.h"
+
+// A project's story as a book: the title page, then the chapters with their
+// headings and the scenes' paragraphs, in a form every export format is
+// written from.
+namespace exporter {
+
+struct FontChoice {
+    QString family;
+    int points = 12;
+};
+
+// The Output and Fonts pages of the settings, filled by the caller.
+struct ExportOptions {
+    // "1. " before chapter titles, and the chapter's description under it.
+    bool chapterNumbers = false;
+    // A numbered heading with the description for each scene; without it
+    // scenes have no heading of their own.
+    bool sceneNumbers = false;
+    // Chapters with the UnusedChapter status, or whose scenes hold no text.
+    bool unusedChapters = false;
+    // Scenes with the UnusedScene status, or without text.
+    bool unusedScenes = false;
+    FontChoice heading1{QStringLiteral("Tahoma"), 16};  // chapter titles
+    FontChoice heading2{QStringLiteral("Tahoma"), 12};  // scene titles
+    FontChoice normal{QStringLiteral("Tahoma"), 8};     // body text
+    bool titlePage = true;
+};
+
+struct Span {
+    QString text;  // U+2028 for a line break within the paragraph
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+
+    bool sameLook(const Span& o) const {
+        return bold == o.bold && italic == o.italic && underline == o.underline &&
+               strike == o.strike;
+    }
+};
+
+struct Paragraph {
+    enum Kind { Title, Author, ChapterHeading, SceneHeading, Description, Body, SceneBreak };
+    Kind kind = Body;
+    enum Align { Left, Center, Right, Justify };
+    Align align = Left;
+    double indent = 0;  // first line, points
+    double offset = 0;  // following lines start at indent + offset
+    bool bullet = false;
+    std::vector<Span> spans;
+
+    QString text() const;
+};
+
+struct BookChapter {
+    QString title;                      // as its heading shows it
+    std::vector<Paragraph> paragraphs;  // the heading first
+};
+
+struct Book {
+    QString title;
+    QString author;
+    std::vector<Paragraph> titlePage;  // empty without one
+    std::vector<BookChapter> chapters;
+    QStringList problems;  // what could not be read, one line each
+    int paragraphCount() const;
+};
+
+// Called now and then with the share done (0..100); false cancels.
+using Progress = std::function<bool(int percent)>;
+
+// A scene's file content; nothing when it has none (the problem, if any, is
+// the caller's to report).
+using TextSource = std::function<std::optional<QByteArray>(int sceneId)>;
+
+// Builds the book; nothing when the progress callback cancelled. Progress
+// runs from `from` to `to` over the scenes.
+std::optional<Book> buildBook(const project::IndexContent& content, const TextSource& texts,
+                              const ExportOptions& options, const Progress& progress = {},
+                              int from = 0, int to = 100);
+
+}  // namespace exporter

@@ -1,0 +1,126 @@
+#include "export/exporter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "export/writers.h"
+#include "project/files.h"
+
+namespace exporter {
+
+namespace {
+
+struct Named {
+    const char* name;
+    Format format;
+};
+
+constexpr Named kNames[] = {{"rtf", Format::Rtf},   {"odt", Format::Odt},   {"docx", Format::Docx},
+                            {"epub", Format::Epub}, {"pdf", Format::Pdf},   {"html", Format::Html},
+                            {"txt", Format::Text},  {"text", Format::Text}, {"htm", Format::Html}};
+
+}  // namespace
+
+std::optional<Format> formatByName(const QString& name) {
+    for (const Named& n : kNames)
+        if (name.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0) return n.format;
+    return std::nullopt;
+}
+
+QString formatName(Format format) {
+    for (const Named& n : kNames)
+        if (n.format == format) return QString::fromLatin1(n.name);
+    return {};
+}
+
+QStringList formatNames() {
+    QStringList names;
+    for (const Named& n : kNames)
+        if (formatName(n.format) == QLatin1String(n.name)) names << QString::fromLatin1(n.name);
+    return names;
+}
+
+std::optional<Format> formatOfFile(const QString& path) {
+    return formatByName(QFileInfo(path).suffix());
+}
+
+std::optional<QByteArray> render(const Book& book, Format format, const ExportOptions& options,
+                                 const Progress& progress, int from, int to) {
+    std::optional<QByteArray> bytes;
+    switch (format) {
+        case Format::Rtf:
+            bytes = toRtf(book, options);
+            break;
+        case Format::Odt:
+            bytes = toOdt(book, options);
+            break;
+        case Format::Docx:
+            bytes = toDocx(book, options);
+            break;
+        case Format::Epub:
+            bytes = toEpub(book, options);
+            break;
+        case Format::Pdf:
+            return toPdf(book, options, progress, from, to);
+        case Format::Html:
+            bytes = toHtml(book, options);
+            break;
+        case Format::Text:
+            bytes = toText(book);
+            break;
+    }
+    if (!bytes)
+        throw ExportError(
+            QStringLiteral("The %1 file could not be made.").arg(formatName(format).toUpper()));
+    return bytes;
+}
+
+ExportResult exportProject(const project::ProjectFiles& files, Format format, const QString& output,
+                           const ExportOptions& options, const Progress& progress) {
+    ExportResult result;
+    const project::IndexContent& content = files.content();
+    int scenes = 0;
+    for (const model::ChapterEntry& c : content.story.chapters) scenes += int(c.scenes.size());
+    if (scenes == 0) throw ExportError(QStringLiteral("The project has no scenes to export."));
+
+    const QFileInfo target(output);
+    if (target.isDir())
+        throw ExportError(QStringLiteral("%1 is a folder.").arg(QDir::toNativeSeparators(output)));
+    if (!QFileInfo(target.absolutePath()).isDir())
+        throw ExportError(QStringLiteral("The folder %1 does not exist.")
+                              .arg(QDir::toNativeSeparators(target.absolutePath())));
+
+    const auto texts = [&files](int id) -> std::optional<QByteArray> {
+        const std::optional<project::TextFile> t = files.text(id);
+        if (!t || t->unreadable) return std::nullopt;
+        return t->bytes;
+    };
+    // Reading the scenes takes most of the time, except for PDF's pages.
+    const int split = format == Format::Pdf ? 40 : 80;
+    std::optional<Book> book = buildBook(content, texts, options, progress, 0, split);
+    if (!book) {
+        result.cancelled = true;
+        return result;
+    }
+    result.problems = files.problems() + book->problems;
+    result.chapters = int(book->chapters.size());
+    if (book->chapters.empty())
+        throw ExportError(
+            QStringLiteral("Every chapter is unused or empty; include unused or empty chapters "
+                           "to export them."));
+
+    const std::optional<QByteArray> bytes = render(*book, format, options, progress, split, 99);
+    if (!bytes || (progress && !progress(99))) {
+        result.cancelled = true;
+        return result;
+    }
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
+        throw ExportError(QStringLiteral("%1 cannot be written: %2")
+                              .arg(QDir::toNativeSeparators(output), file.errorString()));
+    if (progress) progress(100);
+    return result;
+}
+
+}  // namespace exporter

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+#include "export/book.h"
+
+namespace project {
+class ProjectFiles;
+}
+
+// Export of a project's story to the formats publishers and readers use.
+// Runs on any thread that may use QTextDocument (PDF needs a
+// QGuiApplication); touches no widget.
+namespace exporter {
+
+enum class Format { Rtf, Odt, Docx, Epub, Pdf, Html, Text };
+
+// "rtf", "odt", "docx", "epub", "pdf", "html", "txt" (also "text").
+std::optional<Format> formatByName(const QString& name);
+QString formatName(Format format);  // the first of the names above
+QStringList formatNames();
+// The format a file name's suffix stands for.
+std::optional<Format> formatOfFile(const QString& path);
+
+// The export could not be made; nothing was written. For the author.
+class ExportError : public std::runtime_error {
+public:
+    explicit ExportError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+struct ExportResult {
+    bool cancelled = false;  // nothing was written
+    QStringList problems;    // what could not be read; exported as far as it could be
+    int chapters = 0;
+};
+
+// The book in the format; nothing when cancelled.
+std::optional<QByteArray> render(const Book& book, Format format, const ExportOptions& options,
+                                 const Progress& progress = {}, int from = 0, int to = 100);
+
+// Writes the project's story to `output` (replacing a file there). The file
+// appears whole or not at all: a cancelled or failed export leaves what was
+// there before. Throws ExportError when the project has no scene, when the
+// options leave no chapter, or when the file cannot be written.
+ExportResult exportProject(const project::ProjectFiles& files, Format format, const QString& output,
+                           const ExportOptions& options, const Progress& progress = {});
+
+}  // namespace exporter

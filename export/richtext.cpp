@@ -1,0 +1,206 @@
+// RTF and PDF: both written from one QTextDocument of the whole book.
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include "export/writers.h"
+#include "formats/paragraphmodel.h"
+#include "formats/rtfwriter.h"
+
+namespace exporter {
+
+namespace {
+
+struct Look {
+    FontChoice font;
+    bool bold = false;
+    bool italic = false;
+};
+
+Look lookOf(Paragraph::Kind kind, const ExportOptions& o) {
+    switch (kind) {
+        case Paragraph::Title:
+            return {{o.heading1.family, o.heading1.points * 2}, true, false};
+        case Paragraph::Author:
+            return {o.heading2, false, false};
+        case Paragraph::ChapterHeading:
+            return {o.heading1, true, false};
+        case Paragraph::SceneHeading:
+            return {o.heading2, true, false};
+        case Paragraph::Description:
+            return {o.normal, false, true};
+        case Paragraph::Body:
+        case Paragraph::SceneBreak:
+            break;
+    }
+    return {o.normal, false, false};
+}
+
+Qt::Alignment alignment(Paragraph::Align a) {
+    switch (a) {
+        case Paragraph::Center:
+            return Qt::AlignHCenter;
+        case Paragraph::Right:
+            return Qt::AlignRight;
+        case Paragraph::Justify:
+            return Qt::AlignJustify;
+        case Paragraph::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+class Filler {
+public:
+    Filler(QTextDocument* document, const ExportOptions& options)
+        : document_(document), options_(options), cursor_(document) {}
+
+    void begin() { cursor_.beginEditBlock(); }
+    void end() { cursor_.endEditBlock(); }
+
+    void add(const Paragraph& p, bool pageBreak) {
+        const Look look = lookOf(p.kind, options_);
+        QTextBlockFormat block;
+        block.setAlignment(alignment(p.align));
+        block.setProperty(formats::IndentProperty, p.indent);
+        block.setProperty(formats::OffsetProperty, p.offset);
+        formats::deriveMargins(block, p.bullet);
+        if (pageBreak) block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        switch (p.kind) {
+            case Paragraph::ChapterHeading:
+                block.setHeadingLevel(1);
+                block.setTopMargin(12);
+                block.setBottomMargin(12);
+                break;
+            case Paragraph::SceneHeading:
+                block.setHeadingLevel(2);
+                block.setTopMargin(10);
+                block.setBottomMargin(6);
+                break;
+            case Paragraph::Title:
+                block.setTopMargin(200);
+                break;
+            case Paragraph::SceneBreak:
+                block.setTopMargin(8);
+                block.setBottomMargin(8);
+                break;
+            default:
+                block.setBottomMargin(4);
+                break;
+        }
+        QTextCharFormat base;
+        base.setFontFamilies({look.font.family});
+        base.setFontPointSize(look.font.points);
+        if (first_) {
+            cursor_.setBlockFormat(block);
+            cursor_.setBlockCharFormat(base);
+            first_ = false;
+        } else {
+            cursor_.insertBlock(block, base);
+        }
+        if (p.bullet) {
+            if (list_)
+                list_->add(cursor_.block());
+            else
+                list_ = cursor_.createList(QTextListFormat::ListDisc);
+        } else {
+            list_ = nullptr;
+        }
+        for (const Span& s : p.spans) {
+            QTextCharFormat f = base;
+            f.setFontWeight(s.bold || look.bold ? QFont::Bold : QFont::Normal);
+            f.setFontItalic(s.italic || look.italic);
+            f.setFontUnderline(s.underline);
+            f.setFontStrikeOut(s.strike);
+            cursor_.insertText(s.text, f);
+        }
+    }
+
+private:
+    QTextDocument* document_;
+    const ExportOptions& options_;
+    QTextCursor cursor_;
+    QTextList* list_ = nullptr;
+    bool first_ = true;
+};
+
+}  // namespace
+
+void fillDocument(const Book& book, const ExportOptions& options, QTextDocument* document) {
+    document->clear();
+    QFont normal(options.normal.family);
+    normal.setPointSize(options.normal.points);
+    document->setDefaultFont(normal);
+    document->setUndoRedoEnabled(false);
+    Filler filler(document, options);
+    // One edit: the layout sees the finished book once instead of every insert.
+    filler.begin();
+    for (const Paragraph& p : book.titlePage) filler.add(p, false);
+    bool first = book.titlePage.empty();
+    for (const BookChapter& chapter : book.chapters) {
+        for (const Paragraph& p : chapter.paragraphs) {
+            filler.add(p, p.kind == Paragraph::ChapterHeading && !first);
+            first = false;
+        }
+    }
+    filler.end();
+}
+
+QByteArray toRtf(const Book& book, const ExportOptions& options) {
+    QTextDocument document;
+    fillDocument(book, options, &document);
+    return formats::writeRtf(document);
+}
+
+std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
+                                const Progress& progress, int from, int to) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(book.title);
+        writer.setCreator(QStringLiteral("Quillary"));
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+
+        // Page geometry first: each change of it lays the whole book out again.
+        QTextDocument document;
+        document.documentLayout()->setPaintDevice(&writer);
+        document.setDocumentMargin(0);
+        const double width = writer.width();
+        // Room below the text for the page number.
+        const double footer = writer.resolution() * 0.4;
+        const double height = writer.height() - footer;
+        document.setPageSize(QSizeF(width, height));
+        fillDocument(book, options, &document);
+        const int pages = document.pageCount();
+
+        QPainter painter(&writer);
+        QFont numberFont(options.normal.family);
+        numberFont.setPointSize(std::max(6, options.normal.points - 1));
+        for (int page = 0; page < pages; ++page) {
+            if (progress && !progress(from + (to - from) * page / std::max(1, pages))) {
+                painter.end();
+                return std::nullopt;
+            }
+            if (page > 0) writer.newPage();
+            painter.save();
+            painter.translate(0, -page * height);
+            document.drawContents(&painter, QRectF(0, page * height, width, height));
+            painter.restore();
+            painter.setFont(numberFont);
+            painter.drawText(QRectF(0, height, width, footer), Qt::AlignCenter,
+                             QString::number(page + 1));
+        }
+        painter.end();
+    }
+    return buffer.data();
+}
+
+}  // namespace exporter

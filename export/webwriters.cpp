@@ -1,0 +1,299 @@
+// Plain text, HTML and EPUB: the formats written as text and XHTML.
+
+#include <QDateTime>
+#include <QUuid>
+
+#include "export/markup.h"
+#include "export/writers.h"
+#include "formats/zip.h"
+
+namespace exporter {
+
+namespace markup {
+
+QString xml(QStringView text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[++i];
+            continue;
+        }
+        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) continue;
+        if (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') continue;
+        switch (u) {
+            case u'&':
+                out += QLatin1String("&amp;");
+                break;
+            case u'<':
+                out += QLatin1String("&lt;");
+                break;
+            case u'>':
+                out += QLatin1String("&gt;");
+                break;
+            case u'"':
+                out += QLatin1String("&quot;");
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+QString family(const QString& name) {
+    QString out;
+    for (const QChar c : name)
+        if (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' || c == u'.') out += c;
+    out = out.simplified();
+    return out.isEmpty() ? QStringLiteral("serif") : out;
+}
+
+QString shownTitle(const BookChapter& chapter, int number) {
+    const QString t = chapter.title.simplified();
+    return t.isEmpty() ? QStringLiteral("Chapter %1").arg(number) : t;
+}
+
+}  // namespace markup
+
+namespace {
+
+using markup::xml;
+
+// ---- Plain text
+
+QString plainLine(const Paragraph& p) {
+    QString text = p.text();
+    text.replace(QChar::LineSeparator, u'\n');
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return p.bullet ? QStringLiteral("* ") + text : text;
+}
+
+// ---- HTML and XHTML
+
+QString css(const ExportOptions& o) {
+    const auto font = [](const FontChoice& f) {
+        return QStringLiteral("font-family: \"%1\"; font-size: %2pt;")
+            .arg(markup::family(f.family))
+            .arg(f.points);
+    };
+    return QStringLiteral(
+               "body { %1 }\n"
+               "h1 { %2 font-weight: bold; }\n"
+               "h2 { %3 font-weight: bold; }\n"
+               "p { margin: 0 0 0.4em 0; }\n"
+               "p.title { %2 font-size: %4pt; font-weight: bold; text-align: center; "
+               "margin-top: 30%; }\n"
+               "p.author { %3 text-align: center; }\n"
+               "p.description { font-style: italic; }\n"
+               "p.break { text-align: center; margin: 1em 0; }\n"
+               "ul { margin: 0 0 0.4em 0; }\n")
+        .arg(font(o.normal), font(o.heading1), font(o.heading2))
+        .arg(o.heading1.points * 2);
+}
+
+QString spansHtml(const std::vector<Span>& spans) {
+    QString out;
+    for (const Span& s : spans) {
+        QString t = xml(s.text);
+        t.replace(QChar::LineSeparator, QLatin1String("<br/>"));
+        if (s.bold) t = QLatin1String("<strong>") + t + QLatin1String("</strong>");
+        if (s.italic) t = QLatin1String("<em>") + t + QLatin1String("</em>");
+        if (s.underline) t = QLatin1String("<u>") + t + QLatin1String("</u>");
+        if (s.strike) t = QLatin1String("<s>") + t + QLatin1String("</s>");
+        out += t;
+    }
+    return out;
+}
+
+QString styleOf(const Paragraph& p) {
+    QStringList style;
+    switch (p.align) {
+        case Paragraph::Center:
+            style << QStringLiteral("text-align: center");
+            break;
+        case Paragraph::Right:
+            style << QStringLiteral("text-align: right");
+            break;
+        case Paragraph::Justify:
+            style << QStringLiteral("text-align: justify");
+            break;
+        case Paragraph::Left:
+            break;
+    }
+    if (!p.bullet && (p.indent != 0 || p.offset != 0)) {
+        style << QStringLiteral("margin-left: %1pt").arg(p.indent + p.offset);
+        style << QStringLiteral("text-indent: %1pt").arg(-p.offset);
+    }
+    return style.isEmpty() ? QString() : QStringLiteral(" style=\"%1\"").arg(style.join(u"; "));
+}
+
+// The paragraphs as (X)HTML body content; bulleted runs become lists.
+QString bodyHtml(const std::vector<Paragraph>& paragraphs) {
+    QString out;
+    bool inList = false;
+    for (const Paragraph& p : paragraphs) {
+        if (inList && !p.bullet) {
+            out += QLatin1String("</ul>\n");
+            inList = false;
+        }
+        const QString content = spansHtml(p.spans);
+        switch (p.kind) {
+            case Paragraph::Title:
+                out += "<p class=\"title\">" + content + "</p>\n";
+                break;
+            case Paragraph::Author:
+                out += "<p class=\"author\">" + content + "</p>\n";
+                break;
+            case Paragraph::ChapterHeading:
+                out += "<h1>" + content + "</h1>\n";
+                break;
+            case Paragraph::SceneHeading:
+                out += "<h2>" + content + "</h2>\n";
+                break;
+            case Paragraph::Description:
+                out += "<p class=\"description\">" + content + "</p>\n";
+                break;
+            case Paragraph::SceneBreak:
+                out += "<p class=\"break\">" + content + "</p>\n";
+                break;
+            case Paragraph::Body:
+                if (p.bullet) {
+                    if (!inList) out += QLatin1String("<ul>\n");
+                    inList = true;
+                    out += "<li" + styleOf(p) + ">" + content + "</li>\n";
+                } else {
+                    out += "<p" + styleOf(p) + ">" + (content.isEmpty() ? "<br/>" : content) +
+                           "</p>\n";
+                }
+                break;
+        }
+    }
+    if (inList) out += QLatin1String("</ul>\n");
+    return out;
+}
+
+QString bookTitle(const Book& book) {
+    const QString t = book.title.simplified();
+    return t.isEmpty() ? QStringLiteral("Untitled") : t;
+}
+
+QString xhtmlPage(const QString& title, const QString& body, const QString& type) {
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
+               "<html xmlns=\"http://www.w3.org/1999/xhtml\" "
+               "xmlns:epub=\"http://www.idpf.org/2007/ops\" xml:lang=\"en\" lang=\"en\">\n"
+               "<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n"
+               "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\"/>\n</head>\n"
+               "<body>\n<section epub:type=\"%2\">\n%3</section>\n</body>\n</html>\n")
+        .arg(xml(title), type, body);
+}
+
+}  // namespace
+
+QByteArray toText(const Book& book) {
+    QString out;
+    for (const Paragraph& p : book.titlePage) out += plainLine(p) + u'\n';
+    for (const BookChapter& chapter : book.chapters) {
+        if (!out.isEmpty()) out += QLatin1String("\n\n");
+        for (const Paragraph& p : chapter.paragraphs) {
+            out += plainLine(p) + u'\n';
+            if (p.kind == Paragraph::ChapterHeading || p.kind == Paragraph::SceneBreak ||
+                p.kind == Paragraph::SceneHeading)
+                out += u'\n';
+        }
+    }
+    return out.toUtf8();
+}
+
+QByteArray toHtml(const Book& book, const ExportOptions& options) {
+    QString body = bodyHtml(book.titlePage);
+    for (const BookChapter& chapter : book.chapters)
+        body += "<section>\n" + bodyHtml(chapter.paragraphs) + "</section>\n";
+    QString meta;
+    if (!book.author.isEmpty())
+        meta = "<meta name=\"author\" content=\"" + xml(book.author) + "\"/>\n";
+    return QString(QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n"
+                                  "<meta charset=\"utf-8\"/>\n<title>") +
+                   xml(bookTitle(book)) + "</title>\n" + meta + "<style>\n" + css(options) +
+                   "</style>\n</head>\n<body>\n" + body + "</body>\n</html>\n")
+        .toUtf8();
+}
+
+std::optional<QByteArray> toEpub(const Book& book, const ExportOptions& options) {
+    formats::ZipWriter zip;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    zip.add(QStringLiteral("mimetype"), "application/epub+zip", true, now);
+    zip.add(
+        QStringLiteral("META-INF/container.xml"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">\n"
+        "<rootfiles>\n<rootfile full-path=\"OEBPS/content.opf\" "
+        "media-type=\"application/oebps-package+xml\"/>\n</rootfiles>\n</container>\n",
+        false, now);
+    zip.add(QStringLiteral("OEBPS/style.css"), css(options).toUtf8(), false, now);
+
+    QString manifest = QStringLiteral(
+        "<item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" "
+        "properties=\"nav\"/>\n<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/>\n");
+    QString spine;
+    QString toc;
+    const QString title = bookTitle(book);
+    if (!book.titlePage.empty()) {
+        zip.add(QStringLiteral("OEBPS/title.xhtml"),
+                xhtmlPage(title, bodyHtml(book.titlePage), QStringLiteral("titlepage")).toUtf8(),
+                false, now);
+        manifest += QStringLiteral(
+            "<item id=\"title\" href=\"title.xhtml\" media-type=\"application/xhtml+xml\"/>\n");
+        spine += QStringLiteral("<itemref idref=\"title\"/>\n");
+    }
+    int number = 0;
+    for (const BookChapter& chapter : book.chapters) {
+        ++number;
+        const QString file = QStringLiteral("chapter%1.xhtml").arg(number);
+        const QString shown = markup::shownTitle(chapter, number);
+        zip.add("OEBPS/" + file,
+                xhtmlPage(shown, bodyHtml(chapter.paragraphs), QStringLiteral("chapter")).toUtf8(),
+                false, now);
+        manifest += QStringLiteral(
+                        "<item id=\"c%1\" href=\"%2\" "
+                        "media-type=\"application/xhtml+xml\"/>\n")
+                        .arg(number)
+                        .arg(file);
+        spine += QStringLiteral("<itemref idref=\"c%1\"/>\n").arg(number);
+        toc += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(file, xml(shown));
+    }
+    const QString nav = QStringLiteral(
+                            "<nav epub:type=\"toc\" id=\"toc\">\n<h1>Contents</h1>\n"
+                            "<ol>\n%1</ol>\n</nav>\n")
+                            .arg(toc);
+    zip.add(QStringLiteral("OEBPS/nav.xhtml"),
+            xhtmlPage(title, nav, QStringLiteral("frontmatter")).toUtf8(), false, now);
+
+    // The same book gets the same identifier in every export.
+    const QUuid id =
+        QUuid::createUuidV5(QUuid(QStringLiteral("{5b0d6a8e-6f55-4c1a-9c55-7e3f1d2a9b10}")),
+                            book.title + u'\n' + book.author);
+    QString creator;
+    if (!book.author.simplified().isEmpty())
+        creator = "<dc:creator>" + xml(book.author.simplified()) + "</dc:creator>\n";
+    const QString opf =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" "
+            "unique-identifier=\"bookid\" xml:lang=\"en\">\n"
+            "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+            "<dc:identifier id=\"bookid\">urn:uuid:%1</dc:identifier>\n"
+            "<dc:title>%2</dc:title>\n%3<dc:language>en</dc:language>\n"
+            "<meta property=\"dcterms:modified\">%4</meta>\n</metadata>\n"
+            "<manifest>\n%5</manifest>\n<spine>\n%6</spine>\n</package>\n")
+            .arg(id.toString(QUuid::WithoutBraces), xml(title), creator,
+                 now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")), manifest, spine);
+    zip.add(QStringLiteral("OEBPS/content.opf"), opf.toUtf8(), false, now);
+    return zip.finish();
+}
+
+}  // namespace exporter

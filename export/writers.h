@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+#include "export/book.h"
+
+class QTextDocument;
+
+// The book in each format, as the bytes of the whole file. The zipped
+// formats give nothing when the archive could not be made; the PDF writer
+// gives nothing when cancelled.
+namespace exporter {
+
+QByteArray toText(const Book& book);
+QByteArray toHtml(const Book& book, const ExportOptions& options);
+std::optional<QByteArray> toEpub(const Book& book, const ExportOptions& options);
+std::optional<QByteArray> toOdt(const Book& book, const ExportOptions& options);
+std::optional<QByteArray> toDocx(const Book& book, const ExportOptions& options);
+QByteArray toRtf(const Book& book, const ExportOptions& options);
+// Pages of A4 with 2 cm margins and page numbers; progress over the pages.
+std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
+                                const Progress& progress = {}, int from = 0, int to = 100);
+
+// The book as one rich-text document (chapters start on a new page), the
+// source of the RTF and PDF files.
+void fillDocument(const Book& book, const ExportOptions& options, QTextDocument* document);
+
+}  // namespace exporter

@@ -1,0 +1,300 @@
+// Backups: when they fall due (on a clock the test moves), what a snapshot
+// holds, thinning, keep-N per scene, listing, and restores with their own
+// safety backup.
+
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "backup/backups.h"
+#include "backup/scheduler.h"
+#include "formats/zip.h"
+#include "project/project.h"
+#include "tests/project/projectfixture.h"
+
+using backup::BackupEntry;
+using backup::BackupScheduler;
+
+namespace {
+
+QDateTime at(const QString& text) {
+    QDateTime t = QDateTime::fromString(text, Qt::ISODate);
+    t.setTimeSpec(Qt::UTC);
+    return t;
+}
+
+QByteArray rtfOf(const QString& text) {
+    return QByteArray("{\\rtf1\\ansi ") + text.toUtf8() + "\\par}";
+}
+
+QStringList names(const QString& folder, const QString& filter) {
+    return QDir(folder).entryList({filter}, QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+class TestBackup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { projecttest::init(); }
+    void init();
+
+    void projectSnapshotFallsDueAfterChangeAndInterval();
+    void sceneCopyFallsDuePerScene();
+    void thinning_data();
+    void thinning();
+    void thinningOnDisk();
+    void snapshotHoldsTheProjectOnly();
+    void keepsTheNewestCopiesPerScene();
+    void listsWithTimesAndWords();
+    void restoreSceneKeepsWhatItReplaces();
+    void restoreSnapshotKeepsWhatItReplaces();
+    void restoreRefusesForeignArchives();
+
+private:
+    QString sceneFile(int id) const {
+        return QDir(folder_).filePath(QStringLiteral("scenes/scene%1.rtf").arg(id));
+    }
+
+    std::unique_ptr<QTemporaryDir> temp_;
+    QString folder_;
+    std::vector<int> scenes_;
+};
+
+void TestBackup::init() {
+    temp_ = std::make_unique<QTemporaryDir>();
+    folder_ = temp_->filePath(QStringLiteral("Novel"));
+    project::Project p;
+    p.create(folder_, {QStringLiteral("Novel"), QStringLiteral("Me"), 2, 2, 1, 1, 1});
+    scenes_.clear();
+    for (const auto& c : p.story().chapters)
+        for (const TScene& s : c.scenes) scenes_.push_back(s.Id);
+    int n = 0;
+    for (int id : scenes_)
+        p.saveTextRtf(id, rtfOf(QStringLiteral("scene text %1 with five words").arg(++n)));
+    p.save(p.story());
+    p.waitForWrites();
+    p.close();
+}
+
+void TestBackup::projectSnapshotFallsDueAfterChangeAndInterval() {
+    QDateTime now = at("2026-01-01T10:00:00");
+    BackupScheduler s(5, 1, [&] { return now; });
+    now = now.addSecs(3600);
+    QVERIFY2(!s.projectDue(), "nothing changed: no snapshot however long");
+    QVERIFY(!s.nextDue().isValid());
+
+    s.projectChanged();
+    QVERIFY(s.projectDue());  // five minutes since the start have passed
+    s.projectBackedUp();
+    QVERIFY(!s.projectDue());
+
+    s.projectChanged();
+    QCOMPARE(s.nextDue(), now.addSecs(5 * 60));
+    now = now.addSecs(5 * 60 - 1);
+    QVERIFY(!s.projectDue());
+    now = now.addSecs(1);
+    QVERIFY(s.projectDue());
+
+    // A shorter interval applies at once.
+    s.projectBackedUp();
+    s.projectChanged();
+    s.setIntervals(1, 1);
+    now = now.addSecs(60);
+    QVERIFY(s.projectDue());
+}
+
+void TestBackup::sceneCopyFallsDuePerScene() {
+    QDateTime now = at("2026-01-01T10:00:00");
+    BackupScheduler s(60, 2, [&] { return now; });
+    s.sceneChanged(7);
+    QVERIFY(s.scenesDue().empty());
+    now = now.addSecs(120);
+    s.sceneChanged(3);
+    QCOMPARE(s.scenesDue(), (std::vector<int>{3, 7}));
+    s.sceneBackedUp(7);
+    QCOMPARE(s.scenesDue(), (std::vector<int>{3}));
+    s.sceneBackedUp(3);
+    QVERIFY(s.scenesDue().empty());
+
+    // Changed again right after its copy: due one interval after that copy.
+    s.sceneChanged(7);
+    QCOMPARE(s.nextDue(), now.addSecs(120));
+    now = now.addSecs(119);
+    QVERIFY(s.scenesDue().empty());
+    now = now.addSecs(1);
+    QCOMPARE(s.scenesDue(), (std::vector<int>{7}));
+    // A scene change is a project change too.
+    QVERIFY(!s.projectDue());
+    now = now.addSecs(3600);
+    QVERIFY(s.projectDue());
+}
+
+void TestBackup::thinning_data() {
+    QTest::addColumn<QStringList>("times");
+    QTest::addColumn<QStringList>("removed");
+    // "Now" is Wednesday 2026-12-16 12:00 UTC.
+    QTest::newRow("last day: all stay")
+        << QStringList{"2026-12-16T11:59:00", "2026-12-16T11:58:00", "2026-12-15T12:00:00"}
+        << QStringList{};
+    QTest::newRow("up to a month: newest of each day")
+        << QStringList{"2026-12-16T11:00:00", "2026-12-15T09:00:00", "2026-12-15T08:00:00",
+                       "2026-12-10T20:00:00", "2026-12-10T10:00:00", "2026-12-09T10:00:00"}
+        << QStringList{"2026-12-15T08:00:00", "2026-12-10T10:00:00"};
+    QTest::newRow("older: newest of each week from Monday")
+        << QStringList{"2026-12-16T11:00:00", "2026-11-12T10:00:00", "2026-11-10T10:00:00",
+                       "2026-11-09T00:00:00", "2026-11-08T23:00:00"}
+        << QStringList{"2026-11-10T10:00:00", "2026-11-09T00:00:00"};
+    QTest::newRow("the newest stays however old")
+        << QStringList{"2025-01-01T10:00:00", "2025-01-01T09:00:00"}
+        << QStringList{"2025-01-01T09:00:00"};
+}
+
+void TestBackup::thinning() {
+    QFETCH(QStringList, times);
+    QFETCH(QStringList, removed);
+    std::vector<QDateTime> input;
+    for (const QString& t : times) input.push_back(at(t));
+    QStringList got;
+    for (const QDateTime& t : backup::thinnedOut(input, at("2026-12-16T12:00:00")))
+        got << t.toString(Qt::ISODate).chopped(1);
+    got.sort();
+    removed.sort();
+    QCOMPARE(got, removed);
+}
+
+void TestBackup::thinningOnDisk() {
+    // Three snapshots of one old day, two of them in the same second.
+    for (const char* t : {"2026-11-20T08:00:00", "2026-11-20T09:00:00", "2026-11-20T09:00:00"})
+        backup::takeSnapshot(folder_, at(t));
+    const QString backups = backup::backupsFolder(folder_);
+    QCOMPARE(names(backups, "snapshot-*.zip"),
+             (QStringList{"snapshot-20261120-080000.zip", "snapshot-20261120-090000-2.zip",
+                          "snapshot-20261120-090000.zip"}));
+    const QStringList removed = backup::thinSnapshots(folder_, at("2026-12-01T00:00:00"));
+    QCOMPARE(removed.size(), 2);
+    QCOMPARE(names(backups, "snapshot-*.zip"), QStringList{"snapshot-20261120-090000-2.zip"});
+}
+
+void TestBackup::snapshotHoldsTheProjectOnly() {
+    projecttest::writeAll(QDir(folder_).filePath("trash/old.rtf"), "old");
+    projecttest::writeAll(QDir(folder_).filePath("stray.txt"), "not ours");
+    const QString first = backup::takeSnapshot(folder_, at("2026-01-01T10:00:00"));
+    backup::copyScene(folder_, scenes_[0], at("2026-01-01T10:00:00"), 3);
+    const QString second = backup::takeSnapshot(folder_, at("2026-01-01T11:00:00"));
+    QVERIFY(first != second);
+    const formats::ZipRead read = formats::readZip(second, 1 << 30);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QStringList expected{"notes.rtf", "project.quillary"};
+    for (int id : scenes_) expected << QStringLiteral("scenes/scene%1.rtf").arg(id);
+    expected.sort();
+    QStringList got;
+    for (const auto& [name, bytes] : read.entries) {
+        got << name;
+        QCOMPARE(bytes, projecttest::readAll(QDir(folder_).filePath(name)));
+    }
+    QCOMPARE(got, expected);
+
+    QVERIFY_THROWS_EXCEPTION(project::ProjectError,
+                             backup::takeSnapshot(temp_->path(), at("2026-01-01T12:00:00")));
+}
+
+void TestBackup::keepsTheNewestCopiesPerScene() {
+    const QDateTime start = at("2026-01-01T10:00:00");
+    for (int i = 0; i < 5; ++i)
+        backup::copyScene(folder_, scenes_[0], start.addSecs(60 * i), 3,
+                          QByteArray("version ") + QByteArray::number(i));
+    backup::copyScene(folder_, scenes_[1], start, 3);
+    // Keeping one copy of the other scene leaves the first scene's alone.
+    backup::copyScene(folder_, scenes_[1], start.addSecs(60), 1);
+    const QString copies = backup::sceneCopiesFolder(folder_);
+    const QString a = QStringLiteral("scene%1-*.rtf").arg(scenes_[0]);
+    QCOMPARE(names(copies, a),
+             (QStringList{QStringLiteral("scene%1-20260101-100200.rtf").arg(scenes_[0]),
+                          QStringLiteral("scene%1-20260101-100300.rtf").arg(scenes_[0]),
+                          QStringLiteral("scene%1-20260101-100400.rtf").arg(scenes_[0])}));
+    QCOMPARE(projecttest::readAll(QDir(copies).filePath(names(copies, a).last())),
+             QByteArray("version 4"));
+    QCOMPARE(names(copies, QStringLiteral("scene%1-*.rtf").arg(scenes_[1])).size(), 1);
+    QVERIFY_THROWS_EXCEPTION(project::ProjectError, backup::copyScene(folder_, 9999, start, 3));
+}
+
+void TestBackup::listsWithTimesAndWords() {
+    backup::takeSnapshot(folder_, at("2026-01-01T10:00:00"));
+    backup::copyScene(folder_, scenes_[2], at("2026-01-01T10:30:00"), 5,
+                      rtfOf(QStringLiteral("two words")));
+    projecttest::writeAll(QDir(backup::backupsFolder(folder_)).filePath("notes.zip"), "x");
+    const std::vector<BackupEntry> all = backup::listBackups(folder_);
+    QCOMPARE(all.size(), size_t(2));
+    QCOMPARE(all[0].kind, BackupEntry::SceneCopy);
+    QCOMPARE(all[0].sceneId, scenes_[2]);
+    QCOMPARE(all[0].time, at("2026-01-01T10:30:00"));
+    QCOMPARE(all[0].words, 2);
+    QCOMPARE(all[1].kind, BackupEntry::Snapshot);
+    QCOMPARE(all[1].words, 6 * int(scenes_.size()));
+    QCOMPARE(backup::backupText(all[1], scenes_[1]), projecttest::readAll(sceneFile(scenes_[1])));
+    QVERIFY(!backup::backupText(all[1], 9999));
+}
+
+void TestBackup::restoreSceneKeepsWhatItReplaces() {
+    const int id = scenes_[0];
+    const QByteArray original = projecttest::readAll(sceneFile(id));
+    backup::copyScene(folder_, id, at("2026-01-01T10:00:00"), 1);
+    const QByteArray changed = rtfOf(QStringLiteral("rewritten badly"));
+    projecttest::writeAll(sceneFile(id), changed);
+
+    const BackupEntry copy = backup::listBackups(folder_).front();
+    const QString safety = backup::restoreScene(folder_, copy, id, at("2026-01-01T10:05:00"));
+    QCOMPARE(projecttest::readAll(sceneFile(id)), original);
+    QCOMPARE(projecttest::readAll(safety), changed);
+    // The copy restored from is still there: the way back goes both ways.
+    QCOMPARE(projecttest::readAll(copy.path), original);
+
+    // A copy of another scene holds no text of this one.
+    QVERIFY_THROWS_EXCEPTION(
+        project::ProjectError,
+        backup::restoreScene(folder_, copy, scenes_[1], at("2026-01-01T11:00:00")));
+}
+
+void TestBackup::restoreSnapshotKeepsWhatItReplaces() {
+    const QMap<QString, QByteArray> before = projecttest::snapshot(folder_);
+    const QString snapshot = backup::takeSnapshot(folder_, at("2026-01-01T10:00:00"));
+
+    // Work goes on: a scene rewritten, the index changed, a new scene file.
+    projecttest::writeAll(sceneFile(scenes_[0]), rtfOf(QStringLiteral("later text")));
+    projecttest::writeAll(QDir(folder_).filePath("project.quillary"),
+                          projecttest::readAll(QDir(folder_).filePath("project.quillary")) + "\n");
+    projecttest::writeAll(sceneFile(scenes_.back() + 1), rtfOf(QStringLiteral("new scene")));
+    const QMap<QString, QByteArray> later = projecttest::snapshot(folder_);
+
+    const QString safety = backup::restoreSnapshot(folder_, snapshot, at("2026-01-01T11:00:00"));
+    QMap<QString, QByteArray> after = projecttest::snapshot(folder_);
+    for (const QString& name : before.keys()) QCOMPARE(after.value(name), before.value(name));
+    QVERIFY(!QFile::exists(sceneFile(scenes_.back() + 1)));
+    QCOMPARE(names(QDir(folder_).filePath("trash"), "*.rtf").size(), 1);
+
+    // The safety snapshot holds the state the restore replaced.
+    const formats::ZipRead read = formats::readZip(safety, 1 << 30);
+    QVERIFY(read.ok);
+    for (const auto& [name, bytes] : read.entries) QCOMPARE(bytes, later.value(name));
+    QCOMPARE(read.entries.size(), size_t(later.count() - 1));  // all but the first snapshot
+}
+
+void TestBackup::restoreRefusesForeignArchives() {
+    formats::ZipWriter zip;
+    zip.add(QStringLiteral("project.quillary"), "{}");
+    zip.add(QStringLiteral("../outside.rtf"), "evil");
+    const QString path = QDir(temp_->path()).filePath("evil.zip");
+    projecttest::writeAll(path, *zip.finish());
+    const QMap<QString, QByteArray> before = projecttest::snapshot(folder_);
+    QVERIFY_THROWS_EXCEPTION(project::ProjectError,
+                             backup::restoreSnapshot(folder_, path, at("2026-01-01T10:00:00")));
+    projecttest::writeAll(path, "no zip at all");
+    QVERIFY_THROWS_EXCEPTION(project::ProjectError,
+                             backup::restoreSnapshot(folder_, path, at("2026-01-01T10:00:00")));
+    QCOMPARE(projecttest::snapshot(folder_), before);
+    QVERIFY(!QFile::exists(QDir(temp_->path()).filePath("outside.rtf")));
+}
+
+QTEST_MAIN(TestBackup)
+#include "test_backup.moc"
