@@ -204,6 +204,8 @@ void TMainForm::Open1Click() {
 }
 
 void TMainForm::Save1Click() {
+    // The untitled story is kept anyway; saving it means giving it a place.
+    if (session_->isUntitled()) return SaveAs1Click();
     session_->save();
 }
 

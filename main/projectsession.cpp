@@ -10,8 +10,8 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
-#include <cmath>
 #include <limits>
+#include <utility>
 
 #include "editor/paragraphformat.h"
 #include "model/story.h"
@@ -72,8 +72,13 @@ ProjectSession::ProjectSession(QTextEdit* editor, QString untitledFolder, QObjec
             [this](int key) { saveDue(key); });
     connect(&project_, &project::Project::conflict, this,
             [this](int id, const QString& message) { onConflict(id, message); });
-    connect(&project_, &project::Project::writeFailed, this,
-            [this](int, const QString& message) { Q_EMIT problem(message); });
+    // A failed write is said once, not at every autosave after it; the text
+    // stays queued and goes with the next save.
+    connect(&project_, &project::Project::writeFailed, this, [this](int, const QString& message) {
+        if (std::exchange(failureShown_, true)) return;
+        Q_EMIT problem(message);
+    });
+    connect(&project_, &project::Project::saved, this, [this] { failureShown_ = false; });
     connect(notes_, &QTextDocument::contentsChanged, this, [this] {
         if (started_ && !loading_) autosave_->changed(project::NotesId);
     });
@@ -266,13 +271,6 @@ void ProjectSession::adoptProject() {
     loading_ = false;
     untitled_ = isUntitledFolder(project_.folder());
     Q_EMIT projectChanged();
-}
-
-bool ProjectSession::holdsAnything() const {
-    if (!story_) return false;
-    const model::StoryData& d = story_->data();
-    return !d.chapters.empty() || !d.characters.empty() || !d.locations.empty() ||
-           !d.items.empty() || !notes_->toPlainText().trimmed().isEmpty();
 }
 
 void ProjectSession::newProject(const QString& folder,

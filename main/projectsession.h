@@ -106,7 +106,6 @@ private:
     void syncOutline();
     void pushCounts(int sceneId = -1, int sceneWords = 0);
     void onConflict(int id, const QString& message);
-    bool holdsAnything() const;
 
     QPointer<QTextEdit> editor_;
     QString untitledFolder_;
@@ -125,4 +124,5 @@ private:
     bool untitled_ = true;
     bool syncQueued_ = false;
     bool loading_ = false;
+    bool failureShown_ = false;
 };
