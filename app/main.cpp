@@ -7,7 +7,8 @@
 
 // Start-up: commands that need no window run and exit; otherwise set up the
 // application, request the default theme, create the eleven windows (the main
-// window's story seeds its identifiers from a clock), run until the main
+// window's story seeds its identifiers from a clock), open the project (the
+// one named, else ProjectDir's, else the Untitled story), run until the main
 // window closes.
 int main(int argc, char* argv[]) {
     if (const std::optional<int> rc = cli::runCommand(argc, argv)) return *rc;
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(platform::applicationIcon());
     platform::ThemeManager::instance().trySetStyle(QStringLiteral("Iceberg Classico"));
     createWindows();
+    MainForm->StartProjects(start.project);
     MainForm->show();
     const int rc = app.exec();
     destroyWindows();

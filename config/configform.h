@@ -34,6 +34,8 @@ public:
     // Throws platform::Error("Unable to write to <file>") when the file cannot be written.
     void SaveConfig();
     void ResetConfig();
+    // Puts `folder` into the project folder field and writes that one key.
+    void SaveProjectDir(const QString& folder);
 
     // The settings folder (ends with a separator) and the settings file.
     static QString settingsFolder();

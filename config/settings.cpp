@@ -235,6 +235,13 @@ void TConfigForm::SaveConfig() {
     ini.save();
 }
 
+void TConfigForm::SaveProjectDir(const QString& folder) {
+    Edit3->setText(folder);
+    platform::IniFile ini(prepareSettingsFile());
+    ini.writeString(QStringLiteral("General"), QStringLiteral("ProjectDir"), folder);
+    ini.save();
+}
+
 void TConfigForm::applySpinLimits() {
     for (const SettingKey& k : kKeys)
         if (const auto* h = std::get_if<SpinHolder>(&k.holder))

@@ -1,5 +1,7 @@
 #include "dialogs/projectform.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,10 +52,25 @@ TProjectForm::TProjectForm(QWidget* parent)
             platform::guard([this](bool) { Button2Click(); }));
     connect(Button1, &QPushButton::clicked, this,
             platform::guard([this](bool) { Button1Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            platform::guard([this](bool) { SpeedButton1Click(); }));
 }
 
 void TProjectForm::Button2Click() {
-    close();
+    accept();
+}
+
+void TProjectForm::SpeedButton1Click() {
+    // The project moves to a folder that is empty or not there yet.
+    QFileDialog dialog(this, QStringLiteral("Move Project To"), Edit1->text());
+    dialog.setObjectName(QStringLiteral("FolderDialog"));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Folder:"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        Edit1->setText(QDir::toNativeSeparators(dialog.selectedFiles().front()));
 }
 
 void TProjectForm::Button1Click() {

@@ -6,8 +6,9 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-// Project Options: name, author and folder of the project. Nothing reads the
-// fields yet; they keep what was typed between showings.
+// Project Options: name, author and folder of the project. The window fills
+// the fields before showing it and applies them after OK; the folder button
+// picks where the project should move.
 class TProjectForm : public DialogBase {
     Q_OBJECT
 public:
@@ -15,6 +16,7 @@ public:
 
     void Button1Click();
     void Button2Click();
+    void SpeedButton1Click();
 
     QLineEdit* Edit2 = nullptr;  // project name
     QLineEdit* Edit3 = nullptr;  // project author

@@ -10,6 +10,8 @@
 
 #include "editor/commands.h"
 #include "editor/undoprecedence.h"
+#include "config/configform.h"
+#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/guard.h"
 #include "platform/panel.h"
@@ -23,6 +25,11 @@ TMainForm::TMainForm(QWidget* parent)
     setWindowTitle(QStringLiteral("Quillary"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     buildLayout();
+    session_ = new ProjectSession(RichEdit1, TConfigForm::settingsFolder() + QStringLiteral("Untitled"),
+                                  this);
+    session_->attach(story_.get());
+    connectSession();
+    editor::setupSceneEditor(RichEdit1);  // again, for the notes document it now shows
     buildCommands();
     connectEvents();
     connectStory();
@@ -31,7 +38,11 @@ TMainForm::TMainForm(QWidget* parent)
     resize(1110, 647 + menuBar()->sizeHint().height());
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    platform::guarded([this] { session_->shutdown(); });
+    // Before the story goes: the session follows it to the end.
+    delete session_;
+}
 
 void TMainForm::connectRowDrops(platform::ReportList* list,
                                 bool (TMainForm::*over)(QObject*, QPoint),
@@ -49,6 +60,8 @@ void TMainForm::connectEvents() {
             guard([this] { ListView2SelectItem(); }));
     connectRowDrops(ListView2, &TMainForm::ListView2DragOver, &TMainForm::ListView2DragDrop);
     connectRowDrops(ListView1, &TMainForm::ListView1DragOver, &TMainForm::ListView1DragDrop);
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this,
+            guard([this] { ListView1SelectItem(); }));
     connect(SpinEdit2, &platform::SpinEdit::changed, this, guard([this] { SpinEdit2Change(); }));
     connect(SpinEdit3, &platform::SpinEdit::changed, this, guard([this] { SpinEdit3Change(); }));
     connect(ToolBar1, &platform::WrapToolBar::resized, this, guard([this] { ToolBar1Resize(); }));

@@ -18,6 +18,7 @@ class QSplitter;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
+class ProjectSession;
 
 namespace model {
 class Story;
@@ -51,6 +52,24 @@ public:
     void FormCreate();
     void FormActivate();
     void Exit1Click();
+
+    // --- Projects (main/projectcommands.cpp; the session in main/projectsession.*)
+    ProjectSession& session() const { return *session_; }
+    // Begins keeping the story on disk: the project named on the command
+    // line, else the one in ProjectDir, else the Untitled story.
+    void StartProjects(const QString& commandLine = {});
+    void New1Click();
+    void Open1Click();
+    // Opens a project folder or its project.quillary; says why not in a box.
+    bool OpenProject(const QString& path);
+    void Save1Click();
+    void SaveAs1Click();
+    void Options1Click();
+    void CloseProjectClick();
+    void PrintClick();
+    void UpdateTitle();
+    // The scene list's selection: one scene shows its text, else the notes.
+    void ListView1SelectItem();
 
     // --- The story and its lists (main/storyviews.cpp)
     model::Story& story() const { return *story_; }
@@ -219,6 +238,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -246,8 +266,13 @@ private:
     void storyRowsChanged(const model::ListRef& list, const QList<int>& positions);
     bool outlineUndoKey(QObject* watched, QEvent* event);
 
+    void connectSession();
+    // Remembers a project folder as ProjectDir.
+    void rememberProjectDir();
+
     std::unique_ptr<model::Story> story_;
     int shownChapterId_ = -1;
+    ProjectSession* session_ = nullptr;
 };
 
 // Pixel size helpers used by the pane-size operations: a pane's size along

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "main/mainform.h"
+#include "main/projectsession.h"
 #include "main/rowcommands.h"
 #include "model/story.h"
 #include "platform/guard.h"
@@ -73,6 +74,7 @@ void TMainForm::connectStory() {
 void TMainForm::resetStory(std::uint32_t seed) {
     story_ = std::make_unique<model::Story>(seed);
     connectStory();
+    session_->attach(story_.get());
     for (const char* name : {"OutlineUndo1", "OutlineUndo2", "OutlineRedo1", "OutlineRedo2"})
         if (QAction* a = action(QLatin1String(name))) a->setEnabled(false);
     rebuildLists();

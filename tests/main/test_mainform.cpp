@@ -255,12 +255,11 @@ private Q_SLOTS:
         // clang-format off
         QTest::addColumn<QString>("name");
         for (const char* name :
-             {"New1", "Open1", "Save1", "SaveAs1", "Export1", "Copy1", "Copy2", "Paste1", "Delete1",
-              "Search1", "SearchReplace1", "CheckForNewVersion1"})
+             {"Export1", "Copy1", "Copy2", "Paste1", "Delete1", "Search1", "SearchReplace1",
+              "CheckForNewVersion1"})
             QTest::newRow(name) << name;
         for (const char* name :
-             {"ToolButton2", "ToolButton3", "ToolButton4", "ToolButton5", "ToolButton6",
-              "ToolButton25", "ToolButton26", "ToolButton28", "ToolButton29", "ToolButton30"})
+             {"ToolButton25", "ToolButton26", "ToolButton28", "ToolButton29", "ToolButton30"})
             QTest::newRow(name) << name;
         // clang-format on
     }

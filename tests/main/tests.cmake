@@ -1,2 +1,3 @@
 quillary_add_test(test_mainform test_mainform.cpp)
 quillary_add_test(test_panesizes test_panesizes.cpp)
+quillary_add_test(test_projects test_projects.cpp)

@@ -1,0 +1,163 @@
+// The window with a project at the size of a novel: 100 chapters of 10
+// scenes, 150 words each (150,000 words), and two scenes of 5,000 words.
+//
+// - Opening: the eleven windows created, the project opened and the main
+//   window shown and drawn; the bare window (no project) beside it.
+// - Switching between the two long scenes through the scene list, each
+//   already read once, the repaint included.
+// - Autosave of one changed scene: the part on the UI thread (the document
+//   serialised and handed to the project's writer); the write itself runs
+//   on the project's own thread and is waited for untimed.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "bench/benchmain.h"
+#include "main/forms.h"
+#include "main/mainform.h"
+#include "main/projectsession.h"
+#include "model/story.h"
+#include "platform/reportlist.h"
+#include "project/autosave.h"
+#include "project/project.h"
+
+namespace {
+
+constexpr int Chapters = 100;
+constexpr int ScenesPerChapter = 10;
+constexpr int WordsPerScene = 150;
+constexpr int LongScene = 5000;
+
+void fill(QTextDocument* document, int words, int seed) {
+    static const char* const kWords[] = {"the",    "morning", "light",  "fell",   "across",
+                                         "a",      "quiet",   "street", "where",  "nobody",
+                                         "walked", "except",  "Anna",   "and",    "her",
+                                         "dog",    "waiting", "for",    "letter", "again"};
+    QTextCursor cursor(document);
+    QTextCharFormat plain, bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int i = 0; i < words; ++i) {
+        if (i > 0 && i % 120 == 0) cursor.insertBlock();
+        cursor.insertText(QString::fromLatin1(kWords[(i * 7 + seed) % 20]),
+                          i % 23 == 0 ? bold : plain);
+        cursor.insertText(QStringLiteral(" "), plain);
+    }
+}
+
+// The novel's folder, made once. Chapter 0 holds the two long scenes as its
+// first two.
+struct Novel {
+    QTemporaryDir temp;
+    QString folder;
+
+    Novel() {
+        folder = temp.filePath(QStringLiteral("Novel"));
+        project::Project p;
+        p.create(folder, {QStringLiteral("Novel"), QStringLiteral("Me"), Chapters,
+                          ScenesPerChapter, 0, 0, 0});
+        int n = 0;
+        for (const model::ChapterEntry& c : p.story().chapters())
+            for (const TScene& s : c.scenes) {
+                QTextDocument d;
+                fill(&d, n < 2 ? LongScene : WordsPerScene, n);
+                p.saveText(s.Id, d);
+                ++n;
+            }
+        p.save(p.story());
+        p.waitForWrites();
+    }
+};
+
+Novel& novel() {
+    static Novel n;
+    return n;
+}
+
+void showDrawn() {
+    MainForm->resize(1110, 700);
+    MainForm->show();
+    QApplication::processEvents();
+}
+
+void selectScene(int row) {
+    MainForm->ListView1->clearSelection();
+    MainForm->ListView1->setRowSelected(row, true);
+    QApplication::processEvents();
+}
+
+void BM_OpenNovelToShownWindow(benchmark::State& state) {
+    const QString folder = novel().folder;
+    for (auto _ : state) {
+        createWindows();
+        MainForm->StartProjects(folder);
+        showDrawn();
+        state.PauseTiming();
+        if (MainForm->story().chapters().size() != size_t(Chapters))
+            state.SkipWithError("the project did not open");
+        destroyWindows();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenNovelToShownWindow)->Unit(benchmark::kMillisecond);
+
+void BM_BareWindowShown(benchmark::State& state) {
+    for (auto _ : state) {
+        createWindows();
+        showDrawn();
+        state.PauseTiming();
+        destroyWindows();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BareWindowShown)->Unit(benchmark::kMillisecond);
+
+// The novel open in a shown window, chapter 0 shown in the scene list.
+struct OpenNovel {
+    OpenNovel() {
+        createWindows();
+        MainForm->StartProjects(novel().folder);
+        showDrawn();
+        MainForm->ListView2->setRowSelected(0, true);
+        QApplication::processEvents();
+    }
+    ~OpenNovel() { destroyWindows(); }
+};
+
+void BM_SwitchLongScenes(benchmark::State& state) {
+    OpenNovel open;
+    selectScene(0);
+    selectScene(1);
+    int row = 0;
+    for (auto _ : state) {
+        selectScene(row);
+        row = 1 - row;
+    }
+}
+BENCHMARK(BM_SwitchLongScenes)->Unit(benchmark::kMillisecond);
+
+void BM_AutosaveLongSceneUiThread(benchmark::State& state) {
+    OpenNovel open;
+    selectScene(0);
+    ProjectSession& session = MainForm->session();
+    const int scene = session.shownId();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTextCursor(MainForm->RichEdit1->document()).insertText(QStringLiteral("x"));
+        state.ResumeTiming();
+        session.autosave().flush(scene);
+        state.PauseTiming();
+        session.project().waitForWrites();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AutosaveLongSceneUiThread)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return runBenchmarks(argc, argv);
+}

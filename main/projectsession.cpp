@@ -1,0 +1,500 @@
+#include "main/projectsession.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTimer>
+#include <limits>
+#include <utility>
+
+#include "editor/paragraphformat.h"
+#include "model/story.h"
+#include "project/autosave.h"
+#include "project/text.h"
+
+namespace {
+
+// The outline's key in the autosave schedule, beside scene identifiers and
+// the notes.
+constexpr int OutlineKey = project::IndexId;
+
+// A paragraph's word count, kept on its block. The document owns it and
+// deletes it with the block, which takes its words off the total: a change
+// that merges or removes paragraphs needs no recount of the rest.
+struct BlockWords : QTextBlockUserData {
+    BlockWords(int n, std::shared_ptr<int> sum) : words(n), total(std::move(sum)) {
+        *total += words;
+    }
+    ~BlockWords() override { *total -= words; }
+    int words;
+    std::shared_ptr<int> total;
+};
+
+void countBlock(const QTextBlock& block, const std::shared_ptr<int>& total) {
+    const int words = project::countWords(block.text());
+    if (auto* data = static_cast<BlockWords*>(block.userData())) {
+        *total += words - data->words;
+        data->words = words;
+    } else {
+        const_cast<QTextBlock&>(block).setUserData(new BlockWords(words, total));
+    }
+}
+
+// A new scene starts as the editor's first paragraph does.
+void startParagraph(QTextDocument* document) {
+    const double unchanged = std::numeric_limits<double>::quiet_NaN();
+    editor::setIndentOffset(QTextCursor(document), unchanged, -10.0);
+    editor::setIndentOffset(QTextCursor(document), -10.0, unchanged);
+}
+
+}  // namespace
+
+ProjectSession::ProjectSession(QTextEdit* editor, QString untitledFolder, QObject* parent)
+    : QObject(parent),
+      editor_(editor),
+      untitledFolder_(QDir::cleanPath(QFileInfo(untitledFolder).absoluteFilePath())),
+      autosave_(std::make_unique<project::AutosaveScheduler>()) {
+    notes_ = new QTextDocument(this);
+    if (editor_) {
+        // The notes take the editor's place from the start, with its look.
+        defaultFont_ = editor_->document()->defaultFont();
+        notes_->setDefaultFont(defaultFont_);
+        notes_->setPlainText(editor_->toPlainText());
+        editor_->setDocument(notes_);
+    }
+    connect(autosave_.get(), &project::AutosaveScheduler::saveDue, this,
+            [this](int key) { saveDue(key); });
+    connect(&project_, &project::Project::conflict, this,
+            [this](int id, const QString& message) { onConflict(id, message); });
+    // A failed write is said once, not at every autosave after it; the text
+    // stays queued and goes with the next save.
+    connect(&project_, &project::Project::writeFailed, this, [this](int, const QString& message) {
+        if (std::exchange(failureShown_, true)) return;
+        Q_EMIT problem(message);
+    });
+    connect(&project_, &project::Project::saved, this, [this] { failureShown_ = false; });
+    connect(notes_, &QTextDocument::contentsChanged, this, [this] {
+        if (started_ && !loading_) autosave_->changed(project::NotesId);
+    });
+}
+
+ProjectSession::~ProjectSession() {
+    if (editor_) editor_->setDocument(new QTextDocument(editor_));
+}
+
+void ProjectSession::setTimeSource(std::unique_ptr<project::TimeSource> time) {
+    const QList<int> pending = autosave_ ? autosave_->pending() : QList<int>();
+    const qint64 pause = autosave_->pauseMs(), maxDelay = autosave_->maxDelayMs();
+    autosave_ = std::make_unique<project::AutosaveScheduler>(std::move(time));
+    autosave_->setDelays(pause, maxDelay);
+    connect(autosave_.get(), &project::AutosaveScheduler::saveDue, this,
+            [this](int key) { saveDue(key); });
+    for (int key : pending) autosave_->changed(key);
+}
+
+// --- The story
+
+void ProjectSession::attach(model::Story* story) {
+    for (const QMetaObject::Connection& c : storyConnections_) disconnect(c);
+    storyConnections_.clear();
+    story_ = story;
+    if (!story) return;
+    using model::Story;
+    const auto outline = [this] { outlineChanged(); };
+    storyConnections_ << connect(story, &Story::rowsInserted, this, outline)
+                      << connect(story, &Story::rowsRemoved, this, outline)
+                      << connect(story, &Story::rowsMoved, this, outline)
+                      << connect(story, &Story::storyReset, this, outline)
+                      << connect(story, &Story::generationChanged, this, [this] {
+                             if (started_ && !loading_) autosave_->changed(OutlineKey);
+                         });
+    // Deleted scenes' texts are kept only while the history can bring them back.
+    const auto history = [this] {
+        if (story_ && !story_->canUndo() && !story_->canRedo()) removed_.clear();
+    };
+    storyConnections_ << connect(story, &Story::canUndoChanged, this, history)
+                      << connect(story, &Story::canRedoChanged, this, history);
+    resetTexts();
+}
+
+void ProjectSession::outlineChanged() {
+    // The story is still sending its notices; it may be read, not changed.
+    if (syncQueued_) return;
+    syncQueued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { syncOutline(); }, Qt::QueuedConnection);
+}
+
+void ProjectSession::syncOutline() {
+    syncQueued_ = false;
+    if (!story_) return;
+    QSet<int> live;
+    for (const model::ChapterEntry& c : story_->chapters())
+        for (const TScene& s : c.scenes) live.insert(s.Id);
+    for (int id : liveScenes_) {
+        if (live.contains(id)) continue;
+        // Gone: keep its text in case the history brings it back.
+        auto it = scenes_.find(id);
+        if (it != scenes_.end()) {
+            if (shown_ == id) show(project::NotesId);
+            removed_[id] = std::move(it->second);
+            scenes_.erase(it);
+        } else if (project_.isOpen()) {
+            removed_[id] = makeDocument(id, true);
+        }
+        autosave_->discard(id);
+    }
+    for (int id : live) {
+        if (liveScenes_.contains(id)) continue;
+        auto it = removed_.find(id);
+        if (it == removed_.end()) continue;
+        // Back through the history: its file went to the trash, so write it again.
+        scenes_[id] = std::move(it->second);
+        removed_.erase(it);
+        if (started_) autosave_->changed(id);
+    }
+    liveScenes_ = live;
+    pushCounts();
+}
+
+void ProjectSession::pushCounts(int sceneId, int sceneWords) {
+    if (!story_) return;
+    std::vector<model::WordCount> counts;
+    int book = 0;
+    for (const model::ChapterEntry& c : story_->chapters()) {
+        int chapter = 0;
+        for (const TScene& s : c.scenes) {
+            const int words = s.Id == sceneId ? sceneWords : s.Words;
+            chapter += words;
+            if (s.Words != words || s.Total != chapter) counts.push_back({s.Id, words, chapter});
+        }
+        book += chapter;
+        if (c.chapter.Words != chapter || c.chapter.Total != book)
+            counts.push_back({c.chapter.Id, chapter, book});
+    }
+    if (!counts.empty()) story_->setWordCounts(counts);
+}
+
+// --- Texts
+
+std::unique_ptr<QTextDocument> ProjectSession::makeDocument(int id, bool fromProject) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(defaultFont_);
+    document->setUndoRedoEnabled(false);
+    if (fromProject && project_.isOpen()) project_.loadText(id, document.get());
+    if (document->isEmpty()) startParagraph(document.get());
+    document->setUndoRedoEnabled(true);
+    track(id, document.get());
+    return document;
+}
+
+QTextDocument* ProjectSession::document(int sceneId) {
+    if (sceneId == project::NotesId) return notes_;
+    auto it = scenes_.find(sceneId);
+    if (it != scenes_.end()) return it->second.get();
+    std::unique_ptr<QTextDocument>& slot = scenes_[sceneId];
+    slot = makeDocument(sceneId, true);
+    return slot.get();
+}
+
+void ProjectSession::track(int id, QTextDocument* document) {
+    auto total = std::make_shared<int>(0);
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) countBlock(b, total);
+    connect(document, &QTextDocument::contentsChange, this,
+            [this, id, document, total](int from, int, int added) {
+                // Only the paragraphs the change touched are counted again.
+                QTextBlock b = document->findBlock(from);
+                const QTextBlock last = document->findBlock(from + added);
+                for (; b.isValid(); b = b.next()) {
+                    countBlock(b, total);
+                    if (b == last) break;
+                }
+                textChanged(id, *total);
+            });
+    // The count the list shows follows the text as read.
+    updateWords(id, *total);
+}
+
+void ProjectSession::textChanged(int id, int words) {
+    if (started_ && !loading_) autosave_->changed(id);
+    updateWords(id, words);
+}
+
+void ProjectSession::updateWords(int id, int words) {
+    const TScene* scene = story_ ? story_->findScene(id) : nullptr;
+    if (!scene || scene->Words == words) return;
+    // The scene's count and the totals after it in its chapter and the
+    // book; only what differs goes to the story.
+    pushCounts(id, words);
+}
+
+void ProjectSession::show(int sceneId) {
+    if (!editor_) return;
+    if (sceneId != shown_ && shown_ != project::NotesId && autosave_->isPending(shown_))
+        autosave_->flush(shown_);
+    QTextDocument* doc = sceneId == project::NotesId ? notes_ : document(sceneId);
+    shown_ = sceneId;
+    if (editor_->document() != doc) editor_->setDocument(doc);
+}
+
+void ProjectSession::resetTexts() {
+    if (editor_ && editor_->document() != notes_) editor_->setDocument(notes_);
+    shown_ = project::NotesId;
+    scenes_.clear();
+    removed_.clear();
+    liveScenes_.clear();
+    if (story_)
+        for (const model::ChapterEntry& c : story_->chapters())
+            for (const TScene& s : c.scenes) liveScenes_.insert(s.Id);
+    for (int key : autosave_->pending()) autosave_->discard(key);
+}
+
+// --- Lifecycle
+
+void ProjectSession::adoptProject() {
+    loading_ = true;
+    if (editor_) editor_->setDocument(notes_);
+    shown_ = project::NotesId;
+    scenes_.clear();
+    story_->load(project_.story());
+    resetTexts();
+    notes_->setUndoRedoEnabled(false);
+    project_.loadText(project::NotesId, notes_);
+    if (notes_->isEmpty()) startParagraph(notes_);
+    notes_->setUndoRedoEnabled(true);
+    loading_ = false;
+    untitled_ = isUntitledFolder(project_.folder());
+    Q_EMIT projectChanged();
+}
+
+void ProjectSession::newProject(const QString& folder,
+                                const project::NewProjectDefaults& defaults) {
+    if (started_) saveAllPending();
+    project_.create(folder, defaults);
+    adoptProject();
+}
+
+void ProjectSession::open(const QString& path, const project::OpenOptions& options) {
+    if (started_) saveAllPending();
+    project_.open(path, options);
+    adoptProject();
+}
+
+bool ProjectSession::holdsProject(const QString& folder) {
+    return !folder.isEmpty() && QFileInfo(folder + u'/' + project::layout::index()).isFile();
+}
+
+bool ProjectSession::isUntitledFolder(const QString& folder) const {
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) == untitledFolder_;
+}
+
+void ProjectSession::begin() {
+    started_ = true;
+}
+
+QStringList ProjectSession::openUntitled() {
+    started_ = true;
+    while (holdsProject(untitledFolder_)) {
+        try {
+            open(untitledFolder_);
+            return project_.problems();
+        } catch (const project::ProjectLockedError&) {
+            // Another Quillary keeps its own untitled story there.
+            untitledFolder_ += QStringLiteral("-%1").arg(QCoreApplication::applicationPid());
+        }
+    }
+    return {};
+}
+
+bool ProjectSession::ensureProject() {
+    if (project_.isOpen()) return true;
+    if (!untitled_ || !story_) return false;
+    try {
+        // A story of an earlier run still there (after a close) is moved
+        // aside rather than overwritten.
+        const QFileInfo info(untitledFolder_);
+        if (info.exists() && !QDir(untitledFolder_).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                             QDir::Hidden | QDir::System)) {
+            const QString aside =
+                untitledFolder_ + u'-' +
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+            if (!QDir().rename(untitledFolder_, aside))
+                throw project::ProjectError(
+                    QStringLiteral("The folder %1 cannot be moved aside.").arg(untitledFolder_));
+        }
+        project_.create(untitledFolder_, {QStringLiteral("Untitled"), {}, 0, 0, 0, 0, 0});
+    } catch (const project::ProjectError& e) {
+        Q_EMIT problem(e.text());
+        return false;
+    }
+    // Everything the story holds goes in now; the outline last.
+    for (const auto& [id, doc] : scenes_) project_.saveText(id, *doc);
+    project_.saveText(project::NotesId, *notes_);
+    project_.save(story_->data());
+    for (int key : autosave_->pending()) autosave_->discard(key);
+    return true;
+}
+
+void ProjectSession::saveDue(int key) {
+    if (!started_ || loading_ || !story_) return;
+    if (!project_.isOpen()) {
+        ensureProject();  // writes everything
+        return;
+    }
+    if (key == OutlineKey) {
+        project_.save(story_->data());
+        return;
+    }
+    if (key == project::NotesId) {
+        project_.saveText(key, *notes_);
+        return;
+    }
+    auto it = scenes_.find(key);
+    if (it == scenes_.end() || !liveScenes_.contains(key)) return;
+    project_.saveText(key, *it->second);
+    // A scene the index does not name yet would come back as recovered.
+    if (autosave_->isPending(OutlineKey)) {
+        autosave_->discard(OutlineKey);
+        project_.save(story_->data());
+    }
+}
+
+void ProjectSession::saveAllPending() {
+    autosave_->flush();
+    if (project_.isOpen()) project_.waitForWrites();
+}
+
+void ProjectSession::save() {
+    if (!ensureProject()) throw project::ProjectError(QStringLiteral("There is nothing to save to."));
+    if (project_.isReadOnly())
+        throw project::ProjectError(
+            QStringLiteral("The project is open read-only; use Save As to keep your changes."));
+    autosave_->flush();
+    project_.save(story_->data());
+    project_.waitForWrites();
+}
+
+void ProjectSession::saveAs(const QString& folder) {
+    const bool fromUntitled = untitled_;
+    if (!ensureProject()) throw project::ProjectError(QStringLiteral("There is nothing to save."));
+    // The texts as they stand go along, also those a read-only project kept.
+    autosave_->flush();
+    for (const auto& [id, doc] : scenes_) project_.saveText(id, *doc);
+    project_.saveText(project::NotesId, *notes_);
+    if (fromUntitled && !project_.isReadOnly())
+        project_.move(folder, story_->data());  // the Untitled folder is left empty
+    else
+        project_.saveAs(folder, story_->data());
+    project_.waitForWrites();
+    untitled_ = false;
+    Q_EMIT projectChanged();
+}
+
+void ProjectSession::move(const QString& folder) {
+    if (!ensureProject()) throw project::ProjectError(QStringLiteral("There is nothing to move."));
+    autosave_->flush();
+    project_.move(folder, story_->data());
+    project_.waitForWrites();
+    untitled_ = isUntitledFolder(project_.folder());
+    Q_EMIT projectChanged();
+}
+
+void ProjectSession::setInfo(const project::ProjectInfo& info) {
+    if (!ensureProject()) throw project::ProjectError(QStringLiteral("No project is open."));
+    if (project_.info() == info) return;
+    project_.setInfo(info);
+    if (!project_.isReadOnly()) project_.save(story_->data());
+    Q_EMIT projectChanged();
+}
+
+void ProjectSession::closeProject() {
+    if (project_.isOpen()) {
+        saveAllPending();
+        project_.close();
+    }
+    loading_ = true;
+    if (editor_) editor_->setDocument(notes_);
+    scenes_.clear();
+    story_->clear();
+    resetTexts();
+    notes_->setUndoRedoEnabled(false);
+    notes_->clear();
+    startParagraph(notes_);
+    notes_->setUndoRedoEnabled(true);
+    loading_ = false;
+    untitled_ = true;
+    Q_EMIT projectChanged();
+}
+
+void ProjectSession::shutdown() {
+    if (!started_) return;
+    saveAllPending();
+    project_.close();
+    started_ = false;
+}
+
+QString ProjectSession::folder() const {
+    return project_.isOpen() ? project_.folder() : untitledFolder_;
+}
+
+project::ProjectInfo ProjectSession::info() const {
+    if (project_.isOpen()) return project_.info();
+    return {QStringLiteral("Untitled"), {}};
+}
+
+void ProjectSession::onConflict(int id, const QString& message) {
+    // Theirs is what the project holds now; ours was kept beside it.
+    QTextDocument* doc = nullptr;
+    if (id == project::NotesId) {
+        doc = notes_;
+    } else if (auto it = scenes_.find(id); it != scenes_.end()) {
+        doc = it->second.get();
+    }
+    if (doc) {
+        loading_ = true;
+        project_.loadText(id, doc);
+        loading_ = false;
+    }
+    Q_EMIT problem(message);
+}
+
+std::unique_ptr<QTextDocument> ProjectSession::bookDocument() {
+    auto book = std::make_unique<QTextDocument>();
+    book->setDefaultFont(defaultFont_);
+    QTextCursor cursor(book.get());
+    QTextCharFormat title;
+    title.setFontWeight(QFont::Bold);
+    QTextBlockFormat heading;
+    bool first = true;
+    for (const model::ChapterEntry& c : story_->chapters()) {
+        QTextBlockFormat chapterHeading = heading;
+        if (!first) chapterHeading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (!first) cursor.insertBlock(chapterHeading);
+        else cursor.setBlockFormat(chapterHeading);
+        first = false;
+        title.setFontPointSize(16);
+        cursor.insertText(c.chapter.Name, title);
+        for (const TScene& s : c.scenes) {
+            cursor.insertBlock(heading);
+            title.setFontPointSize(12);
+            cursor.insertText(s.Name, title);
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            QTextDocument* text = nullptr;
+            std::unique_ptr<QTextDocument> unloaded;
+            if (auto it = scenes_.find(s.Id); it != scenes_.end()) {
+                text = it->second.get();
+            } else {
+                unloaded = makeDocument(s.Id, true);
+                text = unloaded.get();
+            }
+            cursor.insertFragment(QTextDocumentFragment(text));
+        }
+    }
+    return book;
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <map>
+#include <memory>
+
+#include "project/project.h"
+
+class QTextDocument;
+class QTextEdit;
+
+namespace model {
+class Story;
+}
+
+namespace project {
+class AutosaveScheduler;
+class TimeSource;
+}  // namespace project
+
+// What keeps the window's story on disk: the open project (or the Untitled
+// one in the settings folder), a text document per scene for the run (so
+// each keeps its undo history) and the notes, word counts as the author
+// types, and autosave.
+//
+// Nothing is read or written until begin(): a window made without it keeps
+// its story in memory only.
+class ProjectSession : public QObject {
+    Q_OBJECT
+public:
+    // `editor` shows the documents; `untitledFolder` holds the story begun
+    // without a project.
+    ProjectSession(QTextEdit* editor, QString untitledFolder, QObject* parent = nullptr);
+    ~ProjectSession() override;
+
+    // Follows `story`, which the window holds; called again when it is replaced.
+    void attach(model::Story* story);
+    // The document shown while no single scene is selected.
+    QTextDocument* notes() const { return notes_; }
+    // Shows a scene's text in the editor (project::NotesId for the notes);
+    // the text shown before is saved if it changed.
+    void show(int sceneId);
+    int shownId() const { return shown_; }
+    // The document of a scene, made (and read from the project) on first use.
+    QTextDocument* document(int sceneId);
+
+    // --- Lifecycle. Each throws project::ProjectError and then changes nothing.
+
+    // Begins keeping the story on disk.
+    void begin();
+    // Begins with the Untitled story when there is one; returns what
+    // opening it found wrong and repaired.
+    QStringList openUntitled();
+    static bool holdsProject(const QString& folder);
+    bool isUntitledFolder(const QString& folder) const;
+    void newProject(const QString& folder, const project::NewProjectDefaults& defaults);
+    // Throws project::ProjectLockedError when another instance holds it.
+    void open(const QString& path, const project::OpenOptions& options = {});
+    // Everything changed goes to the disk now.
+    void save();
+    void saveAs(const QString& folder);
+    void move(const QString& folder);
+    void setInfo(const project::ProjectInfo& info);
+    // Saves and goes on with an empty Untitled story.
+    void closeProject();
+    // Saves everything and waits until it is on disk; nothing more is kept.
+    void shutdown();
+
+    bool isStarted() const { return started_; }
+    bool isUntitled() const { return untitled_; }
+    bool isReadOnly() const { return project_.isOpen() && project_.isReadOnly(); }
+    // The project's folder; the Untitled folder while untitled.
+    QString folder() const;
+    project::ProjectInfo info() const;
+    QString untitledFolder() const { return untitledFolder_; }
+    project::Project& project() { return project_; }
+    project::AutosaveScheduler& autosave() { return *autosave_; }
+    // Replaces the autosave clock (tests move one by hand); pending changes stay.
+    void setTimeSource(std::unique_ptr<project::TimeSource> time);
+
+    // The whole book as one document: chapters and scenes in order, each
+    // with its title, for printing.
+    std::unique_ptr<QTextDocument> bookDocument();
+
+Q_SIGNALS:
+    // Another project (or none) is now the session's: the title may change.
+    void projectChanged();
+    // Something the author should read: an outside edit met ours, a write failed.
+    void problem(const QString& text);
+
+private:
+    std::unique_ptr<QTextDocument> makeDocument(int id, bool fromProject);
+    void track(int id, QTextDocument* document);
+    void textChanged(int id, int words);
+    void updateWords(int id, int words);
+    void saveDue(int key);
+    bool ensureProject();
+    void saveAllPending();
+    void adoptProject();
+    void resetTexts();
+    void outlineChanged();
+    void syncOutline();
+    void pushCounts(int sceneId = -1, int sceneWords = 0);
+    void onConflict(int id, const QString& message);
+
+    QPointer<QTextEdit> editor_;
+    QString untitledFolder_;
+    QFont defaultFont_;
+    model::Story* story_ = nullptr;
+    QList<QMetaObject::Connection> storyConnections_;
+    project::Project project_;
+    std::unique_ptr<project::AutosaveScheduler> autosave_;
+    QTextDocument* notes_ = nullptr;  // a child of this
+    std::map<int, std::unique_ptr<QTextDocument>> scenes_;
+    // Texts of scenes deleted while the outline history can bring them back.
+    std::map<int, std::unique_ptr<QTextDocument>> removed_;
+    QSet<int> liveScenes_;
+    int shown_ = project::NotesId;
+    bool started_ = false;
+    bool untitled_ = true;
+    bool syncQueued_ = false;
+    bool loading_ = false;
+    bool failureShown_ = false;
+};

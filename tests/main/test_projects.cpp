@@ -1,0 +1,452 @@
+// The window's projects: scene texts, word counts, the Projects menu,
+// autosave and the Untitled story, through the window as the author uses it.
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "config/configform.h"
+#include "dialogs/projectform.h"
+#include "main/forms.h"
+#include "main/mainform.h"
+#include "main/projectsession.h"
+#include "model/story.h"
+#include "platform/reportlist.h"
+#include "platform/spinedit.h"
+#include "project/autosave.h"
+#include "project/project.h"
+#include "project/text.h"
+#include "tests/support/testsupport.h"
+
+using platform::ReportList;
+
+namespace {
+
+class ManualTime : public project::TimeSource {
+public:
+    explicit ManualTime(qint64* now) : now_(now) {}
+    qint64 now() const override { return *now_; }
+    void wakeAt(qint64 when, std::function<void()> wake) override {
+        when_ = when;
+        wake_ = std::move(wake);
+    }
+    void cancel() override { wake_ = nullptr; }
+    // Moves the clock, running the wake-ups that fall due on the way.
+    void advance(qint64 ms) {
+        const qint64 until = *now_ + ms;
+        while (wake_ && when_ <= until) {
+            *now_ = std::max(*now_, when_);
+            std::exchange(wake_, nullptr)();
+        }
+        *now_ = until;
+    }
+
+private:
+    qint64* now_;
+    qint64 when_ = 0;
+    std::function<void()> wake_;
+};
+
+model::Story& story() {
+    return MainForm->story();
+}
+
+void selectOnly(ReportList* list, int row) {
+    list->clearSelection();
+    if (row >= 0) list->setRowSelected(row, true);
+}
+
+// Shows chapter `chapter` and selects its scene `scene` (-1: none).
+void selectScene(int chapter, int scene) {
+    selectOnly(MainForm->ListView2, chapter);
+    selectOnly(MainForm->ListView1, scene);
+}
+
+void type(const QString& text) {
+    MainForm->RichEdit1->setFocus();
+    QTest::keyClicks(MainForm->RichEdit1, text);
+}
+
+QString fileText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<missing>");
+    return project::plainText(file.readAll()).trimmed();
+}
+
+QString settingsIni() {
+    QFile file(TConfigForm::settingsFolder() + TConfigForm::settingsFileName());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void removeUntitled() {
+    QDir(TConfigForm::settingsFolder() + QStringLiteral("Untitled")).removeRecursively();
+}
+
+// The texts of every scene, by identifier.
+std::map<int, QString> sceneTexts() {
+    std::map<int, QString> texts;
+    for (const model::ChapterEntry& c : story().chapters())
+        for (const TScene& s : c.scenes)
+            texts[s.Id] = MainForm->session().document(s.Id)->toPlainText();
+    return texts;
+}
+
+// Runs New through the menu: name and folder typed into the dialog.
+void newThroughMenu(const QString& name, const QString& folder) {
+    testsupport::DialogAnswer answer([&](QWidget* d) {
+        auto* nameEdit = d->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
+        auto* folderEdit = d->findChild<QLineEdit*>(QStringLiteral("FolderEdit"));
+        QVERIFY(nameEdit && folderEdit);
+        nameEdit->setText(name);
+        folderEdit->setText(folder);
+        qobject_cast<QDialog*>(d)->accept();
+    });
+    MainForm->action(QStringLiteral("New1"))->trigger();
+    QVERIFY(answer.seen());
+}
+
+// Answers a file dialog with `path`.
+void chooseFile(const char* action, const QString& path) {
+    testsupport::DialogAnswer answer([&](QWidget* d) {
+        auto* dialog = qobject_cast<QFileDialog*>(d);
+        QVERIFY(dialog);
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    MainForm->action(QLatin1String(action))->trigger();
+    QVERIFY(answer.seen());
+}
+
+}  // namespace
+
+class TestProjects : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testsupport::initApp(); }
+    void init() { removeUntitled(); }
+
+    // Each scene keeps its own text and undo history; with no single scene
+    // selected the editor shows the notes.
+    void scenesOwnTheirText() {
+        testsupport::FreshWindows windows;
+        const int chapter = story().addChapters(1).front();
+        story().addScenes(chapter, 3);
+        type(QStringLiteral("notes here"));
+        const QStringList texts{"first scene", "second one", "third"};
+        for (int i = 0; i < 3; ++i) {
+            selectScene(0, i);
+            QVERIFY(MainForm->RichEdit1->document()->isEmpty());
+            type(texts[i]);
+        }
+        for (int i : {1, 0, 2}) {
+            selectScene(0, i);
+            QCOMPARE(MainForm->RichEdit1->toPlainText(), texts[i]);
+        }
+        selectScene(0, 0);
+        MainForm->SceneUndo();  // undoes typing in this scene only
+        QCOMPARE(MainForm->RichEdit1->toPlainText(), QString());
+        selectScene(0, 2);
+        QCOMPARE(MainForm->RichEdit1->toPlainText(), texts[2]);
+
+        MainForm->ListView1->setRowSelected(1, true);  // two scenes: the notes
+        QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("notes here"));
+        selectScene(0, -1);
+        QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("notes here"));
+    }
+
+    // Words follow the typing; totals run within the chapter for scenes
+    // and through the book for chapters, also after outline changes.
+    void wordCountsAndTotals() {
+        testsupport::FreshWindows windows;
+        const QList<int> chapters = story().addChapters(2);
+        story().addScenes(chapters[0], 2);
+        story().addScenes(chapters[1], 1);
+        const struct {
+            int chapter, scene;
+            const char* text;
+        } typed[] = {{0, 0, "one two three"}, {0, 1, "four -- five"}, {1, 0, "six seven 8 * nine"}};
+        for (const auto& t : typed) {
+            selectScene(t.chapter, t.scene);
+            type(QString::fromLatin1(t.text));
+        }
+        const auto cells = [](ReportList* list, int row) {
+            return QStringList{list->subItem(row, 1), list->subItem(row, 2)};
+        };
+        selectOnly(MainForm->ListView2, 0);
+        QCOMPARE(cells(MainForm->ListView1, 0), (QStringList{"3", "3"}));
+        QCOMPARE(cells(MainForm->ListView1, 1), (QStringList{"2", "5"}));
+        QCOMPARE(MainForm->ListView2->subItem(0, 0), QStringLiteral("2"));
+        QCOMPARE(cells(MainForm->ListView2, 0), (QStringList{"5", "5"}));
+        QCOMPARE(cells(MainForm->ListView2, 1), (QStringList{"4", "9"}));
+
+        // Joining two paragraphs: the one removed takes its words off the count.
+        selectScene(0, 0);
+        MainForm->RichEdit1->moveCursor(QTextCursor::End);
+        QTest::keyClick(MainForm->RichEdit1, Qt::Key_Return);
+        type(QStringLiteral("new paragraph"));
+        QCOMPARE(cells(MainForm->ListView1, 0), (QStringList{"5", "5"}));
+        QTextCursor join(MainForm->RichEdit1->document()->firstBlock());
+        join.movePosition(QTextCursor::EndOfBlock);
+        join.deleteChar();  // joins the paragraphs
+        QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("one two threenew paragraph"));
+        QCOMPARE(cells(MainForm->ListView1, 0), (QStringList{"4", "4"}));
+        QCOMPARE(cells(MainForm->ListView1, 1), (QStringList{"2", "6"}));
+        QCOMPARE(cells(MainForm->ListView2, 1), (QStringList{"4", "10"}));
+
+        // Moving the first chapter to the end moves its words in the totals.
+        story().moveChapters({chapters[0]}, -1);
+        QTRY_COMPARE(cells(MainForm->ListView2, 0), (QStringList{"4", "4"}));
+        QCOMPARE(cells(MainForm->ListView2, 1), (QStringList{"6", "10"}));
+    }
+
+    // New, type, Save, Save As, then a new run opens the copy: the whole
+    // story and every scene text come back.
+    void newSaveSaveAsRoundTrip() {
+        QTemporaryDir temp;
+        const QString first = temp.filePath(QStringLiteral("Book"));
+        const QString copy = temp.filePath(QStringLiteral("Copy"));
+        model::StoryData saved;
+        std::map<int, QString> texts;
+        {
+            testsupport::FreshWindows windows;
+            MainForm->StartProjects();
+            ConfigForm->Edit5->setText(QStringLiteral("A. Writer"));
+            ConfigForm->SpinEdit7->setValue(2);
+            ConfigForm->SpinEdit8->setValue(2);
+            ConfigForm->SpinEdit9->setValue(1);
+            newThroughMenu(QStringLiteral("The Book"), first);
+            QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary - The Book"));
+            QCOMPARE(story().chapters().size(), size_t(2));
+            QCOMPARE(story().chapters()[1].scenes.size(), size_t(2));
+            QCOMPARE(story().characters().size(), size_t(1));
+            QCOMPARE(MainForm->session().info().author, QStringLiteral("A. Writer"));
+            QVERIFY(settingsIni().contains(QStringLiteral("ProjectDir=") +
+                                           QDir::toNativeSeparators(first)));
+
+            for (int c = 0; c < 2; ++c)
+                for (int s = 0; s < 2; ++s) {
+                    selectScene(c, s);
+                    type(QStringLiteral("Text of %1.%2").arg(c).arg(s));
+                }
+            selectScene(1, -1);
+            type(QStringLiteral("the notes"));
+            MainForm->action(QStringLiteral("Save1"))->trigger();
+            const int sceneId = story().chapters()[0].scenes[0].Id;
+            QCOMPARE(fileText(first + QStringLiteral("/scenes/scene%1.rtf").arg(sceneId)),
+                     QStringLiteral("Text of 0.0"));
+
+            chooseFile("SaveAs1", copy);
+            QCOMPARE(QDir::cleanPath(MainForm->session().folder()), QDir::cleanPath(copy));
+            saved = story().data();
+            texts = sceneTexts();
+        }
+        testsupport::FreshWindows windows;
+        chooseFile("Open1", copy + QStringLiteral("/project.quillary"));
+        QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary - The Book"));
+        QVERIFY(story().data() == saved);
+        QCOMPARE(sceneTexts(), texts);
+        QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("the notes"));
+        selectScene(1, 1);
+        QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("Text of 1.1"));
+    }
+
+    void openErrorsChangeNothing_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a project") << "notes.txt" << QByteArray("hello")
+                                       << "neither a project folder";
+        QTest::newRow("damaged index") << "project.quillary" << QByteArray("{\"format\": 1, \"na")
+                                       << "project.quillary";
+        QTest::newRow("newer format") << "project.quillary"
+                                      << QByteArray("{\"format\": 99, \"program\": \"Quillary 9\"}")
+                                      << "newer than this Quillary";
+    }
+    void openErrorsChangeNothing() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir temp;
+        QFile f(temp.filePath(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+
+        testsupport::FreshWindows windows;
+        MainForm->StartProjects();
+        story().addChapters(2);
+        const model::StoryData before = story().data();
+        const QString title = MainForm->windowTitle();
+        testsupport::BoxAnswer answer(QMessageBox::Ok);
+        QVERIFY(!MainForm->OpenProject(f.fileName()));
+        QCOMPARE(answer.count(), 1);
+        QCOMPARE(answer.first().caption, QStringLiteral("Error"));
+        QVERIFY2(answer.first().text.contains(message), qPrintable(answer.first().text));
+        QVERIFY(story().data() == before);
+        QCOMPARE(MainForm->windowTitle(), title);
+        QVERIFY(MainForm->session().isUntitled());
+    }
+
+    // Another instance holds the project: the box names it; the author may
+    // open it read-only or cancel.
+    void lockedProjectOpensReadOnlyOrNot() {
+        QTemporaryDir temp;
+        const QString folder = temp.filePath(QStringLiteral("Held"));
+        project::Project other;
+        other.create(folder, {QStringLiteral("Held"), {}, 1, 1, 0, 0, 0});
+
+        testsupport::FreshWindows windows;
+        MainForm->StartProjects();
+        {
+            testsupport::BoxAnswer cancel(QMessageBox::Cancel);
+            QVERIFY(!MainForm->OpenProject(folder));
+            QCOMPARE(cancel.count(), 1);
+            QVERIFY(cancel.first().text.contains(QString::number(QCoreApplication::applicationPid())));
+            QVERIFY(cancel.first().text.contains(QSysInfo::machineHostName()));
+            QVERIFY(story().chapters().empty());
+        }
+        testsupport::BoxAnswer open(QMessageBox::Open);
+        QVERIFY(MainForm->OpenProject(folder));
+        QVERIFY(MainForm->session().isReadOnly());
+        QCOMPARE(story().chapters().size(), size_t(1));
+        QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary - Held"));
+    }
+
+    // A story begun without a project is there again in the next run; a
+    // fresh account starts empty and leaves nothing behind.
+    void untitledStoryComesBack() {
+        const QString untitled = TConfigForm::settingsFolder() + QStringLiteral("Untitled");
+        {
+            testsupport::FreshWindows windows;
+            MainForm->StartProjects();
+            QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary"));
+        }
+        QVERIFY(!QFileInfo::exists(untitled));
+        {
+            testsupport::FreshWindows windows;
+            MainForm->StartProjects();
+            const int chapter = story().addChapters(1).front();
+            story().addScenes(chapter, 2);
+            selectScene(0, 1);
+            type(QStringLiteral("kept across runs"));
+        }
+        testsupport::FreshWindows windows;
+        MainForm->StartProjects();
+        QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary"));
+        QVERIFY(MainForm->session().isUntitled());
+        QCOMPARE(story().chapters().size(), size_t(1));
+        selectScene(0, 1);
+        QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("kept across runs"));
+        QCOMPARE(MainForm->ListView1->subItem(1, 1), QStringLiteral("3"));
+    }
+
+    // A scene reaches the disk a pause after typing stops, and at the
+    // latest 30 s after its first unsaved change while typing goes on.
+    void autosaveAfterPauseAndWhileTyping() {
+        QTemporaryDir temp;
+        const QString folder = temp.filePath(QStringLiteral("Auto"));
+        testsupport::FreshWindows windows;
+        MainForm->StartProjects();
+        ConfigForm->SpinEdit7->setValue(1);
+        ConfigForm->SpinEdit8->setValue(2);
+        newThroughMenu(QStringLiteral("Auto"), folder);
+        qint64 now = 1000;
+        auto* time = new ManualTime(&now);
+        MainForm->session().setTimeSource(std::unique_ptr<project::TimeSource>(time));
+        const int scene = story().chapters()[0].scenes[0].Id;
+        const QString file = folder + QStringLiteral("/scenes/scene%1.rtf").arg(scene);
+        const auto onDisk = [&] {
+            MainForm->session().project().waitForWrites();
+            return fileText(file);
+        };
+
+        selectScene(0, 0);
+        type(QStringLiteral("paused"));
+        time->advance(1900);
+        QCOMPARE(onDisk(), QString());
+        time->advance(100);
+        QCOMPARE(onDisk(), QStringLiteral("paused"));
+
+        for (int second = 0; second < 29; ++second) {
+            type(QStringLiteral(" x"));
+            time->advance(1000);
+        }
+        QCOMPARE(onDisk(), QStringLiteral("paused"));
+        type(QStringLiteral(" y"));
+        time->advance(1000);
+        QVERIFY(onDisk().endsWith(QStringLiteral("x y")));
+
+        // A switch saves the scene left at once.
+        type(QStringLiteral(" z"));
+        selectScene(0, 1);
+        QVERIFY(onDisk().endsWith(QStringLiteral("y z")));
+    }
+
+    // Close saves and leaves an empty Untitled window; Options renames.
+    void closeAndOptions() {
+        QTemporaryDir temp;
+        const QString folder = temp.filePath(QStringLiteral("Opt"));
+        const QString moved = temp.filePath(QStringLiteral("Moved"));
+        testsupport::FreshWindows windows;
+        MainForm->StartProjects();
+        newThroughMenu(QStringLiteral("Opt"), folder);
+        {
+            testsupport::DialogAnswer answer([&](QWidget*) {
+                ProjectForm->Edit2->setText(QStringLiteral("Renamed"));
+                ProjectForm->Edit3->setText(QStringLiteral("Someone"));
+                ProjectForm->Edit1->setText(QDir::toNativeSeparators(moved));
+                ProjectForm->Button2->click();
+            });
+            MainForm->action(QStringLiteral("Options1"))->trigger();
+            QVERIFY(answer.seen());
+        }
+        QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary - Renamed"));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/project.quillary")));
+        QVERIFY(QFileInfo::exists(moved + QStringLiteral("/project.quillary")));
+        selectScene(0, 0);
+        type(QStringLiteral("before closing"));
+        const int scene = story().chapters()[0].scenes[0].Id;
+
+        MainForm->button(QStringLiteral("ToolButton5"))->click();
+        QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary"));
+        QVERIFY(story().chapters().empty());
+        QCOMPARE(MainForm->ListView2->rowCount(), 0);
+        QCOMPARE(fileText(moved + QStringLiteral("/scenes/scene%1.rtf").arg(scene)),
+                 QStringLiteral("before closing"));
+        project::Project reopened;
+        reopened.open(moved);
+        QCOMPARE(reopened.info().name, QStringLiteral("Renamed"));
+        QCOMPARE(reopened.info().author, QStringLiteral("Someone"));
+    }
+
+    // The printed book holds the chapters and scenes in order with their
+    // titles and texts; the printer button opens the print dialog.
+    void printTheBook() {
+        testsupport::FreshWindows windows;
+        const QList<int> chapters = story().addChapters(2);
+        story().addScenes(chapters[0], 1);
+        story().addScenes(chapters[1], 1);
+        selectScene(1, 0);
+        type(QStringLiteral("last words"));
+        selectScene(0, 0);
+        type(QStringLiteral("first words"));
+        const QString book = MainForm->session().bookDocument()->toPlainText();
+        const QStringList order{"Chapter 1", "Scene 1", "first words",
+                                "Chapter 2", "Scene 2", "last words"};
+        qsizetype at = 0;
+        for (const QString& part : order) {
+            at = book.indexOf(part, at);
+            QVERIFY2(at >= 0, qPrintable(part + QStringLiteral(" in ") + book));
+        }
+        QVERIFY(MainForm->button(QStringLiteral("ToolButton6"))->isEnabled());
+        testsupport::DialogAnswer answer([](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });
+        MainForm->button(QStringLiteral("ToolButton6"))->click();
+        QVERIFY(answer.seen());
+    }
+};
+
+QTEST_MAIN(TestProjects)
+#include "test_projects.moc"
