@@ -65,4 +65,10 @@ QStringList sceneStatusTexts() {
     return texts;
 }
 
+QStringList genderTexts() {
+    return {QStringLiteral("Female Major"), QStringLiteral("Female Minor"),
+            QStringLiteral("Male Major"),   QStringLiteral("Male Minor"),
+            QStringLiteral("Other Major"),  QStringLiteral("Other Minor")};
+}
+
 }  // namespace model

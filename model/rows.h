@@ -51,6 +51,8 @@ QString sceneStatusText(TSceneStatus status);
 // is the status.
 QStringList chapterStatusTexts();
 QStringList sceneStatusTexts();
+// "Female Major" ... "Other Minor", in the order of TGender.
+QStringList genderTexts();
 
 }  // namespace model
 

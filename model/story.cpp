@@ -180,6 +180,8 @@ void Story::load(StoryData data) {
     for (int id = 0; id < IdMax; ++id)
         if (seen[size_t(id)]) ids_.take(id);
     data_ = std::move(data);
+    committedCharacters_.clear();
+    committedPlaces_.clear();
     placesStale_ = true;
     Q_EMIT storyReset();
     afterChange();
@@ -321,6 +323,8 @@ void Story::deleteBible(ListKind kind, std::vector<T>& records, const QList<int>
     for (const T& record : takeAt(records, positions)) {
         removedIds.push_back(record.Id);
         ids_.release(record.Id);
+        committedCharacters_.erase(record.Id);
+        committedPlaces_.erase(record.Id);
     }
     placesStale_ = true;
     Q_EMIT rowsRemoved({kind, -1}, toList(positions), toList(removedIds));
@@ -342,6 +346,8 @@ void Story::updateBible(ListKind kind, std::vector<T>& records, const std::vecto
         T& record = records[size_t(positions[i])];
         if (record == given[i]) continue;
         record = given[i];
+        committedCharacters_.erase(record.Id);
+        committedPlaces_.erase(record.Id);
         changed.push_back(positions[i]);
     }
     if (changed.empty()) return;
@@ -403,6 +409,135 @@ void Story::updateLocations(const std::vector<TLocation>& records) {
 
 void Story::updateItems(const std::vector<TItem>& records) {
     updateBible(ListKind::Items, data_.items, records);
+}
+
+// --- Bible details
+
+template <class T>
+const T* Story::findBible(ListKind kind, const std::vector<T>& records, int id) const {
+    const Place* p = place(id);
+    return p && p->kind == kind ? &records[size_t(p->outer)] : nullptr;
+}
+
+const TCharacter* Story::findCharacter(int id) const {
+    return findBible(ListKind::Characters, data_.characters, id);
+}
+
+const TLocation* Story::findLocation(int id) const {
+    return findBible(ListKind::Locations, data_.locations, id);
+}
+
+const TItem* Story::findItem(int id) const {
+    return findBible(ListKind::Items, data_.items, id);
+}
+
+Story::BibleRef Story::requireBible(int id) const {
+    const Place* p = place(id);
+    if (!p || p->kind == ListKind::Chapters || p->kind == ListKind::Scenes)
+        throw StoryError(
+            QStringLiteral("No character, location or item has the identifier %1.").arg(id));
+    return {p->kind, p->outer};
+}
+
+void Story::bibleRowChanged(BibleRef ref) {
+    Q_EMIT rowsChanged({ref.kind, -1}, {ref.pos});
+    afterChange();
+}
+
+template <class T>
+void Story::editBible(ListKind kind, std::vector<T>& records, std::map<int, T>& committed,
+                      const T& given) {
+    const Place* p = place(given.Id);
+    if (!p || p->kind != kind)
+        throw StoryError(
+            QStringLiteral("No %1 has the identifier %2.").arg(kindWord(kind)).arg(given.Id));
+    T& record = records[size_t(p->outer)];
+    if (record.Locked)
+        throw StoryError(
+            QStringLiteral("The %1 \"%2\" is locked.").arg(kindWord(kind), record.ShortName));
+    T next = given;
+    next.Locked = record.Locked;
+    if (next == record) return;
+    const auto kept = committed.find(record.Id);
+    if (kept == committed.end())
+        committed.emplace(record.Id, record);
+    else if (kept->second == next)
+        committed.erase(kept);  // typed back to what it was
+    record = std::move(next);
+    bibleRowChanged({kind, p->outer});
+}
+
+void Story::editCharacter(const TCharacter& record) {
+    editBible(ListKind::Characters, data_.characters, committedCharacters_, record);
+}
+
+void Story::editLocation(const TLocation& record) {
+    editBible(ListKind::Locations, data_.locations, committedPlaces_, record);
+}
+
+void Story::editItem(const TItem& record) {
+    editBible(ListKind::Items, data_.items, committedPlaces_, record);
+}
+
+bool Story::hasUncommitted(int id) const {
+    return committedCharacters_.count(id) > 0 || committedPlaces_.count(id) > 0;
+}
+
+void Story::commitRecord(int id) {
+    requireBible(id);
+    committedCharacters_.erase(id);
+    committedPlaces_.erase(id);
+}
+
+void Story::discardRecord(int id) {
+    const BibleRef ref = requireBible(id);
+    const auto restore = [&](auto& records, auto& committed) {
+        const auto kept = committed.find(id);
+        if (kept == committed.end()) return false;
+        auto& record = records[size_t(ref.pos)];
+        const bool locked = record.Locked;
+        record = std::move(kept->second);
+        record.Locked = locked;
+        committed.erase(kept);
+        return true;
+    };
+    bool changed = false;
+    switch (ref.kind) {
+        case ListKind::Characters:
+            changed = restore(data_.characters, committedCharacters_);
+            break;
+        case ListKind::Locations:
+            changed = restore(data_.locations, committedPlaces_);
+            break;
+        default:
+            changed = restore(data_.items, committedPlaces_);
+            break;
+    }
+    if (changed) bibleRowChanged(ref);
+}
+
+void Story::setLocked(int id, bool locked) {
+    const BibleRef ref = requireBible(id);
+    const auto lock = [&](auto& record, auto& committed) {
+        if (record.Locked == locked) return false;
+        record.Locked = locked;
+        const auto kept = committed.find(id);
+        if (kept != committed.end()) kept->second.Locked = locked;
+        return true;
+    };
+    bool changed = false;
+    switch (ref.kind) {
+        case ListKind::Characters:
+            changed = lock(data_.characters[size_t(ref.pos)], committedCharacters_);
+            break;
+        case ListKind::Locations:
+            changed = lock(data_.locations[size_t(ref.pos)], committedPlaces_);
+            break;
+        default:
+            changed = lock(data_.items[size_t(ref.pos)], committedPlaces_);
+            break;
+    }
+    if (changed) bibleRowChanged(ref);
 }
 
 }  // namespace model

@@ -159,10 +159,32 @@ public:
     void deleteCharacters(const QList<int>& ids);
     void deleteLocations(const QList<int>& ids);
     void deleteItems(const QList<int>& ids);
-    // Records found by Id take every other field from the ones given; one change.
+    // Records found by Id take every other field from the ones given; one
+    // change. What they then hold is their committed state.
     void updateCharacters(const std::vector<TCharacter>& records);
     void updateLocations(const std::vector<TLocation>& records);
     void updateItems(const std::vector<TItem>& records);
+
+    // nullptr unless a record of that kind has the identifier.
+    const TCharacter* findCharacter(int id) const;
+    const TLocation* findLocation(int id) const;
+    const TItem* findItem(int id) const;
+
+    // The details panels' edits: the record found by Id takes every field
+    // but Locked from the one given at once, so nothing typed is ever lost,
+    // and the state it had before its first uncommitted edit is kept until
+    // commitRecord() or discardRecord(). A locked record refuses edits.
+    void editCharacter(const TCharacter& record);
+    void editLocation(const TLocation& record);
+    void editItem(const TItem& record);
+    // Whether a bible record differs from its committed state.
+    bool hasUncommitted(int id) const;
+    // Keeps the record as it stands.
+    void commitRecord(int id);
+    // Puts the record back to its committed state.
+    void discardRecord(int id);
+    // Locks or unlocks a bible record; its uncommitted edits stay.
+    void setLocked(int id, bool locked);
 
     // --- Outline history. Identifiers of records the history can bring
     // back stay kept from new records while others are free; an add that
@@ -245,8 +267,23 @@ private:
     void deleteBible(ListKind kind, std::vector<T>& records, const QList<int>& ids);
     template <class T>
     void updateBible(ListKind kind, std::vector<T>& records, const std::vector<T>& given);
+    template <class T>
+    const T* findBible(ListKind kind, const std::vector<T>& records, int id) const;
+    template <class T>
+    void editBible(ListKind kind, std::vector<T>& records, std::map<int, T>& committed,
+                   const T& given);
+    // The bible record with this identifier; throws.
+    struct BibleRef {
+        ListKind kind;
+        int pos;
+    };
+    BibleRef requireBible(int id) const;
+    void bibleRowChanged(BibleRef ref);
 
     StoryData data_;
+    // Committed states of bible records with uncommitted edits, by Id.
+    std::map<int, TCharacter> committedCharacters_;
+    std::map<int, TLocation> committedPlaces_;  // locations and items
     IdPool ids_;  // before history_: its steps release their holds on it
     UndoStack history_;
     quint64 generation_ = 0;

@@ -187,6 +187,112 @@ private Q_SLOTS:
         QCOMPARE(invariantFault(story), QString());
     }
 
+    void detailEditsCommitAndDiscard_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("character") << int(model::ListKind::Characters);
+        QTest::newRow("location") << int(model::ListKind::Locations);
+        QTest::newRow("item") << int(model::ListKind::Items);
+    }
+    // A details panel's edit lands in the record at once; discard goes back
+    // to the last commit, a lock refuses edits and survives a discard, and
+    // none of it joins the outline history.
+    void detailEditsCommitAndDiscard() {
+        QFETCH(int, kind);
+        Story story(Seed);
+        storytest::RowMirror mirror(story);
+        const auto k = model::ListKind(kind);
+        const int other = k == model::ListKind::Characters  ? story.addCharacter()
+                          : k == model::ListKind::Locations ? story.addLocation()
+                                                            : story.addItem();
+        const int id = k == model::ListKind::Characters  ? story.addCharacter()
+                       : k == model::ListKind::Locations ? story.addLocation()
+                                                         : story.addItem();
+        // The record as a character's fields: every kind has these.
+        struct Fields {
+            QString shortName, description;
+            bool locked = false;
+            bool operator==(const Fields&) const = default;
+        };
+        const auto read = [&]() -> Fields {
+            if (k == model::ListKind::Characters) {
+                const TCharacter* r = story.findCharacter(id);
+                return {r->ShortName, r->Description, r->Locked};
+            }
+            const TLocation* r =
+                k == model::ListKind::Locations ? story.findLocation(id) : story.findItem(id);
+            return {r->ShortName, r->Description, r->Locked};
+        };
+        const auto edit = [&](const QString& name, const QString& description) {
+            const auto change = [&](auto record) {
+                record.ShortName = name;
+                record.Description = description;
+                record.Locked = !record.Locked;  // not an edit's to change
+                return record;
+            };
+            if (k == model::ListKind::Characters)
+                story.editCharacter(change(*story.findCharacter(id)));
+            else if (k == model::ListKind::Locations)
+                story.editLocation(change(*story.findLocation(id)));
+            else
+                story.editItem(change(*story.findItem(id)));
+        };
+        const Fields fresh = read();
+        QVERIFY(!story.hasUncommitted(id));
+        // A record is found only as its own kind.
+        QCOMPARE(bool(story.findCharacter(id)), k == model::ListKind::Characters);
+        QCOMPARE(bool(story.findLocation(id)), k == model::ListKind::Locations);
+        QCOMPARE(bool(story.findItem(id)), k == model::ListKind::Items);
+
+        QSignalSpy changed(&story, &Story::rowsChanged);
+        edit(QStringLiteral("Ana"), QStringLiteral("Tall.\nQuiet."));
+        QCOMPARE(read(), (Fields{"Ana", "Tall.\nQuiet.", false}));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(story.hasUncommitted(id) && !story.hasUncommitted(other));
+        edit(QStringLiteral("Anabel"), QStringLiteral("Tall."));
+        story.discardRecord(id);
+        QCOMPARE(read(), fresh);
+        QVERIFY(!story.hasUncommitted(id));
+
+        // Typing back to the committed text leaves nothing to commit.
+        edit(QStringLiteral("Ana"), fresh.description);
+        edit(fresh.shortName, fresh.description);
+        QVERIFY(!story.hasUncommitted(id));
+
+        edit(QStringLiteral("Ana"), QStringLiteral("Kept."));
+        story.commitRecord(id);
+        QVERIFY(!story.hasUncommitted(id));
+        edit(QStringLiteral("Bo"), QStringLiteral("Lost."));
+        story.setLocked(id, true);
+        QVERIFY_THROWS_EXCEPTION(model::StoryError, edit(QStringLiteral("C"), QString()));
+        QCOMPARE(read(), (Fields{"Bo", "Lost.", true}));
+        story.discardRecord(id);
+        QCOMPARE(read(), (Fields{"Ana", "Kept.", true}));
+        story.setLocked(id, false);
+        QVERIFY(!story.canUndo());
+
+        // A manage dialog's update commits; a delete or a load forgets.
+        edit(QStringLiteral("Cy"), QString());
+        if (k == model::ListKind::Characters) {
+            TCharacter r = *story.findCharacter(id);
+            r.Age = 40;
+            story.updateCharacters({r});
+        } else {
+            TLocation r =
+                k == model::ListKind::Locations ? *story.findLocation(id) : *story.findItem(id);
+            r.Aliases = QStringLiteral("Harbour");
+            k == model::ListKind::Locations ? story.updateLocations({r}) : story.updateItems({r});
+        }
+        QVERIFY(!story.hasUncommitted(id));
+        edit(QStringLiteral("Di"), QString());
+        story.load(story.data());
+        QVERIFY(!story.hasUncommitted(id));
+        QCOMPARE(read().shortName, QStringLiteral("Di"));
+
+        QVERIFY_THROWS_EXCEPTION(model::StoryError, story.discardRecord(IdMax + 1));
+        QVERIFY_THROWS_EXCEPTION(model::StoryError, story.setLocked(-1, true));
+        QCOMPARE(mirror.fault(), QString());
+    }
+
     // The editor's word counts show in the rows at once and are no
     // outline step: undoing a rename leaves them.
     void wordCountsStayOutOfTheHistory() {
