@@ -8,9 +8,9 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "config/configform.h"
 #include "editor/commands.h"
 #include "editor/undoprecedence.h"
-#include "config/configform.h"
 #include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/guard.h"
@@ -25,10 +25,11 @@ TMainForm::TMainForm(QWidget* parent)
     setWindowTitle(QStringLiteral("Quillary"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     buildLayout();
-    session_ = new ProjectSession(RichEdit1, TConfigForm::settingsFolder() + QStringLiteral("Untitled"),
-                                  this);
+    session_ = new ProjectSession(RichEdit1,
+                                  TConfigForm::settingsFolder() + QStringLiteral("Untitled"), this);
     session_->attach(story_.get());
     connectSession();
+    connectBackups();
     editor::setupSceneEditor(RichEdit1);  // again, for the notes document it now shows
     buildCommands();
     connectEvents();
@@ -39,6 +40,7 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    delete backups_;
     platform::guarded([this] { session_->shutdown(); });
     // Before the story goes: the session follows it to the end.
     delete session_;

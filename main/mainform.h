@@ -18,6 +18,7 @@ class QSplitter;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
+class BackupKeeper;
 class ProjectSession;
 
 namespace model {
@@ -67,6 +68,10 @@ public:
     void Options1Click();
     void CloseProjectClick();
     void PrintClick();
+    // Export and the backups (main/backupcommands.cpp; main/backupkeeper.*)
+    void Export1Click();
+    void RestoreBackupClick();
+    BackupKeeper& backups() const { return *backups_; }
     void UpdateTitle();
     // The scene list's selection: one scene shows its text, else the notes.
     void ListView1SelectItem();
@@ -267,12 +272,15 @@ private:
     bool outlineUndoKey(QObject* watched, QEvent* event);
 
     void connectSession();
+    void connectBackups();
     // Remembers a project folder as ProjectDir.
     void rememberProjectDir();
 
     std::unique_ptr<model::Story> story_;
     int shownChapterId_ = -1;
     ProjectSession* session_ = nullptr;
+    BackupKeeper* backups_ = nullptr;
+    QString lastExportFolder_;
 };
 
 // Pixel size helpers used by the pane-size operations: a pane's size along

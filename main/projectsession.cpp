@@ -112,7 +112,10 @@ void ProjectSession::attach(model::Story* story) {
                       << connect(story, &Story::rowsMoved, this, outline)
                       << connect(story, &Story::storyReset, this, outline)
                       << connect(story, &Story::generationChanged, this, [this] {
-                             if (started_ && !loading_) autosave_->changed(OutlineKey);
+                             if (started_ && !loading_) {
+                                 autosave_->changed(OutlineKey);
+                                 Q_EMIT outlineEdited();
+                             }
                          });
     // Deleted scenes' texts are kept only while the history can bring them back.
     const auto history = [this] {
@@ -222,7 +225,10 @@ void ProjectSession::track(int id, QTextDocument* document) {
 }
 
 void ProjectSession::textChanged(int id, int words) {
-    if (started_ && !loading_) autosave_->changed(id);
+    if (started_ && !loading_) {
+        autosave_->changed(id);
+        Q_EMIT textEdited(id);
+    }
     updateWords(id, words);
 }
 
@@ -319,8 +325,9 @@ bool ProjectSession::ensureProject() {
         // A story of an earlier run still there (after a close) is moved
         // aside rather than overwritten.
         const QFileInfo info(untitledFolder_);
-        if (info.exists() && !QDir(untitledFolder_).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                             QDir::Hidden | QDir::System)) {
+        if (info.exists() &&
+            !QDir(untitledFolder_)
+                 .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
             const QString aside =
                 untitledFolder_ + u'-' +
                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -370,8 +377,38 @@ void ProjectSession::saveAllPending() {
     if (project_.isOpen()) project_.waitForWrites();
 }
 
+void ProjectSession::flushTexts() {
+    saveAllPending();
+}
+
+void ProjectSession::reloadScene(int sceneId) {
+    const bool shown = shown_ == sceneId;
+    if (shown && editor_) editor_->setDocument(notes_);
+    if (shown) shown_ = project::NotesId;
+    autosave_->discard(sceneId);
+    scenes_.erase(sceneId);
+    if (shown) show(sceneId);
+}
+
+void ProjectSession::reopenAfter(const std::function<void(const QString& folder)>& change) {
+    if (!project_.isOpen()) return;
+    saveAllPending();
+    const QString folder = project_.folder();
+    project_.close();
+    try {
+        change(folder);
+    } catch (...) {
+        project_.open(folder);
+        adoptProject();
+        throw;
+    }
+    project_.open(folder);
+    adoptProject();
+}
+
 void ProjectSession::save() {
-    if (!ensureProject()) throw project::ProjectError(QStringLiteral("There is nothing to save to."));
+    if (!ensureProject())
+        throw project::ProjectError(QStringLiteral("There is nothing to save to."));
     if (project_.isReadOnly())
         throw project::ProjectError(
             QStringLiteral("The project is open read-only; use Save As to keep your changes."));
@@ -475,8 +512,10 @@ std::unique_ptr<QTextDocument> ProjectSession::bookDocument() {
     for (const model::ChapterEntry& c : story_->chapters()) {
         QTextBlockFormat chapterHeading = heading;
         if (!first) chapterHeading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        if (!first) cursor.insertBlock(chapterHeading);
-        else cursor.setBlockFormat(chapterHeading);
+        if (!first)
+            cursor.insertBlock(chapterHeading);
+        else
+            cursor.setBlockFormat(chapterHeading);
         first = false;
         title.setFontPointSize(16);
         cursor.insertText(c.chapter.Name, title);

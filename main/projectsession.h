@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -62,6 +63,14 @@ public:
     void open(const QString& path, const project::OpenOptions& options = {});
     // Everything changed goes to the disk now.
     void save();
+    // The texts typed since their last autosave reach their files now.
+    void flushTexts();
+    // Reads a scene's text again from its file (after a restore).
+    void reloadScene(int sceneId);
+    // Lets go of the project while `change` works on its folder, then opens
+    // it again (a snapshot put back).
+    void reopenAfter(const std::function<void(const QString& folder)>& change);
+    model::Story* story() const { return story_; }
     void saveAs(const QString& folder);
     void move(const QString& folder);
     void setInfo(const project::ProjectInfo& info);
@@ -91,6 +100,9 @@ Q_SIGNALS:
     void projectChanged();
     // Something the author should read: an outside edit met ours, a write failed.
     void problem(const QString& text);
+    // The author changed a scene's text (or the notes), or the outline.
+    void textEdited(int id);
+    void outlineEdited();
 
 private:
     std::unique_ptr<QTextDocument> makeDocument(int id, bool fromProject);

@@ -1,5 +1,6 @@
 #include "dialogs/addchaptersform.h"
 #include "dialogs/manageforms.h"
+#include "main/backupkeeper.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "main/rowcommands.h"
@@ -27,7 +28,10 @@ void TMainForm::DeleteChapter() {
     const QList<int> ids =
         confirmDeleteSelected(ListView2, QStringLiteral("There are no chapters selected."),
                               QStringLiteral("Are you want to delete the selected chapter(s)?"));
-    if (!ids.isEmpty()) story().deleteChapters(ids);
+    if (ids.isEmpty()) return;
+    // A chapter takes its scenes along: the project as it was is kept first.
+    backups().snapshotNow();
+    story().deleteChapters(ids);
 }
 
 void TMainForm::ManageChapters() {

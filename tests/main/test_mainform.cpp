@@ -255,7 +255,7 @@ private Q_SLOTS:
         // clang-format off
         QTest::addColumn<QString>("name");
         for (const char* name :
-             {"Export1", "Copy1", "Copy2", "Paste1", "Delete1", "Search1", "SearchReplace1",
+             {"Copy1", "Copy2", "Paste1", "Delete1", "Search1", "SearchReplace1",
               "CheckForNewVersion1"})
             QTest::newRow(name) << name;
         for (const char* name :

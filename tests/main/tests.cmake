@@ -1,3 +1,4 @@
 quillary_add_test(test_mainform test_mainform.cpp)
 quillary_add_test(test_panesizes test_panesizes.cpp)
 quillary_add_test(test_projects test_projects.cpp)
+quillary_add_test(test_backupcommands test_backupcommands.cpp)

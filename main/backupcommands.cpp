@@ -1,0 +1,118 @@
+// Export and the backups: the Projects menu's Export... and Restore from
+// Backup..., and the backups the Backups page asks for while the window runs
+// (main/backupkeeper.*).
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+#include "backup/backups.h"
+#include "config/configform.h"
+#include "config/exportoptions.h"
+#include "dialogs/exportform.h"
+#include "dialogs/restoreform.h"
+#include "export/exporter.h"
+#include "main/backupkeeper.h"
+#include "main/forms.h"
+#include "main/mainform.h"
+#include "main/projectsession.h"
+#include "model/story.h"
+#include "platform/dialogs.h"
+#include "project/files.h"
+
+void TMainForm::connectBackups() {
+    backups_ = new BackupKeeper(
+        session_,
+        [] {
+            if (!ConfigForm) return BackupKeeper::Intervals{};
+            return BackupKeeper::Intervals{ConfigForm->SpinEdit5->value(),
+                                           ConfigForm->SpinEdit6->value(),
+                                           ConfigForm->SpinEdit12->value()};
+        },
+        this);
+    connect(backups_, &BackupKeeper::problem, this,
+            [](const QString& text) { platform::Dialogs::warning(text); });
+}
+
+void TMainForm::Export1Click() {
+    // The export reads the project's files: everything typed goes there first.
+    session_->save();
+    const QString folder = session_->folder();
+    QString name = session_->info().name.trimmed();
+    if (name.isEmpty()) name = QStringLiteral("Untitled");
+    const QString suggested =
+        QDir(lastExportFolder_.isEmpty() ? QDir::homePath() : lastExportFolder_)
+            .filePath(name + QStringLiteral(".rtf"));
+    TExportForm form(this, settingsExportOptions(), suggested);
+    if (form.exec() != QDialog::Accepted) return;
+    const QString output = QFileInfo(form.file()).absoluteFilePath();
+    if (QFileInfo(output).isDir()) {
+        platform::Dialogs::error(
+            QStringLiteral("%1 is a folder.").arg(QDir::toNativeSeparators(output)));
+        return;
+    }
+    if (QFileInfo::exists(output) &&
+        QMessageBox::question(
+            this, QStringLiteral("Export"),
+            QStringLiteral("%1 exists. Replace it?").arg(QDir::toNativeSeparators(output))) !=
+            QMessageBox::Yes)
+        return;
+    lastExportFolder_ = QFileInfo(output).path();
+
+    QProgressDialog progress(QStringLiteral("Exporting..."), QStringLiteral("Cancel"), 0, 100,
+                             this);
+    progress.setObjectName(QStringLiteral("ExportProgress"));
+    progress.setWindowTitle(QStringLiteral("Export"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    const auto files = project::ProjectFiles::read(folder);
+    const exporter::ExportResult result =
+        exporter::exportProject(*files, form.format(), output, form.options(), [&](int percent) {
+            progress.setValue(percent);
+            return !progress.wasCanceled();
+        });
+    progress.reset();
+    if (result.cancelled) return;
+    if (!result.problems.isEmpty())
+        platform::Dialogs::warning(
+            QStringLiteral("The book was exported to %1, as far as these could be read:\n%2")
+                .arg(QDir::toNativeSeparators(output), result.problems.join(u'\n')));
+}
+
+void TMainForm::RestoreBackupClick() {
+    session_->save();
+    backups_->waitForIdle();
+    const QString folder = session_->folder();
+    const model::Story& s = story();
+    TRestoreForm form(
+        this, backup::listBackups(folder),
+        [&s](int id) {
+            const TScene* scene = s.findScene(id);
+            return scene ? scene->Name : QStringLiteral("Deleted scene %1").arg(id);
+        },
+        [this](const backup::BackupEntry& entry) -> std::optional<QByteArray> {
+            const int id =
+                entry.kind == backup::BackupEntry::SceneCopy ? entry.sceneId : session_->shownId();
+            return backup::backupText(entry, id);
+        });
+    if (form.exec() != QDialog::Accepted) return;
+    const std::optional<backup::BackupEntry> entry = form.chosen();
+    if (!entry) return;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (entry->kind == backup::BackupEntry::SceneCopy) {
+        if (!story().findScene(entry->sceneId)) {
+            platform::Dialogs::error(
+                QStringLiteral("The scene of that copy is no longer in the story."));
+            return;
+        }
+        backup::restoreScene(folder, *entry, entry->sceneId, now);
+        session_->reloadScene(entry->sceneId);
+    } else {
+        session_->reopenAfter(
+            [&](const QString& f) { backup::restoreSnapshot(f, entry->path, now); });
+    }
+    platform::Dialogs::message(
+        QStringLiteral("Restored. What it replaced was backed up first, and can be restored the "
+                       "same way."));
+}

@@ -1,0 +1,221 @@
+// Export, the backups and Restore from Backup, through the window as the
+// author uses them.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "backup/backups.h"
+#include "config/configform.h"
+#include "dialogs/exportform.h"
+#include "dialogs/restoreform.h"
+#include "main/backupkeeper.h"
+#include "main/forms.h"
+#include "main/mainform.h"
+#include "main/projectsession.h"
+#include "model/story.h"
+#include "platform/reportlist.h"
+#include "platform/spinedit.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+model::Story& story() {
+    return MainForm->story();
+}
+
+void selectScene(int chapter, int scene) {
+    MainForm->ListView2->clearSelection();
+    MainForm->ListView2->setRowSelected(chapter, true);
+    MainForm->ListView1->clearSelection();
+    MainForm->ListView1->setRowSelected(scene, true);
+}
+
+void type(const QString& text) {
+    MainForm->RichEdit1->setFocus();
+    QTest::keyClicks(MainForm->RichEdit1, text);
+}
+
+// A project of one chapter with two scenes, both with text, in `folder`.
+void makeProject(const QString& folder) {
+    MainForm->StartProjects();
+    MainForm->session().newProject(folder, {});
+    while (!story().chapters().empty())
+        story().deleteChapters({story().chapters().front().chapter.Id});
+    const int chapter = story().addChapters(1).front();
+    story().addScenes(chapter, 2);
+    selectScene(0, 0);
+    type(QStringLiteral("The first scene."));
+    selectScene(0, 1);
+    type(QStringLiteral("The second scene."));
+    MainForm->session().save();
+}
+
+QString readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+}  // namespace
+
+class TestBackupCommands : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testsupport::initApp(); }
+    void init() {
+        QDir(TConfigForm::settingsFolder() + QStringLiteral("Untitled")).removeRecursively();
+    }
+
+    // The dialog starts from the Output page and writes what it was given;
+    // the file's suffix follows the format chosen; an existing file is
+    // replaced only after Yes.
+    void exportThroughTheDialog() {
+        QTemporaryDir dir;
+        testsupport::FreshWindows windows;
+        makeProject(dir.filePath(QStringLiteral("Book")));
+        ConfigForm->CheckBox6->setChecked(true);  // chapter numbers
+        ConfigForm->SaveConfig();
+        const QString out = dir.filePath(QStringLiteral("book.txt"));
+        // The first export makes the file; the second is allowed to replace
+        // it (with scene headings), the third is not.
+        for (int round = 0; round < 3; ++round) {
+            const bool replace = round == 1;
+            bool seen = false;
+            testsupport::DialogAnswer answer([&](QWidget* d) {
+                if (auto* box = qobject_cast<QMessageBox*>(d)) {
+                    box->done(replace ? QMessageBox::Yes : QMessageBox::No);
+                    return;
+                }
+                auto* form = qobject_cast<TExportForm*>(d);
+                QVERIFY(form);
+                seen = true;
+                QVERIFY(form->ChapterNumbersBox->isChecked());
+                form->FileEdit->setText(dir.filePath(QStringLiteral("book.odt")));
+                form->FormatBox->setCurrentIndex(
+                    form->FormatBox->findData(int(exporter::Format::Text)));
+                QCOMPARE(form->file(), out);
+                form->SceneNumbersBox->setChecked(replace);
+                form->accept();
+            });
+            MainForm->action(QStringLiteral("Export1"))->trigger();
+            QVERIFY(seen);
+            const QString text = readAll(out);
+            QVERIFY2(text.contains(QStringLiteral("The first scene.")), qPrintable(text));
+            QVERIFY(text.indexOf(QStringLiteral("The first scene.")) <
+                    text.indexOf(QStringLiteral("The second scene.")));
+            // The scene headings came with the export that replaced the file.
+            QCOMPARE(text.contains(QStringLiteral("1. Scene 1")), round >= 1);
+        }
+    }
+
+    // Scene copies follow the Backups page's minutes and keep its number of
+    // copies; a snapshot comes once the project changed and its interval
+    // passed, and one before a chapter is deleted.
+    void backupsFollowTheClock() {
+        QTemporaryDir dir;
+        testsupport::FreshWindows windows;
+        const QString folder = dir.filePath(QStringLiteral("Book"));
+        makeProject(folder);
+        ConfigForm->SpinEdit5->setValue(60);  // project every hour
+        ConfigForm->SpinEdit6->setValue(2);   // scene every 2 minutes
+        ConfigForm->SpinEdit12->setValue(2);  // two copies per scene
+        QDateTime now = QDateTime::currentDateTimeUtc();
+        MainForm->backups().setClock([&now] { return now; });
+        const auto count = [&](backup::BackupEntry::Kind kind) {
+            int n = 0;
+            for (const backup::BackupEntry& e : backup::listBackups(folder)) n += e.kind == kind;
+            return n;
+        };
+        selectScene(0, 0);
+        for (int i = 0; i < 4; ++i) {
+            type(QStringLiteral(" more"));
+            now = now.addSecs(60);
+            MainForm->backups().check();
+            MainForm->backups().waitForIdle();
+        }
+        // Typed every minute, copied at minutes 2 and 4.
+        QCOMPARE(count(backup::BackupEntry::SceneCopy), 2);
+        for (int i = 0; i < 4; ++i) {
+            type(QStringLiteral(" more"));
+            now = now.addSecs(120);
+            MainForm->backups().check();
+        }
+        MainForm->backups().waitForIdle();
+        // Four more copies, the newest two kept.
+        QCOMPARE(count(backup::BackupEntry::SceneCopy), 2);
+        QCOMPARE(count(backup::BackupEntry::Snapshot), 0);
+        now = now.addSecs(3600);
+        MainForm->backups().check();
+        MainForm->backups().waitForIdle();
+        QCOMPARE(count(backup::BackupEntry::Snapshot), 1);
+
+        testsupport::BoxAnswer yes(QMessageBox::Yes);
+        now = now.addSecs(1);
+        MainForm->ListView2->clearSelection();
+        MainForm->ListView2->setRowSelected(0, true);
+        MainForm->DeleteChapter();
+        QVERIFY(story().chapters().empty());
+        QCOMPARE(count(backup::BackupEntry::Snapshot), 2);
+    }
+
+    // A scene copy put back replaces the scene's text in the editor, after a
+    // copy of what it replaced; a snapshot put back brings back the outline.
+    void restore() {
+        QTemporaryDir dir;
+        testsupport::FreshWindows windows;
+        const QString folder = dir.filePath(QStringLiteral("Book"));
+        makeProject(folder);
+        const int sceneId = story().chapters().front().scenes.front().Id;
+        MainForm->session().flushTexts();
+        backup::copyScene(folder, sceneId, QDateTime::currentDateTimeUtc().addSecs(-60), 0);
+        backup::takeSnapshot(folder, QDateTime::currentDateTimeUtc().addSecs(-60));
+        selectScene(0, 0);
+        type(QStringLiteral(" Changed later."));
+
+        const auto restoreRow = [](backup::BackupEntry::Kind kind) {
+            testsupport::DialogAnswer answer([kind](QWidget* d) {
+                if (auto* box = qobject_cast<QMessageBox*>(d)) {
+                    box->accept();
+                    return;
+                }
+                auto* form = qobject_cast<TRestoreForm*>(d);
+                QVERIFY(form);
+                for (int row = 0; row < form->List->topLevelItemCount(); ++row) {
+                    form->List->setCurrentItem(form->List->topLevelItem(row));
+                    if (form->chosen()->kind == kind) break;
+                }
+                QCOMPARE(form->chosen()->kind, kind);
+                if (kind == backup::BackupEntry::SceneCopy)
+                    QCOMPARE(form->Preview->toPlainText(), QStringLiteral("The first scene."));
+                form->accept();
+            });
+            MainForm->action(QStringLiteral("RestoreBackup1"))->trigger();
+            QVERIFY(answer.seen());
+        };
+        restoreRow(backup::BackupEntry::SceneCopy);
+        selectScene(0, 0);
+        QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("The first scene."));
+        // The text it replaced was copied first.
+        bool kept = false;
+        for (const backup::BackupEntry& e : backup::listBackups(folder))
+            if (e.kind == backup::BackupEntry::SceneCopy && backup::backupText(e, sceneId) &&
+                QString::fromUtf8(*backup::backupText(e, sceneId)).contains("Changed later"))
+                kept = true;
+        QVERIFY(kept);
+
+        story().addChapters(2);
+        MainForm->session().save();
+        QCOMPARE(story().chapters().size(), size_t(3));
+        restoreRow(backup::BackupEntry::Snapshot);
+        QCOMPARE(story().chapters().size(), size_t(1));
+    }
+};
+
+QTEST_MAIN(TestBackupCommands)
+#include "test_backupcommands.moc"
