@@ -83,14 +83,16 @@ QByteArray readOrThrow(const QString& path) {
     return read.bytes;
 }
 
-// The project's own files, by their names in a snapshot.
-std::map<QString, QByteArray> projectFiles(const QString& folder) {
+// The project's own files, by their names in a snapshot. Without
+// `requireIndex` a folder whose index is gone still gives its texts.
+std::map<QString, QByteArray> projectFiles(const QString& folder, bool requireIndex) {
     std::map<QString, QByteArray> files;
     const QDir dir(folder);
-    if (!QFileInfo::exists(dir.filePath(project::layout::index())))
+    if (QFileInfo::exists(dir.filePath(project::layout::index())))
+        files[project::layout::index()] = readOrThrow(dir.filePath(project::layout::index()));
+    else if (requireIndex)
         throw ProjectError(
             QStringLiteral("%1 holds no project to back up").arg(project::shown(folder)));
-    files[project::layout::index()] = readOrThrow(dir.filePath(project::layout::index()));
     if (QFileInfo::exists(dir.filePath(project::layout::notes())))
         files[project::layout::notes()] = readOrThrow(dir.filePath(project::layout::notes()));
     const QDir scenes(dir.filePath(project::layout::scenes()));
@@ -166,8 +168,11 @@ QString sceneCopiesFolder(const QString& projectFolder) {
     return QDir(backupsFolder(projectFolder)).filePath(QStringLiteral("scenes"));
 }
 
-QString takeSnapshot(const QString& projectFolder, const QDateTime& now) {
-    const std::map<QString, QByteArray> files = projectFiles(projectFolder);
+namespace {
+
+QString snapshotOf(const QString& projectFolder, const QDateTime& now, bool requireIndex) {
+    const std::map<QString, QByteArray> files = projectFiles(projectFolder, requireIndex);
+    if (files.empty()) return {};
     formats::ZipWriter zip;
     for (const auto& [name, bytes] : files) zip.add(name, bytes, false, now);
     const std::optional<QByteArray> archive = zip.finish();
@@ -177,6 +182,12 @@ QString takeSnapshot(const QString& projectFolder, const QDateTime& now) {
         freeName(backupsFolder(projectFolder), QStringLiteral("snapshot-"), now, ".zip");
     writeFile(path, *archive);
     return path;
+}
+
+}  // namespace
+
+QString takeSnapshot(const QString& projectFolder, const QDateTime& now) {
+    return snapshotOf(projectFolder, now, true);
 }
 
 QString copyScene(const QString& projectFolder, int sceneId, const QDateTime& now, int keep,
@@ -298,7 +309,9 @@ QString restoreSnapshot(const QString& projectFolder, const QString& snapshotPat
         if (!projectEntryName().match(entry.first).hasMatch())
             throw ProjectError(QStringLiteral("The backup %1 holds a file no project has: %2")
                                    .arg(project::shown(snapshotPath), entry.first));
-    const QString safety = takeSnapshot(projectFolder, now);
+    // A project whose index was lost is what a restore is for: what is left
+    // of it is backed up all the same.
+    const QString safety = snapshotOf(projectFolder, now, false);
 
     const QDir dir(projectFolder);
     makeFolder(dir.filePath(project::layout::scenes()));

@@ -68,7 +68,8 @@ QString restoreScene(const QString& projectFolder, const BackupEntry& entry, int
 // Puts a snapshot back as the project: after a snapshot of the project as it
 // is, its index, notes and scene files are written; scene files the
 // snapshot does not hold go to trash/. The project must not be open
-// elsewhere. Returns the path of the safety snapshot.
+// elsewhere. Returns the path of the safety snapshot (empty when the folder
+// held nothing of a project).
 QString restoreSnapshot(const QString& projectFolder, const QString& snapshotPath,
                         const QDateTime& now);
 

@@ -52,6 +52,12 @@ private Q_SLOTS:
     void restoreRefusesForeignArchives();
 
 private:
+    // An identifier that is no scene's.
+    int absentScene() const {
+        int id = 0;
+        while (std::find(scenes_.begin(), scenes_.end(), id) != scenes_.end()) ++id;
+        return id;
+    }
     QString sceneFile(int id) const {
         return QDir(folder_).filePath(QStringLiteral("scenes/scene%1.rtf").arg(id));
     }
@@ -216,7 +222,8 @@ void TestBackup::keepsTheNewestCopiesPerScene() {
     QCOMPARE(projecttest::readAll(QDir(copies).filePath(names(copies, a).last())),
              QByteArray("version 4"));
     QCOMPARE(names(copies, QStringLiteral("scene%1-*.rtf").arg(scenes_[1])).size(), 1);
-    QVERIFY_THROWS_EXCEPTION(project::ProjectError, backup::copyScene(folder_, 9999, start, 3));
+    QVERIFY_THROWS_EXCEPTION(project::ProjectError,
+                             backup::copyScene(folder_, absentScene(), start, 3));
 }
 
 void TestBackup::listsWithTimesAndWords() {
@@ -233,7 +240,7 @@ void TestBackup::listsWithTimesAndWords() {
     QCOMPARE(all[1].kind, BackupEntry::Snapshot);
     QCOMPARE(all[1].words, 6 * int(scenes_.size()));
     QCOMPARE(backup::backupText(all[1], scenes_[1]), projecttest::readAll(sceneFile(scenes_[1])));
-    QVERIFY(!backup::backupText(all[1], 9999));
+    QVERIFY(!backup::backupText(all[1], absentScene()));
 }
 
 void TestBackup::restoreSceneKeepsWhatItReplaces() {
@@ -264,13 +271,13 @@ void TestBackup::restoreSnapshotKeepsWhatItReplaces() {
     projecttest::writeAll(sceneFile(scenes_[0]), rtfOf(QStringLiteral("later text")));
     projecttest::writeAll(QDir(folder_).filePath("project.quillary"),
                           projecttest::readAll(QDir(folder_).filePath("project.quillary")) + "\n");
-    projecttest::writeAll(sceneFile(scenes_.back() + 1), rtfOf(QStringLiteral("new scene")));
+    projecttest::writeAll(sceneFile(absentScene()), rtfOf(QStringLiteral("new scene")));
     const QMap<QString, QByteArray> later = projecttest::snapshot(folder_);
 
     const QString safety = backup::restoreSnapshot(folder_, snapshot, at("2026-01-01T11:00:00"));
     QMap<QString, QByteArray> after = projecttest::snapshot(folder_);
     for (const QString& name : before.keys()) QCOMPARE(after.value(name), before.value(name));
-    QVERIFY(!QFile::exists(sceneFile(scenes_.back() + 1)));
+    QVERIFY(!QFile::exists(sceneFile(absentScene())));
     QCOMPARE(names(QDir(folder_).filePath("trash"), "*.rtf").size(), 1);
 
     // The safety snapshot holds the state the restore replaced.
@@ -278,6 +285,15 @@ void TestBackup::restoreSnapshotKeepsWhatItReplaces() {
     QVERIFY(read.ok);
     for (const auto& [name, bytes] : read.entries) QCOMPARE(bytes, later.value(name));
     QCOMPARE(read.entries.size(), size_t(later.count() - 1));  // all but the first snapshot
+
+    // Lost its index: the snapshot brings it back, and what was left is kept.
+    QVERIFY(QFile::remove(QDir(folder_).filePath("project.quillary")));
+    const QString leftOver = backup::restoreSnapshot(folder_, snapshot, at("2026-01-01T12:00:00"));
+    QCOMPARE(projecttest::readAll(QDir(folder_).filePath("project.quillary")),
+             before.value("project.quillary"));
+    const formats::ZipRead left = formats::readZip(leftOver, 1 << 30);
+    QVERIFY(left.ok && !left.entries.count("project.quillary"));
+    QCOMPARE(left.entries.size(), scenes_.size() + 1);  // the scenes and the notes
 }
 
 void TestBackup::restoreRefusesForeignArchives() {
