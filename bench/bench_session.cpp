@@ -57,8 +57,8 @@ struct Novel {
     Novel() {
         folder = temp.filePath(QStringLiteral("Novel"));
         project::Project p;
-        p.create(folder, {QStringLiteral("Novel"), QStringLiteral("Me"), Chapters,
-                          ScenesPerChapter, 0, 0, 0});
+        p.create(folder, {QStringLiteral("Novel"), QStringLiteral("Me"), Chapters, ScenesPerChapter,
+                          0, 0, 0});
         int n = 0;
         for (const model::ChapterEntry& c : p.story().chapters())
             for (const TScene& s : c.scenes) {

@@ -8,9 +8,9 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "config/configform.h"
 #include "editor/commands.h"
 #include "editor/undoprecedence.h"
-#include "config/configform.h"
 #include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/guard.h"
@@ -25,8 +25,8 @@ TMainForm::TMainForm(QWidget* parent)
     setWindowTitle(QStringLiteral("Quillary"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     buildLayout();
-    session_ = new ProjectSession(RichEdit1, TConfigForm::settingsFolder() + QStringLiteral("Untitled"),
-                                  this);
+    session_ = new ProjectSession(RichEdit1,
+                                  TConfigForm::settingsFolder() + QStringLiteral("Untitled"), this);
     session_->attach(story_.get());
     connectSession();
     editor::setupSceneEditor(RichEdit1);  // again, for the notes document it now shows

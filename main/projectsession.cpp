@@ -319,8 +319,9 @@ bool ProjectSession::ensureProject() {
         // A story of an earlier run still there (after a close) is moved
         // aside rather than overwritten.
         const QFileInfo info(untitledFolder_);
-        if (info.exists() && !QDir(untitledFolder_).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                             QDir::Hidden | QDir::System)) {
+        if (info.exists() &&
+            !QDir(untitledFolder_)
+                 .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
             const QString aside =
                 untitledFolder_ + u'-' +
                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -371,7 +372,8 @@ void ProjectSession::saveAllPending() {
 }
 
 void ProjectSession::save() {
-    if (!ensureProject()) throw project::ProjectError(QStringLiteral("There is nothing to save to."));
+    if (!ensureProject())
+        throw project::ProjectError(QStringLiteral("There is nothing to save to."));
     if (project_.isReadOnly())
         throw project::ProjectError(
             QStringLiteral("The project is open read-only; use Save As to keep your changes."));
@@ -475,8 +477,10 @@ std::unique_ptr<QTextDocument> ProjectSession::bookDocument() {
     for (const model::ChapterEntry& c : story_->chapters()) {
         QTextBlockFormat chapterHeading = heading;
         if (!first) chapterHeading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        if (!first) cursor.insertBlock(chapterHeading);
-        else cursor.setBlockFormat(chapterHeading);
+        if (!first)
+            cursor.insertBlock(chapterHeading);
+        else
+            cursor.setBlockFormat(chapterHeading);
         first = false;
         title.setFontPointSize(16);
         cursor.insertText(c.chapter.Name, title);

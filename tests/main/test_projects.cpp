@@ -257,13 +257,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a project") << "notes.txt" << QByteArray("hello")
-                                       << "neither a project folder";
-        QTest::newRow("damaged index") << "project.quillary" << QByteArray("{\"format\": 1, \"na")
-                                       << "project.quillary";
-        QTest::newRow("newer format") << "project.quillary"
-                                      << QByteArray("{\"format\": 99, \"program\": \"Quillary 9\"}")
-                                      << "newer than this Quillary";
+        QTest::newRow("not a project")
+            << "notes.txt" << QByteArray("hello") << "neither a project folder";
+        QTest::newRow("damaged index")
+            << "project.quillary" << QByteArray("{\"format\": 1, \"na") << "project.quillary";
+        QTest::newRow("newer format")
+            << "project.quillary" << QByteArray("{\"format\": 99, \"program\": \"Quillary 9\"}")
+            << "newer than this Quillary";
     }
     void openErrorsChangeNothing() {
         QFETCH(QString, file);
@@ -304,7 +304,8 @@ private Q_SLOTS:
             testsupport::BoxAnswer cancel(QMessageBox::Cancel);
             QVERIFY(!MainForm->OpenProject(folder));
             QCOMPARE(cancel.count(), 1);
-            QVERIFY(cancel.first().text.contains(QString::number(QCoreApplication::applicationPid())));
+            QVERIFY(
+                cancel.first().text.contains(QString::number(QCoreApplication::applicationPid())));
             QVERIFY(cancel.first().text.contains(QSysInfo::machineHostName()));
             QVERIFY(story().chapters().empty());
         }
