@@ -57,10 +57,10 @@ struct Novel {
     Novel() {
         folder = temp.filePath(QStringLiteral("Novel"));
         project::Project p;
-        p.create(folder, {QStringLiteral("Novel"), QStringLiteral("Me"), Chapters,
-                          ScenesPerChapter, 0, 0, 0});
+        p.create(folder, {QStringLiteral("Novel"), QStringLiteral("Me"), Chapters, ScenesPerChapter,
+                          0, 0, 0});
         int n = 0;
-        for (const model::ChapterEntry& c : p.story().chapters())
+        for (const model::ChapterEntry& c : p.story().chapters)
             for (const TScene& s : c.scenes) {
                 QTextDocument d;
                 fill(&d, n < 2 ? LongScene : WordsPerScene, n);

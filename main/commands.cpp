@@ -264,7 +264,7 @@ void TMainForm::buildCommands() {
                     {"ToolButton2", 1, "New project", op(&TMainForm::New1Click)},
                     {"ToolButton3", 3, "Save project", op(&TMainForm::Save1Click)},
                     {"ToolButton4", 5, "Save project as", op(&TMainForm::SaveAs1Click)},
-                    {"ToolButton5", 6, "Close project", op(&TMainForm::CloseProjectClick)},
+                    {"ToolButton5", 7, "Close project", op(&TMainForm::CloseProjectClick)},
                     {"ToolButton6", 49, "Print", op(&TMainForm::PrintClick)},
                     {"ToolButton7", -1},
                     {"ToolButton8", 9, "Configuration", showModal(ConfigForm)},
@@ -289,6 +289,9 @@ void TMainForm::buildCommands() {
                     {"ToolButton60", 54, "Manage Items", showModal(ItemsForm)},
                     {"ToolButton23", 22, "Delete Items", op(&TMainForm::DeleteItem)},
                 });
+
+    // The project buttons act, so they are drawn in colour rather than greyed.
+    button(QStringLiteral("ToolButton6"))->setIcon(platform::namedIcon(QStringLiteral("print")));
 
     fillToolBar(
         ToolBar2,

@@ -76,7 +76,7 @@ std::optional<NewProjectAnswer> askNewProject(QWidget* parent, const QString& na
     folderRow->addWidget(folderEdit, 1);
     folderRow->addWidget(browse);
     form->addRow(QStringLiteral("Project &name"), nameEdit);
-    form->addRow(QStringLiteral("Project &folder"), folderRow);
+    form->addRow(QStringLiteral("Project folder"), folderRow);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);
     dialog.setMinimumWidth(480);
@@ -143,7 +143,7 @@ void TMainForm::StartProjects(const QString& commandLine) {
 void TMainForm::UpdateTitle() {
     const QString name = session_->info().name;
     setWindowTitle(session_->isUntitled() || name.isEmpty() ? QStringLiteral("Quillary")
-                                                           : QStringLiteral("Quillary - ") + name);
+                                                            : QStringLiteral("Quillary - ") + name);
 }
 
 void TMainForm::rememberProjectDir() {

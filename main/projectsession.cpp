@@ -9,8 +9,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
-#include <QTimer>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "editor/paragraphformat.h"
@@ -36,13 +36,13 @@ struct BlockWords : QTextBlockUserData {
     std::shared_ptr<int> total;
 };
 
-void countBlock(const QTextBlock& block, const std::shared_ptr<int>& total) {
+void countBlock(QTextBlock block, const std::shared_ptr<int>& total) {
     const int words = project::countWords(block.text());
     if (auto* data = static_cast<BlockWords*>(block.userData())) {
         *total += words - data->words;
         data->words = words;
     } else {
-        const_cast<QTextBlock&>(block).setUserData(new BlockWords(words, total));
+        block.setUserData(new BlockWords(words, total));
     }
 }
 
