@@ -19,6 +19,14 @@ class QTabWidget;
 class QTextEdit;
 class QToolButton;
 
+struct TCharacter;
+struct TLocation;
+
+namespace bible {
+template <class T>
+class RecordPanel;
+}
+
 namespace model {
 class Story;
 struct ListRef;
@@ -109,15 +117,18 @@ public:
     // --- Header preview (main/headerpreview.cpp)
     void UpdateChapterScene();
 
-    // --- Story bible (bible/characters.cpp, bible/locations.cpp)
+    // --- Story bible (bible/characters.cpp, bible/locations.cpp, bible/manage.cpp)
     void AddCharacter();
     void DeleteCharacter();
+    void ManageCharacters();
     void SpinEdit2Change();
     void SpinEdit3Change();
     void AddLocation();
     void DeleteLocation();
+    void ManageLocations();
     void AddItem();
     void DeleteItem();
+    void ManageItems();
     void ListView5DblClick();
 
     // --- Adaptive layout and pane sizes (main/panesizes.cpp)
@@ -232,6 +243,11 @@ private:
     void connectRowDrops(platform::ReportList* list, bool (TMainForm::*over)(QObject*, QPoint),
                          void (TMainForm::*drop)(QObject*, QPoint));
 
+    // bible/details.cpp: each details panel shows and edits the record of
+    // the one row selected in its list.
+    void bindDetailsPanels();
+    void attachDetailsPanels();  // to the story, whenever it is replaced
+
     // main/storyviews.cpp
     void connectStory();
     void rebuildLists();
@@ -248,6 +264,9 @@ private:
 
     std::unique_ptr<model::Story> story_;
     int shownChapterId_ = -1;
+    bible::RecordPanel<TCharacter>* characterPanel_ = nullptr;
+    bible::RecordPanel<TLocation>* locationPanel_ = nullptr;
+    bible::RecordPanel<TLocation>* itemPanel_ = nullptr;
 };
 
 // Pixel size helpers used by the pane-size operations: a pane's size along
