@@ -78,6 +78,9 @@ void TMainForm::connectEvents() {
     });
     connect(Panel10, &platform::Panel::resized, this, guard([this] { Panel10Resize(); }));
     connect(Panel7, &platform::Panel::resized, this, guard([this] { Panel7Resize(); }));
+    // The character list is resized before the panel below it, so the panel
+    // is laid out again once it has its own new width.
+    connect(Panel3, &platform::Panel::resized, this, guard([this] { ListView3Resize(); }));
     ListView3->installEventFilter(this);
     ListView5->viewport()->installEventFilter(this);
     ListView2->setRenameHandler([this](int row, const QString& name) { RenameChapter(row, name); });
@@ -87,6 +90,7 @@ void TMainForm::connectEvents() {
         editor::keepOwnUndoRedo(list);
         list->installEventFilter(this);
     }
+    bindDetailsPanels();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -101,8 +105,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 void TMainForm::FormCreate() {
     editor::applyStartParagraph(RichEdit1);
     PageControl1->setCurrentIndex(0);
-    Edit13->setText(QStringLiteral("0' 0\""));
-    Edit14->setText(QStringLiteral("0"));
 }
 
 void TMainForm::Exit1Click() {

@@ -21,6 +21,14 @@ class QToolButton;
 class BackupKeeper;
 class ProjectSession;
 
+struct TCharacter;
+struct TLocation;
+
+namespace bible {
+template <class T>
+class RecordPanel;
+}
+
 namespace model {
 class Story;
 struct ListRef;
@@ -133,15 +141,18 @@ public:
     // --- Header preview (main/headerpreview.cpp)
     void UpdateChapterScene();
 
-    // --- Story bible (bible/characters.cpp, bible/locations.cpp)
+    // --- Story bible (bible/characters.cpp, bible/locations.cpp, bible/manage.cpp)
     void AddCharacter();
     void DeleteCharacter();
+    void ManageCharacters();
     void SpinEdit2Change();
     void SpinEdit3Change();
     void AddLocation();
     void DeleteLocation();
+    void ManageLocations();
     void AddItem();
     void DeleteItem();
+    void ManageItems();
     void ListView5DblClick();
 
     // --- Adaptive layout and pane sizes (main/panesizes.cpp)
@@ -257,6 +268,11 @@ private:
     void connectRowDrops(platform::ReportList* list, bool (TMainForm::*over)(QObject*, QPoint),
                          void (TMainForm::*drop)(QObject*, QPoint));
 
+    // bible/details.cpp: each details panel shows and edits the record of
+    // the one row selected in its list.
+    void bindDetailsPanels();
+    void attachDetailsPanels();  // to the story, whenever it is replaced
+
     // main/storyviews.cpp
     void connectStory();
     void rebuildLists();
@@ -281,6 +297,9 @@ private:
     ProjectSession* session_ = nullptr;
     BackupKeeper* backups_ = nullptr;
     QString lastExportFolder_;
+    bible::RecordPanel<TCharacter>* characterPanel_ = nullptr;
+    bible::RecordPanel<TLocation>* locationPanel_ = nullptr;
+    bible::RecordPanel<TLocation>* itemPanel_ = nullptr;
 };
 
 // Pixel size helpers used by the pane-size operations: a pane's size along

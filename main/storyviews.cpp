@@ -69,6 +69,7 @@ void TMainForm::connectStory() {
         for (const char* name : {"OutlineRedo1", "OutlineRedo2"})
             if (QAction* a = action(QLatin1String(name))) a->setEnabled(can);
     });
+    attachDetailsPanels();
 }
 
 void TMainForm::resetStory(std::uint32_t seed) {

@@ -1,11 +1,16 @@
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
 
 #include "bible/conversions.h"
+#include "dialogs/manageforms.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "model/story.h"
@@ -138,6 +143,72 @@ QList<QStringList> modelRowsOf(int id) {
         rows << QStringList{row.caption} + row.subItems;
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+// A details panel's fields every kind has, and its buttons.
+struct PanelView {
+    QLineEdit* shortName;
+    QLineEdit* secondName;
+    QPlainTextEdit* description;
+    QToolButton* lock;
+    QToolButton* save;
+    QToolButton* discard;
+};
+
+PanelView panelOf(int id) {
+    TMainForm* f = MainForm;
+    if (id == Character)
+        return {f->Edit1, f->Edit2, f->Memo2, f->SpeedButton38, f->SpeedButton39, f->SpeedButton40};
+    if (id == Location)
+        return {f->Edit6, f->Edit7, f->Memo3, f->SpeedButton41, f->SpeedButton42, f->SpeedButton43};
+    return {f->Edit3, f->Edit4, f->Memo4, f->SpeedButton44, f->SpeedButton45, f->SpeedButton46};
+}
+
+// What a panel shows of a record, and what the record holds.
+struct Shown {
+    QString shortName, secondName, description;
+    bool locked = false;
+    bool operator==(const Shown&) const = default;
+};
+
+QString describe(const Shown& s) {
+    return QStringLiteral("[%1|%2|%3|%4]")
+        .arg(s.shortName, s.secondName, s.description, s.locked ? "locked" : "open");
+}
+
+Shown shownIn(int id) {
+    const PanelView p = panelOf(id);
+    return {p.shortName->text(), p.secondName->text(), p.description->toPlainText(),
+            p.lock->isChecked()};
+}
+
+Shown recordOf(int kindId, int recordId) {
+    if (kindId == Character) {
+        const TCharacter* c = story().findCharacter(recordId);
+        return c ? Shown{c->ShortName, c->FullName, c->Description, c->Locked} : Shown{};
+    }
+    const TLocation* r =
+        kindId == Location ? story().findLocation(recordId) : story().findItem(recordId);
+    return r ? Shown{r->ShortName, r->LongName, r->Description, r->Locked} : Shown{};
+}
+
+int rowOfId(const platform::ReportList* list, int recordId) {
+    for (int pos = 0; pos < list->rowCount(); ++pos)
+        if (list->subItem(pos, 2) == QString::number(recordId)) return pos;
+    return -1;
+}
+
+void clickRecord(const Kind& k, int recordId, Qt::KeyboardModifiers modifiers = {}) {
+    const int pos = rowOfId(k.list, recordId);
+    QVERIFY(pos >= 0);
+    k.list->scrollToItem(k.list->topLevelItem(pos));
+    QTest::mouseClick(k.list->viewport(), Qt::LeftButton, modifiers, rowCentre(k.list, pos));
+}
+
+// Fields a read-only panel must refuse.
+bool panelEditable(const PanelView& p) {
+    return !p.shortName->isReadOnly() && !p.secondName->isReadOnly() &&
+           !p.description->isReadOnly();
 }
 
 void addKinds() {
@@ -386,6 +457,9 @@ private Q_SLOTS:
         QFETCH(int, minimum);
         QFETCH(int, maximum);
         testsupport::FreshWindows windows;
+        QVERIFY(testsupport::showExposed(MainForm));
+        MainForm->AddCharacter();
+        clickRecord(kind(Character), idsOf(Character).at(0));
         auto* field = MainForm->findChild<platform::SpinEdit*>(name);
         QVERIFY(field);
         QCOMPARE(field->value(), minimum);
@@ -396,41 +470,273 @@ private Q_SLOTS:
         QCOMPARE(field->value(), minimum);
     }
 
-    // The panels are not linked to the lists: the lock buttons only flip,
-    // and adding or selecting rows leaves the fields as they are.
-    void detailsPanelsStandAlone() {
+    void panelActions_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("action");
+        for (int id : {Character, Location, Item}) {
+            const char* kindName = id == Character  ? "character"
+                                   : id == Location ? "location"
+                                                    : "item";
+            for (const char* action : {"select", "edit", "switch", "save", "discard", "lock",
+                                       "several selected", "delete the shown record"})
+                QTest::addRow("%s: %s", kindName, action) << id << QString::fromLatin1(action);
+        }
+    }
+    // Three records; the second is selected, shown, and typed into. Each
+    // action is then checked against what the panel shows and what the
+    // record in the story holds.
+    void panelActions() {
+        QFETCH(int, id);
+        QFETCH(QString, action);
         testsupport::FreshWindows windows;
         QVERIFY(testsupport::showExposed(MainForm));
-        QCOMPARE(MainForm->ComboBoxEx1->currentIndex(), -1);
-        QCOMPARE(MainForm->ComboBoxEx1->placeholderText(), QStringLiteral("Gender..."));
-        for (QToolButton* lock :
-             {MainForm->SpeedButton38, MainForm->SpeedButton41, MainForm->SpeedButton44}) {
-            QVERIFY(!lock->isChecked());
-            lock->click();
-            QVERIFY(lock->isChecked());
-            lock->click();
-            QVERIFY(!lock->isChecked());
+        const Kind k = kind(id);
+        const PanelView p = panelOf(id);
+        addTimes(k, 3);
+        const std::vector<int> ids = idsOf(id);
+        const int a = ids[1];
+        const int b = ids[2];
+        // A description with more than one line, as the project keeps it.
+        if (id == Character) {
+            TCharacter c = *story().findCharacter(a);
+            c.Description = QStringLiteral("Tall.\nQuiet.");
+            story().updateCharacters({c});
+        } else {
+            TLocation r = *(id == Location ? story().findLocation(a) : story().findItem(a));
+            r.Description = QStringLiteral("Tall.\nQuiet.");
+            id == Location ? story().updateLocations({r}) : story().updateItems({r});
         }
-        MainForm->Edit1->setText(QStringLiteral("typed"));
-        MainForm->SpinEdit2->setValue(180);
-        MainForm->Edit6->setText(QStringLiteral("typed"));
-        MainForm->Edit3->setText(QStringLiteral("typed"));
-        addTimes(kind(Character), 2);
-        addTimes(kind(Location), 2);
-        addTimes(kind(Item), 2);
-        for (int id : {Character, Location, Item}) {
-            const Kind k = kind(id);
-            MainForm->PageControl1->setCurrentIndex(k.page);
-            QTest::mouseClick(k.list->viewport(), Qt::LeftButton, {}, rowCentre(k.list, 1));
-            QCOMPARE(k.list->selectedRows(), std::vector<int>{1});
+        const Shown committed = recordOf(id, a);
+
+        // Nothing selected: empty and read-only.
+        QCOMPARE(shownIn(id), Shown{});
+        QVERIFY(!panelEditable(p) && !p.lock->isEnabled() && !p.save->isEnabled());
+
+        clickRecord(k, a);
+        QCOMPARE(describe(shownIn(id)), describe(committed));
+        QVERIFY(panelEditable(p) && p.lock->isEnabled());
+        QVERIFY(!p.save->isEnabled() && !p.discard->isEnabled());
+        if (action == QLatin1String("select")) return;
+
+        // Typing goes to the record at once, and the list row follows.
+        p.shortName->selectAll();
+        QTest::keyClicks(p.shortName, QStringLiteral("Zed"));
+        p.description->moveCursor(QTextCursor::End);
+        QTest::keyClicks(p.description, QStringLiteral("!"));
+        Shown edited = committed;
+        edited.shortName = QStringLiteral("Zed");
+        edited.description += QStringLiteral("!");
+        QCOMPARE(describe(recordOf(id, a)), describe(edited));
+        QCOMPARE(describe(shownIn(id)), describe(edited));
+        QVERIFY(rowOfId(k.list, a) >= 0);
+        QCOMPARE(k.list->caption(rowOfId(k.list, a)), edited.shortName);
+        QVERIFY(story().hasUncommitted(a));
+        QVERIFY(p.save->isEnabled() && p.discard->isEnabled());
+        // A sorted list puts the row in its new place; the item list keeps it.
+        const QStringList order = k.list->isSorted()
+                                      ? QStringList{k.word + "0", k.word + "2", "Zed"}
+                                      : QStringList{k.word + "0", "Zed", k.word + "2"};
+        QCOMPARE(captions(k.list), order);
+        QCOMPARE(k.list->selectedRows(), std::vector<int>{rowOfId(k.list, a)});
+
+        if (action == QLatin1String("switch")) {
+            clickRecord(k, b);
+            QCOMPARE(describe(shownIn(id)), describe(recordOf(id, b)));
+            QCOMPARE(describe(recordOf(id, a)), describe(edited));
+            clickRecord(k, a);
+            QCOMPARE(describe(shownIn(id)), describe(edited));
+            QVERIFY(p.discard->isEnabled());
+        } else if (action == QLatin1String("save")) {
+            QTest::mouseClick(p.save, Qt::LeftButton);
+            QVERIFY(!story().hasUncommitted(a));
+            QVERIFY(!p.save->isEnabled() && !p.discard->isEnabled());
+            QCOMPARE(describe(recordOf(id, a)), describe(edited));
+        } else if (action == QLatin1String("discard")) {
+            QTest::mouseClick(p.discard, Qt::LeftButton);
+            QCOMPARE(describe(recordOf(id, a)), describe(committed));
+            QCOMPARE(describe(shownIn(id)), describe(committed));
+            QCOMPARE(k.list->caption(rowOfId(k.list, a)), committed.shortName);
+            QVERIFY(!p.discard->isEnabled());
+        } else if (action == QLatin1String("lock")) {
+            QTest::mouseClick(p.lock, Qt::LeftButton);
+            edited.locked = true;
+            QCOMPARE(describe(recordOf(id, a)), describe(edited));
+            QVERIFY(!panelEditable(p) && !p.save->isEnabled() && !p.discard->isEnabled());
+            QTest::keyClicks(p.shortName, QStringLiteral("Y"));
+            QCOMPARE(describe(recordOf(id, a)), describe(edited));
+            // The lock stays with the record, not with the panel.
+            clickRecord(k, b);
+            QVERIFY(panelEditable(p) && !p.lock->isChecked());
+            clickRecord(k, a);
+            QVERIFY(!panelEditable(p) && p.lock->isChecked());
+            QTest::mouseClick(p.lock, Qt::LeftButton);
+            QVERIFY(panelEditable(p) && !recordOf(id, a).locked);
+        } else if (action == QLatin1String("several selected")) {
+            clickRecord(k, b, Qt::ControlModifier);
+            QCOMPARE(k.list->selectedCount(), 2);
+            QCOMPARE(shownIn(id), Shown{});
+            QVERIFY(!panelEditable(p) && !p.lock->isEnabled() && !p.discard->isEnabled());
+            QCOMPARE(describe(recordOf(id, a)), describe(edited));
+        } else if (action == QLatin1String("delete the shown record")) {
+            testsupport::BoxAnswer answer(QMessageBox::Yes);
+            (MainForm->*k.remove)();
+            QCOMPARE(answer.count(), 1);
+            QVERIFY(!story().isLiveId(a));
+            QCOMPARE(shownIn(id), Shown{});
+            QVERIFY(!panelEditable(p) && !p.lock->isEnabled());
         }
-        QCOMPARE(MainForm->Edit1->text(), QStringLiteral("typed"));
-        QCOMPARE(MainForm->Edit2->text(), QString());
-        QCOMPARE(MainForm->SpinEdit2->value(), 180);
-        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("5' 10\""));
-        QCOMPARE(MainForm->Edit6->text(), QStringLiteral("typed"));
-        QCOMPARE(MainForm->Edit3->text(), QStringLiteral("typed"));
-        QCOMPARE(MainForm->Edit4->text(), QString());
+    }
+
+    // Every field of a character is shown from the record and goes back to
+    // it, with the conversions of what is shown.
+    void characterPanelEveryField() {
+        testsupport::FreshWindows windows;
+        QVERIFY(testsupport::showExposed(MainForm));
+        TMainForm* f = MainForm;
+        f->AddCharacter();
+        f->AddCharacter();
+        TCharacter c = story().characters().at(1);
+        c.FullName = QStringLiteral("Ana Lee");
+        c.Aliases = QStringLiteral("Annie; The Doctor");
+        c.Age = 41;
+        c.Height = 183;
+        c.Weight = 70;
+        c.BirthMonth = 3;
+        c.BirthDay = 31;
+        c.BirthYear = 1984;
+        c.Gender = TGender::OtherMinor;
+        c.ShortDesc = QStringLiteral("Surgeon");
+        c.Description = QStringLiteral("Line one.\nLine two.");
+        story().updateCharacters({c});
+        clickRecord(kind(Character), c.Id);
+        QCOMPARE(f->Edit2->text(), c.FullName);
+        QCOMPARE(f->Edit5->text(), c.Aliases);
+        QCOMPARE(f->SpinEdit1->value(), 41);
+        QCOMPARE(f->SpinEdit2->value(), 183);
+        QCOMPARE(f->Edit13->text(), QStringLiteral("6' 0\""));
+        QCOMPARE(f->Edit14->text(), QStringLiteral("154"));
+        QCOMPARE(f->SpinEdit4->value(), 3);
+        QCOMPARE(f->SpinEdit5->value(), 31);
+        QCOMPARE(f->SpinEdit6->value(), 1984);
+        QCOMPARE(f->ComboBoxEx1->currentIndex(), int(TGender::OtherMinor));
+        QCOMPARE(f->Edit10->text(), c.ShortDesc);
+        QCOMPARE(f->Memo2->toPlainText(), c.Description);
+
+        // Typed numbers outside the limits show until the field is left;
+        // the record holds the nearer limit.
+        f->SpinEdit2->selectAll();
+        QTest::keyClicks(f->SpinEdit2, QStringLiteral("-5"));
+        QCOMPARE(f->Edit13->text(), QStringLiteral("0' -1\""));
+        QCOMPARE(story().findCharacter(c.Id)->Height, 0);
+        f->SpinEdit3->selectAll();
+        QTest::keyClicks(f->SpinEdit3, QStringLiteral("80"));
+        QTest::keyClick(f->ComboBoxEx1, Qt::Key_Up);
+        QTest::keyClicks(f->Edit5, QStringLiteral("; Doc"));
+        const TCharacter* now = story().findCharacter(c.Id);
+        QCOMPARE(now->Weight, 80);
+        QCOMPARE(now->Gender, TGender::OtherMajor);
+        QCOMPARE(now->Aliases, QStringLiteral("Annie; The Doctor; Doc"));
+        QCOMPARE(now->Age, 41);
+
+        // Another record shows its own values, an untouched one its defaults.
+        clickRecord(kind(Character), story().characters().at(0).Id);
+        QCOMPARE(f->SpinEdit3->value(), 0);
+        QCOMPARE(f->Edit14->text(), QStringLiteral("0"));
+        QCOMPARE(f->ComboBoxEx1->currentIndex(), int(TGender::FemaleMajor));
+        QCOMPARE(f->Edit5->text(), QStringLiteral("Aliases"));
+    }
+
+    void manageTables_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("characters, OK") << int(Character) << true;
+        QTest::newRow("characters, Cancel") << int(Character) << false;
+        QTest::newRow("locations, OK") << int(Location) << true;
+        QTest::newRow("locations, Cancel") << int(Location) << false;
+        QTest::newRow("items, OK") << int(Item) << true;
+        QTest::newRow("items, Cancel") << int(Item) << false;
+    }
+    // All records of the kind, sortable, edited in place; OK applies every
+    // edit as one change of the story, Cancel none. A locked record's row
+    // cannot be edited.
+    void manageTables() {
+        QFETCH(int, id);
+        QFETCH(bool, ok);
+        testsupport::FreshWindows windows;
+        QVERIFY(testsupport::showExposed(MainForm));
+        const Kind k = kind(id);
+        addTimes(k, 3);
+        const std::vector<int> ids = idsOf(id);
+        story().setLocked(ids[0], true);
+        const Shown lockedBefore = recordOf(id, ids[0]);
+        const Shown before = recordOf(id, ids[2]);
+        const quint64 generation = story().generation();
+        const char* command = id == Character  ? "ManageCharacters1"
+                              : id == Location ? "ManageLocations1"
+                                               : "ManageItems1";
+        const QString title = id == Character  ? QStringLiteral("Manage Characters")
+                              : id == Location ? QStringLiteral("Manage Locations")
+                                               : QStringLiteral("Manage Items");
+        const auto edit = [&](TBibleTableForm* form) {
+            QCOMPARE(form->windowTitle(), title);
+            QTableWidget* table = form->Table;
+            QCOMPARE(table->rowCount(), 3);
+            QCOMPARE(table->horizontalHeaderItem(1)->text(),
+                     id == Character ? QStringLiteral("Full Name") : QStringLiteral("Long Name"));
+            QCOMPARE(table->horizontalHeaderItem(table->columnCount() - 1)->text(),
+                     QStringLiteral("Description"));
+            // A click on a header sorts by its column, a second the other way;
+            // the edits still reach their own records.
+            QHeaderView* header = table->horizontalHeader();
+            const QPoint first(header->sectionViewportPosition(0) + 5, 5);
+            const auto column0 = [table] {
+                QStringList texts;
+                for (int r = 0; r < table->rowCount(); ++r) texts << table->item(r, 0)->text();
+                return texts;
+            };
+            const QStringList ascending = numbered(k.word, {0, 1, 2});
+            const QStringList descending = numbered(k.word, {2, 1, 0});
+            for (int click = 0; click < 2; ++click) {
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, first);
+                QCOMPARE(column0(), header->sortIndicatorOrder() == Qt::AscendingOrder
+                                        ? ascending
+                                        : descending);
+            }
+            const auto rowOf = [&](int n) {
+                return int(column0().indexOf(k.word + QString::number(n)));
+            };
+            QVERIFY(!(table->item(rowOf(0), 1)->flags() & Qt::ItemIsEditable));  // locked
+            QVERIFY(table->item(rowOf(2), 1)->flags() & Qt::ItemIsEditable);
+
+            const int r2 = rowOf(2);
+            table->item(r2, 1)->setText(QStringLiteral("The harbour"));
+            table->item(r2, table->columnCount() - 1)->setText(QStringLiteral("Two\nlines"));
+            if (id == Character) table->item(r2, 3)->setData(Qt::EditRole, 52);  // Age
+            // Renaming moves the row in the sorted table.
+            table->item(rowOf(1), 0)->setText(QStringLiteral("Renamed"));
+        };
+        testsupport::DialogAnswer answer([&](QWidget* d) {
+            auto* form = qobject_cast<TBibleTableForm*>(d);
+            QVERIFY(form);
+            edit(form);
+            // Closed even when a check above failed, so the test goes on.
+            QTest::mouseClick(form->findChild<QPushButton*>(ok ? "Button1" : "Button2"),
+                              Qt::LeftButton);
+        });
+        MainForm->action(QLatin1String(command))->trigger();
+        QVERIFY(answer.seen());
+
+        Shown expected = before;
+        if (ok) {
+            expected.secondName = QStringLiteral("The harbour");
+            expected.description = QStringLiteral("Two\nlines");
+        }
+        QCOMPARE(describe(recordOf(id, ids[2])), describe(expected));
+        QCOMPARE(recordOf(id, ids[1]).shortName, ok ? QStringLiteral("Renamed") : k.word + "1");
+        QCOMPARE(describe(recordOf(id, ids[0])), describe(lockedBefore));
+        if (id == Character) QCOMPARE(story().findCharacter(ids[2])->Age, ok ? 52 : 0);
+        QCOMPARE(story().generation(), generation + (ok ? 1 : 0));
+        QCOMPARE(rowsOf(k.list), modelRowsOf(id));
     }
 
     void conversionsFollowTyping_data() {
@@ -466,6 +772,8 @@ private Q_SLOTS:
         QFETCH(QString, afterLeaving);
         testsupport::FreshWindows windows;
         QVERIFY(testsupport::showActive(MainForm));
+        MainForm->AddCharacter();
+        clickRecord(kind(Character), idsOf(Character).at(0));
         platform::SpinEdit* field = height ? MainForm->SpinEdit2 : MainForm->SpinEdit3;
         QLineEdit* display = height ? MainForm->Edit13 : MainForm->Edit14;
         const auto convert = [height](const QString& text) {
@@ -492,6 +800,8 @@ private Q_SLOTS:
     void conversionsFollowArrowsAndSetValue() {
         testsupport::FreshWindows windows;
         QVERIFY(testsupport::showExposed(MainForm));
+        MainForm->AddCharacter();
+        clickRecord(kind(Character), idsOf(Character).at(0));
         platform::SpinEdit* height = MainForm->SpinEdit2;
         platform::SpinEdit* weight = MainForm->SpinEdit3;
 

@@ -327,9 +327,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         for (const char* name :
              {"ChaptersForm", "ScenesForm", "CharactersForm", "LocationsForm", "ItemsForm"}) {
-            const QString title = name == QLatin1String("ChaptersForm") ? "Manage Chapters"
-                                  : name == QLatin1String("ScenesForm") ? "Manage Scenes"
-                                                                        : name;
+            const QString title =
+                QStringLiteral("Manage ") + QString::fromLatin1(name).chopped(4);  // "Form"
             QTest::addRow("%s, OK", name) << name << title << "Button1";
             QTest::addRow("%s, Cancel", name) << name << title << "Button2";
         }
@@ -347,13 +346,11 @@ private Q_SLOTS:
                 form->minimumSize().width() < 447);  // resizable
         QCOMPARE(child<QPushButton>(form, "Button1")->text(), QStringLiteral("&Ok"));
         QCOMPARE(child<QPushButton>(form, "Button2")->text(), QStringLiteral("&Cancel"));
-        // The bible's are placeholders; the outline's hold a table.
-        int panel1 = 0;
+        // Each holds a table and no placeholder caption.
         for (auto* panel : form->findChildren<platform::Panel*>())
-            if (panel->caption() == QLatin1String("Panel1")) ++panel1;
-        const bool table = qobject_cast<TOutlineTableForm*>(form);
-        QCOMPARE(panel1, table ? 0 : 2);
-        QCOMPARE(bool(form->findChild<QTableWidget*>()), table);
+            QCOMPARE(panel->caption(), QString());
+        QVERIFY(qobject_cast<TTableForm*>(form));
+        QVERIFY(form->findChild<QTableWidget*>());
 
         for (int showing = 0; showing < 2; ++showing) {
             int off = -1;

@@ -18,6 +18,7 @@
 #include "editor/undoprecedence.h"
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "platform/reportlist.h"
 #include "tests/support/testsupport.h"
 
 using namespace editor;
@@ -127,6 +128,17 @@ struct Window {
 // The main window shown and active, its scene editor holding `text` as one
 // undo step, and `focus` focused.
 void showWindow(const QString& text, QWidget* focus) {
+    // The bible's details take typing only while they show a record.
+    if (MainForm->PageControl1->isAncestorOf(focus)) {
+        const int page = MainForm->PageControl1->currentIndex();
+        MainForm->AddCharacter();
+        MainForm->AddLocation();
+        MainForm->AddItem();
+        for (platform::ReportList* list :
+             {MainForm->ListView3, MainForm->ListView4, MainForm->ListView5})
+            list->setRowSelected(0, true);
+        MainForm->PageControl1->setCurrentIndex(page);
+    }
     if (auto* field = qobject_cast<QLineEdit*>(focus)) field->setText(QStringLiteral("field"));
     QVERIFY(testsupport::showActive(MainForm));
     MainForm->RichEdit1->setFocus();

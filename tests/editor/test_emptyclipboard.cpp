@@ -18,6 +18,7 @@
 
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "platform/reportlist.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -97,6 +98,9 @@ private Q_SLOTS:
             QSKIP("needs the xcb platform (run through scripts/on-xvfb.sh)");
         testsupport::initApp();
         windows_ = std::make_unique<testsupport::FreshWindows>();
+        // The character details take text only while they show a character.
+        MainForm->AddCharacter();
+        MainForm->ListView3->setRowSelected(0, true);
         MainForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
         // No window manager runs on the test server: ask for the focus ourselves.

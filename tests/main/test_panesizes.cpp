@@ -67,50 +67,55 @@ private Q_SLOTS:
 
     void detailsPanelsStretch_data() {
         // clang-format off
+        QTest::addColumn<int>("page");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("locations") << "Panel10"
-                                   << QStringList{"Edit6", "Edit7", "Edit8", "Edit11", "Memo3"}
-                                   << QStringList{"SpeedButton41", "SpeedButton42",
-                                                  "SpeedButton43"};
-        QTest::newRow("items") << "Panel7"
-                               << QStringList{"Edit3", "Edit4", "Edit9", "Edit12", "Memo4"}
-                               << QStringList{"SpeedButton44", "SpeedButton45", "SpeedButton46"};
+        QTest::addColumn<int>("bibleWidth");  // 0: the window's default
+        const struct {
+            int page;
+            const char* panel;
+            QStringList fields;
+            QStringList buttons;
+        } panels[] = {
+            {0, "Panel3", {"Edit1", "Edit2", "Edit5", "Edit10", "Memo2"},
+             {"SpeedButton38", "SpeedButton39", "SpeedButton40"}},
+            {1, "Panel10", {"Edit6", "Edit7", "Edit8", "Edit11", "Memo3"},
+             {"SpeedButton41", "SpeedButton42", "SpeedButton43"}},
+            {2, "Panel7", {"Edit3", "Edit4", "Edit9", "Edit12", "Memo4"},
+             {"SpeedButton44", "SpeedButton45", "SpeedButton46"}},
+        };
         // clang-format on
+        for (const auto& p : panels)
+            for (int width : {0, 400, 240})
+                QTest::addRow("%s, bible %d wide", p.panel, width)
+                    << p.page << p.panel << p.fields << p.buttons << width;
     }
+    // Each panel is laid out for the width it has once the window has come
+    // to rest: a 10-pixel margin right of the fields and the last button.
     void detailsPanelsStretch() {
+        QFETCH(int, page);
         QFETCH(QString, panel);
         QFETCH(QStringList, fields);
         QFETCH(QStringList, buttons);
+        QFETCH(int, bibleWidth);
         testsupport::FreshWindows windows;
         QVERIFY(testsupport::showActive(MainForm));
         auto* details = MainForm->findChild<platform::Panel*>(panel);
-        MainForm->PageControl1->setCurrentIndex(panel == QLatin1String("Panel10") ? 1 : 2);
+        MainForm->PageControl1->setCurrentIndex(page);
         QWidget* label = details->findChildren<QLabel*>().first();
         const QPoint labelPos = label->pos();
-        details->resize(275, details->height());
+        if (bibleWidth) setPaneWidth(MainForm->Panel1, bibleWidth);
+        QTRY_COMPARE(MainForm->Panel1->width(), bibleWidth ? bibleWidth : 283);
+        const int w = details->width();
+        QVERIFY(w > 100);
         for (const QString& name : fields)
-            QCOMPARE(MainForm->findChild<QWidget*>(name)->width(), 257);
-        const int lefts[] = {196, 219, 242};
+            QTRY_COMPARE(MainForm->findChild<QWidget*>(name)->width(), w - 18);
+        const int lefts[] = {w - 79, w - 56, w - 33};
         for (int i = 0; i < 3; ++i)
             QCOMPARE(MainForm->findChild<QWidget*>(buttons[i])->x(), lefts[i]);
-        details->resize(400, details->height());
-        QCOMPARE(MainForm->findChild<QWidget*>(fields.first())->width(), 382);
-        QCOMPARE(MainForm->findChild<QWidget*>(buttons.last())->x(), 367);
         QCOMPARE(label->pos(), labelPos);
-    }
-
-    void characterDetailsFollowTheList() {
-        testsupport::FreshWindows windows;
-        QVERIFY(testsupport::showActive(MainForm));
-        MainForm->Panel3->resize(275, MainForm->Panel3->height());
-        MainForm->ListView3->resize(275, MainForm->ListView3->height() + 1);
-        QCOMPARE(MainForm->Edit1->width(), 257);
-        QCOMPARE(MainForm->Memo2->width(), 257);
-        QCOMPARE(MainForm->SpeedButton38->x(), 196);
-        QCOMPARE(MainForm->SpeedButton40->x(), 242);
-        QCOMPARE(MainForm->SpinEdit1->width(), 58);
+        if (page == 0) QCOMPARE(MainForm->SpinEdit1->width(), 58);
     }
 
     void firstActivationWithoutSettingsMovesNothing() {
