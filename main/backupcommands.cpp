@@ -19,6 +19,7 @@
 #include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/dialogs.h"
+#include "platform/spinedit.h"
 #include "project/files.h"
 
 void TMainForm::connectBackups() {

@@ -108,7 +108,9 @@ void BackupKeeper::snapshotNow() {
     waitForIdle();
     session_->flushTexts();
     try {
-        backup::takeSnapshot(session_->project().folder(), scheduler_->now());
+        const QString folder = session_->project().folder();
+        backup::takeSnapshot(folder, scheduler_->now());
+        backup::thinSnapshots(folder, scheduler_->now());
         scheduler_->projectBackedUp();
     } catch (const project::ProjectError& e) {
         Q_EMIT problem(e.text());
