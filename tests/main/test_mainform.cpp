@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -25,9 +26,10 @@ private Q_SLOTS:
         QVERIFY(MainForm->RichEdit1->document()->isEmpty());
         QCOMPARE(MainForm->PageControl1->currentIndex(), 0);
         QCOMPARE(MainForm->PageControl1->tabText(0), QStringLiteral("Characters"));
-        QCOMPARE(MainForm->Edit13->text(), QStringLiteral("0' 0\""));
-        QCOMPARE(MainForm->Edit13->text().size(), 5);
-        QCOMPARE(MainForm->Edit14->text(), QStringLiteral("0"));
+        // No character is selected: its panel, conversions included, is empty.
+        QCOMPARE(MainForm->Edit13->text(), QString());
+        QCOMPARE(MainForm->Edit14->text(), QString());
+        QVERIFY(MainForm->Edit1->isReadOnly());
         QVERIFY(!MainForm->button(QStringLiteral("ToolButton54"))->isChecked());
         QVERIFY(!MainForm->button(QStringLiteral("ToolButton55"))->isChecked());
         QVERIFY(MainForm->RichEdit3->isHidden());
@@ -236,10 +238,16 @@ private Q_SLOTS:
         QCOMPARE(MainForm->SpeedButton38->toolTip(), QStringLiteral("Lock or unlock character"));
         QCOMPARE(MainForm->SpeedButton43->toolTip(), QStringLiteral("Discard changes to location"));
         QCOMPARE(MainForm->SpeedButton45->toolTip(), QStringLiteral("Save changes to item"));
+        // The lock works on the location shown, and on nothing without one.
+        QVERIFY(!MainForm->SpeedButton41->isEnabled());
+        MainForm->AddLocation();
+        MainForm->ListView4->setRowSelected(0, true);
         MainForm->SpeedButton41->click();
         QVERIFY(MainForm->SpeedButton41->isChecked());
+        QVERIFY(MainForm->story().locations().front().Locked);
         MainForm->SpeedButton41->click();
         QVERIFY(!MainForm->SpeedButton41->isChecked());
+        QVERIFY(!MainForm->story().locations().front().Locked);
     }
 
     void exitClosesWithoutQuestion() {
