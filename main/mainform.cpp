@@ -11,6 +11,7 @@
 #include "config/configform.h"
 #include "editor/commands.h"
 #include "editor/undoprecedence.h"
+#include "main/backupkeeper.h"
 #include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/guard.h"
