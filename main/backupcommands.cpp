@@ -107,8 +107,15 @@ void TMainForm::RestoreBackupClick() {
                 QStringLiteral("The scene of that copy is no longer in the story."));
             return;
         }
-        backup::restoreScene(folder, *entry, entry->sceneId, now);
-        session_->reloadScene(entry->sceneId);
+        const std::optional<QByteArray> text = backup::backupText(*entry, entry->sceneId);
+        if (!text) {
+            platform::Dialogs::error(QStringLiteral("That backup holds no text of the scene."));
+            return;
+        }
+        // What the copy replaces is kept as a copy of its own first.
+        session_->flushTexts();
+        backup::copyScene(folder, entry->sceneId, now, 0);
+        session_->replaceSceneText(entry->sceneId, *text);
     } else {
         session_->reopenAfter(
             [&](const QString& f) { backup::restoreSnapshot(f, entry->path, now); });

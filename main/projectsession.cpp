@@ -363,7 +363,9 @@ void ProjectSession::saveDue(int key) {
         return;
     }
     auto it = scenes_.find(key);
-    if (it == scenes_.end() || !liveScenes_.contains(key)) return;
+    // The story, not liveScenes_, says whether the scene is still there: a
+    // scene added a moment ago is live before the queued outline sync runs.
+    if (it == scenes_.end() || !story_->findScene(key)) return;
     project_.saveText(key, *it->second);
     // A scene the index does not name yet would come back as recovered.
     if (autosave_->isPending(OutlineKey)) {
@@ -388,6 +390,14 @@ void ProjectSession::reloadScene(int sceneId) {
     autosave_->discard(sceneId);
     scenes_.erase(sceneId);
     if (shown) show(sceneId);
+}
+
+void ProjectSession::replaceSceneText(int sceneId, const QByteArray& rtf) {
+    if (!project_.isOpen()) return;
+    autosave_->discard(sceneId);
+    project_.saveTextRtf(sceneId, rtf);
+    project_.waitForWrites();
+    reloadScene(sceneId);
 }
 
 void ProjectSession::reopenAfter(const std::function<void(const QString& folder)>& change) {

@@ -67,6 +67,9 @@ public:
     void flushTexts();
     // Reads a scene's text again from its file (after a restore).
     void reloadScene(int sceneId);
+    // Replaces a scene's text with `rtf` (a backup put back), written through
+    // the project so that it is not taken for someone else's change.
+    void replaceSceneText(int sceneId, const QByteArray& rtf);
     // Lets go of the project while `change` works on its folder, then opens
     // it again (a snapshot put back).
     void reopenAfter(const std::function<void(const QString& folder)>& change);

@@ -87,11 +87,9 @@ private Q_SLOTS:
         for (int round = 0; round < 3; ++round) {
             const bool replace = round == 1;
             bool seen = false;
+            // The question whether to replace the file comes after the form.
+            testsupport::BoxAnswer question(replace ? QMessageBox::Yes : QMessageBox::No);
             testsupport::DialogAnswer answer([&](QWidget* d) {
-                if (auto* box = qobject_cast<QMessageBox*>(d)) {
-                    box->done(replace ? QMessageBox::Yes : QMessageBox::No);
-                    return;
-                }
                 auto* form = qobject_cast<TExportForm*>(d);
                 QVERIFY(form);
                 seen = true;
@@ -179,11 +177,9 @@ private Q_SLOTS:
         type(QStringLiteral(" Changed later."));
 
         const auto restoreRow = [](backup::BackupEntry::Kind kind) {
+            // "Restored..." comes after the dialog.
+            testsupport::BoxAnswer done(QMessageBox::Ok);
             testsupport::DialogAnswer answer([kind](QWidget* d) {
-                if (auto* box = qobject_cast<QMessageBox*>(d)) {
-                    box->accept();
-                    return;
-                }
                 auto* form = qobject_cast<TRestoreForm*>(d);
                 QVERIFY(form);
                 for (int row = 0; row < form->List->topLevelItemCount(); ++row) {
@@ -197,6 +193,7 @@ private Q_SLOTS:
             });
             MainForm->action(QStringLiteral("RestoreBackup1"))->trigger();
             QVERIFY(answer.seen());
+            QCOMPARE(done.count(), 1);
         };
         restoreRow(backup::BackupEntry::SceneCopy);
         selectScene(0, 0);
