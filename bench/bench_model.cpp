@@ -19,22 +19,7 @@ using model::ListRef;
 using model::Story;
 using model::StoryData;
 
-using ceiling::manyChapters;
-using ceiling::manyScenes;
-using ceiling::Seed;
-
-QList<int> chapterIds(const Story& story, int first, int step, int count) {
-    QList<int> ids;
-    for (int i = 0; i < count; ++i) ids << story.chapters()[size_t(first + i * step)].chapter.Id;
-    return ids;
-}
-
-QList<int> sceneIds(const Story& story, int first, int step, int count) {
-    QList<int> ids;
-    const std::vector<TScene>& scenes = story.chapters().front().scenes;
-    for (int i = 0; i < count; ++i) ids << scenes[size_t(first + i * step)].Id;
-    return ids;
-}
+using namespace ceiling;
 
 using Op = std::function<void(Story&)>;
 
@@ -56,30 +41,10 @@ void timeOp(benchmark::State& state, const StoryData& data, const Op& op, bool u
     }
 }
 
-// Every second chapter, with its scene.
-void deleteChapters(Story& s) {
-    s.deleteChapters(chapterIds(s, 0, 2, 2500));
-}
-// Every fifth chapter, dropped on the chapter in the middle.
-void reorderChapters(Story& s) {
-    s.moveChapters(chapterIds(s, 0, 5, 1000), s.chapters()[2501].chapter.Id);
-}
 // After the first chapter went to the end every name is off by one.
 void renumberChapters(Story& s) {
     s.moveChapters({s.chapters().front().chapter.Id}, -1);
     s.renumberChapters();
-}
-// Every second scene of the 5,000.
-void deleteScenes(Story& s) {
-    s.deleteScenes(sceneIds(s, 0, 2, 2500));
-}
-// Every fifth scene, dropped on scene 101.
-void reorderScenes(Story& s) {
-    s.moveScenes(sceneIds(s, 2, 5, 1000), sceneIds(s, 101, 1, 1)[0]);
-}
-// Every fifth scene of the 5,000 to the end of the other chapter.
-void moveScenesToChapter(Story& s) {
-    s.moveScenesToChapter(sceneIds(s, 0, 5, 1000), s.chapters()[1].chapter.Id);
 }
 
 void BM_DeleteChapters(benchmark::State& st) {

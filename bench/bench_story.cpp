@@ -27,9 +27,7 @@ namespace {
 using model::Story;
 using model::StoryData;
 
-using ceiling::manyChapters;
-using ceiling::manyScenes;
-using ceiling::Seed;
+using namespace ceiling;
 
 // Fresh windows, main window shown.
 struct Windows {
@@ -69,19 +67,6 @@ Story& story() {
     return MainForm->story();
 }
 
-QList<int> chapterIds(int first, int step, int count) {
-    QList<int> ids;
-    for (int i = 0; i < count; ++i) ids << story().chapters()[size_t(first + i * step)].chapter.Id;
-    return ids;
-}
-
-QList<int> sceneIds(int first, int step, int count) {
-    QList<int> ids;
-    const std::vector<TScene>& scenes = story().chapters().front().scenes;
-    for (int i = 0; i < count; ++i) ids << scenes[size_t(first + i * step)].Id;
-    return ids;
-}
-
 // The lists must show the story after every step.
 bool listsShowStory() {
     return MainForm->ListView2->rowCount() == story().rowCount(model::ListRef::chapters()) &&
@@ -89,7 +74,7 @@ bool listsShowStory() {
                story().rowCount(model::ListRef::scenes(MainForm->shownChapterId()));
 }
 
-using Op = std::function<void()>;
+using Op = std::function<void(Story&)>;
 
 // Loads `data` with the first chapter selected; times `op`, or with `undo`
 // the undo of it.
@@ -99,10 +84,10 @@ void timeOp(benchmark::State& state, const StoryData& data, const Op& op, bool u
         state.PauseTiming();
         story().load(data);
         MainForm->ListView2->setRowSelected(0, true);  // shows its scenes
-        if (undo) op();
+        if (undo) op(story());
         QApplication::processEvents();
         state.ResumeTiming();
-        undo ? story().undo() : op();
+        undo ? story().undo() : op(story());
         QApplication::processEvents();
         state.PauseTiming();
         if (!listsShowStory()) state.SkipWithError("the lists do not show the story");
@@ -110,28 +95,8 @@ void timeOp(benchmark::State& state, const StoryData& data, const Op& op, bool u
     }
 }
 
-// Every second chapter, with its scene.
-void deleteChapters() {
-    story().deleteChapters(chapterIds(0, 2, 2500));
-}
-// Every fifth chapter, dropped on the chapter in the middle.
-void reorderChapters() {
-    story().moveChapters(chapterIds(0, 5, 1000), story().chapters()[2501].chapter.Id);
-}
-void renumberChapters() {
-    story().renumberChapters();
-}
-// Every second scene of the 5,000 shown.
-void deleteScenes() {
-    story().deleteScenes(sceneIds(0, 2, 2500));
-}
-// Every fifth scene, dropped on scene 101.
-void reorderScenes() {
-    story().moveScenes(sceneIds(2, 5, 1000), sceneIds(101, 1, 1)[0]);
-}
-// Every fifth scene of the 5,000 shown to the end of the other chapter.
-void moveScenesToChapter() {
-    story().moveScenesToChapter(sceneIds(0, 5, 1000), story().chapters()[1].chapter.Id);
+void renumberChapters(Story& s) {
+    s.renumberChapters();
 }
 
 void BM_DeleteChapters(benchmark::State& st) {

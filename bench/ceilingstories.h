@@ -34,4 +34,41 @@ inline const model::StoryData& manyScenes() {
     return data;
 }
 
+// Identifiers of every `step`-th chapter, or scene of the first chapter,
+// from `first` on.
+inline QList<int> chapterIds(const model::Story& story, int first, int step, int count) {
+    QList<int> ids;
+    for (int i = 0; i < count; ++i) ids << story.chapters()[size_t(first + i * step)].chapter.Id;
+    return ids;
+}
+
+inline QList<int> sceneIds(const model::Story& story, int first, int step, int count) {
+    QList<int> ids;
+    const std::vector<TScene>& scenes = story.chapters().front().scenes;
+    for (int i = 0; i < count; ++i) ids << scenes[size_t(first + i * step)].Id;
+    return ids;
+}
+
+// The timed steps, on manyChapters() or manyScenes().
+// Every second chapter, with its scene.
+inline void deleteChapters(model::Story& s) {
+    s.deleteChapters(chapterIds(s, 0, 2, 2500));
+}
+// Every fifth chapter, dropped on the chapter in the middle.
+inline void reorderChapters(model::Story& s) {
+    s.moveChapters(chapterIds(s, 0, 5, 1000), s.chapters()[2501].chapter.Id);
+}
+// Every second scene of the 5,000.
+inline void deleteScenes(model::Story& s) {
+    s.deleteScenes(sceneIds(s, 0, 2, 2500));
+}
+// Every fifth scene, dropped on scene 101.
+inline void reorderScenes(model::Story& s) {
+    s.moveScenes(sceneIds(s, 2, 5, 1000), sceneIds(s, 101, 1, 1)[0]);
+}
+// Every fifth scene of the 5,000 to the end of the other chapter.
+inline void moveScenesToChapter(model::Story& s) {
+    s.moveScenesToChapter(sceneIds(s, 0, 5, 1000), s.chapters()[1].chapter.Id);
+}
+
 }  // namespace ceiling
