@@ -44,6 +44,8 @@ TExportForm::TExportForm(QWidget* parent, const exporter::ExportOptions& options
     : QDialog(parent), base_(options) {
     setObjectName(QStringLiteral("ExportForm"));
     setWindowTitle(QStringLiteral("Export"));
+    // Room for a whole path in the file field.
+    setMinimumWidth(480);
     auto* form = new QFormLayout(this);
 
     FormatBox = new QComboBox(this);

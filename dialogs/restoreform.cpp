@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -16,7 +17,7 @@ TRestoreForm::TRestoreForm(QWidget* parent, std::vector<backup::BackupEntry> ent
     : QDialog(parent), entries_(std::move(entries)), preview_(std::move(preview)) {
     setObjectName(QStringLiteral("RestoreForm"));
     setWindowTitle(QStringLiteral("Restore from Backup"));
-    resize(720, 460);
+    resize(820, 480);
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
 
@@ -42,6 +43,13 @@ TRestoreForm::TRestoreForm(QWidget* parent, std::vector<backup::BackupEntry> ent
     Preview->setAccessibleName(QStringLiteral("Preview"));
     Preview->setReadOnly(true);
     splitter->setStretchFactor(1, 1);
+    // The list as wide as its columns need, the preview the rest.
+    int listWidth = 2 * List->frameWidth() + List->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < List->columnCount(); ++column) {
+        List->resizeColumnToContents(column);
+        listWidth += List->columnWidth(column);
+    }
+    splitter->setSizes({listWidth, 820 - listWidth});
     layout->addWidget(splitter, 1);
 
     auto* note = new QLabel(QStringLiteral("What a restore replaces is backed up first."), this);

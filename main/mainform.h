@@ -24,6 +24,10 @@ class ProjectSession;
 struct TCharacter;
 struct TLocation;
 
+namespace editor {
+class SceneHeading;
+}
+
 namespace bible {
 template <class T>
 class RecordPanel;
@@ -138,8 +142,11 @@ public:
     void NormalText();
     void Bullets();
 
-    // --- Header preview (main/headerpreview.cpp)
+    // --- Header preview and the heading above the scene (main/headerpreview.cpp)
     void UpdateChapterScene();
+    // The View page's chapter and scene lines above the shown scene's text.
+    void UpdateSceneHeading();
+    editor::SceneHeading* sceneHeading() const { return sceneHeading_; }
 
     // --- Story bible (bible/characters.cpp, bible/locations.cpp, bible/manage.cpp)
     void AddCharacter();
@@ -289,6 +296,7 @@ private:
 
     void connectSession();
     void connectBackups();
+    void connectSceneHeading();
     // Remembers a project folder as ProjectDir.
     void rememberProjectDir();
 
@@ -296,6 +304,8 @@ private:
     int shownChapterId_ = -1;
     ProjectSession* session_ = nullptr;
     BackupKeeper* backups_ = nullptr;
+    editor::SceneHeading* sceneHeading_ = nullptr;
+    bool headingFollowsSettings_ = false;
     QString lastExportFolder_;
     bible::RecordPanel<TCharacter>* characterPanel_ = nullptr;
     bible::RecordPanel<TLocation>* locationPanel_ = nullptr;

@@ -129,6 +129,7 @@ void TMainForm::connectSession() {
 }
 
 void TMainForm::StartProjects(const QString& commandLine) {
+    connectSceneHeading();
     session_->begin();
     const QString projectDir = ConfigForm ? ConfigForm->Edit3->text() : QString();
     bool opened = false;
@@ -250,6 +251,7 @@ void TMainForm::PrintClick() {
 void TMainForm::ListView1SelectItem() {
     const QList<int> ids = ListView1->selectedCount() == 1 ? selectedIds(ListView1) : QList<int>();
     session_->show(ids.size() == 1 ? ids.front() : project::NotesId);
+    UpdateSceneHeading();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -69,6 +69,13 @@ void TMainForm::connectStory() {
         for (const char* name : {"OutlineRedo1", "OutlineRedo2"})
             if (QAction* a = action(QLatin1String(name))) a->setEnabled(can);
     });
+    // Names, descriptions and order show in the heading above the scene.
+    const auto heading = [this] { UpdateSceneHeading(); };
+    connect(s, &Story::rowsInserted, this, heading);
+    connect(s, &Story::rowsRemoved, this, heading);
+    connect(s, &Story::rowsMoved, this, heading);
+    connect(s, &Story::rowsChanged, this, heading);
+    connect(s, &Story::storyReset, this, heading);
     attachDetailsPanels();
 }
 

@@ -27,6 +27,9 @@ class TextEdit : public QTextEdit {
 public:
     using QTextEdit::QTextEdit;
 
+    // Room above the text for what heads it without being part of it.
+    void setTopMargin(int pixels) { setViewportMargins(0, pixels, 0, 0); }
+
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;

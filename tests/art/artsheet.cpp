@@ -4,19 +4,29 @@
 //   quillary_artsheet icons <out.png>
 //   quillary_artsheet themes <out.png> [<folder for full-size shots>]
 //   quillary_artsheet render <file.svg> <size> <out.png>
+//   quillary_artsheet dialogs <folder>   (export, restore and heading shots)
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <cstdio>
 
+#include "backup/backups.h"
+#include "config/configform.h"
+#include "config/exportoptions.h"
+#include "dialogs/exportform.h"
+#include "dialogs/restoreform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "main/projectsession.h"
+#include "model/story.h"
 #include "platform/imagelist.h"
 #include "platform/reportlist.h"
 #include "platform/thememanager.h"
@@ -175,6 +185,83 @@ int themeSheet(const QString& out, const QString& folder) {
     return sheet.save(out) ? 0 : 1;
 }
 
+void settle(QWidget* w) {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        w->grab();
+    }
+}
+
+// The Export and Restore from Backup dialogs over a small project, and the
+// main window with the chapter and scene lines above the text.
+int dialogShots(const QString& folder) {
+    QTemporaryDir dir;
+    platform::ThemeManager::instance().setStyle(QStringLiteral("Iceberg Classico"));
+    createWindows();
+    TMainForm* w = MainForm;
+    w->StartProjects();
+    ProjectSession& session = w->session();
+    const QString book = dir.filePath(QStringLiteral("The Long Road"));
+    session.newProject(
+        book, {QStringLiteral("The Long Road"), QStringLiteral("A. Writer"), 0, 0, 0, 0, 0});
+    model::Story& story = w->story();
+    const QList<int> chapters = story.addChapters(3);
+    const QStringList names{QStringLiteral("Departure"), QStringLiteral("Arrival"),
+                            QStringLiteral("The Harbour")};
+    for (int i = 0; i < chapters.size(); ++i) {
+        story.rename(chapters[i], names[i]);
+        const QList<int> scenes = story.addScenes(chapters[i], 3);
+        for (int s = 0; s < scenes.size(); ++s)
+            session.document(scenes[s])->setPlainText(
+                QStringLiteral("Rain on the platform, %1 times over; the train was late again.")
+                    .arg(s + 2 + i));
+    }
+    story.setShortDesc(chapters[1], QStringLiteral("The train comes in at last"));
+    story.setShortDesc(story.chapters()[1].scenes.front().Id,
+                       QStringLiteral("Ana waits on the platform"));
+    session.save();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int h = 3; h >= 1; --h) {
+        backup::takeSnapshot(book, now.addSecs(-3600 * h * 5));
+        backup::copyScene(book, story.chapters()[1].scenes.front().Id, now.addSecs(-900 * h), 0);
+    }
+    w->show();
+    w->activateWindow();
+
+    int failures = 0;
+    {
+        TExportForm form(w, settingsExportOptions(),
+                         QDir(QDir::homePath()).filePath(QStringLiteral("The Long Road.rtf")));
+        form.show();
+        settle(&form);
+        failures += !form.grab().save(QDir(folder).filePath(QStringLiteral("export.png")));
+    }
+    {
+        const model::Story& s = story;
+        TRestoreForm form(
+            w, backup::listBackups(book),
+            [&s](int id) {
+                const TScene* scene = s.findScene(id);
+                return scene ? scene->Name : QString();
+            },
+            [&](const backup::BackupEntry& e) {
+                return backup::backupText(e, story.chapters()[1].scenes.front().Id);
+            });
+        form.show();
+        settle(&form);
+        failures += !form.grab().save(QDir(folder).filePath(QStringLiteral("restore.png")));
+    }
+    for (QCheckBox* box : {ConfigForm->CheckBox11, ConfigForm->CheckBox10, ConfigForm->CheckBox2,
+                           ConfigForm->CheckBox3})
+        box->setChecked(true);
+    w->ListView2->setRowSelected(1, true);
+    w->ListView1->setRowSelected(0, true);
+    settle(w);
+    failures += !w->grab().save(QDir(folder).filePath(QStringLiteral("scene-heading.png")));
+    destroyWindows();
+    return failures ? 1 : 0;
+}
+
 int renderOne(const QString& svg, int size, const QString& out) {
     QSvgRenderer r(svg);
     if (!r.isValid()) return 1;
@@ -194,9 +281,12 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[1] == QLatin1String("icons")) return iconSheet(args[2]);
     if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("themes"))
         return themeSheet(args[2], args.value(3));
+    if (args.size() == 3 && args[1] == QLatin1String("dialogs")) return dialogShots(args[2]);
     if (args.size() == 5 && args[1] == QLatin1String("render"))
         return renderOne(args[2], args[3].toInt(), args[4]);
-    std::fputs("usage: quillary_artsheet icons|themes <out.png> | render <svg> <size> <out.png>\n",
-               stderr);
+    std::fputs(
+        "usage: quillary_artsheet icons|themes <out.png> | render <svg> <size> <out.png> | "
+        "dialogs <folder>\n",
+        stderr);
     return 2;
 }
