@@ -35,6 +35,7 @@ TMainForm::TMainForm(QWidget* parent)
     buildCommands();
     connectEvents();
     connectStory();
+    setupTextMarks();
     editor::installUndoRedoPrecedence(this);
     // The client area is 1110 x 647 below the menu bar.
     resize(1110, 647 + menuBar()->sizeHint().height());

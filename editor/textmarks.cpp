@@ -1,0 +1,166 @@
+#include "editor/textmarks.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace editor {
+
+// --- MarkRules
+
+MarkRules::MarkRules(QObject* parent) : QObject(parent) {
+    misspelt_.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    misspelt_.setUnderlineColor(Qt::red);
+}
+
+void MarkRules::setNames(const std::vector<NameSource>& names) {
+    if (names == sources_) return;
+    sources_ = names;
+    names_.build(names);
+    Q_EMIT changed();
+}
+
+void MarkRules::setColours(bool on, const QColor& character, const QColor& location,
+                           const QColor& item) {
+    const QColor colours[3] = {character, location, item};
+    bool same = on == coloursOn_;
+    for (int k = 0; k < 3; ++k) {
+        same = same && nameFormats_[k].foreground().color() == colours[k];
+        nameFormats_[k].setForeground(colours[k]);
+    }
+    coloursOn_ = on;
+    if (!same) Q_EMIT changed();
+}
+
+void MarkRules::spellingChanged() {
+    Q_EMIT changed();
+}
+
+bool MarkRules::isMisspelt(QStringView word) {
+    // Digits make a number or a code, not a word to spell; names are the
+    // author's own.
+    for (QChar c : word)
+        if (c.isDigit()) return false;
+    if (names_.hasWord(word)) return false;
+    const qsizetype apostrophe = word.indexOf(QChar(0x2019)) >= 0 ? word.indexOf(QChar(0x2019))
+                                                                  : word.indexOf(u'\'');
+    if (apostrophe > 0 && names_.hasWord(word.first(apostrophe))) return false;
+    return !speller_.isCorrect(word);
+}
+
+QList<QTextLayout::FormatRange> MarkRules::formatsFor(QStringView text) {
+    QList<QTextLayout::FormatRange> out;
+    if (coloursOn_)
+        for (const NameMatch& m : names_.find(text))
+            out.append({m.start, m.length, nameFormats_[int(m.kind)]});
+    if (speller_.isLoaded())
+        for (const WordSpan& w : spellingWords(text))
+            if (isMisspelt(text.sliced(w.start, w.length)))
+                out.append({w.start, w.length, misspelt_});
+    return out;
+}
+
+std::optional<WordSpan> MarkRules::misspeltAt(QStringView text, int pos) {
+    if (!speller_.isLoaded()) return std::nullopt;
+    for (const WordSpan& w : spellingWords(text))
+        if (pos >= w.start && pos <= w.start + w.length)
+            return isMisspelt(text.sliced(w.start, w.length)) ? std::optional(w) : std::nullopt;
+    return std::nullopt;
+}
+
+// --- TextMarks
+
+TextMarks::TextMarks(QTextDocument* document, MarkRules* rules)
+    : QObject(document), document_(document), rules_(rules) {
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (!step()) timer_.stop();
+    });
+    connect(document, &QTextDocument::contentsChange, this, &TextMarks::contentsChange);
+    connect(rules, &MarkRules::changed, this, &TextMarks::refresh);
+    refresh();
+}
+
+TextMarks* TextMarks::of(QTextDocument* document) {
+    return document->findChild<TextMarks*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TextMarks* TextMarks::attach(QTextDocument* document, MarkRules* rules) {
+    if (TextMarks* marks = of(document)) return marks;
+    return new TextMarks(document, rules);
+}
+
+void TextMarks::setView(QTextEdit* view) {
+    // Each slice starts with the paragraphs in view at that moment.
+    view_ = view;
+}
+
+void TextMarks::refresh() {
+    // A new generation makes every paragraph stale; user states of other
+    // generations never match it.
+    generation_ = generation_ >= (1 << 30) ? 1 : generation_ + 1;
+    sweep_ = 0;
+    timer_.start();
+}
+
+void TextMarks::finish() {
+    while (step()) {
+    }
+    timer_.stop();
+}
+
+void TextMarks::mark(const QTextBlock& block) {
+    QTextBlock b = block;
+    b.setUserState(generation_);
+    QTextLayout* layout = b.layout();
+    QList<QTextLayout::FormatRange> formats;
+    if (rules_) formats = rules_->formatsFor(b.text());
+    if (formats == layout->formats()) return;
+    layout->setFormats(formats);
+    // Lays the paragraph out again without a change of the text: no
+    // contentsChange, no modification, nothing for the undo history.
+    document_->markContentsDirty(b.position(), b.length());
+}
+
+bool TextMarks::markStale(QTextBlock b, const QTextBlock& end, const QElapsedTimer& clock) {
+    for (; b.isValid() && b != end; b = b.next()) {
+        if (b.userState() != generation_) mark(b);
+        if (clock.elapsed() >= SliceMs) return false;
+    }
+    return true;
+}
+
+bool TextMarks::step() {
+    QElapsedTimer clock;
+    clock.start();
+    if (view_ && view_->document() == document_) {
+        const QTextCursor top = view_->cursorForPosition(QPoint(0, 0));
+        const QRect area = view_->viewport()->rect();
+        const QTextCursor bottom = view_->cursorForPosition(area.bottomRight());
+        const QTextBlock last = bottom.block().next();
+        if (!markStale(top.block(), last, clock)) return true;
+    }
+    QTextBlock b = document_->findBlockByNumber(sweep_);
+    for (; b.isValid(); b = b.next()) {
+        if (b.userState() != generation_) mark(b);
+        if (clock.elapsed() >= SliceMs) {
+            sweep_ = b.blockNumber() + 1;
+            return b.next().isValid();
+        }
+    }
+    sweep_ = document_->blockCount();
+    return false;
+}
+
+void TextMarks::contentsChange(int from, int removed, int added) {
+    Q_UNUSED(removed);
+    QTextBlock b = document_->findBlock(from);
+    const QTextBlock last = document_->findBlock(from + added);
+    for (; b.isValid(); b = b.next()) {
+        mark(b);
+        if (b == last) break;
+    }
+}
+
+}  // namespace editor

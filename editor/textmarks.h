@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTextLayout>
+#include <QTimer>
+#include <optional>
+
+#include "editor/namematch.h"
+#include "editor/spelling.h"
+
+class QTextBlock;
+class QTextDocument;
+class QTextEdit;
+
+// What the scene editor draws over the text without it being part of the
+// text: the bible's names in their colours and the wavy line under words
+// the speller does not know. Both are formats of the block layouts (what
+// QSyntaxHighlighter sets), so they never reach the document's own formats,
+// its undo history, a copy or a file.
+namespace editor {
+
+// The rules every document of a window is marked by: the names, their
+// colours and the speller. A change tells every document to mark itself again.
+class MarkRules : public QObject {
+    Q_OBJECT
+public:
+    explicit MarkRules(QObject* parent = nullptr);
+
+    // Nothing is marked again when the names are the ones given before.
+    void setNames(const std::vector<NameSource>& names);
+    const NameIndex& names() const { return names_; }
+    // Names are drawn only while `on`; colours by NameKind.
+    void setColours(bool on, const QColor& character, const QColor& location, const QColor& item);
+    bool coloursOn() const { return coloursOn_; }
+
+    Speller& speller() { return speller_; }
+    // Call after changing the speller (dictionary, words): every document
+    // is checked again.
+    void spellingChanged();
+
+    // The extra formats of one paragraph's text.
+    QList<QTextLayout::FormatRange> formatsFor(QStringView text);
+    // The word the speller marks at `pos` in `text`, if any.
+    std::optional<WordSpan> misspeltAt(QStringView text, int pos);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    bool isMisspelt(QStringView word);
+
+    std::vector<NameSource> sources_;
+    NameIndex names_;
+    bool coloursOn_ = false;
+    QTextCharFormat nameFormats_[3];
+    QTextCharFormat misspelt_;
+    Speller speller_;
+};
+
+// The marks of one document. Typing marks the paragraphs it touched at
+// once; a change of the rules marks the whole document again a slice at a
+// time from the event loop, the paragraphs in view first, so the window
+// never waits long for a book-length text.
+class TextMarks : public QObject {
+    Q_OBJECT
+public:
+    // The marks of `document`, made on first use as a child of it.
+    static TextMarks* attach(QTextDocument* document, MarkRules* rules);
+    static TextMarks* of(QTextDocument* document);
+
+    // The editor whose view decides which paragraphs go first.
+    void setView(QTextEdit* view);
+    // Marks every paragraph again, in slices.
+    void refresh();
+    bool isPending() const { return timer_.isActive(); }
+    // Marks what is left now.
+    void finish();
+    // One slice (also what the timer runs); returns whether more is left.
+    bool step();
+
+    // Milliseconds of UI-thread time a slice takes at most (about).
+    static constexpr int SliceMs = 8;
+
+private:
+    TextMarks(QTextDocument* document, MarkRules* rules);
+    void contentsChange(int from, int removed, int added);
+    // Sets the paragraph's marks; returns whether they changed.
+    void mark(const QTextBlock& block);
+    bool markStale(QTextBlock from, const QTextBlock& end, const QElapsedTimer& clock);
+
+    QTextDocument* document_;
+    QPointer<MarkRules> rules_;
+    QPointer<QTextEdit> view_;
+    QTimer timer_;
+    int generation_ = 0;  // kept in the user state of a paragraph marked since the last refresh
+    int sweep_ = 0;       // where the slices have come to, as a paragraph number
+};
+
+}  // namespace editor
