@@ -91,13 +91,13 @@ void NameIndex::build(const std::vector<NameSource>& names) {
         if (spans.empty()) continue;
         Entry entry{{}, {}, name.kind};
         for (std::size_t i = 1; i < spans.size(); ++i) {
-            entry.rest.append(wordKey(QStringView(name.text).sliced(
-                spans[i].start, spans[i].end - spans[i].start)));
+            entry.rest.append(wordKey(
+                QStringView(name.text).sliced(spans[i].start, spans[i].end - spans[i].start)));
             entry.gaps.append(gapKey(QStringView(name.text).sliced(
                 spans[i - 1].end, spans[i].start - spans[i - 1].end)));
         }
-        QString first = wordKey(QStringView(name.text).sliced(spans[0].start,
-                                                             spans[0].end - spans[0].start));
+        QString first =
+            wordKey(QStringView(name.text).sliced(spans[0].start, spans[0].end - spans[0].start));
         words_.insert(first);
         for (const QString& w : entry.rest) words_.insert(w);
         std::vector<Entry>& list = byFirst_[first];
@@ -139,8 +139,8 @@ std::vector<NameMatch> NameIndex::find(QStringView text) const {
                                e.gaps[qsizetype(k)];
                 }
                 if (!same) continue;
-                out.push_back({int(spans[i].start), int(spans[i + more].end - spans[i].start),
-                               e.kind});
+                out.push_back(
+                    {int(spans[i].start), int(spans[i + more].end - spans[i].start), e.kind});
                 taken = more + 1;
                 break;
             }

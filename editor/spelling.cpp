@@ -1,11 +1,11 @@
 #include "editor/spelling.h"
 
-#include <hunspell.hxx>
 #include <iconv.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <hunspell.hxx>
 
 #include "editor/namematch.h"
 
@@ -88,12 +88,17 @@ std::vector<WordSpan> spellingWords(QStringView text) {
 Speller::Speller() = default;
 Speller::~Speller() = default;
 
-bool Speller::load(const Dictionary& dictionary) {
-    unload();
+std::shared_ptr<Hunspell> Speller::read(const Dictionary& dictionary) {
     if (!QFileInfo(dictionary.affPath).isReadable() || !QFileInfo(dictionary.dicPath).isReadable())
-        return false;
-    hunspell_ = std::make_unique<Hunspell>(QFile::encodeName(dictionary.affPath).constData(),
-                                           QFile::encodeName(dictionary.dicPath).constData());
+        return nullptr;
+    return std::make_shared<Hunspell>(QFile::encodeName(dictionary.affPath).constData(),
+                                      QFile::encodeName(dictionary.dicPath).constData());
+}
+
+bool Speller::adopt(const Dictionary& dictionary, std::shared_ptr<Hunspell> hunspell) {
+    unload();
+    if (!hunspell) return false;
+    hunspell_ = std::move(hunspell);
     encoding_ = iconvName(QString::fromStdString(hunspell_->get_dict_encoding()));
     utf8_ = encoding_.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0 ||
             encoding_.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
@@ -160,12 +165,8 @@ QStringList Speller::suggestions(const QString& word) {
 }
 
 void Speller::setPersonalWords(const QStringList& words) {
-    personal_ = words;
-    // Words taken off the list are forgotten only by a fresh dictionary.
-    if (hunspell_) {
-        const Dictionary d = dictionary_;
-        load(d);
-    }
+    personal_.clear();
+    for (const QString& word : words) addPersonalWord(word);
     cache_.clear();
 }
 

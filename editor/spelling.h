@@ -43,8 +43,12 @@ public:
     Speller(const Speller&) = delete;
     Speller& operator=(const Speller&) = delete;
 
-    // Replaces the dictionary; false (and unloaded) when it cannot be read.
-    bool load(const Dictionary& dictionary);
+    // Reads a dictionary: a tenth of a second for a large one, so it may be
+    // done on another thread. Null when it cannot be read.
+    static std::shared_ptr<Hunspell> read(const Dictionary& dictionary);
+    // Replaces the dictionary with one read by read(); false (and unloaded) for null.
+    bool adopt(const Dictionary& dictionary, std::shared_ptr<Hunspell> hunspell);
+    bool load(const Dictionary& dictionary) { return adopt(dictionary, read(dictionary)); }
     void unload();
     bool isLoaded() const { return hunspell_ != nullptr; }
     QString language() const { return dictionary_.name; }
@@ -54,7 +58,8 @@ public:
     bool isCorrect(QStringView word);
     QStringList suggestions(const QString& word);
 
-    // The project's own words: the list replaces those given before.
+    // The project's own words: the list replaces those given before. Words
+    // taken off it stay known to a loaded dictionary until the next load.
     void setPersonalWords(const QStringList& words);
     QStringList personalWords() const { return personal_; }
     void addPersonalWord(const QString& word);
@@ -66,7 +71,7 @@ private:
     QString decode(const std::string& word) const;
 
     Dictionary dictionary_;
-    std::unique_ptr<Hunspell> hunspell_;
+    std::shared_ptr<Hunspell> hunspell_;
     bool utf8_ = true;
     QString encoding_;
     QStringList personal_;

@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <chrono>
 
 namespace editor {
 
@@ -12,6 +13,23 @@ namespace editor {
 MarkRules::MarkRules(QObject* parent) : QObject(parent) {
     misspelt_.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     misspelt_.setUnderlineColor(Qt::red);
+    loadPoll_.setInterval(10);
+    connect(&loadPoll_, &QTimer::timeout, this, [this] {
+        if (!loading_.valid() ||
+            loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        loadPoll_.stop();
+        const bool loaded = speller_.adopt(loadingDictionary_, loading_.get());
+        Q_EMIT changed();
+        Q_EMIT dictionaryLoaded(loadingDictionary_.name, loaded);
+    });
+}
+
+void MarkRules::loadDictionary(const Dictionary& dictionary) {
+    speller_.unload();
+    loadingDictionary_ = dictionary;
+    loading_ = std::async(std::launch::async, [dictionary] { return Speller::read(dictionary); });
+    loadPoll_.start();
 }
 
 void MarkRules::setNames(const std::vector<NameSource>& names) {
@@ -43,8 +61,8 @@ bool MarkRules::isMisspelt(QStringView word) {
     for (QChar c : word)
         if (c.isDigit()) return false;
     if (names_.hasWord(word)) return false;
-    const qsizetype apostrophe = word.indexOf(QChar(0x2019)) >= 0 ? word.indexOf(QChar(0x2019))
-                                                                  : word.indexOf(u'\'');
+    const qsizetype apostrophe =
+        word.indexOf(QChar(0x2019)) >= 0 ? word.indexOf(QChar(0x2019)) : word.indexOf(u'\'');
     if (apostrophe > 0 && names_.hasWord(word.first(apostrophe))) return false;
     return !speller_.isCorrect(word);
 }

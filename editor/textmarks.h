@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTextLayout>
 #include <QTimer>
+#include <future>
+#include <memory>
 #include <optional>
 
 #include "editor/namematch.h"
@@ -38,6 +40,11 @@ public:
     bool coloursOn() const { return coloursOn_; }
 
     Speller& speller() { return speller_; }
+    // Reads the dictionary on a thread of its own; the speller takes it,
+    // and every document is checked again, when it is read.
+    // dictionaryLoaded() says how that went.
+    void loadDictionary(const Dictionary& dictionary);
+    bool isLoadingDictionary() const { return loading_.valid(); }
     // Call after changing the speller (dictionary, words): every document
     // is checked again.
     void spellingChanged();
@@ -49,6 +56,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void dictionaryLoaded(const QString& name, bool loaded);
 
 private:
     bool isMisspelt(QStringView word);
@@ -59,6 +67,10 @@ private:
     QTextCharFormat nameFormats_[3];
     QTextCharFormat misspelt_;
     Speller speller_;
+    // Last: waits for a dictionary still being read.
+    Dictionary loadingDictionary_;
+    QTimer loadPoll_;
+    std::future<std::shared_ptr<Hunspell>> loading_;
 };
 
 // The marks of one document. Typing marks the paragraphs it touched at

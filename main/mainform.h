@@ -307,6 +307,7 @@ private:
 
     void setupTextMarks();
     void connectStoryNames();  // to the story, whenever it is replaced
+    void spellingOff(const QString& language);
     void fillLanguageBox();
     void applyLanguageBox();
 

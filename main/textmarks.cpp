@@ -6,13 +6,13 @@
 #include "editor/textmarks.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
-#include <QCheckBox>
 
 #include "config/configform.h"
 #include "dialogs/projectform.h"
@@ -63,6 +63,10 @@ void TMainForm::setupTextMarks() {
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
             platform::guard([this](QPoint pos) { RichEdit1ContextPopup(pos); }));
+    connect(marks_, &editor::MarkRules::dictionaryLoaded, this,
+            [this](const QString& name, bool loaded) {
+                if (!loaded) spellingOff(name);
+            });
     connectStoryNames();
     UpdateSpelling();
 }
@@ -83,14 +87,12 @@ void TMainForm::connectStoryNames() {
             list.kind == model::ListKind::Items)
             queue();
     };
-    connect(s, &Story::rowsInserted, this, [bible](const model::ListRef& l, const QList<int>&) {
-        bible(l);
-    });
+    connect(s, &Story::rowsInserted, this,
+            [bible](const model::ListRef& l, const QList<int>&) { bible(l); });
     connect(s, &Story::rowsRemoved, this,
             [bible](const model::ListRef& l, const QList<int>&, const QList<int>&) { bible(l); });
-    connect(s, &Story::rowsChanged, this, [bible](const model::ListRef& l, const QList<int>&) {
-        bible(l);
-    });
+    connect(s, &Story::rowsChanged, this,
+            [bible](const model::ListRef& l, const QList<int>&) { bible(l); });
     connect(s, &Story::storyReset, this, queue);
     UpdateNameMarks();
 }
@@ -128,21 +130,33 @@ void TMainForm::UpdateSpelling() {
     const project::ProjectSettings settings = session_->settings();
     const QString wanted = effectiveLanguage(settings);
     editor::Speller& speller = marks_->speller();
+    const QStringList known = speller.personalWords();
+    if (known != settings.wordList) {
+        // Words of another project must not stay known.
+        if (settings.wordList.mid(0, known.size()) != known) speller.unload();
+        speller.setPersonalWords(settings.wordList);
+    }
     if (speller.language() != wanted) speller.unload();
-    if (speller.personalWords() != settings.wordList) speller.setPersonalWords(settings.wordList);
-    if (!speller.isLoaded() && wanted != NoSpelling) {
-        bool loaded = false;
-        for (const editor::Dictionary& d : editor::installedDictionaries())
-            if (d.name == wanted) loaded = speller.load(d);
-        if (!loaded) {
-            // A note, not a box: the text is still there to write.
-            const QString note =
-                QStringLiteral("Spelling is off: the dictionary %1 is not installed.").arg(wanted);
-            StatusBar1->showMessage(note, 15000);
-            qInfo("%s", qPrintable(note));
-        }
+    if (speller.isLoaded() || wanted == NoSpelling) {
+        marks_->spellingChanged();
+        return;
+    }
+    for (const editor::Dictionary& d : editor::installedDictionaries()) {
+        if (d.name != wanted) continue;
+        marks_->loadDictionary(d);  // marks again when read
+        marks_->spellingChanged();
+        return;
     }
     marks_->spellingChanged();
+    spellingOff(wanted);
+}
+
+void TMainForm::spellingOff(const QString& language) {
+    // A note, not a box: the text is still there to write.
+    const QString note =
+        QStringLiteral("Spelling is off: the dictionary %1 is not installed.").arg(language);
+    StatusBar1->showMessage(note, 15000);
+    qInfo("%s", qPrintable(note));
 }
 
 QMenu* TMainForm::RichEdit1Menu(QPoint pos) {
@@ -162,7 +176,7 @@ QMenu* TMainForm::RichEdit1Menu(QPoint pos) {
     const auto add = [&](const QString& name, const QString& caption, auto op) {
         auto* a = new QAction(caption, menu);
         a->setObjectName(name);
-        connect(a, &QAction::triggered, this, platform::guard(op));
+        connect(a, &QAction::triggered, this, [op] { platform::guarded(op); });
         spelling.append(a);
     };
     QStringList suggestions = marks_->speller().suggestions(text);
@@ -212,7 +226,8 @@ void TMainForm::fillLanguageBox() {
     QComboBox* box = ProjectForm->LanguageBox;
     box->clear();
     box->addItem(QStringLiteral("None"), NoSpelling);
-    for (const editor::Dictionary& d : editor::installedDictionaries()) box->addItem(d.name, d.name);
+    for (const editor::Dictionary& d : editor::installedDictionaries())
+        box->addItem(d.name, d.name);
     const QString wanted = effectiveLanguage(session_->settings());
     int index = box->findData(wanted);
     if (index < 0) {

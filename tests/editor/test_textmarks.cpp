@@ -136,28 +136,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("names");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("expected");
-        const QString c = CharacterColour.name(), l = LocationColour.name(),
-                      i = ItemColour.name();
+        const QString c = CharacterColour.name(), l = LocationColour.name(), i = ItemColour.name();
         QTest::newRow("whole words only: Ana is not in Banana")
-            << "C:Ana" << "Banana, Ana and Anastasia." << QStringList{"8+3 " + c};
-        QTest::newRow("any case") << "C:Ana" << "ANA met ana." << QStringList{"0+3 " + c, "8+3 " + c};
+            << "C:Ana"
+            << "Banana, Ana and Anastasia." << QStringList{"8+3 " + c};
+        QTest::newRow("any case") << "C:Ana"
+                                  << "ANA met ana." << QStringList{"0+3 " + c, "8+3 " + c};
         QTest::newRow("accents: Zoë, not Zoe")
-            << "C:Zoë" << "ZOË, zoë and Zoe." << QStringList{"0+3 " + c, "5+3 " + c};
+            << "C:Zoë"
+            << "ZOË, zoë and Zoe." << QStringList{"0+3 " + c, "5+3 " + c};
         QTest::newRow("accent written as a combining mark")
             << "C:Zoë" << QStringLiteral("Zoe\u0308 came.") << QStringList{"0+4 " + c};
-        QTest::newRow("a possessive holds the name")
-            << "C:Ana" << "Ana's hat" << QStringList{"0+3 " + c};
-        QTest::newRow("digits belong to the word") << "C:Ana" << "Ana2 Ana_b" << QStringList{};
+        QTest::newRow("a possessive holds the name") << "C:Ana"
+                                                     << "Ana's hat" << QStringList{"0+3 " + c};
+        QTest::newRow("digits belong to the word") << "C:Ana"
+                                                   << "Ana2 Ana_b" << QStringList{};
         QTest::newRow("the longer of two names at one place wins")
-            << "C:Ann|C:Ann Lee" << "Ann Lee saw Ann." << QStringList{"0+7 " + c, "12+3 " + c};
+            << "C:Ann|C:Ann Lee"
+            << "Ann Lee saw Ann." << QStringList{"0+7 " + c, "12+3 " + c};
         QTest::newRow("the longer wins when given second too")
-            << "C:Ann Lee|C:Ann" << "Ann Lee saw Ann." << QStringList{"0+7 " + c, "12+3 " + c};
+            << "C:Ann Lee|C:Ann"
+            << "Ann Lee saw Ann." << QStringList{"0+7 " + c, "12+3 " + c};
         QTest::newRow("a name of two words across a line of spaces")
-            << "C:Ann Lee" << "Ann   Lee; Ann-Lee" << QStringList{"0+9 " + c};
-        QTest::newRow("each kind its colour")
-            << "C:Ana|L:Old Harbour|I:Lantern" << "Ana took the lantern to the old harbour."
-            << QStringList{"0+3 " + c, "13+7 " + i, "28+11 " + l};
-        QTest::newRow("nothing to find") << "C:Ana" << "No one here." << QStringList{};
+            << "C:Ann Lee"
+            << "Ann   Lee; Ann-Lee" << QStringList{"0+9 " + c};
+        QTest::newRow("each kind its colour") << "C:Ana|L:Old Harbour|I:Lantern"
+                                              << "Ana took the lantern to the old harbour."
+                                              << QStringList{"0+3 " + c, "13+7 " + i, "28+11 " + l};
+        QTest::newRow("nothing to find") << "C:Ana"
+                                         << "No one here." << QStringList{};
     }
     void namesInColour() {
         QFETCH(QString, names);
@@ -230,19 +237,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("names");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("misspelt");
-        QTest::newRow("known words and an affix") << "" << "The cats sat on the mats."
-                                                  << QStringList{};
-        QTest::newRow("unknown words") << "" << "The cta sat on teh mat."
-                                       << QStringList{"cta", "teh"};
+        QTest::newRow("known words and an affix") << ""
+                                                  << "The cats sat on the mats." << QStringList{};
+        QTest::newRow("unknown words") << ""
+                                       << "The cta sat on teh mat." << QStringList{"cta", "teh"};
         QTest::newRow("bible names and aliases are never marked")
-            << "C:Zorblax|C:Xi Qorr|L:Vhul" << "Zorblax, Xi and Qorr sat in Vhul with Blarg."
-            << QStringList{"in", "Blarg"};
-        QTest::newRow("a name's possessive") << "C:Zorblax" << "Zorblax's cat" << QStringList{};
-        QTest::newRow("numbers and codes") << "" << "the 42 cats and R2D2" << QStringList{};
-        QTest::newRow("an apostrophe inside a word") << "" << "the cat’s hat"
-                                                     << QStringList{"cat’s", "hat"};
-        QTest::newRow("accented dictionary word") << "" << "the naïve cat, the naive dog"
-                                                  << QStringList{"naive"};
+            << "C:Zorblax|C:Xi Qorr|L:Vhul"
+            << "Zorblax, Xi and Qorr sat in Vhul with Blarg." << QStringList{"in", "Blarg"};
+        QTest::newRow("a name's possessive") << "C:Zorblax"
+                                             << "Zorblax's cat" << QStringList{};
+        QTest::newRow("numbers and codes") << ""
+                                           << "the 42 cats and R2D2" << QStringList{};
+        QTest::newRow("an apostrophe inside a word")
+            << ""
+            << "the cat’s hat" << QStringList{"cat’s", "hat"};
+        QTest::newRow("accented dictionary word")
+            << ""
+            << "the naïve cat, the naive dog" << QStringList{"naive"};
     }
     void spellingMarks() {
         QFETCH(QString, names);
@@ -347,7 +358,7 @@ private Q_SLOTS:
             MainForm->session().newProject(folder, {QStringLiteral("Book"), {}, 1, 1, 0, 0, 0});
             QVERIFY(testsupport::showExposed(MainForm));
             chooseLanguage(QStringLiteral("xx_TEST"));
-            QCOMPARE(MainForm->marks().speller().language(), QStringLiteral("xx_TEST"));
+            QTRY_COMPARE(MainForm->marks().speller().language(), QStringLiteral("xx_TEST"));
 
             edit = MainForm->RichEdit1;
             edit->clear();
@@ -404,7 +415,8 @@ private Q_SLOTS:
         MainForm->StartProjects();
         QVERIFY(MainForm->OpenProject(folder));
         QVERIFY(testsupport::showExposed(MainForm));
-        QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("the cat sat zork blorp Qwyrx"));
+        QCOMPARE(MainForm->RichEdit1->toPlainText(),
+                 QStringLiteral("the cat sat zork blorp Qwyrx"));
         QTRY_COMPARE(editorMarks(), QStringList{"17+5 spell"});
 
         // "None" turns spelling off.
@@ -424,6 +436,7 @@ private Q_SLOTS:
         MainForm->session().setSettings(settings);
         MainForm->UpdateSpelling();  // no box: failOnWarning and a modal box would both fail
         QVERIFY(!MainForm->marks().speller().isLoaded());
+        QVERIFY(!MainForm->marks().isLoadingDictionary());
         QVERIFY(MainForm->StatusBar1->currentMessage().contains(QLatin1String("zz_GONE")));
         // Project Options keeps the choice it cannot serve.
         testsupport::DialogAnswer answer([&](QWidget*) {
