@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <chrono>
 
 namespace editor {
@@ -19,10 +20,18 @@ MarkRules::MarkRules(QObject* parent) : QObject(parent) {
             loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
         loadPoll_.stop();
-        const bool loaded = speller_.adopt(loadingDictionary_, loading_.get());
+        std::shared_ptr<Hunspell> read = loading_.get();
+        if (loadingDictionary_.name.isEmpty()) return;  // no longer wanted
+        const Dictionary dictionary = std::exchange(loadingDictionary_, {});
+        const bool loaded = speller_.adopt(dictionary, std::move(read));
         Q_EMIT changed();
-        Q_EMIT dictionaryLoaded(loadingDictionary_.name, loaded);
+        Q_EMIT dictionaryLoaded(dictionary.name, loaded);
     });
+}
+
+void MarkRules::stopLoading() {
+    // The thread finishes on its own; its dictionary is dropped when it comes.
+    loadingDictionary_ = {};
 }
 
 void MarkRules::loadDictionary(const Dictionary& dictionary) {
@@ -115,10 +124,8 @@ void TextMarks::setView(QTextEdit* view) {
 }
 
 void TextMarks::refresh() {
-    // A new generation makes every paragraph stale; user states of other
-    // generations never match it.
-    generation_ = generation_ >= (1 << 30) ? 1 : generation_ + 1;
     sweep_ = 0;
+    viewFrom_ = viewTo_ = -1;
     timer_.start();
 }
 
@@ -129,54 +136,62 @@ void TextMarks::finish() {
 }
 
 void TextMarks::mark(const QTextBlock& block) {
-    QTextBlock b = block;
-    b.setUserState(generation_);
-    QTextLayout* layout = b.layout();
+    QTextLayout* layout = block.layout();
     QList<QTextLayout::FormatRange> formats;
-    if (rules_) formats = rules_->formatsFor(b.text());
+    if (rules_) formats = rules_->formatsFor(block.text());
     if (formats == layout->formats()) return;
     layout->setFormats(formats);
     // Lays the paragraph out again without a change of the text: no
     // contentsChange, no modification, nothing for the undo history.
-    document_->markContentsDirty(b.position(), b.length());
-}
-
-bool TextMarks::markStale(QTextBlock b, const QTextBlock& end, const QElapsedTimer& clock) {
-    for (; b.isValid() && b != end; b = b.next()) {
-        if (b.userState() != generation_) mark(b);
-        if (clock.elapsed() >= SliceMs) return false;
-    }
-    return true;
+    document_->markContentsDirty(block.position(), block.length());
 }
 
 bool TextMarks::step() {
     QElapsedTimer clock;
     clock.start();
+    // The paragraphs in view that the sweep has not reached go first, once
+    // for each place the view stands at.
     if (view_ && view_->document() == document_) {
-        const QTextCursor top = view_->cursorForPosition(QPoint(0, 0));
-        const QRect area = view_->viewport()->rect();
-        const QTextCursor bottom = view_->cursorForPosition(area.bottomRight());
-        const QTextBlock last = bottom.block().next();
-        if (!markStale(top.block(), last, clock)) return true;
-    }
-    QTextBlock b = document_->findBlockByNumber(sweep_);
-    for (; b.isValid(); b = b.next()) {
-        if (b.userState() != generation_) mark(b);
-        if (clock.elapsed() >= SliceMs) {
-            sweep_ = b.blockNumber() + 1;
-            return b.next().isValid();
+        const int top = view_->cursorForPosition(QPoint(0, 0)).block().blockNumber();
+        const int bottom =
+            view_->cursorForPosition(view_->viewport()->rect().bottomRight()).block().blockNumber();
+        const int from = std::max(top, sweep_);
+        if (bottom >= from && (from != viewFrom_ || bottom != viewTo_)) {
+            for (QTextBlock b = document_->findBlockByNumber(from);
+                 b.isValid() && b.blockNumber() <= bottom; b = b.next()) {
+                mark(b);
+                if (clock.elapsed() >= SliceMs) return true;
+            }
+            viewFrom_ = from;
+            viewTo_ = bottom;
         }
     }
-    sweep_ = document_->blockCount();
+    for (QTextBlock b = document_->findBlockByNumber(sweep_); b.isValid(); b = b.next()) {
+        const int n = b.blockNumber();
+        if (n < viewFrom_ || n > viewTo_) mark(b);
+        sweep_ = n + 1;
+        if (clock.elapsed() >= SliceMs) return b.next().isValid();
+    }
     return false;
 }
 
 void TextMarks::contentsChange(int from, int removed, int added) {
     Q_UNUSED(removed);
+    // Paragraph numbers may have moved: the view's are marked again.
+    viewFrom_ = viewTo_ = -1;
+    QElapsedTimer clock;
+    clock.start();
     QTextBlock b = document_->findBlock(from);
     const QTextBlock last = document_->findBlock(from + added);
     for (; b.isValid(); b = b.next()) {
-        mark(b);
+        if (clock.elapsed() < SliceMs) {
+            mark(b);
+        } else {
+            // A whole text pasted or read in: the rest goes in slices.
+            sweep_ = std::min(sweep_, b.blockNumber());
+            timer_.start();
+            break;
+        }
         if (b == last) break;
     }
 }

@@ -44,7 +44,12 @@ public:
     // and every document is checked again, when it is read.
     // dictionaryLoaded() says how that went.
     void loadDictionary(const Dictionary& dictionary);
-    bool isLoadingDictionary() const { return loading_.valid(); }
+    bool isLoadingDictionary() const {
+        return loading_.valid() && !loadingDictionary_.name.isEmpty();
+    }
+    QString loadingDictionary() const { return loadingDictionary_.name; }
+    // The dictionary being read is not wanted any more.
+    void stopLoading();
     // Call after changing the speller (dictionary, words): every document
     // is checked again.
     void spellingChanged();
@@ -102,14 +107,17 @@ private:
     void contentsChange(int from, int removed, int added);
     // Sets the paragraph's marks; returns whether they changed.
     void mark(const QTextBlock& block);
-    bool markStale(QTextBlock from, const QTextBlock& end, const QElapsedTimer& clock);
 
     QTextDocument* document_;
     QPointer<MarkRules> rules_;
     QPointer<QTextEdit> view_;
     QTimer timer_;
-    int generation_ = 0;  // kept in the user state of a paragraph marked since the last refresh
-    int sweep_ = 0;       // where the slices have come to, as a paragraph number
+    // Paragraphs before sweep_, and those from viewFrom_ to viewTo_, are
+    // marked by the rules as they stand. Kept here by number: a paragraph's
+    // user state would travel with a copy of the text.
+    int sweep_ = 0;
+    int viewFrom_ = -1;
+    int viewTo_ = -1;
 };
 
 }  // namespace editor

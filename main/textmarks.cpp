@@ -138,16 +138,18 @@ void TMainForm::UpdateSpelling() {
     }
     if (speller.language() != wanted) speller.unload();
     if (speller.isLoaded() || wanted == NoSpelling) {
-        marks_->spellingChanged();
-        return;
-    }
-    for (const editor::Dictionary& d : editor::installedDictionaries()) {
-        if (d.name != wanted) continue;
-        marks_->loadDictionary(d);  // marks again when read
+        marks_->stopLoading();
         marks_->spellingChanged();
         return;
     }
     marks_->spellingChanged();
+    if (marks_->loadingDictionary() == wanted) return;  // on its way
+    for (const editor::Dictionary& d : editor::installedDictionaries()) {
+        if (d.name != wanted) continue;
+        marks_->loadDictionary(d);  // marks again when read
+        return;
+    }
+    marks_->stopLoading();
     spellingOff(wanted);
 }
 

@@ -20,6 +20,7 @@
 #include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/colorbox.h"
+#include "platform/statusbar.h"
 #include "project/index.h"
 #include "tests/support/testsupport.h"
 
@@ -75,6 +76,7 @@ editor::Dictionary testDictionary(const QString& name) {
 // A document marked by its own rules.
 struct Marked {
     explicit Marked(const QString& text, const QString& names = {}) {
+        document.documentLayout();  // as a view makes it: changes are told only then
         document.setPlainText(text);
         rules.setNames(namesFrom(names));
         rules.setColours(true, CharacterColour, LocationColour, ItemColour);
@@ -183,7 +185,8 @@ private Q_SLOTS:
         QCOMPARE(marksOf(&m.document), QStringList());
         m.rules.setColours(true, Qt::magenta, LocationColour, ItemColour);
         m.marks->finish();
-        QCOMPARE(marksOf(m.document.begin()), QStringList{"0+3 " + QColor(Qt::magenta).name()});
+        QCOMPARE(marksOf(m.document.begin()),
+                 (QStringList{"0+3 " + QColor(Qt::magenta).name(), "8+2 " + ItemColour.name()}));
     }
 
     // Typing marks what it touched at once; marks elsewhere stay right.
@@ -209,7 +212,9 @@ private Q_SLOTS:
     // history and its modified flag never see them.
     void marksStayOutOfTheText() {
         QTextDocument document;
+        document.documentLayout();
         document.setPlainText(QStringLiteral("Ana walked to the harbour with a lantren."));
+        document.setModified(false);
         const QByteArray rtfBefore = formats::writeRtf(document);
         const QString htmlBefore = QTextDocumentFragment(&document).toHtml();
         QSignalSpy changed(&document, &QTextDocument::contentsChanged);
@@ -394,6 +399,7 @@ private Q_SLOTS:
             QCOMPARE(MainForm->session().settings().wordList, QStringList{"zork"});
 
             // A bible name is never misspelt.
+            edit->moveCursor(QTextCursor::End);
             QTest::keyClicks(edit, QStringLiteral(" Qwyrx"));
             QTRY_COMPARE(editorMarks(), QStringList{"23+5 spell"});
             model::Story& story = MainForm->story();
