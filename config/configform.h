@@ -49,6 +49,11 @@ public:
     void SpeedButton1Click();
     void SpeedButton2Click();
 
+Q_SIGNALS:
+    // The settings in force are what the holders show: after a load or a save.
+    void applied();
+
+public:
     // --- Controls, page by page
     QTabWidget* PageControl1 = nullptr;
     // General

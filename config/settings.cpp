@@ -214,6 +214,7 @@ void TConfigForm::LoadConfig() {
             },
             k.holder);
     }
+    Q_EMIT applied();
 }
 
 void TConfigForm::SaveConfig() {
@@ -233,6 +234,7 @@ void TConfigForm::SaveConfig() {
             k.holder);
     }
     ini.save();
+    Q_EMIT applied();
 }
 
 void TConfigForm::SaveProjectDir(const QString& folder) {

@@ -1,5 +1,6 @@
 #include "dialogs/projectform.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -25,7 +26,7 @@ QLineEdit* field(QWidget* parent, const QString& name, int y, int width) {
 TProjectForm::TProjectForm(QWidget* parent)
     : DialogBase(parent, QStringLiteral("ProjectForm"), QStringLiteral("Project Options")) {
     constexpr int width = 559;
-    constexpr int height = 200;
+    constexpr int height = 248;  // 200 and a row for the spelling language
     setFixedSize(width, height);
 
     auto* panel = new platform::Panel(this);
@@ -42,6 +43,11 @@ TProjectForm::TProjectForm(QWidget* parent)
     SpeedButton1->setIcon(platform::namedIcon(QStringLiteral("folder")));
     SpeedButton1->setIconSize(QSize(16, 16));
     SpeedButton1->setGeometry(width - 8 - 23, 119, 23, 22);
+    QLabel* language = makeLabel(panel, QStringLiteral("Spelling language"), 8, 152);
+    LanguageBox = new QComboBox(panel);
+    LanguageBox->setObjectName(QStringLiteral("LanguageBox"));
+    LanguageBox->setGeometry(8, 168, 200, 21);
+    language->setBuddy(LanguageBox);
 
     platform::Panel* bar = makeBottomBar(width, height);
     Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Ok"),

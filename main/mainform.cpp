@@ -36,6 +36,7 @@ TMainForm::TMainForm(QWidget* parent)
     connectEvents();
     connectStory();
     connectSceneHeading();
+    setupTextMarks();
     editor::installUndoRedoPrecedence(this);
     // The client area is 1110 x 647 below the menu bar.
     resize(1110, 647 + menuBar()->sizeHint().height());

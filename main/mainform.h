@@ -33,6 +33,10 @@ template <class T>
 class RecordPanel;
 }
 
+namespace editor {
+class MarkRules;
+}
+
 namespace model {
 class Story;
 struct ListRef;
@@ -141,6 +145,20 @@ public:
     void Header3();
     void NormalText();
     void Bullets();
+
+    // --- Names in colour and spelling marks in the editor (main/textmarks.cpp)
+    editor::MarkRules& marks() const { return *marks_; }
+    // The bible's names, as they stand, go to the editor's marks.
+    void UpdateNameMarks();
+    // The colour option and colours of the configuration.
+    void UpdateMarkColours();
+    // The project's dictionary and words.
+    void UpdateSpelling();
+    // The scene editor's context menu at `pos` (viewport coordinates): the
+    // spelling choices for a misspelt word above the editor's own items.
+    // The caller owns it.
+    QMenu* RichEdit1Menu(QPoint pos);
+    void RichEdit1ContextPopup(QPoint pos);
 
     // --- Header preview and the heading above the scene (main/headerpreview.cpp)
     void UpdateChapterScene();
@@ -294,6 +312,12 @@ private:
     void storyRowsChanged(const model::ListRef& list, const QList<int>& positions);
     bool outlineUndoKey(QObject* watched, QEvent* event);
 
+    void setupTextMarks();
+    void connectStoryNames();  // to the story, whenever it is replaced
+    void spellingOff(const QString& language);
+    void fillLanguageBox();
+    void applyLanguageBox();
+
     void connectSession();
     void connectBackups();
     void connectSceneHeading();
@@ -307,6 +331,8 @@ private:
     editor::SceneHeading* sceneHeading_ = nullptr;
     bool headingFollowsSettings_ = false;
     QString lastExportFolder_;
+    editor::MarkRules* marks_ = nullptr;
+    bool namesQueued_ = false;
     bible::RecordPanel<TCharacter>* characterPanel_ = nullptr;
     bible::RecordPanel<TLocation>* locationPanel_ = nullptr;
     bible::RecordPanel<TLocation>* itemPanel_ = nullptr;

@@ -225,8 +225,10 @@ void TMainForm::Options1Click() {
     ProjectForm->Edit2->setText(info.name);
     ProjectForm->Edit3->setText(info.author);
     ProjectForm->Edit1->setText(folder);
+    fillLanguageBox();
     if (ProjectForm->exec() != QDialog::Accepted) return;
     session_->setInfo({ProjectForm->Edit2->text(), ProjectForm->Edit3->text()});
+    applyLanguageBox();
     const QString target = ProjectForm->Edit1->text().trimmed();
     if (!target.isEmpty() && target != folder) {
         session_->move(QDir::fromNativeSeparators(target));

@@ -246,11 +246,17 @@ void ProjectSession::show(int sceneId) {
         autosave_->flush(shown_);
     QTextDocument* doc = sceneId == project::NotesId ? notes_ : document(sceneId);
     shown_ = sceneId;
-    if (editor_->document() != doc) editor_->setDocument(doc);
+    setEditorDocument(doc);
+}
+
+void ProjectSession::setEditorDocument(QTextDocument* document) {
+    if (!editor_ || editor_->document() == document) return;
+    editor_->setDocument(document);
+    Q_EMIT documentShown(document);
 }
 
 void ProjectSession::resetTexts() {
-    if (editor_ && editor_->document() != notes_) editor_->setDocument(notes_);
+    setEditorDocument(notes_);
     shown_ = project::NotesId;
     scenes_.clear();
     removed_.clear();
@@ -265,7 +271,7 @@ void ProjectSession::resetTexts() {
 
 void ProjectSession::adoptProject() {
     loading_ = true;
-    if (editor_) editor_->setDocument(notes_);
+    setEditorDocument(notes_);
     shown_ = project::NotesId;
     scenes_.clear();
     story_->load(project_.story());
@@ -385,7 +391,7 @@ void ProjectSession::flushTexts() {
 
 void ProjectSession::reloadScene(int sceneId) {
     const bool shown = shown_ == sceneId;
-    if (shown && editor_) editor_->setDocument(notes_);
+    if (shown) setEditorDocument(notes_);
     if (shown) shown_ = project::NotesId;
     autosave_->discard(sceneId);
     scenes_.erase(sceneId);
@@ -466,7 +472,7 @@ void ProjectSession::closeProject() {
         project_.close();
     }
     loading_ = true;
-    if (editor_) editor_->setDocument(notes_);
+    setEditorDocument(notes_);
     scenes_.clear();
     story_->clear();
     resetTexts();
@@ -488,6 +494,18 @@ void ProjectSession::shutdown() {
 
 QString ProjectSession::folder() const {
     return project_.isOpen() ? project_.folder() : untitledFolder_;
+}
+
+project::ProjectSettings ProjectSession::settings() const {
+    return project_.settings();
+}
+
+void ProjectSession::setSettings(const project::ProjectSettings& settings) {
+    if (project_.settings() == settings) return;
+    // Kept in memory alone while the story is not kept on disk.
+    if (started_) ensureProject();
+    project_.setSettings(settings);
+    if (started_ && project_.isOpen() && !project_.isReadOnly()) autosave_->changed(OutlineKey);
 }
 
 project::ProjectInfo ProjectSession::info() const {

@@ -77,6 +77,10 @@ public:
     void saveAs(const QString& folder);
     void move(const QString& folder);
     void setInfo(const project::ProjectInfo& info);
+    // The project's own settings (spelling language, its words); saved
+    // with the index.
+    project::ProjectSettings settings() const;
+    void setSettings(const project::ProjectSettings& settings);
     // Saves and goes on with an empty Untitled story.
     void closeProject();
     // Saves everything and waits until it is on disk; nothing more is kept.
@@ -106,9 +110,12 @@ Q_SIGNALS:
     // The author changed a scene's text (or the notes), or the outline.
     void textEdited(int id);
     void outlineEdited();
+    // The editor shows another document (a scene's or the notes).
+    void documentShown(QTextDocument* document);
 
 private:
     std::unique_ptr<QTextDocument> makeDocument(int id, bool fromProject);
+    void setEditorDocument(QTextDocument* document);
     void track(int id, QTextDocument* document);
     void textChanged(int id, int words);
     void updateWords(int id, int words);

@@ -82,6 +82,7 @@ void TMainForm::connectStory() {
 void TMainForm::resetStory(std::uint32_t seed) {
     story_ = std::make_unique<model::Story>(seed);
     connectStory();
+    connectStoryNames();
     session_->attach(story_.get());
     for (const char* name : {"OutlineUndo1", "OutlineUndo2", "OutlineRedo1", "OutlineRedo2"})
         if (QAction* a = action(QLatin1String(name))) a->setEnabled(false);

@@ -9,6 +9,7 @@ packages=(
   xvfb xauth fonts-dejavu-core xdotool
   desktop-file-utils appstream at-spi2-core python3-pyatspi dbus-daemon libglib2.0-bin librsvg2-bin
   pandoc libquazip1-qt6-dev poppler-utils epubcheck
+  libhunspell-dev hunspell-en-us
 )
 
 missing=()
