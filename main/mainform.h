@@ -24,10 +24,6 @@ class ProjectSession;
 struct TCharacter;
 struct TLocation;
 
-namespace editor {
-class SceneHeading;
-}
-
 namespace bible {
 template <class T>
 class RecordPanel;
@@ -35,7 +31,8 @@ class RecordPanel;
 
 namespace editor {
 class MarkRules;
-}
+class SceneHeading;
+}  // namespace editor
 
 namespace model {
 class Story;
