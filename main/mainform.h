@@ -20,6 +20,7 @@ class QTextEdit;
 class QToolButton;
 class BackupKeeper;
 class ProjectSession;
+class TSearchReplaceForm;
 
 struct TCharacter;
 struct TLocation;
@@ -27,6 +28,10 @@ struct TLocation;
 namespace bible {
 template <class T>
 class RecordPanel;
+}
+
+namespace editor {
+class FindBar;
 }
 
 namespace model {
@@ -138,6 +143,16 @@ public:
     void NormalText();
     void Bullets();
 
+    // --- Search (main/searchcommands.cpp; the find bar in editor/findbar.*,
+    // the dialog in dialogs/searchreplaceform.*)
+    void Search1Click();
+    void SearchReplace1Click();
+    void FindNext();
+    void FindPrevious();
+    // Shows a scene (project::NotesId: the notes) with `length` characters
+    // from `start` selected.
+    void ShowText(int sceneId, int start, int length);
+
     // --- Header preview (main/headerpreview.cpp)
     void UpdateChapterScene();
 
@@ -190,6 +205,8 @@ public:
     QTextEdit* RichEdit3 = nullptr;
     platform::Panel* Panel12 = nullptr;
     platform::TextEdit* RichEdit1 = nullptr;
+    editor::FindBar* FindBar = nullptr;  // above RichEdit1, hidden until asked for
+    TSearchReplaceForm* SearchReplaceForm = nullptr;  // made when first asked for
     platform::CalendarPicker* CalendarPicker1 = nullptr;
 
     // Scene details strip (Panel12)
@@ -289,6 +306,7 @@ private:
 
     void connectSession();
     void connectBackups();
+    void connectSearch();
     // Remembers a project folder as ProjectDir.
     void rememberProjectDir();
 
