@@ -1,2 +1,3 @@
 quillary_add_test(test_editor test_editor.cpp)
 quillary_add_test(test_emptyclipboard ON_XVFB test_emptyclipboard.cpp)
+quillary_add_test(test_search test_search.cpp)
