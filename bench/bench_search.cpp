@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -86,12 +86,10 @@ void BM_SearchNovelToResults(benchmark::State& state) {
     QApplication::processEvents();
     int rows = 0;
     for (auto _ : state) {
-        QSignalSpy finished(form, &TSearchReplaceForm::searchFinished);
+        QEventLoop loop;
+        QObject::connect(form, &TSearchReplaceForm::searchFinished, &loop, &QEventLoop::quit);
         form->SearchButton->click();
-        if (finished.isEmpty() && !finished.wait(10000)) {
-            state.SkipWithError("the search did not finish");
-            break;
-        }
+        if (form->isSearching()) loop.exec();
         state.PauseTiming();
         rows = 0;
         for (QTreeWidgetItemIterator it(form->Results); *it; ++it) ++rows;

@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "platform/guard.h"
@@ -142,16 +143,16 @@ TSearchReplaceForm::TSearchReplaceForm(QWidget* parent, Sources sources, Replace
     layout->addLayout(buttons);
 
     using platform::guard;
-    connect(SearchButton, &QPushButton::clicked, this, guard([this] { startSearch(); }));
+    connect(SearchButton, &QPushButton::clicked, this, guard([this](bool) { startSearch(); }));
     connect(FindText, &QLineEdit::returnPressed, this, guard([this] { startSearch(); }));
     connect(ReplaceSelectedButton, &QPushButton::clicked, this,
-            guard([this] { replaceSelected(); }));
+            guard([this](bool) { replaceSelected(); }));
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(FindText, &QLineEdit::textEdited, this, [this] { checkPattern(); });
     connect(RegularExpressions, &QCheckBox::toggled, this, [this] { checkPattern(); });
     connect(Results, &QTreeWidget::itemChanged, this, [this] { updateReplaceButton(); });
     connect(Results, &QTreeWidget::itemActivated, this,
-            guard([this](QTreeWidgetItem* item) { activate(item); }));
+            guard([this](QTreeWidgetItem* item, int) { activate(item); }));
     connect(&search_, &editor::search::ProjectSearch::found, this,
             [this](const editor::search::SourceResult& r) { addResult(r); });
     connect(&search_, &editor::search::ProjectSearch::finished, this,
@@ -159,25 +160,29 @@ TSearchReplaceForm::TSearchReplaceForm(QWidget* parent, Sources sources, Replace
 }
 
 void TSearchReplaceForm::showError(const QString& text) {
-    Status->setStyleSheet(QStringLiteral("color: #c00000;"));
+    QPalette palette = Status->palette();
+    palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    Status->setPalette(palette);
     Status->setText(text);
+    showsError_ = true;
 }
 
 void TSearchReplaceForm::showStatus(const QString& text) {
-    Status->setStyleSheet(QString());
+    Status->setPalette(QPalette());
     Status->setText(text);
+    showsError_ = false;
 }
 
 void TSearchReplaceForm::checkPattern() {
     // A regular expression is checked as it is typed; the search says the rest.
     if (!RegularExpressions->isChecked() || FindText->text().isEmpty()) {
-        if (!Status->styleSheet().isEmpty()) showStatus(QString());
+        if (showsError_) showStatus(QString());
         return;
     }
     const editor::search::Pattern p = editor::search::compile(FindText->text(), {false, false, true});
     if (!p.error.isEmpty())
         showError(p.error);
-    else if (!Status->styleSheet().isEmpty())
+    else if (showsError_)
         showStatus(QString());
 }
 

@@ -1,6 +1,7 @@
 #include "editor/findbar.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,10 +86,10 @@ FindBar::FindBar(QTextEdit* editor, QWidget* parent) : QWidget(parent), editor_(
     refreshTimer_.setSingleShot(true);
     refreshTimer_.setInterval(150);
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { searchAgain(true); });
-    if (editor_) {
+    if (editor) {
         // Another document shown moves the caret; that is where the bar
         // notices it.
-        connect(editor_, &QTextEdit::cursorPositionChanged, this, [this] {
+        connect(editor, &QTextEdit::cursorPositionChanged, this, [this] {
             if (!isVisible()) return;
             follow();
             updateCount();
@@ -100,7 +101,7 @@ void FindBar::follow() {
     if (!editor_ || editor_->document() == document_) return;
     disconnect(contentsConnection_);
     document_ = editor_->document();
-    contentsConnection_ = connect(document_, &QTextDocument::contentsChanged, this, [this] {
+    contentsConnection_ = connect(document_.data(), &QTextDocument::contentsChanged, this, [this] {
         if (isVisible()) refreshTimer_.start();
     });
     searchAgain(true);
@@ -204,23 +205,26 @@ void FindBar::select(const search::Match& match) {
 
 void FindBar::clearHighlights() {
     if (!editor_) return;
+    editor_->setExtraSelections(othersSelections());
+}
+
+QList<QTextEdit::ExtraSelection> FindBar::othersSelections() const {
+    // Those of another document (the editor showed it before) are left out:
+    // their cursors point into a text that may be gone.
     QList<QTextEdit::ExtraSelection> kept = editor_->extraSelections();
-    const auto mine = [](const QTextEdit::ExtraSelection& s) {
-        return s.format.hasProperty(SelectionProperty);
-    };
-    if (std::none_of(kept.begin(), kept.end(), mine)) return;
-    kept.erase(std::remove_if(kept.begin(), kept.end(), mine), kept.end());
-    editor_->setExtraSelections(kept);
+    const QTextDocument* shown = editor_->document();
+    kept.erase(std::remove_if(kept.begin(), kept.end(),
+                              [shown](const QTextEdit::ExtraSelection& s) {
+                                  return s.format.hasProperty(SelectionProperty) ||
+                                         s.cursor.document() != shown;
+                              }),
+               kept.end());
+    return kept;
 }
 
 void FindBar::updateHighlights() {
     if (!editor_ || !document_) return;
-    QList<QTextEdit::ExtraSelection> all = editor_->extraSelections();
-    all.erase(std::remove_if(all.begin(), all.end(),
-                             [](const QTextEdit::ExtraSelection& s) {
-                                 return s.format.hasProperty(SelectionProperty);
-                             }),
-              all.end());
+    QList<QTextEdit::ExtraSelection> all = othersSelections();
     const int current = currentMatch();
     const int shown = std::min<int>(int(matches_.size()), MaxHighlights);
     all.reserve(all.size() + shown);

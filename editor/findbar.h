@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTextFormat>
 #include <QTimer>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "editor/search.h"
@@ -65,6 +66,7 @@ private:
     void updateHighlights();
     void updateCount();
     void clearHighlights();
+    QList<QTextEdit::ExtraSelection> othersSelections() const;
 
     QPointer<QTextEdit> editor_;
     QPointer<QTextDocument> document_;

@@ -55,6 +55,10 @@ void ProjectSearch::start(std::vector<Source> sources, const Pattern& pattern) {
         std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(2, total_));
     for (int t = 0; t < threads; ++t) {
         workers_.emplace_back([this, shared, nextIndex, pattern, generation, stop = stop_] {
+            // A compiled expression of this thread's own: copies share theirs.
+            Pattern own = pattern;
+            own.expression = QRegularExpression(pattern.expression.pattern(),
+                                                pattern.expression.patternOptions());
             for (;;) {
                 if (stop->load()) return;
                 const int i = nextIndex->fetch_add(1);
@@ -67,7 +71,7 @@ void ProjectSearch::start(std::vector<Source> sources, const Pattern& pattern) {
                 r.source.chapterTitle = s.chapterTitle;
                 r.source.sceneId = s.sceneId;
                 r.source.sceneTitle = s.sceneTitle;
-                r.matches = findAll(pattern, text);
+                r.matches = findAll(own, text);
                 for (const Match& m : r.matches) r.contexts << contextOf(text, m);
                 // This object outlives the thread (its destructor joins), so
                 // the queued call reaches it or is dropped with it.

@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 #include "dialogs/searchreplaceform.h"
 #include "editor/findbar.h"
@@ -48,7 +50,7 @@ void TMainForm::connectSearch() {
         action->setShortcut(k.key);
         addAction(action);
         connect(action, &QAction::triggered, this,
-                platform::guard([this, op = k.op] { (this->*op)(); }));
+                platform::guard([this, op = k.op](bool) { (this->*op)(); }));
     }
 }
 

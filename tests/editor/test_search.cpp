@@ -18,6 +18,7 @@
 #include "editor/findbar.h"
 #include "editor/projectsearch.h"
 #include "editor/search.h"
+#include "formats/rtfreader.h"
 #include "formats/rtfwriter.h"
 #include "tests/support/testsupport.h"
 
@@ -160,9 +161,9 @@ private Q_SLOTS:
         QTextCursor after(&doc);
         after.setPosition(10);  // in " day"
         QCOMPARE(after.charFormat().fontWeight(), int(QFont::Normal));
-        QCOMPARE(doc.availableUndoSteps(), 1);
         doc.undo();
         QCOMPARE(doc.toPlainText(), before);
+        QVERIFY(!doc.isUndoAvailable());  // the one step took back both
     }
 
     void regexReplaceInDocument() {
@@ -287,13 +288,18 @@ private Q_SLOTS:
     // The find bar: "n of m", next and previous wrapping around, Enter and
     // Esc, highlights beside those of others, and following the editor.
     void findBarSteps() {
+        // The documents outlive the editor, as the session's do: an editor's
+        // extra selections must not outlive their document.
+        QTextDocument scene, notes;
+        scene.setPlainText(QStringLiteral("one two one three one"));
+        notes.setPlainText(QStringLiteral("one note"));
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         auto* edit = new QTextEdit(&window);
+        edit->setDocument(&scene);
         auto* bar = new editor::FindBar(edit, &window);
         layout->addWidget(bar);
         layout->addWidget(edit);
-        edit->setPlainText(QStringLiteral("one two one three one"));
         QTextEdit::ExtraSelection other;
         other.cursor = QTextCursor(edit->document());
         other.cursor.setPosition(4);
@@ -344,8 +350,6 @@ private Q_SLOTS:
         end.movePosition(QTextCursor::End);
         end.insertText(QStringLiteral(" one"));
         QTRY_COMPARE(bar->matches().size(), 4);
-        QTextDocument notes;
-        notes.setPlainText(QStringLiteral("one note"));
         edit->setDocument(&notes);
         QTRY_COMPARE(bar->matches().size(), 1);
         QCOMPARE(mine(), 1);
@@ -355,7 +359,6 @@ private Q_SLOTS:
         QVERIFY(!bar->isVisible());
         QCOMPARE(mine(), 0);
         QTRY_VERIFY(edit->hasFocus());
-        edit->setDocument(new QTextDocument(edit));
     }
 };
 

@@ -217,6 +217,7 @@ private Q_SLOTS:
         three->undo();
         QCOMPARE(three->toPlainText(), QStringLiteral("Old A lantern, another lantern."));
         form->close();
+        session().closeProject();  // before its folder goes
     }
 
     // A bad regular expression is said in the dialog, as typed and on
