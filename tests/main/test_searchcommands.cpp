@@ -149,7 +149,7 @@ private Q_SLOTS:
     // per scene.
     void searchAndReplaceAcrossTheProject() {
         QTemporaryDir dir;
-        MainForm->StartProjects();
+        session().begin();
         const QString folder = makeProject(dir.path());
         QVERIFY(MainForm->OpenProject(folder));
         // The third scene is open and edited; the others are unread.
