@@ -17,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <ctime>
 
 #include "bench/benchmain.h"
 #include "dialogs/searchreplaceform.h"
@@ -26,6 +27,13 @@
 #include "project/project.h"
 
 namespace {
+
+// CPU time of the whole process, the search's worker threads included.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 constexpr int Chapters = 100;
 constexpr int ScenesPerChapter = 10;
@@ -85,17 +93,22 @@ void BM_SearchNovelToResults(benchmark::State& state) {
                                                 : QStringLiteral("zebra"));
     QApplication::processEvents();
     int rows = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        const double cpuBefore = processCpuMs();
         QEventLoop loop;
         QObject::connect(form, &TSearchReplaceForm::searchFinished, &loop, &QEventLoop::quit);
         form->SearchButton->click();
         if (form->isSearching()) loop.exec();
+        cpu += processCpuMs() - cpuBefore;
         state.PauseTiming();
         rows = 0;
         for (QTreeWidgetItemIterator it(form->Results); *it; ++it) ++rows;
         state.ResumeTiming();
     }
     state.counters["result_rows"] = rows;
+    state.counters["all_threads_cpu_ms"] =
+        benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
     state.counters["words"] = Chapters * ScenesPerChapter * WordsPerScene;
     destroyWindows();
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -192,6 +193,7 @@ void TSearchReplaceForm::startSearch() {
     found_.clear();
     chapterRows_.clear();
     scenesFound_ = 0;
+    matchesFound_ = 0;
     updateReplaceButton();
     pattern_ = editor::search::compile(
         FindText->text(),
@@ -209,27 +211,32 @@ void TSearchReplaceForm::startSearch() {
 }
 
 void TSearchReplaceForm::addResult(const editor::search::SourceResult& r) {
+    // Rows are made apart and put in at once: an item in the tree tells it
+    // of every change, and a scene can hold thousands of matches.
+    const QSignalBlocker quiet(Results);
     const bool notes = r.source.sceneId == project::NotesId;
     QTreeWidgetItem* parent = nullptr;
     if (!notes) {
         QTreeWidgetItem*& chapter = chapterRows_[r.source.chapterId];
         if (!chapter) {
-            chapter = new QTreeWidgetItem(Results, {r.source.chapterTitle});
+            chapter = new QTreeWidgetItem({r.source.chapterTitle});
             chapter->setData(0, KindRole, ChapterRow);
             chapter->setFlags(chapter->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+            Results->addTopLevelItem(chapter);
             chapter->setExpanded(true);
         }
         parent = chapter;
     }
     const QString title = notes ? QStringLiteral("Notes") : r.source.sceneTitle;
-    auto* scene = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Results);
-    scene->setText(0, QStringLiteral("%1 (%2)").arg(title).arg(r.matches.size()));
+    auto* scene = new QTreeWidgetItem({QStringLiteral("%1 (%2)").arg(title).arg(r.matches.size())});
     scene->setData(0, KindRole, SceneRow);
     scene->setData(0, SceneRole, r.source.sceneId);
     scene->setFlags(scene->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(r.matches.size());
     for (qsizetype i = 0; i < r.matches.size(); ++i) {
         const editor::search::Context& c = r.contexts.value(i);
-        auto* item = new QTreeWidgetItem(scene, {c.before + c.match + c.after});
+        auto* item = new QTreeWidgetItem({c.before + c.match + c.after});
         item->setData(0, KindRole, MatchRow);
         item->setData(0, SceneRole, r.source.sceneId);
         item->setData(0, MatchRole, int(i));
@@ -239,11 +246,18 @@ void TSearchReplaceForm::addResult(const editor::search::SourceResult& r) {
                                c.after.toHtmlEscaped()));
         item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsAutoTristate);
         item->setCheckState(0, Qt::Checked);
+        rows << item;
     }
+    scene->addChildren(rows);
+    if (parent)
+        parent->addChild(scene);
+    else
+        Results->addTopLevelItem(scene);
     scene->setExpanded(true);
     found_[r.source.sceneId] = r.matches;
     ++scenesFound_;
-    showStatus(QStringLiteral("Searching... %1 so far.").arg(Results->topLevelItemCount()));
+    matchesFound_ += int(r.matches.size());
+    showStatus(QStringLiteral("Searching... %1 found so far.").arg(matchesFound_));
 }
 
 void TSearchReplaceForm::finish(int texts, int matches) {

@@ -84,5 +84,6 @@ private:
     std::map<int, QList<editor::search::Match>> found_;
     std::map<int, QTreeWidgetItem*> chapterRows_;
     int scenesFound_ = 0;
+    int matchesFound_ = 0;
     bool showsError_ = false;
 };
