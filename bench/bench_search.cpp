@@ -10,9 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -89,8 +89,7 @@ void BM_SearchNovelToResults(benchmark::State& state) {
     QApplication::processEvents();
     MainForm->SearchReplace1Click();
     TSearchReplaceForm* form = MainForm->SearchReplaceForm;
-    form->FindText->setText(state.range(0) == 0 ? QStringLiteral("Anna")
-                                                : QStringLiteral("zebra"));
+    form->FindText->setText(state.range(0) == 0 ? QStringLiteral("Anna") : QStringLiteral("zebra"));
     QApplication::processEvents();
     int rows = 0;
     double cpu = 0;

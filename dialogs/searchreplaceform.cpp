@@ -68,7 +68,8 @@ public:
                                                                      : QPalette::Text));
         context.clip = QRectF(0, 0, area.width(), area.height());
         painter->save();
-        painter->translate(area.left(), area.top() + (area.height() - document.size().height()) / 2);
+        painter->translate(area.left(),
+                           area.top() + (area.height() - document.size().height()) / 2);
         painter->setClipRect(context.clip);
         document.documentLayout()->draw(painter, context);
         painter->restore();
@@ -109,8 +110,8 @@ TSearchReplaceForm::TSearchReplaceForm(QWidget* parent, Sources sources, Replace
     auto* options = new QHBoxLayout;
     MatchCase = named(new QCheckBox(QStringLiteral("Match &case"), this), "MatchCase");
     WholeWord = named(new QCheckBox(QStringLiteral("W&hole word"), this), "WholeWord");
-    RegularExpressions = named(new QCheckBox(QStringLiteral("&Regular expressions"), this),
-                               "RegularExpressions");
+    RegularExpressions =
+        named(new QCheckBox(QStringLiteral("&Regular expressions"), this), "RegularExpressions");
     RegularExpressions->setToolTip(replacementHelp());
     options->addWidget(MatchCase);
     options->addWidget(WholeWord);
@@ -132,8 +133,8 @@ TSearchReplaceForm::TSearchReplaceForm(QWidget* parent, Sources sources, Replace
     layout->addWidget(Results, 1);
 
     auto* buttons = new QHBoxLayout;
-    ReplaceSelectedButton = named(new QPushButton(QStringLiteral("Replace &Selected"), this),
-                                  "ReplaceSelectedButton");
+    ReplaceSelectedButton =
+        named(new QPushButton(QStringLiteral("Replace &Selected"), this), "ReplaceSelectedButton");
     ReplaceSelectedButton->setAutoDefault(false);
     ReplaceSelectedButton->setEnabled(false);
     CloseButton = named(new QPushButton(QStringLiteral("Close"), this), "CloseButton");
@@ -180,7 +181,8 @@ void TSearchReplaceForm::checkPattern() {
         if (showsError_) showStatus(QString());
         return;
     }
-    const editor::search::Pattern p = editor::search::compile(FindText->text(), {false, false, true});
+    const editor::search::Pattern p =
+        editor::search::compile(FindText->text(), {false, false, true});
     if (!p.error.isEmpty())
         showError(p.error);
     else if (showsError_)
@@ -240,10 +242,10 @@ void TSearchReplaceForm::addResult(const editor::search::SourceResult& r) {
         item->setData(0, KindRole, MatchRow);
         item->setData(0, SceneRole, r.source.sceneId);
         item->setData(0, MatchRole, int(i));
-        item->setData(0, HtmlRole,
-                      QStringLiteral("%1<b>%2</b>%3")
-                          .arg(c.before.toHtmlEscaped(), c.match.toHtmlEscaped(),
-                               c.after.toHtmlEscaped()));
+        item->setData(
+            0, HtmlRole,
+            QStringLiteral("%1<b>%2</b>%3")
+                .arg(c.before.toHtmlEscaped(), c.match.toHtmlEscaped(), c.after.toHtmlEscaped()));
         item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsAutoTristate);
         item->setCheckState(0, Qt::Checked);
         rows << item;
@@ -323,10 +325,10 @@ void TSearchReplaceForm::replaceSelected() {
     found_.clear();
     chapterRows_.clear();
     updateReplaceButton();
-    QString text = QStringLiteral("Replaced %1 %2.")
-                       .arg(outcome->replaced)
-                       .arg(outcome->replaced == 1 ? QStringLiteral("match")
-                                                   : QStringLiteral("matches"));
+    QString text =
+        QStringLiteral("Replaced %1 %2.")
+            .arg(outcome->replaced)
+            .arg(outcome->replaced == 1 ? QStringLiteral("match") : QStringLiteral("matches"));
     if (outcome->skipped > 0)
         text += QStringLiteral(" %1 had changed since the search and were left alone.")
                     .arg(outcome->skipped);

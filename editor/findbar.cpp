@@ -151,9 +151,9 @@ int FindBar::currentMatch() const {
     if (!editor_) return 0;
     const QTextCursor cursor = editor_->textCursor();
     const int start = cursor.selectionStart(), length = cursor.selectionEnd() - start;
-    const auto it = std::lower_bound(
-        matches_.begin(), matches_.end(), start,
-        [](const search::Match& m, int position) { return m.start < position; });
+    const auto it =
+        std::lower_bound(matches_.begin(), matches_.end(), start,
+                         [](const search::Match& m, int position) { return m.start < position; });
     if (it == matches_.end() || it->start != start || it->length != length) return 0;
     return int(it - matches_.begin()) + 1;
 }
@@ -252,7 +252,7 @@ void FindBar::updateCount() {
         return;
     }
     const int current = currentMatch();
-    CountLabel->setText(current ? QStringLiteral("%1 of %2").arg(current).arg(total)
+    CountLabel->setText(current      ? QStringLiteral("%1 of %2").arg(current).arg(total)
                         : total == 1 ? QStringLiteral("1 match")
                                      : QStringLiteral("%1 matches").arg(total));
 }

@@ -2,9 +2,9 @@
 
 #include <QList>
 #include <QPointer>
+#include <QTextEdit>
 #include <QTextFormat>
 #include <QTimer>
-#include <QTextEdit>
 #include <QWidget>
 
 #include "editor/search.h"

@@ -76,7 +76,8 @@ void ProjectSearch::start(std::vector<Source> sources, const Pattern& pattern) {
                 // This object outlives the thread (its destructor joins), so
                 // the queued call reaches it or is dropped with it.
                 QMetaObject::invokeMethod(
-                    this, [this, generation, r = std::move(r)]() mutable {
+                    this,
+                    [this, generation, r = std::move(r)]() mutable {
                         deliver(generation, std::move(r));
                     },
                     Qt::QueuedConnection);

@@ -46,8 +46,8 @@ Pattern compile(const QString& text, const Options& options) {
         p.expression = QRegularExpression();
         return p;
     }
-    QRegularExpression::PatternOptions flags = QRegularExpression::UseUnicodePropertiesOption |
-                                               QRegularExpression::MultilineOption;
+    QRegularExpression::PatternOptions flags =
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption;
     if (!options.matchCase) flags |= QRegularExpression::CaseInsensitiveOption;
     QString pattern = options.regex ? text : QRegularExpression::escape(text);
     if (options.regex) {
@@ -124,8 +124,8 @@ QString documentText(const QTextDocument& document, int start, int length) {
     return text;
 }
 
-ReplaceOutcome replaceMatches(QTextDocument& document, QList<Match> matches,
-                              const Pattern& pattern, const QString& replacement) {
+ReplaceOutcome replaceMatches(QTextDocument& document, QList<Match> matches, const Pattern& pattern,
+                              const QString& replacement) {
     ReplaceOutcome outcome;
     // From the end, so that the places of those before stay as found.
     std::sort(matches.begin(), matches.end(),

@@ -70,14 +70,14 @@ struct ReplaceOutcome {
 // Replaces `matches` (found in the document's text, in any order) as one
 // undo step. Each replacement takes the character format of its match's
 // first character, so bold or italic stays as it was.
-ReplaceOutcome replaceMatches(QTextDocument& document, QList<Match> matches,
-                              const Pattern& pattern, const QString& replacement);
+ReplaceOutcome replaceMatches(QTextDocument& document, QList<Match> matches, const Pattern& pattern,
+                              const QString& replacement);
 
 // A match in a few words of its surroundings, for a list of results.
 struct Context {
     QString before;  // with "..." in front when cut
     QString match;
-    QString after;   // with "..." behind when cut
+    QString after;  // with "..." behind when cut
 };
 Context contextOf(QStringView text, const Match& match, int wordsAround = 5);
 

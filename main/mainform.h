@@ -205,7 +205,7 @@ public:
     QTextEdit* RichEdit3 = nullptr;
     platform::Panel* Panel12 = nullptr;
     platform::TextEdit* RichEdit1 = nullptr;
-    editor::FindBar* FindBar = nullptr;  // above RichEdit1, hidden until asked for
+    editor::FindBar* FindBar = nullptr;               // above RichEdit1, hidden until asked for
     TSearchReplaceForm* SearchReplaceForm = nullptr;  // made when first asked for
     platform::CalendarPicker* CalendarPicker1 = nullptr;
 

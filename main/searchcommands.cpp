@@ -42,9 +42,9 @@ void TMainForm::connectSearch() {
         QKeySequence key;
         void (TMainForm::*op)();
     };
-    for (const Key& k : {Key{"FindNext1", QKeySequence(Qt::Key_F3), &TMainForm::FindNext},
-                         Key{"FindPrevious1", QKeySequence(Qt::SHIFT | Qt::Key_F3),
-                             &TMainForm::FindPrevious}}) {
+    for (const Key& k :
+         {Key{"FindNext1", QKeySequence(Qt::Key_F3), &TMainForm::FindNext},
+          Key{"FindPrevious1", QKeySequence(Qt::SHIFT | Qt::Key_F3), &TMainForm::FindPrevious}}) {
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(k.name));
         action->setShortcut(k.key);
@@ -135,10 +135,10 @@ void TMainForm::SearchReplace1Click() {
             out.push_back(std::move(notes));
             return out;
         };
-        const auto replace = [this](const std::vector<TSearchReplaceForm::SceneMatches>& scenes,
-                                    const editor::search::Pattern& pattern,
-                                    const QString& replacement)
-            -> std::optional<editor::search::ReplaceOutcome> {
+        const auto replace =
+            [this](const std::vector<TSearchReplaceForm::SceneMatches>& scenes,
+                   const editor::search::Pattern& pattern,
+                   const QString& replacement) -> std::optional<editor::search::ReplaceOutcome> {
             // The project as it was goes into a snapshot first, so that the
             // whole replacement can be taken back from the backups.
             if (session_->isStarted() && !session_->isReadOnly()) {

@@ -67,31 +67,34 @@ private Q_SLOTS:
         QTest::addColumn<Options>("options");
         QTest::addColumn<QList<int>>("starts");
         const Options plain, matchCase{true}, whole{false, true}, regex{false, false, true};
-        QTest::newRow("case: ignored by default")
-            << "Anna and anna and ANNA" << "anna" << plain << QList<int>{0, 9, 18};
-        QTest::newRow("case: matched") << "Anna and anna and ANNA" << "anna" << matchCase
-                                       << QList<int>{9};
-        QTest::newRow("whole word: not inside words")
-            << "cat concat cat's catalog" << "cat" << whole << QList<int>{0, 11};
-        QTest::newRow("whole word: ending in punctuation")
-            << "Mr. Smith met Mr.Jones" << "Mr." << whole << QList<int>{0};
-        QTest::newRow("accents: case folded") << QString::fromUtf8("Été à l'été")
-                                              << QString::fromUtf8("été") << plain
-                                              << QList<int>{0, 8};
+        QTest::newRow("case: ignored by default") << "Anna and anna and ANNA"
+                                                  << "anna" << plain << QList<int>{0, 9, 18};
+        QTest::newRow("case: matched") << "Anna and anna and ANNA"
+                                       << "anna" << matchCase << QList<int>{9};
+        QTest::newRow("whole word: not inside words") << "cat concat cat's catalog"
+                                                      << "cat" << whole << QList<int>{0, 11};
+        QTest::newRow("whole word: ending in punctuation") << "Mr. Smith met Mr.Jones"
+                                                           << "Mr." << whole << QList<int>{0};
+        QTest::newRow("accents: case folded")
+            << QString::fromUtf8("Été à l'été") << QString::fromUtf8("été") << plain
+            << QList<int>{0, 8};
         QTest::newRow("accents: accented letters are word letters")
             << QString::fromUtf8("café cafés caf") << "caf" << whole << QList<int>{11};
         QTest::newRow("accents: distinct from the plain letter")
             << QString::fromUtf8("resume résumé") << "resume" << plain << QList<int>{0};
-        QTest::newRow("literal: regex characters are plain")
-            << "a+b a.b axb" << "a.b" << plain << QList<int>{4};
-        QTest::newRow("regex: classes and counts")
-            << "a1 b22 c333" << "[a-z]\\d{2,}" << regex << QList<int>{3, 7};
-        QTest::newRow("regex: ^ at each paragraph")
-            << "one two\nthree one" << "^\\w+" << regex << QList<int>{0, 8};
-        QTest::newRow("regex: empty matches left out") << "abc" << "x*" << regex << QList<int>{};
-        QTest::newRow("regex with whole word") << "ab abc abd" << "ab[cd]?" << Options{false, true, true}
-                                               << QList<int>{0, 3, 7};
-        QTest::newRow("empty pattern finds nothing") << "abc" << "" << plain << QList<int>{};
+        QTest::newRow("literal: regex characters are plain") << "a+b a.b axb"
+                                                             << "a.b" << plain << QList<int>{4};
+        QTest::newRow("regex: classes and counts") << "a1 b22 c333"
+                                                   << "[a-z]\\d{2,}" << regex << QList<int>{3, 7};
+        QTest::newRow("regex: ^ at each paragraph") << "one two\nthree one"
+                                                    << "^\\w+" << regex << QList<int>{0, 8};
+        QTest::newRow("regex: empty matches left out") << "abc"
+                                                       << "x*" << regex << QList<int>{};
+        QTest::newRow("regex with whole word")
+            << "ab abc abd"
+            << "ab[cd]?" << Options{false, true, true} << QList<int>{0, 3, 7};
+        QTest::newRow("empty pattern finds nothing") << "abc"
+                                                     << "" << plain << QList<int>{};
     }
     void findAll() {
         QFETCH(QString, text);
@@ -120,19 +123,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("regex");
         QTest::addColumn<QString>("replacement");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("groups swapped") << true << "\\2, \\1" << "Karenina, Anna";
-        QTest::newRow("whole match") << true << "[\\0]" << "[Anna Karenina]";
-        QTest::newRow("escaped backslash") << true << "\\\\1" << "\\1";
-        QTest::newRow("group that is not there") << true << "\\7x" << "x";
-        QTest::newRow("literal without regex") << false << "\\2, \\1" << "\\2, \\1";
+        QTest::newRow("groups swapped") << true << "\\2, \\1"
+                                        << "Karenina, Anna";
+        QTest::newRow("whole match") << true << "[\\0]"
+                                     << "[Anna Karenina]";
+        QTest::newRow("escaped backslash") << true << "\\\\1"
+                                           << "\\1";
+        QTest::newRow("group that is not there") << true << "\\7x"
+                                                 << "x";
+        QTest::newRow("literal without regex") << false << "\\2, \\1"
+                                               << "\\2, \\1";
     }
     void replacement() {
         QFETCH(bool, regex);
         QFETCH(QString, replacement);
         QFETCH(QString, expected);
-        const Pattern p = compile(regex ? QStringLiteral("(\\w+) (\\w+)")
-                                        : QStringLiteral("Anna Karenina"),
-                                  {false, false, regex});
+        const Pattern p =
+            compile(regex ? QStringLiteral("(\\w+) (\\w+)") : QStringLiteral("Anna Karenina"),
+                    {false, false, regex});
         const QList<Match> m = editor::search::findAll(p, u"Anna Karenina");
         QCOMPARE(m.size(), 1);
         QCOMPARE(replacementFor(p, m.front(), replacement), expected);
@@ -247,8 +255,7 @@ private Q_SLOTS:
         }
         ProjectSearch search;
         QList<SourceResult> results;
-        connect(&search, &ProjectSearch::found, this,
-                [&](const SourceResult& r) { results << r; });
+        connect(&search, &ProjectSearch::found, this, [&](const SourceResult& r) { results << r; });
         QSignalSpy finished(&search, &ProjectSearch::finished);
         search.start(sources, compile(QStringLiteral("nothing there"), {}));
         search.start(sources, compile(QStringLiteral("lantern"), {}));

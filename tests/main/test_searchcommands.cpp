@@ -39,10 +39,9 @@ QString makeProject(const QString& parent) {
     const QString folder = parent + QStringLiteral("/Novel");
     project::Project p;
     p.create(folder, {QStringLiteral("Novel"), {}, 2, 2, 0, 0, 0});
-    const QStringList texts = {QStringLiteral("The |lantern| was lit."),
-                               QStringLiteral("No light here."),
-                               QStringLiteral("A lantern, another lantern."),
-                               QStringLiteral("Dark.")};
+    const QStringList texts = {
+        QStringLiteral("The |lantern| was lit."), QStringLiteral("No light here."),
+        QStringLiteral("A lantern, another lantern."), QStringLiteral("Dark.")};
     int n = 0;
     for (const model::ChapterEntry& c : p.story().chapters) {
         for (const TScene& s : c.scenes) {
@@ -209,7 +208,8 @@ private Q_SLOTS:
         QTextDocument* three = session().document(sceneId(1, 0));
         QCOMPARE(three->toPlainText(), QStringLiteral("Old A lamp, another lantern."));
         QCOMPARE(session().notes()->toPlainText(), QStringLiteral("Buy a lamp."));
-        QCOMPARE(session().document(sceneId(0, 1))->toPlainText(), QStringLiteral("No light here."));
+        QCOMPARE(session().document(sceneId(0, 1))->toPlainText(),
+                 QStringLiteral("No light here."));
 
         // One undo step per scene takes its replacements back.
         one->undo();
