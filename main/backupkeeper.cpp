@@ -103,8 +103,8 @@ void BackupKeeper::waitForIdle() {
     if (!error.isEmpty()) Q_EMIT problem(error);
 }
 
-void BackupKeeper::snapshotNow() {
-    if (!projectReady()) return;
+bool BackupKeeper::snapshotNow() {
+    if (!projectReady()) return false;
     waitForIdle();
     session_->flushTexts();
     try {
@@ -114,5 +114,7 @@ void BackupKeeper::snapshotNow() {
         scheduler_->projectBackedUp();
     } catch (const project::ProjectError& e) {
         Q_EMIT problem(e.text());
+        return false;
     }
+    return true;
 }

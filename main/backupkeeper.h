@@ -34,8 +34,9 @@ public:
 
     // Takes what is due now; the timer calls it.
     void check();
-    // A snapshot of the project as it is, taken before returning.
-    void snapshotNow();
+    // A snapshot of the project as it is, taken before returning. False when
+    // none was taken (no project on disk, read-only, or a failure, reported).
+    bool snapshotNow();
     // Waits for the snapshot being written, if any.
     void waitForIdle();
 

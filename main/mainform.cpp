@@ -33,6 +33,7 @@ TMainForm::TMainForm(QWidget* parent)
     connectBackups();
     editor::setupSceneEditor(RichEdit1);  // again, for the notes document it now shows
     buildCommands();
+    connectSearch();
     connectEvents();
     connectStory();
     connectSceneHeading();

@@ -20,6 +20,7 @@ class QTextEdit;
 class QToolButton;
 class BackupKeeper;
 class ProjectSession;
+class TSearchReplaceForm;
 
 struct TCharacter;
 struct TLocation;
@@ -30,6 +31,7 @@ class RecordPanel;
 }
 
 namespace editor {
+class FindBar;
 class MarkRules;
 class SceneHeading;
 }  // namespace editor
@@ -143,6 +145,16 @@ public:
     void NormalText();
     void Bullets();
 
+    // --- Search (main/searchcommands.cpp; the find bar in editor/findbar.*,
+    // the dialog in dialogs/searchreplaceform.*)
+    void Search1Click();
+    void SearchReplace1Click();
+    void FindNext();
+    void FindPrevious();
+    // Shows a scene (project::NotesId: the notes) with `length` characters
+    // from `start` selected.
+    void ShowText(int sceneId, int start, int length);
+
     // --- Names in colour and spelling marks in the editor (main/textmarks.cpp)
     editor::MarkRules& marks() const { return *marks_; }
     // The bible's names, as they stand, go to the editor's marks.
@@ -212,6 +224,8 @@ public:
     QTextEdit* RichEdit3 = nullptr;
     platform::Panel* Panel12 = nullptr;
     platform::TextEdit* RichEdit1 = nullptr;
+    editor::FindBar* FindBar = nullptr;               // above RichEdit1, hidden until asked for
+    TSearchReplaceForm* SearchReplaceForm = nullptr;  // made when first asked for
     platform::CalendarPicker* CalendarPicker1 = nullptr;
 
     // Scene details strip (Panel12)
@@ -318,6 +332,7 @@ private:
     void connectSession();
     void connectBackups();
     void connectSceneHeading();
+    void connectSearch();
     // Remembers a project folder as ProjectDir.
     void rememberProjectDir();
 

@@ -206,6 +206,12 @@ QTextDocument* ProjectSession::document(int sceneId) {
     return slot.get();
 }
 
+QTextDocument* ProjectSession::loadedDocument(int sceneId) const {
+    if (sceneId == project::NotesId) return notes_;
+    const auto it = scenes_.find(sceneId);
+    return it == scenes_.end() ? nullptr : it->second.get();
+}
+
 void ProjectSession::track(int id, QTextDocument* document) {
     auto total = std::make_shared<int>(0);
     for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) countBlock(b, total);

@@ -48,6 +48,8 @@ public:
     int shownId() const { return shown_; }
     // The document of a scene, made (and read from the project) on first use.
     QTextDocument* document(int sceneId);
+    // The document of a scene if it was made already (the notes always).
+    QTextDocument* loadedDocument(int sceneId) const;
 
     // --- Lifecycle. Each throws project::ProjectError and then changes nothing.
 

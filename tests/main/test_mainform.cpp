@@ -135,7 +135,7 @@ private Q_SLOTS:
                                        << "";
         QTest::newRow("search replace") << "SearchReplace1"
                                         << "Searc&h and Replace..."
-                                        << "";
+                                        << "Ctrl+H";
         // clang-format on
     }
     void menuCaptions() {
@@ -263,8 +263,7 @@ private Q_SLOTS:
         // clang-format off
         QTest::addColumn<QString>("name");
         for (const char* name :
-             {"Copy1", "Copy2", "Paste1", "Delete1", "Search1", "SearchReplace1",
-              "CheckForNewVersion1"})
+             {"Copy1", "Copy2", "Paste1", "Delete1", "CheckForNewVersion1"})
             QTest::newRow(name) << name;
         for (const char* name :
              {"ToolButton25", "ToolButton26", "ToolButton28", "ToolButton29", "ToolButton30"})

@@ -1,0 +1,120 @@
+// Search and Replace through the window on a novel: 100 chapters of 10
+// scenes, 150 words each (150,000 words), no scene read yet. Timed from the
+// Search button to the complete result list: the texts gathered on the UI
+// thread, the scene files read and searched on the worker threads, and
+// every result row added to the dialog's tree.
+//
+// The argument picks the search: 0, a name the novel holds 7,500 times
+// (every scene has matches); 1, a word it does not hold (the reading alone).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <ctime>
+
+#include "bench/benchmain.h"
+#include "dialogs/searchreplaceform.h"
+#include "main/forms.h"
+#include "main/mainform.h"
+#include "model/story.h"
+#include "project/project.h"
+
+namespace {
+
+// CPU time of the whole process, the search's worker threads included.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+constexpr int Chapters = 100;
+constexpr int ScenesPerChapter = 10;
+constexpr int WordsPerScene = 150;
+
+// Words of varied length, a bold run now and then, two paragraphs.
+void fill(QTextDocument* document, int words, int seed) {
+    static const char* const kWords[] = {"the",    "morning", "light",  "fell",   "across",
+                                         "a",      "quiet",   "street", "where",  "nobody",
+                                         "walked", "except",  "Anna",   "and",    "her",
+                                         "dog",    "waiting", "for",    "letter", "again"};
+    QTextCursor cursor(document);
+    QTextCharFormat plain, bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int i = 0; i < words; ++i) {
+        if (i == words / 2) cursor.insertBlock();
+        cursor.insertText(QString::fromLatin1(kWords[(i * 7 + seed) % 20]),
+                          i % 23 == 0 ? bold : plain);
+        cursor.insertText(QStringLiteral(" "), plain);
+    }
+}
+
+struct Novel {
+    QTemporaryDir temp;
+    QString folder;
+
+    Novel() {
+        folder = temp.filePath(QStringLiteral("Novel"));
+        project::Project p;
+        p.create(folder, {QStringLiteral("Novel"), QStringLiteral("Me"), Chapters, ScenesPerChapter,
+                          0, 0, 0});
+        int n = 0;
+        for (const model::ChapterEntry& c : p.story().chapters)
+            for (const TScene& s : c.scenes) {
+                QTextDocument d;
+                fill(&d, WordsPerScene, n++);
+                p.saveText(s.Id, d);
+            }
+        p.save(p.story());
+        p.waitForWrites();
+    }
+};
+
+Novel& novel() {
+    static Novel n;
+    return n;
+}
+
+void BM_SearchNovelToResults(benchmark::State& state) {
+    createWindows();
+    MainForm->StartProjects(novel().folder);
+    MainForm->show();
+    QApplication::processEvents();
+    MainForm->SearchReplace1Click();
+    TSearchReplaceForm* form = MainForm->SearchReplaceForm;
+    form->FindText->setText(state.range(0) == 0 ? QStringLiteral("Anna") : QStringLiteral("zebra"));
+    QApplication::processEvents();
+    int rows = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const double cpuBefore = processCpuMs();
+        QEventLoop loop;
+        QObject::connect(form, &TSearchReplaceForm::searchFinished, &loop, &QEventLoop::quit);
+        form->SearchButton->click();
+        if (form->isSearching()) loop.exec();
+        cpu += processCpuMs() - cpuBefore;
+        state.PauseTiming();
+        rows = 0;
+        for (QTreeWidgetItemIterator it(form->Results); *it; ++it) ++rows;
+        state.ResumeTiming();
+    }
+    state.counters["result_rows"] = rows;
+    state.counters["all_threads_cpu_ms"] =
+        benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    state.counters["words"] = Chapters * ScenesPerChapter * WordsPerScene;
+    destroyWindows();
+}
+BENCHMARK(BM_SearchNovelToResults)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return runBenchmarks(argc, argv);
+}
