@@ -193,6 +193,10 @@ std::unique_ptr<QTextDocument> ProjectSession::makeDocument(int id, bool fromPro
     if (fromProject && project_.isOpen()) project_.loadText(id, document.get());
     if (document->isEmpty()) startParagraph(document.get());
     document->setUndoRedoEnabled(true);
+    // A document sends contentsChange only once it has a layout; the editor
+    // makes one when it shows the document, but a scene changed unseen (a
+    // project-wide replace) must be counted and saved too.
+    document->documentLayout();
     track(id, document.get());
     return document;
 }

@@ -202,6 +202,26 @@ private Q_SLOTS:
         QCOMPARE(cells(MainForm->ListView2, 1), (QStringList{"6", "10"}));
     }
 
+    // A scene changed while another one is shown (a project-wide replace
+    // does that) is counted and reaches its file.
+    void unseenChangeIsCountedAndSaved() {
+        QTemporaryDir dir;
+        testsupport::FreshWindows windows;
+        MainForm->StartProjects();
+        const QString folder = dir.filePath(QStringLiteral("Book"));
+        MainForm->session().newProject(folder, {});
+        const int chapter = story().addChapters(1).front();
+        const QList<int> scenes = story().addScenes(chapter, 2);
+        selectScene(int(story().chapters().size()) - 1, 0);
+        QTextCursor(MainForm->session().document(scenes[1]))
+            .insertText(QStringLiteral("one two three"));
+        QCOMPARE(story().findScene(scenes[1])->Words, 3);
+        MainForm->session().save();
+        QCOMPARE(
+            fileText(QDir(folder).filePath(QStringLiteral("scenes/scene%1.rtf").arg(scenes[1]))),
+            QStringLiteral("one two three"));
+    }
+
     // New, type, Save, Save As, then a new run opens the copy: the whole
     // story and every scene text come back.
     void newSaveSaveAsRoundTrip() {
