@@ -26,26 +26,6 @@ bool isWordCategory(char32_t c) {
     }
 }
 
-struct Span {
-    qsizetype start;
-    qsizetype end;
-};
-
-// The words of `text`, in order.
-std::vector<Span> words(QStringView text) {
-    std::vector<Span> out;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && !isWordChar(text, i)) ++i;
-        if (i >= n) break;
-        const qsizetype start = i;
-        while (i < n && isWordChar(text, i)) ++i;
-        out.push_back({start, i});
-    }
-    return out;
-}
-
 // A separator between two words of a name, compared without regard to case
 // or the length of its white space.
 QString gapKey(QStringView gap) {
@@ -65,6 +45,23 @@ QString gapKey(QStringView gap) {
 }
 
 }  // namespace
+
+std::vector<WordSpan> wordSpans(QStringView text, bool apostrophes) {
+    const auto isApostrophe = [](QChar c) { return c == u'\'' || c == QChar(0x2019); };
+    std::vector<WordSpan> out;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && !isWordChar(text, i)) ++i;
+        if (i >= n) break;
+        const qsizetype start = i;
+        while (i < n && (isWordChar(text, i) || (apostrophes && isApostrophe(text[i]) &&
+                                                 i + 1 < n && isWordChar(text, i + 1))))
+            ++i;
+        out.push_back({int(start), int(i - start)});
+    }
+    return out;
+}
 
 bool isWordChar(QStringView text, qsizetype pos) {
     const QChar c = text[pos];
@@ -87,17 +84,17 @@ void NameIndex::build(const std::vector<NameSource>& names) {
     byFirst_.clear();
     words_.clear();
     for (const NameSource& name : names) {
-        const std::vector<Span> spans = words(name.text);
+        const std::vector<WordSpan> spans = wordSpans(name.text);
         if (spans.empty()) continue;
         Entry entry{{}, {}, name.kind};
         for (std::size_t i = 1; i < spans.size(); ++i) {
             entry.rest.append(wordKey(
-                QStringView(name.text).sliced(spans[i].start, spans[i].end - spans[i].start)));
+                QStringView(name.text).sliced(spans[i].start, spans[i].length)));
             entry.gaps.append(gapKey(QStringView(name.text).sliced(
-                spans[i - 1].end, spans[i].start - spans[i - 1].end)));
+                spans[i - 1].end(), spans[i].start - spans[i - 1].end())));
         }
         QString first =
-            wordKey(QStringView(name.text).sliced(spans[0].start, spans[0].end - spans[0].start));
+            wordKey(QStringView(name.text).sliced(spans[0].start, spans[0].length));
         words_.insert(first);
         for (const QString& w : entry.rest) words_.insert(w);
         std::vector<Entry>& list = byFirst_[first];
@@ -116,11 +113,11 @@ void NameIndex::build(const std::vector<NameSource>& names) {
 std::vector<NameMatch> NameIndex::find(QStringView text) const {
     std::vector<NameMatch> out;
     if (byFirst_.isEmpty()) return out;
-    const std::vector<Span> spans = words(text);
+    const std::vector<WordSpan> spans = wordSpans(text);
     std::vector<QString> keys(spans.size());
     const auto key = [&](std::size_t i) -> const QString& {
         if (keys[i].isNull())
-            keys[i] = wordKey(text.sliced(spans[i].start, spans[i].end - spans[i].start));
+            keys[i] = wordKey(text.sliced(spans[i].start, spans[i].length));
         return keys[i];
     };
     for (std::size_t i = 0; i < spans.size();) {
@@ -132,15 +129,15 @@ std::vector<NameMatch> NameIndex::find(QStringView text) const {
                 if (i + more >= spans.size()) continue;
                 bool same = true;
                 for (std::size_t k = 0; k < more && same; ++k) {
-                    const Span& before = spans[i + k];
-                    const Span& word = spans[i + k + 1];
+                    const WordSpan& before = spans[i + k];
+                    const WordSpan& word = spans[i + k + 1];
                     same = key(i + k + 1) == e.rest[qsizetype(k)] &&
-                           gapKey(text.sliced(before.end, word.start - before.end)) ==
+                           gapKey(text.sliced(before.end(), word.start - before.end())) ==
                                e.gaps[qsizetype(k)];
                 }
                 if (!same) continue;
                 out.push_back(
-                    {int(spans[i].start), int(spans[i + more].end - spans[i].start), e.kind});
+                    {spans[i].start, spans[i + more].end() - spans[i].start, e.kind});
                 taken = more + 1;
                 break;
             }

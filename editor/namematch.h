@@ -34,6 +34,17 @@ struct NameMatch {
 // the name "Ana" and "Banana" does not.
 bool isWordChar(QStringView text, qsizetype pos);
 
+// A word's place in a text.
+struct WordSpan {
+    int start = 0;
+    int length = 0;
+    int end() const { return start + length; }
+};
+// The words of `text`, left to right. With `apostrophes`, an apostrophe
+// (' or U+2019) between two word characters stays inside the word
+// ("don't"), as the speller wants it.
+std::vector<WordSpan> wordSpans(QStringView text, bool apostrophes = false);
+
 // The comparison key of a word: composed (NFC) and case-folded.
 QString wordKey(QStringView word);
 

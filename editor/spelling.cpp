@@ -7,8 +7,6 @@
 #include <QMap>
 #include <hunspell.hxx>
 
-#include "editor/namematch.h"
-
 namespace editor {
 
 namespace {
@@ -40,10 +38,6 @@ QString iconvName(QString encoding) {
     return encoding;
 }
 
-bool isApostrophe(QChar c) {
-    return c == u'\'' || c == QChar(0x2019);
-}
-
 }  // namespace
 
 QList<Dictionary> installedDictionaries() {
@@ -61,28 +55,6 @@ QList<Dictionary> installedDictionaries() {
         }
     }
     return found.values();
-}
-
-std::vector<WordSpan> spellingWords(QStringView text) {
-    std::vector<WordSpan> out;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && !isWordChar(text, i)) ++i;
-        if (i >= n) break;
-        const qsizetype start = i;
-        while (i < n) {
-            if (isWordChar(text, i)) {
-                ++i;
-            } else if (isApostrophe(text[i]) && i + 1 < n && isWordChar(text, i + 1)) {
-                ++i;
-            } else {
-                break;
-            }
-        }
-        out.push_back({int(start), int(i - start)});
-    }
-    return out;
 }
 
 Speller::Speller() = default;

@@ -25,13 +25,6 @@ struct Dictionary {
 // first) and /usr/share/hunspell, by name; the first folder wins a name.
 QList<Dictionary> installedDictionaries();
 
-// A word of a text for the speller: a run of word characters, with an
-// apostrophe (' or U+2019) kept where it joins two of them ("don't").
-struct WordSpan {
-    int start = 0;
-    int length = 0;
-};
-std::vector<WordSpan> spellingWords(QStringView text);
 
 // One loaded dictionary, the project's own words and the words ignored for
 // the session. Answers are cached per word, so typing checks only the word

@@ -82,7 +82,7 @@ QList<QTextLayout::FormatRange> MarkRules::formatsFor(QStringView text) {
         for (const NameMatch& m : names_.find(text))
             out.append({m.start, m.length, nameFormats_[int(m.kind)]});
     if (speller_.isLoaded())
-        for (const WordSpan& w : spellingWords(text))
+        for (const WordSpan& w : wordSpans(text, true))
             if (isMisspelt(text.sliced(w.start, w.length)))
                 out.append({w.start, w.length, misspelt_});
     return out;
@@ -90,7 +90,7 @@ QList<QTextLayout::FormatRange> MarkRules::formatsFor(QStringView text) {
 
 std::optional<WordSpan> MarkRules::misspeltAt(QStringView text, int pos) {
     if (!speller_.isLoaded()) return std::nullopt;
-    for (const WordSpan& w : spellingWords(text))
+    for (const WordSpan& w : wordSpans(text, true))
         if (pos >= w.start && pos <= w.start + w.length)
             return isMisspelt(text.sliced(w.start, w.length)) ? std::optional(w) : std::nullopt;
     return std::nullopt;
