@@ -88,13 +88,12 @@ void NameIndex::build(const std::vector<NameSource>& names) {
         if (spans.empty()) continue;
         Entry entry{{}, {}, name.kind};
         for (std::size_t i = 1; i < spans.size(); ++i) {
-            entry.rest.append(wordKey(
-                QStringView(name.text).sliced(spans[i].start, spans[i].length)));
+            entry.rest.append(
+                wordKey(QStringView(name.text).sliced(spans[i].start, spans[i].length)));
             entry.gaps.append(gapKey(QStringView(name.text).sliced(
                 spans[i - 1].end(), spans[i].start - spans[i - 1].end())));
         }
-        QString first =
-            wordKey(QStringView(name.text).sliced(spans[0].start, spans[0].length));
+        QString first = wordKey(QStringView(name.text).sliced(spans[0].start, spans[0].length));
         words_.insert(first);
         for (const QString& w : entry.rest) words_.insert(w);
         std::vector<Entry>& list = byFirst_[first];
@@ -116,8 +115,7 @@ std::vector<NameMatch> NameIndex::find(QStringView text) const {
     const std::vector<WordSpan> spans = wordSpans(text);
     std::vector<QString> keys(spans.size());
     const auto key = [&](std::size_t i) -> const QString& {
-        if (keys[i].isNull())
-            keys[i] = wordKey(text.sliced(spans[i].start, spans[i].length));
+        if (keys[i].isNull()) keys[i] = wordKey(text.sliced(spans[i].start, spans[i].length));
         return keys[i];
     };
     for (std::size_t i = 0; i < spans.size();) {
@@ -136,8 +134,7 @@ std::vector<NameMatch> NameIndex::find(QStringView text) const {
                                e.gaps[qsizetype(k)];
                 }
                 if (!same) continue;
-                out.push_back(
-                    {spans[i].start, spans[i + more].end() - spans[i].start, e.kind});
+                out.push_back({spans[i].start, spans[i + more].end() - spans[i].start, e.kind});
                 taken = more + 1;
                 break;
             }

@@ -25,7 +25,6 @@ struct Dictionary {
 // first) and /usr/share/hunspell, by name; the first folder wins a name.
 QList<Dictionary> installedDictionaries();
 
-
 // One loaded dictionary, the project's own words and the words ignored for
 // the session. Answers are cached per word, so typing checks only the word
 // being typed.

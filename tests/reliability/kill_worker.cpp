@@ -92,7 +92,7 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             say(QStringLiteral("box ") + box->text().replace(u'\n', u' '));
             box->done(box->standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes
-                                                                         : QMessageBox::Ok);
+                                                                        : QMessageBox::Ok);
         } else if (auto* form = qobject_cast<TExportForm*>(modal)) {
             form->FormatBox->setCurrentIndex(format % form->FormatBox->count());
             form->FileEdit->setText(
@@ -149,7 +149,9 @@ int work(const QString& folder, const QString& workFolder, std::uint32_t seed) {
     QDateTime backupClock = QDateTime::currentDateTimeUtc();
     MainForm->backups().setClock([&backupClock] { return backupClock; });
     std::mt19937 rng(seed);
-    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const auto pick = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
     say(QStringLiteral("ready"));
 
     QElapsedTimer clock;

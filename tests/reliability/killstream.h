@@ -13,9 +13,9 @@ namespace killtest {
 // characters the RTF writer must escape as Unicode and goes on with words
 // a keyboard types (Latin-1, some accented), commas and new paragraphs.
 inline QString streamText(int id, qsizetype length) {
-    static const char* const words[] = {"the",   "quill", "Zo\xc3\xab", "caf\xc3\xa9", "river",
-                                        "na\xc3\xafve", "said", "night", "Ana",  "lantern",
-                                        "{brace}", "back\\slash", "door", "slowly", "and"};
+    static const char* const words[] = {
+        "the", "quill",   "Zo\xc3\xab", "caf\xc3\xa9", "river", "na\xc3\xafve", "said", "night",
+        "Ana", "lantern", "{brace}",    "back\\slash", "door",  "slowly",       "and"};
     QString text = QStringLiteral("\u0413\u043b\u0430\u0432\u0430 %1 \u2014 ").arg(id);
     std::mt19937 rng(std::uint32_t(id) * 7919u + 1u);
     while (text.size() < length) {

@@ -146,9 +146,8 @@ void TestKillAnywhere::killAtRandomInstants() {
     std::map<QString, int> inside;  // kills that landed before the phase ended
     std::map<QString, int> chosen;
     for (int kill = 0; kill < kills; ++kill) {
-        const QString where = QStringLiteral("seed %1 (QUILLARY_RANDOM_SEED), kill %2: ")
-                                  .arg(seed)
-                                  .arg(kill);
+        const QString where =
+            QStringLiteral("seed %1 (QUILLARY_RANDOM_SEED), kill %2: ").arg(seed).arg(kill);
         const QString phase = kPhases[int(rng() % kPhases.size())];
         ++chosen[phase];
         // Somewhere within the phase as long as it has lasted so far.
@@ -170,7 +169,7 @@ void TestKillAnywhere::killAtRandomInstants() {
             }
         }
         QVERIFY2(begun >= 0, qPrintable(where + QStringLiteral("the child stopped: ") +
-                                   lines.join(QStringLiteral(" / "))));
+                                        lines.join(QStringLiteral(" / "))));
         std::this_thread::sleep_for(delay);
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished(60000));
