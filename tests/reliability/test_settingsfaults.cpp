@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -50,6 +51,8 @@ int saveLoop(const QString& path) {
         for (int k = 0; k < kLoopKeys; ++k)
             ini.writeString(QStringLiteral("Loop"), QStringLiteral("Key%1").arg(k), value);
         ini.save();
+        std::fputs("saved\n", stdout);
+        std::fflush(stdout);
     }
 }
 
@@ -444,8 +447,12 @@ void TestSettingsFaults::killedDuringSave() {
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--save-loop"), file_});
         QVERIFY(child.waitForStarted());
-        QVERIFY(child.waitForReadyRead(20000));
-        QTest::qSleep(std::uniform_int_distribution<int>(0, 40)(rng));
+        // Once a save has been completed, somewhere within the next ones.
+        QElapsedTimer clock;
+        clock.start();
+        while (!child.readAll().contains("saved")) QVERIFY(child.waitForReadyRead(20000));
+        const int firstSaveMs = int(clock.elapsed());
+        QTest::qSleep(std::uniform_int_distribution<int>(0, std::max(1, firstSaveMs))(rng));
         child.kill();  // SIGKILL
         QVERIFY(child.waitForFinished());
         const QByteArray now = readAll(file_);
