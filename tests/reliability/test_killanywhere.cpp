@@ -34,6 +34,15 @@ constexpr int kDefaultKills = 10;
 constexpr int kDefaultKills = 30;
 #endif
 
+// A long run outlasts Qt Test's five minutes per test function; set before
+// main() runs, where Qt Test reads it.
+[[maybe_unused]] const bool longRunsAllowed = [] {
+    if (qEnvironmentVariableIsSet("QUILLARY_KILLS") &&
+        !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    return true;
+}();
+
 int envInt(const char* name, int fallback) {
     bool ok = false;
     const int v = qEnvironmentVariableIntValue(name, &ok);
