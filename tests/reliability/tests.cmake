@@ -1,2 +1,3 @@
 quillary_add_test(test_randomcommands test_randomcommands.cpp)
 quillary_add_test(test_settingsfaults test_settingsfaults.cpp)
+quillary_add_test(test_projectfaults test_projectfaults.cpp)
