@@ -344,6 +344,7 @@ private:
 };
 
 enum Action { SceneAutosave, IndexSave, Snapshot, SceneCopy, Export };
+enum ReadOnly { NoWriteBits, Immutable, ReadOnlyMount };
 
 }  // namespace
 
@@ -480,34 +481,53 @@ void TestProjectFaults::diskFull() {
 }
 
 void TestProjectFaults::readOnlyFolder_data() {
-    QTest::addColumn<bool>("immutable");
-    QTest::newRow("write permission taken away") << false;
-    QTest::newRow("immutable (chattr +i)") << true;
+    QTest::addColumn<int>("how");
+    QTest::newRow("write permission taken away") << int(NoWriteBits);
+    QTest::newRow("immutable (chattr +i)") << int(Immutable);
+    QTest::newRow("read-only mount (EROFS)") << int(ReadOnlyMount);
 }
 
 // Autosave and Save fail and say so; the folder stays as it was; Save As to
-// another place keeps everything typed.
+// another place keeps everything typed. Root writes regardless of write
+// bits: the program refuses a folder without them itself, while the
+// immutable flag and the read-only mount are refused by the system.
 void TestProjectFaults::readOnlyFolder() {
-    QFETCH(bool, immutable);
+    QFETCH(int, how);
     QTemporaryDir dir;
     testsupport::FreshWindows windows;
     qint64 ms = 0;
     const QString folder = dir.filePath(QStringLiteral("Book"));
+    const QByteArray folderName = QFile::encodeName(folder);
     ManualTime* time = startProject(folder, &ms);
     const int scene = sceneId(0);
     const std::map<QString, QByteArray> before = filesUnder(folder);
     struct Undo {
         QString folder;
-        bool immutable;
+        int how;
         ~Undo() {
-            if (immutable) setImmutable(folder, false);
+            if (how == Immutable) setImmutable(folder, false);
+            if (how == ReadOnlyMount) ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
             setWritable(folder, true);
         }
-    } undo{folder, immutable};
-    if (immutable) {
-        if (!setImmutable(folder, true)) QSKIP("this file system cannot make a folder immutable");
-    } else {
-        setWritable(folder, false);
+    } undo{folder, -1};
+    switch (how) {
+        case NoWriteBits:
+            setWritable(folder, false);
+            break;
+        case Immutable:
+            if (!setImmutable(folder, true))
+                QSKIP("this file system cannot make a folder immutable");
+            undo.how = how;
+            break;
+        case ReadOnlyMount:
+            if (::mount(folderName.constData(), folderName.constData(), nullptr, MS_BIND,
+                        nullptr) != 0)
+                QSKIP("this process may not mount");
+            undo.how = how;
+            QCOMPARE(::mount(nullptr, folderName.constData(), nullptr,
+                             MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr),
+                     0);
+            break;
     }
 
     Modals modals;
@@ -525,7 +545,7 @@ void TestProjectFaults::readOnlyFolder() {
     QCOMPARE(modals.count(), 2);
     QVERIFY(filesUnder(folder) == before);
 
-    // Nor can the lock be taken away from an immutable folder.
+    // Nor can the lock be taken away from a folder the system keeps as it is.
     const LockNotRemoved expected;
     saveAsAndCheck(modals, dir.filePath(QStringLiteral("Copy")),
                    {QStringLiteral("The first scene. Typed while read-only. And more.")});
