@@ -201,6 +201,10 @@ QString copyScene(const QString& projectFolder, int sceneId, const QDateTime& no
     if (keep > 0) {
         std::vector<BackupEntry> copies = sceneCopies(projectFolder, sceneId);
         std::sort(copies.begin(), copies.end(), newerFirst);
+        // The copy just made counts as the newest whatever its name says: a
+        // clock put back names it earlier than the copies before it.
+        std::stable_partition(copies.begin(), copies.end(),
+                              [&path](const BackupEntry& e) { return e.path == path; });
         for (size_t i = size_t(keep); i < copies.size(); ++i) QFile::remove(copies[i].path);
     }
     return path;

@@ -37,7 +37,8 @@ QString sceneCopiesFolder(const QString& projectFolder);
 QString takeSnapshot(const QString& projectFolder, const QDateTime& now);
 
 // A copy of a scene's text (`bytes`; when nothing is given, the scene file
-// as on disk), then all but the newest `keep` copies of that scene removed.
+// as on disk), then all but the newest `keep` copies of that scene removed
+// (the copy just made counts as the newest, whatever time the clock gave).
 // `keep` 0 removes none. Returns the copy's path.
 QString copyScene(const QString& projectFolder, int sceneId, const QDateTime& now, int keep,
                   std::optional<QByteArray> bytes = std::nullopt);

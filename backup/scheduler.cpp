@@ -25,8 +25,17 @@ void BackupScheduler::sceneChanged(int sceneId) {
     projectChanged_ = true;
 }
 
+namespace {
+// Whether `minutes` have passed since `last`. A last backup later than now
+// means the clock was put back: how long ago it was is unknown, and waiting
+// until the clock catches up could take hours, so it is due.
+bool passed(const QDateTime& last, int minutes, const QDateTime& now) {
+    return last > now || last.addSecs(qint64(minutes) * 60) <= now;
+}
+}  // namespace
+
 bool BackupScheduler::projectDue() const {
-    return projectChanged_ && lastProject_.addSecs(qint64(projectMinutes_) * 60) <= clock_();
+    return projectChanged_ && passed(lastProject_, projectMinutes_, clock_());
 }
 
 QDateTime BackupScheduler::sceneBase(int sceneId) const {
@@ -38,18 +47,20 @@ std::vector<int> BackupScheduler::scenesDue() const {
     std::vector<int> due;
     const QDateTime now = clock_();
     for (const auto& [id, changed] : sceneChanged_)
-        if (changed && sceneBase(id).addSecs(qint64(sceneMinutes_) * 60) <= now) due.push_back(id);
+        if (changed && passed(sceneBase(id), sceneMinutes_, now)) due.push_back(id);
     return due;
 }
 
 QDateTime BackupScheduler::nextDue() const {
     QDateTime next;
-    const auto consider = [&](const QDateTime& t) {
+    const QDateTime now = clock_();
+    const auto consider = [&](const QDateTime& last, int minutes) {
+        const QDateTime t = last > now ? now : last.addSecs(qint64(minutes) * 60);
         if (!next.isValid() || t < next) next = t;
     };
-    if (projectChanged_) consider(lastProject_.addSecs(qint64(projectMinutes_) * 60));
+    if (projectChanged_) consider(lastProject_, projectMinutes_);
     for (const auto& [id, changed] : sceneChanged_)
-        if (changed) consider(sceneBase(id).addSecs(qint64(sceneMinutes_) * 60));
+        if (changed) consider(sceneBase(id), sceneMinutes_);
     return next;
 }
 

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "export/writers.h"
+#include "project/diskio.h"
 #include "project/files.h"
 
 namespace exporter {
@@ -115,10 +115,11 @@ ExportResult exportProject(const project::ProjectFiles& files, Format format, co
         result.cancelled = true;
         return result;
     }
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
-        throw ExportError(QStringLiteral("%1 cannot be written: %2")
-                              .arg(QDir::toNativeSeparators(output), file.errorString()));
+    // Not QSaveFile: it renames its file into place even when the final
+    // flush of its buffer failed (a full disk), replacing the previous file
+    // with a truncated one.
+    QString error;
+    if (!project::writeFileAtomically(output, *bytes, &error)) throw ExportError(error);
     if (progress) progress(100);
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include "backup/backups.h"
 #include "main/projectsession.h"
@@ -66,8 +67,18 @@ void BackupKeeper::check() {
         try {
             backup::copyScene(folder, id, scheduler_->now(), intervals.keepScenes);
             scheduler_->sceneBackedUp(id);
+            copyFailures_.erase(id);
         } catch (const project::ProjectError& e) {
-            Q_EMIT problem(e.text());
+            // The copy is tried again at every look; the author hears of it
+            // once, and again when it fails otherwise or after it worked.
+            // Each try names its copy by the time, which is no other failure.
+            static const QRegularExpression stamp(QStringLiteral("\\d{8}-\\d{6}(-\\d+)?"));
+            const QString failure = QString(e.text()).replace(stamp, QString());
+            QString& said = copyFailures_[id];
+            if (said != failure) {
+                said = failure;
+                Q_EMIT problem(e.text());
+            }
         }
     }
     if (projectDue && !snapshot_.valid()) startSnapshot();

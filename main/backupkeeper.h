@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 
 #include "backup/scheduler.h"
@@ -53,5 +54,6 @@ private:
     backup::BackupScheduler::Clock clock_;
     std::unique_ptr<backup::BackupScheduler> scheduler_;
     QTimer timer_;
-    std::future<QString> snapshot_;  // the error text, empty on success
+    std::future<QString> snapshot_;        // the error text, empty on success
+    std::map<int, QString> copyFailures_;  // by scene: the failure last said
 };

@@ -438,6 +438,9 @@ void ProjectSession::save() {
     if (project_.isReadOnly())
         throw project::ProjectError(
             QStringLiteral("The project is open read-only; use Save As to keep your changes."));
+    // The author asked for this save: its failure is said even when an
+    // autosave's was said before.
+    failureShown_ = false;
     autosave_->flush();
     project_.save(story_->data());
     project_.waitForWrites();

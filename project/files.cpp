@@ -284,6 +284,16 @@ void ProjectFiles::removeLeftovers() {
     }
 }
 
+QString ProjectFiles::folderGone() const {
+    // Deleted or moved away while open: making the folder again would leave
+    // half a project there, so the text stays in memory for Save As.
+    if (QFileInfo(folder_).isDir()) return {};
+    return QStringLiteral(
+               "The project folder %1 is no longer there (it was moved or deleted). "
+               "Your text is kept; use Save As to save the project elsewhere.")
+        .arg(shown(folder_));
+}
+
 QString ProjectFiles::freeName(const QString& folder, const QString& stem,
                                const QString& suffix) const {
     QString name = stem + suffix;
@@ -315,6 +325,7 @@ WriteEvent ProjectFiles::flushText(int id) {
     const auto failed = [id](const QString& message) {
         return WriteEvent{WriteEvent::Failed, id, message, {}};
     };
+    if (const QString gone = folderGone(); !gone.isEmpty()) return failed(gone);
     QString error;
     if (id != NotesId && !makeFolder(path(layout::scenes()), &error)) return failed(error);
     const QString file = textPath(id);
@@ -424,6 +435,10 @@ std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
 
     // The index, last: until it is replaced the previous one stands, and
     // every file it names is still there.
+    if (const QString gone = folderGone(); !gone.isEmpty()) {
+        events.push_back({WriteEvent::Failed, IndexId, gone, {}});
+        return events;
+    }
     const QString indexPath = path(layout::index());
     if (!copyIndexAside(events)) return events;
     FileRead now;

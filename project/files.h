@@ -135,6 +135,8 @@ private:
     ProjectFiles() = default;
     WriteEvent flushText(int id);
     bool copyIndexAside(std::vector<WriteEvent>& events);
+    // Why nothing can be written: the folder is gone; empty while it is there.
+    QString folderGone() const;
     QString freeName(const QString& folder, const QString& stem, const QString& suffix) const;
 
     QString folder_;

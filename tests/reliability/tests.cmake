@@ -1,5 +1,6 @@
 quillary_add_test(test_randomcommands test_randomcommands.cpp)
 quillary_add_test(test_settingsfaults test_settingsfaults.cpp)
+quillary_add_test(test_projectfaults test_projectfaults.cpp)
 
 # The window in a child process that the kill test kills at random moments.
 add_executable(kill_worker ${CMAKE_CURRENT_LIST_DIR}/kill_worker.cpp ${CMAKE_CURRENT_LIST_DIR}/killstream.h)

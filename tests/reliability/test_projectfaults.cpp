@@ -1,0 +1,786 @@
+// Faults of the machine while a project is open, through the window as the
+// author meets them: a full disk, a folder that turns read-only, a folder
+// deleted or moved away, a sync tool replacing a scene file, a clock that
+// jumps back. Each must be said plainly, keep the text the author holds and
+// leave every file already saved whole.
+//
+// A full disk is a small tmpfs filled to its last byte when this process may
+// mount one (a real ENOSPC); elsewhere the file-size limit stands in for it
+// (EFBIG past the first bytes of every file).
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+#include <csignal>
+#include <map>
+
+#include "backup/backups.h"
+#include "config/configform.h"
+#include "dialogs/exportform.h"
+#include "formats/rtfwriter.h"
+#include "main/backupkeeper.h"
+#include "main/forms.h"
+#include "main/mainform.h"
+#include "main/projectsession.h"
+#include "model/story.h"
+#include "platform/reportlist.h"
+#include "platform/spinedit.h"
+#include "project/autosave.h"
+#include "project/files.h"
+#include "project/index.h"
+#include "project/text.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+// The autosave clock, moved by hand.
+class ManualTime : public project::TimeSource {
+public:
+    explicit ManualTime(qint64* now) : now_(now) {}
+    qint64 now() const override { return *now_; }
+    void wakeAt(qint64 when, std::function<void()> wake) override {
+        when_ = when;
+        wake_ = std::move(wake);
+    }
+    void cancel() override { wake_ = nullptr; }
+    // Moves the clock, running the wake-ups that fall due on the way.
+    void advance(qint64 ms) {
+        const qint64 until = *now_ + ms;
+        while (wake_ && when_ <= until) {
+            *now_ = std::max(*now_, when_);
+            std::exchange(wake_, nullptr)();
+        }
+        *now_ = until;
+    }
+
+private:
+    qint64* now_;
+    qint64 when_ = 0;
+    std::function<void()> wake_;
+};
+
+// Answers every modal window while it lives: message boxes with Yes or OK
+// (their texts kept), other dialogs with `handle` (else rejected).
+class Modals : public testsupport::ModalPoller {
+public:
+    explicit Modals(std::function<void(QWidget*)> handle = {}) : handle_(std::move(handle)) {}
+    void handleWith(std::function<void(QWidget*)> handle) { handle_ = std::move(handle); }
+    const QStringList& texts() const { return texts_; }
+    int count() const { return int(texts_.size()); }
+    // How many boxes from the `from`th on mention `part`.
+    int saying(const QString& part, int from = 0) const {
+        int n = 0;
+        for (int i = from; i < texts_.size(); ++i) n += texts_[i].contains(part);
+        return n;
+    }
+
+private:
+    void onModal(QWidget* modal) override {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            texts_ << box->text();
+            QAbstractButton* button = box->button(QMessageBox::Yes);
+            if (!button) button = box->button(QMessageBox::Ok);
+            if (button)
+                button->click();
+            else
+                box->reject();
+            return;
+        }
+        if (qobject_cast<QProgressDialog*>(modal)) return;
+        if (handle_)
+            handle_(modal);
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    }
+
+    std::function<void(QWidget*)> handle_;
+    QStringList texts_;
+};
+
+// A folder whose disk can be made full and given room again.
+class Disk {
+public:
+    explicit Disk(const QString& path) : path_(path) {
+        QDir().mkpath(path_);
+        mounted_ = ::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", 0,
+                           "size=2m,mode=0755") == 0;
+        getrlimit(RLIMIT_FSIZE, &unlimited_);
+    }
+    ~Disk() {
+        makeRoom();
+        if (mounted_) ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+    }
+    Disk(const Disk&) = delete;
+    Disk& operator=(const Disk&) = delete;
+
+    const QString& path() const { return path_; }
+    bool isTmpfs() const { return mounted_; }
+
+    void fill() {
+        if (full_) return;
+        full_ = true;
+        if (!mounted_) {
+            rlimit small = unlimited_;
+            small.rlim_cur = 16;
+            previous_ = std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &small);
+            return;
+        }
+        const int fd = ::open(QFile::encodeName(filler()).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray chunk(4096, 'x');
+        while (::write(fd, chunk.constData(), size_t(chunk.size())) > 0) {
+        }
+        const int error = errno;
+        ::close(fd);
+        QCOMPARE(error, ENOSPC);
+    }
+    void makeRoom() {
+        if (!std::exchange(full_, false)) return;
+        if (mounted_) {
+            QFile::remove(filler());
+        } else {
+            setrlimit(RLIMIT_FSIZE, &unlimited_);
+            std::signal(SIGXFSZ, previous_);
+        }
+    }
+    QString filler() const { return path_ + QStringLiteral("/filler"); }
+
+private:
+    QString path_;
+    bool mounted_ = false;
+    bool full_ = false;
+    rlimit unlimited_{};
+    void (*previous_)(int) = SIG_DFL;
+};
+
+model::Story& story() {
+    return MainForm->story();
+}
+
+void selectScene(int chapter, int scene) {
+    MainForm->ListView2->clearSelection();
+    MainForm->ListView2->setRowSelected(chapter, true);
+    MainForm->ListView1->clearSelection();
+    if (scene >= 0) MainForm->ListView1->setRowSelected(scene, true);
+}
+
+void type(const QString& text) {
+    MainForm->RichEdit1->setFocus();
+    MainForm->RichEdit1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(MainForm->RichEdit1, text);
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString textOf(const QString& path) {
+    return project::plainText(bytesOf(path)).trimmed();
+}
+
+QString scenePath(const QString& folder, int id) {
+    return folder + QStringLiteral("/scenes/") + project::sceneFileName(id);
+}
+
+int sceneId(int scene) {
+    return story().chapters().front().scenes.at(size_t(scene)).Id;
+}
+
+// Every file under `folder` with its bytes, but the lock and the filler.
+std::map<QString, QByteArray> filesUnder(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QFileInfo(path).fileName();
+        if (name == project::layout::lock() || name == QStringLiteral("filler")) continue;
+        files[QDir(folder).relativeFilePath(path)] = bytesOf(path);
+    }
+    return files;
+}
+
+QStringList names(const std::map<QString, QByteArray>& files) {
+    QStringList list;
+    for (const auto& f : files) list << f.first;
+    return list;
+}
+
+// A started window with a project in `folder`: one chapter of two scenes
+// with text, saved. Autosave runs on `ms`, moved by hand with the result.
+ManualTime* startProject(const QString& folder, qint64* ms) {
+    MainForm->StartProjects();
+    auto time = std::make_unique<ManualTime>(ms);
+    ManualTime* manual = time.get();
+    MainForm->session().setTimeSource(std::move(time));
+    MainForm->session().newProject(folder, {});
+    while (!story().chapters().empty())
+        story().deleteChapters({story().chapters().front().chapter.Id});
+    const int chapter = story().addChapters(1).front();
+    story().addScenes(chapter, 2);
+    selectScene(0, 0);
+    type(QStringLiteral("The first scene."));
+    selectScene(0, 1);
+    type(QStringLiteral("The second scene."));
+    MainForm->RichEdit1->document()->setModified(false);
+    MainForm->session().save();
+    return manual;
+}
+
+// Lets autosave write what is due and waits for the outcome.
+void autosave(ManualTime* time) {
+    time->advance(project::AutosaveScheduler::DefaultMaxDelayMs);
+    MainForm->session().project().waitForWrites();
+}
+
+// A file dialog answered with `path` (Save As).
+std::function<void(QWidget*)> choose(const QString& path) {
+    return [path](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        } else if (auto* d = qobject_cast<QDialog*>(modal)) {
+            d->reject();
+        }
+    };
+}
+
+// Save As through the menu into `target`, the file dialog answered by
+// `modals`; then the texts there must hold
+// everything the author typed.
+void saveAsAndCheck(Modals& modals, const QString& target, const QStringList& typed) {
+    modals.handleWith(choose(target));
+    MainForm->action(QStringLiteral("SaveAs1"))->trigger();
+    modals.handleWith({});
+    QVERIFY2(MainForm->session().folder() == target, qPrintable(modals.texts().join(u'\n')));
+    QVERIFY(QFileInfo(target + u'/' + project::layout::index()).isFile());
+    QString all;
+    for (const model::ChapterEntry& c : story().chapters())
+        for (const TScene& s : c.scenes) all += textOf(scenePath(target, s.Id)) + u'\n';
+    for (const QString& t : typed) QVERIFY2(all.contains(t), qPrintable(all));
+    QVERIFY(all.contains(QStringLiteral("The second scene.")));
+}
+
+int backupsOf(const QString& folder, backup::BackupEntry::Kind kind) {
+    int n = 0;
+    for (const backup::BackupEntry& e : backup::listBackups(folder)) n += e.kind == kind;
+    return n;
+}
+
+// Whether a backup of `kind` holds `text` in the scene.
+bool backupHolds(const QString& folder, backup::BackupEntry::Kind kind, int scene,
+                 const QString& text) {
+    for (const backup::BackupEntry& e : backup::listBackups(folder)) {
+        if (e.kind != kind) continue;
+        const std::optional<QByteArray> bytes = backup::backupText(e, scene);
+        if (bytes && project::plainText(*bytes).contains(text)) return true;
+    }
+    return false;
+}
+
+// Takes away every write permission bit, or gives them back.
+void setWritable(const QString& folder, bool writable) {
+    QStringList paths{folder};
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) paths << it.next();
+    for (const QString& p : paths) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(p).constData(), &st) != 0 || S_ISLNK(st.st_mode)) continue;
+        const mode_t mode = writable ? (st.st_mode | S_IWUSR) : (st.st_mode & ~mode_t(0222));
+        ::chmod(QFile::encodeName(p).constData(), mode & 07777);
+    }
+}
+
+// chattr +i / -i on the folder and its sub-folders: even root cannot create,
+// rename or remove anything in them. False when the file system cannot.
+bool setImmutable(const QString& folder, bool on) {
+    QStringList folders{folder};
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) folders << it.next();
+    QStringList args{on ? QStringLiteral("+i") : QStringLiteral("-i")};
+    args += folders;
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"), args);
+    return chattr.waitForFinished() && chattr.exitStatus() == QProcess::NormalExit &&
+           chattr.exitCode() == 0;
+}
+
+// While it lives, Qt's warning that the lock file of a project let go of
+// could not be removed (its folder is gone or immutable) is expected; any
+// other warning still fails the test.
+class LockNotRemoved {
+public:
+    LockNotRemoved() { previous() = qInstallMessageHandler(handle); }
+    ~LockNotRemoved() { qInstallMessageHandler(previous()); }
+    LockNotRemoved(const LockNotRemoved&) = delete;
+    LockNotRemoved& operator=(const LockNotRemoved&) = delete;
+
+private:
+    static QtMessageHandler& previous() {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg &&
+            text.contains(QLatin1String("Could not remove our own lock file")))
+            return;
+        previous()(type, context, text);
+    }
+};
+
+enum Action { SceneAutosave, IndexSave, Snapshot, SceneCopy, Export };
+enum ReadOnly { NoWriteBits, Immutable, ReadOnlyMount };
+
+}  // namespace
+
+class TestProjectFaults : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testsupport::initApp(); }
+    void init() {
+        QDir(TConfigForm::settingsFolder() + QStringLiteral("Untitled")).removeRecursively();
+    }
+
+    void diskFull_data();
+    void diskFull();
+    void readOnlyFolder_data();
+    void readOnlyFolder();
+    void folderGone_data();
+    void folderGone();
+    void sceneReplacedBySync_data();
+    void sceneReplacedBySync();
+    void clockJumpsBack();
+    void futureSnapshotsDoNotThinTheNewest();
+    void failingSceneCopySaidOnce();
+};
+
+void TestProjectFaults::diskFull_data() {
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("named");  // what the message names
+    QTest::newRow("scene autosave") << int(SceneAutosave) << QStringLiteral("scenes/scene");
+    QTest::newRow("index save") << int(IndexSave) << project::layout::index();
+    QTest::newRow("project snapshot") << int(Snapshot) << QStringLiteral("backups/snapshot-");
+    QTest::newRow("scene copy") << int(SceneCopy) << QStringLiteral("backups/scenes/scene");
+    QTest::newRow("export") << int(Export) << QStringLiteral("book.txt: ");
+}
+
+// The write fails and says so, typing goes on, nothing saved before changes
+// and nothing is left behind; once there is room the same step succeeds. A
+// second full disk after that success is said again.
+void TestProjectFaults::diskFull() {
+    QFETCH(int, action);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    Disk disk(dir.filePath(QStringLiteral("disk")));
+    qInfo("full disk by %s", disk.isTmpfs() ? "a filled tmpfs" : "the file-size limit");
+    QDateTime clock = QDateTime::currentDateTimeUtc();
+    testsupport::FreshWindows windows;
+    qint64 ms = 0;
+    const QString folder = disk.path() + QStringLiteral("/Book");
+    ManualTime* time = startProject(folder, &ms);
+    ConfigForm->SpinEdit5->setValue(60);
+    ConfigForm->SpinEdit6->setValue(1);
+    ConfigForm->SpinEdit12->setValue(10);
+    MainForm->backups().setClock([&clock] { return clock; });
+    const QString exported = disk.path() + QStringLiteral("/book.txt");
+    const int scene = sceneId(0);
+    const int chapter = story().chapters().front().chapter.Id;
+    // Backups and an export from before, which a failure must leave whole.
+    backup::takeSnapshot(folder, clock.addSecs(-600));
+    backup::copyScene(folder, scene, clock.addSecs(-600), 0);
+
+    Modals modals([&exported](QWidget* modal) {
+        if (auto* form = qobject_cast<TExportForm*>(modal)) {
+            form->FileEdit->setText(exported);
+            form->FormatBox->setCurrentIndex(
+                form->FormatBox->findData(int(exporter::Format::Text)));
+            form->accept();
+        } else if (auto* d = qobject_cast<QDialog*>(modal)) {
+            d->reject();
+        }
+    });
+    MainForm->action(QStringLiteral("Export1"))->trigger();
+    QVERIFY(textOf(exported).contains(QStringLiteral("The first scene.")));
+    selectScene(0, 0);
+
+    // The step under test, leaving `tag` in the text where it belongs.
+    const auto act = [&](const QString& tag) {
+        if (action == IndexSave) {
+            story().rename(chapter, tag);
+            MainForm->action(QStringLiteral("Save1"))->trigger();
+            return;
+        }
+        type(u' ' + tag);
+        switch (action) {
+            case SceneAutosave:
+                autosave(time);
+                break;
+            case Snapshot:
+                MainForm->backups().snapshotNow();
+                break;
+            case SceneCopy:
+                clock = clock.addSecs(60);
+                MainForm->backups().check();
+                break;
+            case Export:
+                MainForm->action(QStringLiteral("Export1"))->trigger();
+                break;
+        }
+    };
+    // Whether `tag` reached the file the step writes.
+    const auto written = [&](const QString& tag) {
+        switch (action) {
+            case SceneAutosave:
+                return textOf(scenePath(folder, scene)).contains(tag);
+            case IndexSave:
+                return bytesOf(folder + u'/' + project::layout::index()).contains(tag.toUtf8());
+            case Snapshot:
+                return backupHolds(folder, backup::BackupEntry::Snapshot, scene, tag);
+            case SceneCopy:
+                return backupHolds(folder, backup::BackupEntry::SceneCopy, scene, tag);
+            case Export:
+                return textOf(exported).contains(tag);
+        }
+        return false;
+    };
+
+    for (int round = 1; round <= 2; ++round) {
+        const QString tag = QStringLiteral("Typed%1").arg(round);
+        const std::map<QString, QByteArray> before = filesUnder(disk.path());
+        const int boxes = modals.count();
+        disk.fill();
+        act(tag);
+        if (action == Snapshot || action == Export) QVERIFY(!written(tag));
+        QCOMPARE(names(filesUnder(disk.path())), names(before));
+        QVERIFY(filesUnder(disk.path()) == before);
+        QVERIFY2(modals.saying(named, boxes) == 1, qPrintable(modals.texts().join(u'\n')));
+        // The author types on; the text is held.
+        type(QStringLiteral(" On%1").arg(round));
+        if (action != IndexSave) QVERIFY(MainForm->RichEdit1->toPlainText().contains(tag));
+        disk.makeRoom();
+        act(tag + QStringLiteral("b"));
+        QVERIFY(written(tag + QStringLiteral("b")));
+        QCOMPARE(modals.saying(named, boxes), 1);
+    }
+    QVERIFY(MainForm->RichEdit1->toPlainText().contains(QStringLiteral("The first scene.")));
+}
+
+void TestProjectFaults::readOnlyFolder_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("write permission taken away") << int(NoWriteBits);
+    QTest::newRow("immutable (chattr +i)") << int(Immutable);
+    QTest::newRow("read-only mount (EROFS)") << int(ReadOnlyMount);
+}
+
+// Autosave and Save fail and say so; the folder stays as it was; Save As to
+// another place keeps everything typed. Root writes regardless of write
+// bits: the program refuses a folder without them itself, while the
+// immutable flag and the read-only mount are refused by the system.
+void TestProjectFaults::readOnlyFolder() {
+    QFETCH(int, how);
+    QTemporaryDir dir;
+    testsupport::FreshWindows windows;
+    qint64 ms = 0;
+    const QString folder = dir.filePath(QStringLiteral("Book"));
+    const QByteArray folderName = QFile::encodeName(folder);
+    ManualTime* time = startProject(folder, &ms);
+    const int scene = sceneId(0);
+    const std::map<QString, QByteArray> before = filesUnder(folder);
+    struct Undo {
+        QString folder;
+        int how;
+        ~Undo() {
+            if (how == Immutable) setImmutable(folder, false);
+            if (how == ReadOnlyMount) ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+            setWritable(folder, true);
+        }
+    } undo{folder, -1};
+    switch (how) {
+        case NoWriteBits:
+            setWritable(folder, false);
+            break;
+        case Immutable:
+            if (!setImmutable(folder, true))
+                QSKIP("this file system cannot make a folder immutable");
+            undo.how = how;
+            break;
+        case ReadOnlyMount:
+            if (::mount(folderName.constData(), folderName.constData(), nullptr, MS_BIND,
+                        nullptr) != 0)
+                QSKIP("this process may not mount");
+            undo.how = how;
+            QCOMPARE(::mount(nullptr, folderName.constData(), nullptr,
+                             MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr),
+                     0);
+            break;
+    }
+
+    Modals modals;
+    selectScene(0, 0);
+    type(QStringLiteral(" Typed while read-only."));
+    autosave(time);
+    QCOMPARE(modals.count(), 1);
+    QVERIFY2(modals.texts().front().contains(project::shown(scenePath(folder, scene))),
+             qPrintable(modals.texts().front()));
+    type(QStringLiteral(" And more."));
+    autosave(time);
+    QCOMPARE(modals.count(), 1);  // said once
+    // An explicit Save that fails says so, though the autosave's failure was said.
+    MainForm->action(QStringLiteral("Save1"))->trigger();
+    QCOMPARE(modals.count(), 2);
+    QVERIFY(filesUnder(folder) == before);
+
+    // Nor can the lock be taken away from a folder the system keeps as it is.
+    const LockNotRemoved expected;
+    saveAsAndCheck(modals, dir.filePath(QStringLiteral("Copy")),
+                   {QStringLiteral("The first scene. Typed while read-only. And more.")});
+    QVERIFY(filesUnder(folder) == before);
+}
+
+void TestProjectFaults::folderGone_data() {
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("folder deleted") << false;
+    QTest::newRow("folder renamed") << true;
+}
+
+// Autosave and Save say the folder is gone and make nothing in its place;
+// the text held stays, and Save As keeps it all.
+void TestProjectFaults::folderGone() {
+    QFETCH(bool, renamed);
+    QTemporaryDir dir;
+    QDateTime clock = QDateTime::currentDateTimeUtc();
+    testsupport::FreshWindows windows;
+    qint64 ms = 0;
+    const QString folder = dir.filePath(QStringLiteral("Book"));
+    const QString moved = dir.filePath(QStringLiteral("Moved"));
+    ManualTime* time = startProject(folder, &ms);
+    MainForm->backups().setClock([&clock] { return clock; });
+    ConfigForm->SpinEdit6->setValue(1);
+    const std::map<QString, QByteArray> before = filesUnder(folder);
+
+    selectScene(0, 0);
+    type(QStringLiteral(" Typed after it went."));
+    story().rename(story().chapters().front().chapter.Id, QStringLiteral("Renamed chapter"));
+    if (renamed)
+        QVERIFY(QDir().rename(folder, moved));
+    else
+        QVERIFY(QDir(folder).removeRecursively());
+
+    Modals modals;
+    autosave(time);
+    QCOMPARE(modals.count(), 1);
+    QVERIFY2(modals.texts().front().contains(QStringLiteral("no longer there")),
+             qPrintable(modals.texts().front()));
+    QVERIFY(!QFileInfo::exists(folder));
+    type(QStringLiteral(" More."));
+    MainForm->action(QStringLiteral("Save1"))->trigger();
+    QCOMPARE(modals.count(), 2);
+    clock = clock.addSecs(120);
+    MainForm->backups().check();
+    QVERIFY(!QFileInfo::exists(folder));
+    if (renamed) QVERIFY(filesUnder(moved) == before);
+
+    // The lock went with the folder.
+    const LockNotRemoved expected;
+    saveAsAndCheck(modals, dir.filePath(QStringLiteral("Saved")),
+                   {QStringLiteral("The first scene. Typed after it went. More.")});
+    QVERIFY(bytesOf(dir.filePath(QStringLiteral("Saved/project.quillary")))
+                .contains("Renamed chapter"));
+    QVERIFY(!QFileInfo::exists(folder));
+    if (renamed) QVERIFY(filesUnder(moved) == before);
+}
+
+void TestProjectFaults::sceneReplacedBySync_data() {
+    QTest::addColumn<bool>("sameSizeAndTime");
+    QTest::newRow("other text") << false;
+    QTest::newRow("same size and time") << true;
+}
+
+// A sync tool puts its version in place by a rename while the author's
+// change waits for autosave: theirs stays in the file and shows, ours goes
+// beside it, and the author is told.
+void TestProjectFaults::sceneReplacedBySync() {
+    QFETCH(bool, sameSizeAndTime);
+    QTemporaryDir dir;
+    testsupport::FreshWindows windows;
+    qint64 ms = 0;
+    const QString folder = dir.filePath(QStringLiteral("Book"));
+    ManualTime* time = startProject(folder, &ms);
+    const int scene = sceneId(0);
+    const QString file = scenePath(folder, scene);
+    selectScene(0, 0);
+    type(QStringLiteral(" Ours."));
+
+    QByteArray theirs;
+    if (sameSizeAndTime) {
+        theirs = bytesOf(file);
+        const qsizetype at = theirs.indexOf("first");
+        QVERIFY(at > 0);
+        theirs.replace(at, 5, "other");
+    } else {
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("Their version, from the other computer."));
+        theirs = formats::writeRtf(doc);
+    }
+    struct stat old {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &old), 0);
+    const QString incoming = folder + QStringLiteral("/scenes/.sync-incoming");
+    {
+        QFile f(incoming);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(theirs);
+    }
+    if (sameSizeAndTime) {
+        const timespec times[2] = {old.st_atim, old.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(incoming).constData(), times, 0), 0);
+    }
+    QCOMPARE(::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(file).constData()),
+             0);
+
+    Modals modals;
+    autosave(time);
+    QCOMPARE(modals.count(), 1);
+    QVERIFY2(modals.texts().front().contains(QStringLiteral("changed by another program")),
+             qPrintable(modals.texts().front()));
+    QCOMPARE(bytesOf(file), theirs);
+    QCOMPARE(MainForm->RichEdit1->toPlainText().trimmed(), project::plainText(theirs).trimmed());
+    const QStringList conflicts = QDir(folder + QStringLiteral("/scenes"))
+                                      .entryList({QStringLiteral("*.conflict-*.rtf")}, QDir::Files);
+    QCOMPARE(conflicts.size(), 1);
+    QCOMPARE(textOf(folder + QStringLiteral("/scenes/") + conflicts.front()),
+             QStringLiteral("The first scene. Ours."));
+    // Typing goes on into their version, saved as usual.
+    type(QStringLiteral(" Then more."));
+    autosave(time);
+    QCOMPARE(modals.count(), 1);
+    QVERIFY(textOf(file).endsWith(QStringLiteral("Then more.")));
+}
+
+// The wall clock goes back an hour: backups are taken at once rather than
+// an hour later, under names that replace nothing; the copy just taken
+// stays though its name is older; autosave goes on.
+void TestProjectFaults::clockJumpsBack() {
+    QTemporaryDir dir;
+    QDateTime clock(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    testsupport::FreshWindows windows;
+    qint64 ms = 0;
+    const QString folder = dir.filePath(QStringLiteral("Book"));
+    ManualTime* time = startProject(folder, &ms);
+    ConfigForm->SpinEdit5->setValue(1);   // project every minute
+    ConfigForm->SpinEdit6->setValue(1);   // scene every minute
+    ConfigForm->SpinEdit12->setValue(1);  // one copy kept
+    MainForm->backups().setClock([&clock] { return clock; });
+    const int scene = sceneId(0);
+    using Kind = backup::BackupEntry::Kind;
+
+    Modals modals;
+    selectScene(0, 0);
+    type(QStringLiteral(" Before the jump."));
+    clock = clock.addSecs(60);
+    const QDateTime first = clock;
+    MainForm->backups().check();
+    MainForm->backups().waitForIdle();
+    QCOMPARE(backupsOf(folder, Kind::SceneCopy), 1);
+    QCOMPARE(backupsOf(folder, Kind::Snapshot), 1);
+    const std::map<QString, QByteArray> firstSnapshot = filesUnder(backup::backupsFolder(folder));
+
+    clock = clock.addSecs(-3600);
+    type(QStringLiteral(" After the jump."));
+    autosave(time);
+    QVERIFY(textOf(scenePath(folder, scene)).contains(QStringLiteral("After the jump.")));
+    clock = clock.addSecs(20);
+    MainForm->backups().check();
+    MainForm->backups().waitForIdle();
+    QVERIFY(backupHolds(folder, Kind::SceneCopy, scene, QStringLiteral("After the jump.")));
+    QCOMPARE(backupsOf(folder, Kind::Snapshot), 2);
+    QVERIFY(backupHolds(folder, Kind::Snapshot, scene, QStringLiteral("After the jump.")));
+
+    // Into the very second of the first snapshot: a name of its own.
+    clock = first;
+    type(QStringLiteral(" Same second."));
+    QVERIFY(MainForm->backups().snapshotNow());
+    QCOMPARE(backupsOf(folder, Kind::Snapshot), 3);
+    const std::map<QString, QByteArray> now = filesUnder(backup::backupsFolder(folder));
+    for (const auto& [name, bytes] : firstSnapshot)
+        if (name.startsWith(QStringLiteral("snapshot-"))) QVERIFY(now.at(name) == bytes);
+    QVERIFY(backupHolds(folder, Kind::Snapshot, scene, QStringLiteral("Same second.")));
+    QCOMPARE(modals.count(), 0);
+}
+
+// Snapshots named by a clock that ran days ahead stay, and so do the ones
+// the right clock takes afterwards; older days are still thinned.
+void TestProjectFaults::futureSnapshotsDoNotThinTheNewest() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Book"));
+    project::ProjectFiles::create(folder, {}, QByteArray("{\\rtf1 x}"));
+    const QDateTime now(QDate(2026, 6, 10), QTime(12, 0), Qt::UTC);
+    const QList<QDateTime> times{now.addDays(3),   now.addDays(3).addSecs(-3600),
+                                 now.addSecs(-60), now.addSecs(-7200),
+                                 now.addDays(-3),  now.addDays(-3).addSecs(60)};
+    for (const QDateTime& t : times) backup::takeSnapshot(folder, t);
+    const QStringList removed = backup::thinSnapshots(folder, now);
+    QCOMPARE(removed.size(), 1);  // the older of the two of three days ago
+    QVERIFY(removed.front().endsWith(now.addDays(-3).toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                                     QStringLiteral(".zip")));
+}
+
+// A scene copy that cannot be written is said once, not at every look the
+// keeper takes; after a copy succeeded, a new failure is said again.
+void TestProjectFaults::failingSceneCopySaidOnce() {
+    QTemporaryDir dir;
+    QDateTime clock = QDateTime::currentDateTimeUtc();
+    testsupport::FreshWindows windows;
+    qint64 ms = 0;
+    const QString folder = dir.filePath(QStringLiteral("Book"));
+    startProject(folder, &ms);
+    ConfigForm->SpinEdit5->setValue(60);
+    ConfigForm->SpinEdit6->setValue(1);
+    ConfigForm->SpinEdit12->setValue(10);
+    MainForm->backups().setClock([&clock] { return clock; });
+    const QString copies = backup::sceneCopiesFolder(folder);
+    QVERIFY(QDir().mkpath(copies));
+    struct Undo {
+        QString copies;
+        ~Undo() { setWritable(copies, true); }
+    } undo{copies};
+
+    Modals modals;
+    selectScene(0, 0);
+    const auto look = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            type(QStringLiteral(" more"));
+            clock = clock.addSecs(60);
+            MainForm->backups().check();
+        }
+    };
+    setWritable(copies, false);
+    look(4);
+    QCOMPARE(modals.count(), 1);
+    QVERIFY2(modals.texts().front().contains(project::shown(copies)),
+             qPrintable(modals.texts().front()));
+    setWritable(copies, true);
+    look(1);
+    QCOMPARE(modals.count(), 1);
+    QCOMPARE(backupsOf(folder, backup::BackupEntry::SceneCopy), 1);
+    setWritable(copies, false);
+    look(3);
+    QCOMPARE(modals.count(), 2);
+}
+
+QTEST_MAIN(TestProjectFaults)
+#include "test_projectfaults.moc"
