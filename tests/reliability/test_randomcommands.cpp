@@ -174,6 +174,7 @@ QString checkInvariants() {
 struct Command {
     const char* name;
     std::function<void()> run;
+    int weight = 1;  // how many times as often as a command of weight 1
 };
 
 // The random choices of a run and the commands both runs share.
@@ -413,8 +414,12 @@ std::vector<int> RandomRun::run(const std::vector<Command>& commands, int steps,
                  qPrintable(QStringLiteral("seed %1 at start: %2").arg(seed_).arg(failure)));
     }();
     if (QTest::currentTestFailed()) return counts;
+    int totalWeight = 0;
+    for (const Command& c : commands) totalWeight += c.weight;
     for (int step = 0; step < steps; ++step) {
-        const size_t which = size_t(pick(0, int(commands.size()) - 1));
+        size_t which = 0;
+        for (int w = pick(0, totalWeight - 1); w >= commands[which].weight; ++which)
+            w -= commands[which].weight;
         yes_ = pick(0, 1) == 1;
         count_ = pick(0, 3) == 0 ? pick(0, 100) : pick(0, 5);
         {
@@ -691,8 +696,8 @@ void TestRandomCommands::projectCommands() {
         return false;
     };
 
-    // The file of every text on disk matches what the session holds after a
-    // save: checked now and then, and before each close.
+    // The story and its texts as they were before the last close, for the
+    // check after the reopen.
     std::optional<Kept> kept;
     std::vector<Command> commands = run.windowCommands();
     // clang-format off
@@ -706,7 +711,7 @@ void TestRandomCommands::projectCommands() {
              // One in four shows the notes.
              testsupport::selectOnly(MainForm->ListView1,
                                      scenes && pick(0, 3) ? pick(0, scenes - 1) : -1);
-         }},
+         }, 4},
         {"TypeInScene",
          [&] {
              for (int i = pick(1, 3); i > 0; --i) {
@@ -716,7 +721,7 @@ void TestRandomCommands::projectCommands() {
                  if (pick(0, 2) == 0) QTest::keyClick(MainForm->RichEdit1, Qt::Key_Return);
                  if (pick(0, 4) == 0) QTest::keyClick(MainForm->RichEdit1, Qt::Key_Backspace);
              }
-         }},
+         }, 6},
         {"Format",
          [&] {
              run.selectInEditor();
@@ -728,7 +733,7 @@ void TestRandomCommands::projectCommands() {
                  &TMainForm::Cut,     &TMainForm::Paste};
              (MainForm->*ops[pick(0, 13)])();
              if (pick(0, 1)) testsupport::type(randomText(pick(1, 6)));
-         }},
+         }, 4},
         {"DetailsPanel",
          [&] {
              const std::vector<DetailsPanel> all = panels();
@@ -757,7 +762,7 @@ void TestRandomCommands::projectCommands() {
              } else {
                  QTest::keyClicks(field, randomText(pick(1, 8)));
              }
-         }},
+         }, 3},
         {"ManageBible",
          [&] {
              static const char* const names[] = {"ManageCharacters1", "ManageLocations1",
@@ -785,7 +790,7 @@ void TestRandomCommands::projectCommands() {
              if (pick(0, 3) && form->ReplaceSelectedButton->isEnabled())
                  form->ReplaceSelectedButton->click();
              form->close();
-         }},
+         }, 2},
         {"FindBar",
          [&] {
              MainForm->RichEdit1->setFocus();
@@ -806,7 +811,7 @@ void TestRandomCommands::projectCommands() {
                      MainForm->RichEdit1->setFocus();
                      QTest::keyClick(MainForm->RichEdit1, Qt::Key_S, Qt::ControlModifier);
              }
-         }},
+         }, 2},
         {"Export", [&] { trigger("Export1"); }},
         {"Backup",
          [&] {
@@ -819,8 +824,8 @@ void TestRandomCommands::projectCommands() {
              else
                  MainForm->backups().check();
              MainForm->backups().waitForIdle();
-         }},
-        {"Restore", [&] { trigger("RestoreBackup1"); }},
+         }, 2},
+        {"Restore", [&] { trigger("RestoreBackup1"); }, 2},
         {"CloseReopen",
          [&] {
              session().save();
@@ -840,12 +845,16 @@ void TestRandomCommands::projectCommands() {
              QCOMPARE(QDir::cleanPath(session().folder()), QDir::cleanPath(folder));
              ++reopens;
              kept = before;
-         }},
+         }, 2},
     };
     // clang-format on
     commands.insert(commands.end(), projectCommands.begin(), projectCommands.end());
-    // Right after a reopen the whole story is what it was before closing.
+    // The editor shows the text the session says; right after a reopen the
+    // whole story is what it was before closing.
     const auto check = [&]() -> QString {
+        if (MainForm->RichEdit1->document() != session().loadedDocument(session().shownId()))
+            return QStringLiteral("the editor does not show the text of %1")
+                .arg(session().shownId());
         if (!kept) return {};
         const Kept before = *std::exchange(kept, std::nullopt);
         return compareKept(before, keptNow());
