@@ -696,24 +696,25 @@ void TestRandomCommands::projectCommands() {
         return false;
     };
 
+    // A chapter and one of its scenes, or one time in four the notes.
+    const auto selectScene = [&] {
+        const int chapters = MainForm->ListView2->rowCount();
+        if (chapters == 0) return;
+        testsupport::selectOnly(MainForm->ListView2, pick(0, chapters - 1));
+        const int scenes = MainForm->ListView1->rowCount();
+        testsupport::selectOnly(MainForm->ListView1,
+                                scenes && pick(0, 3) ? pick(0, scenes - 1) : -1);
+    };
     // The story and its texts as they were before the last close, for the
     // check after the reopen.
     std::optional<Kept> kept;
     std::vector<Command> commands = run.windowCommands();
     // clang-format off
     const std::vector<Command> projectCommands = {
-        {"SelectScene",
-         [&] {
-             const int chapters = MainForm->ListView2->rowCount();
-             if (chapters == 0) return;
-             testsupport::selectOnly(MainForm->ListView2, pick(0, chapters - 1));
-             const int scenes = MainForm->ListView1->rowCount();
-             // One in four shows the notes.
-             testsupport::selectOnly(MainForm->ListView1,
-                                     scenes && pick(0, 3) ? pick(0, scenes - 1) : -1);
-         }, 4},
+        {"SelectScene", selectScene, 4},
         {"TypeInScene",
          [&] {
+             if (pick(0, 1)) selectScene();
              for (int i = pick(1, 3); i > 0; --i) {
                  QTest::keyClick(MainForm->RichEdit1, pick(0, 1) ? Qt::Key_End : Qt::Key_Home,
                                  pick(0, 1) ? Qt::ControlModifier : Qt::NoModifier);
