@@ -829,7 +829,7 @@ void TestRandomCommands::projectCommands() {
         {"Restore", [&] { trigger("RestoreBackup1"); }, 2},
         {"CloseReopen",
          [&] {
-             session().save();
+             // Closing saves by itself; what was typed since the last save counts.
              const Kept before = keptNow();
              if (pick(0, 1))
                  MainForm->button(QStringLiteral("ToolButton5"))->click();
