@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -117,6 +118,58 @@ QString compareRows(const char* name, QList<QStringList> shown, QList<QStringLis
     return {};
 }
 
+// What a details panel shows of a record: its text fields and lock.
+QStringList panelShows(std::initializer_list<QWidget*> fields, const QToolButton* lock) {
+    QStringList shown;
+    for (QWidget* w : fields)
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            shown << line->text();
+        else
+            shown << static_cast<QPlainTextEdit*>(w)->toPlainText();
+    shown << (lock->isChecked() ? QStringLiteral("locked") : QStringLiteral("open"));
+    return shown;
+}
+
+template <class T>
+QStringList recordShows(const T* r, const QString& secondName) {
+    return {r->ShortName,   secondName,
+            r->Aliases,     r->ShortDesc,
+            r->Description, r->Locked ? QStringLiteral("locked") : QStringLiteral("open")};
+}
+
+// Each details panel shows the record of the one row selected in its list,
+// and nothing (all fields empty) otherwise.
+QString checkDetailsPanels() {
+    const model::Story& story = MainForm->story();
+    TMainForm* f = MainForm;
+    const auto selected = [](const platform::ReportList* list) {
+        return list->selectedCount() == 1 ? list->subItem(list->selectedRows().front(), 2).toInt()
+                                          : -1;
+    };
+    const auto compare = [](const char* kind, const QStringList& shown,
+                            const QStringList& expected) {
+        if (shown == expected) return QString();
+        return QStringLiteral("the %1 panel shows [%2], the record holds [%3]")
+            .arg(QLatin1String(kind), shown.join(u'|'), expected.join(u'|'));
+    };
+    const QStringList none{{}, {}, {}, {}, {}, QStringLiteral("open")};
+    const TCharacter* c = story.findCharacter(selected(f->ListView3));
+    const TLocation* l = story.findLocation(selected(f->ListView4));
+    const TItem* i = story.findItem(selected(f->ListView5));
+    for (const QString& e :
+         {compare("character",
+                  panelShows({f->Edit1, f->Edit2, f->Edit5, f->Edit10, f->Memo2}, f->SpeedButton38),
+                  c ? recordShows(c, c->FullName) : none),
+          compare("location",
+                  panelShows({f->Edit6, f->Edit7, f->Edit8, f->Edit11, f->Memo3}, f->SpeedButton41),
+                  l ? recordShows(l, l->LongName) : none),
+          compare("item",
+                  panelShows({f->Edit3, f->Edit4, f->Edit9, f->Edit12, f->Memo4}, f->SpeedButton44),
+                  i ? recordShows(i, i->LongName) : none)})
+        if (!e.isEmpty()) return e;
+    return {};
+}
+
 QString checkInvariants() {
     const model::Story& story = MainForm->story();
     // Every record's identifier in range and used once, whatever its kind.
@@ -168,7 +221,7 @@ QString checkInvariants() {
                              compareRows("item", listRows(MainForm->ListView5),
                                          storyRows(model::ListRef::items()), false)})
         if (!e.isEmpty()) return e;
-    return {};
+    return checkDetailsPanels();
 }
 
 struct Command {
