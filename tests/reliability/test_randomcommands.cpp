@@ -65,6 +65,15 @@ constexpr int kDefaultSteps = 3000;
 // Each step of the project run does more (files, dialogs, searches).
 constexpr int kDefaultProjectSteps = 600;
 
+// A long run outlasts Qt Test's five minutes per test function; set before
+// main() runs, where Qt Test reads it.
+[[maybe_unused]] const bool longRunsAllowed = [] {
+    if (qEnvironmentVariableIsSet("QUILLARY_RANDOM_STEPS") &&
+        !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    return true;
+}();
+
 std::uint32_t runSeed() {
     bool ok = false;
     const auto v = qEnvironmentVariable("QUILLARY_RANDOM_SEED").toUInt(&ok);
