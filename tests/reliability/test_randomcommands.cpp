@@ -295,16 +295,11 @@ public:
                          const std::function<bool(QWidget*)>& first = {},
                          const std::function<QString()>& check = {});
     int errors() const { return errors_; }
-    // The modal answer of the command running: Yes or No, and a count.
-    bool yes() const { return yes_; }
-    int count() const { return count_; }
 
 private:
     std::uint32_t seed_;
     std::mt19937 rng_;
     int errors_ = 0;
-    bool yes_ = false;
-    int count_ = 0;
 };
 
 void trigger(const char* name) {
@@ -482,10 +477,10 @@ std::vector<int> RandomRun::run(const std::vector<Command>& commands, int steps,
         size_t which = 0;
         for (int w = pick(0, totalWeight - 1); w >= commands[which].weight; ++which)
             w -= commands[which].weight;
-        yes_ = pick(0, 1) == 1;
-        count_ = pick(0, 3) == 0 ? pick(0, 100) : pick(0, 5);
+        const bool yes = pick(0, 1) == 1;
+        const int count = pick(0, 3) == 0 ? pick(0, 100) : pick(0, 5);
         {
-            testsupport::AnswerEveryModal responder(yes_, count_, first);
+            testsupport::AnswerEveryModal responder(yes, count, first);
             // Direct operation calls skip the guard of the commands, which
             // would report this error in a message box; the run goes on.
             try {
