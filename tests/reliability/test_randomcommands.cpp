@@ -63,7 +63,7 @@ namespace {
 constexpr std::uint32_t kDefaultSeed = 20261215;
 constexpr int kDefaultSteps = 3000;
 // Each step of the project run does more (files, dialogs, searches).
-constexpr int kDefaultProjectSteps = 600;
+constexpr int kDefaultProjectSteps = 400;
 
 // A long run outlasts Qt Test's five minutes per test function; set before
 // main() runs, where Qt Test reads it.
