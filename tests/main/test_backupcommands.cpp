@@ -24,23 +24,11 @@
 #include "platform/spinedit.h"
 #include "tests/support/testsupport.h"
 
+using testsupport::selectScene;
+using testsupport::story;
+using testsupport::type;
+
 namespace {
-
-model::Story& story() {
-    return MainForm->story();
-}
-
-void selectScene(int chapter, int scene) {
-    MainForm->ListView2->clearSelection();
-    MainForm->ListView2->setRowSelected(chapter, true);
-    MainForm->ListView1->clearSelection();
-    MainForm->ListView1->setRowSelected(scene, true);
-}
-
-void type(const QString& text) {
-    MainForm->RichEdit1->setFocus();
-    QTest::keyClicks(MainForm->RichEdit1, text);
-}
 
 // A project of one chapter with two scenes, both with text, in `folder`.
 void makeProject(const QString& folder) {

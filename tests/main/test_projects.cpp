@@ -23,6 +23,11 @@
 
 using platform::ReportList;
 
+using testsupport::selectOnly;
+using testsupport::selectScene;
+using testsupport::story;
+using testsupport::type;
+
 namespace {
 
 class ManualTime : public project::TimeSource {
@@ -49,26 +54,6 @@ private:
     qint64 when_ = 0;
     std::function<void()> wake_;
 };
-
-model::Story& story() {
-    return MainForm->story();
-}
-
-void selectOnly(ReportList* list, int row) {
-    list->clearSelection();
-    if (row >= 0) list->setRowSelected(row, true);
-}
-
-// Shows chapter `chapter` and selects its scene `scene` (-1: none).
-void selectScene(int chapter, int scene) {
-    selectOnly(MainForm->ListView2, chapter);
-    selectOnly(MainForm->ListView1, scene);
-}
-
-void type(const QString& text) {
-    MainForm->RichEdit1->setFocus();
-    QTest::keyClicks(MainForm->RichEdit1, text);
-}
 
 QString fileText(const QString& path) {
     QFile file(path);

@@ -15,18 +15,10 @@
 #include "platform/textedit.h"
 #include "tests/support/testsupport.h"
 
+using testsupport::selectScene;
+using testsupport::story;
+
 namespace {
-
-model::Story& story() {
-    return MainForm->story();
-}
-
-void selectScene(int chapter, int scene) {
-    MainForm->ListView2->clearSelection();
-    MainForm->ListView2->setRowSelected(chapter, true);
-    MainForm->ListView1->clearSelection();
-    MainForm->ListView1->setRowSelected(scene, true);
-}
 
 void setOptions(bool chapterNumber, bool chapterDesc, bool sceneNumber, bool sceneDesc) {
     ConfigForm->CheckBox11->setChecked(chapterNumber);

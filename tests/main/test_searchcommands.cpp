@@ -25,11 +25,10 @@
 #include "project/text.h"
 #include "tests/support/testsupport.h"
 
+using testsupport::story;
+
 namespace {
 
-model::Story& story() {
-    return MainForm->story();
-}
 ProjectSession& session() {
     return MainForm->session();
 }

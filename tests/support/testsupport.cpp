@@ -12,6 +12,8 @@
 #include "dialogs/multipleaddform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "model/story.h"
+#include "platform/reportlist.h"
 #include "platform/spinedit.h"
 
 namespace testsupport {
@@ -76,6 +78,25 @@ void ShownWindowsTest::init() {
 
 void ShownWindowsTest::cleanup() {
     windows_.reset();
+}
+
+model::Story& story() {
+    return MainForm->story();
+}
+
+void selectOnly(platform::ReportList* list, int row) {
+    list->clearSelection();
+    if (row >= 0) list->setRowSelected(row, true);
+}
+
+void selectScene(int chapter, int scene) {
+    selectOnly(MainForm->ListView2, chapter);
+    selectOnly(MainForm->ListView1, scene);
+}
+
+void type(const QString& text) {
+    MainForm->RichEdit1->setFocus();
+    QTest::keyClicks(MainForm->RichEdit1, text);
 }
 
 QStringList themeNames() {
@@ -166,6 +187,7 @@ void DialogAnswer::onModal(QWidget* modal) {
 
 void AnswerEveryModal::onModal(QWidget* modal) {
     ++seen_;
+    if (first_ && first_(modal)) return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         texts_ << box->text();
         const QMessageBox::StandardButton want = box->button(QMessageBox::Yes)

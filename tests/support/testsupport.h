@@ -11,6 +11,13 @@
 
 class QWidget;
 
+namespace model {
+class Story;
+}
+namespace platform {
+class ReportList;
+}
+
 namespace testsupport {
 
 // Application name and title as the program sets them, warnings fail the
@@ -41,6 +48,16 @@ private Q_SLOTS:
 private:
     std::optional<FreshWindows> windows_;
 };
+
+// The main window's story.
+model::Story& story();
+// Selects row `row` of `list` alone (-1: none).
+void selectOnly(platform::ReportList* list, int row);
+// Shows chapter row `chapter` in the scene list and selects its scene row
+// `scene` alone (-1: none, so the editor shows the notes).
+void selectScene(int chapter, int scene);
+// Types `text` into the scene editor, which gets the focus first.
+void type(const QString& text);
 
 // The names of the 40 themes, sorted as the configuration dialog lists them.
 QStringList themeNames();
@@ -105,10 +122,12 @@ private:
 // or No as chosen (other message boxes with OK), a multiple-add dialog with
 // `count` and OK, a manage table with Yes: its first row's short description
 // marked and its name set to the count (empty for 0, which is refused), then
-// OK; anything else with a reject. Records what it saw.
+// OK; anything else with a reject. Records what it saw. `first`, when given,
+// sees each modal window before that and answers it by returning true.
 class AnswerEveryModal : public ModalPoller {
 public:
-    AnswerEveryModal(bool yes, int count) : yes_(yes), count_(count) {}
+    AnswerEveryModal(bool yes, int count, std::function<bool(QWidget*)> first = {})
+        : yes_(yes), count_(count), first_(std::move(first)) {}
     int seen() const { return seen_; }
     // The texts of the message boxes answered.
     QStringList texts() const { return texts_; }
@@ -117,6 +136,7 @@ private:
     void onModal(QWidget* modal) override;
     bool yes_;
     int count_;
+    std::function<bool(QWidget*)> first_;
     bool answeredTable_ = false;
     int seen_ = 0;
     QStringList texts_;
