@@ -445,16 +445,16 @@ def check_dialog(app, frame, d, report):
     if not gone:
         report.fault(f"NOT CLOSED: {d.title} is still open after {' '.join(d.close)}")
         give_focus(d.title)
-        press("alt+F4")
+        press("Escape", "alt+c")
         wait_for(lambda: window_named(app, d.title) is None, 5)
         return len(nodes)
-    back = wait_for(lambda: is_active(frame) and entry_of(frame), 3)
-    if not back and not x_focus_on("Quillary"):
+    back = wait_for(lambda: is_active(frame) and entry_of(frame), 3) or None
+    if back is None and not x_focus_on("Quillary"):
         # Without a window manager no one gives the main window the input
         # focus back when a window over it closes; do what one would.
         print("(no window manager: the main window is given the input focus)")
         give_focus("Quillary")
-        back = wait_for(lambda: is_active(frame) and entry_of(frame), 3)
+        back = wait_for(lambda: is_active(frame) and entry_of(frame), 3) or None
     if back is None:
         windows = ", ".join(f"[{r}] {n}" for r, n, _ in top_windows(app))
         report.fault(f"FOCUS: after {what} closed, nothing in the main window has the focus"
