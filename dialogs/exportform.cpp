@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -65,7 +66,11 @@ TExportForm::TExportForm(QWidget* parent, const exporter::ExportOptions& options
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(FileEdit, 1);
     fileRow->addWidget(browseButton);
-    form->addRow(QStringLiteral("F&ile"), fileRow);
+    // A row holding a layout gets no buddy from the form: without one the
+    // access key goes nowhere and the field has no name.
+    auto* fileLabel = new QLabel(QStringLiteral("F&ile"), this);
+    fileLabel->setBuddy(FileEdit);
+    form->addRow(fileLabel, fileRow);
 
     ChapterNumbersBox =
         option(this, "ChapterNumbersBox", QStringLiteral("&Chapter numbers and descriptions"),

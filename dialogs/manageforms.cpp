@@ -163,6 +163,9 @@ TTableForm::TTableForm(const QString& name, const QString& caption, const QStrin
     Table->verticalHeader()->setVisible(false);
     Table->setSelectionBehavior(QAbstractItemView::SelectItems);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The arrow keys move between cells; Tab goes on to the buttons, which
+    // it could not reach while it went from cell to cell round the table.
+    Table->setTabKeyNavigation(false);
     choices_.resize(size_t(headers.size()));
     auto* layout = new QVBoxLayout(content_);
     layout->setContentsMargins(4, 4, 4, 4);

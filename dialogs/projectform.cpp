@@ -31,12 +31,16 @@ TProjectForm::TProjectForm(QWidget* parent)
 
     auto* panel = new platform::Panel(this);
     panel->setGeometry(0, 0, width, height - 41);
-    makeLabel(panel, QStringLiteral("Project name"), 8, 8);
+    // Each label is its field's buddy, which is the field's name for a screen reader.
+    QLabel* nameLabel = makeLabel(panel, QStringLiteral("Project name"), 8, 8);
     Edit2 = field(panel, QStringLiteral("Edit2"), 24, width - 16);
-    makeLabel(panel, QStringLiteral("Project author"), 8, 56);
+    nameLabel->setBuddy(Edit2);
+    QLabel* authorLabel = makeLabel(panel, QStringLiteral("Project author"), 8, 56);
     Edit3 = field(panel, QStringLiteral("Edit3"), 72, width - 16);
-    makeLabel(panel, QStringLiteral("Project folder"), 8, 104);
+    authorLabel->setBuddy(Edit3);
+    QLabel* folderLabel = makeLabel(panel, QStringLiteral("Project folder"), 8, 104);
     Edit1 = field(panel, QStringLiteral("Edit1"), 120, width - 16 - 27);
+    folderLabel->setBuddy(Edit1);
     SpeedButton1 = new QToolButton(panel);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAccessibleName(QStringLiteral("Choose project folder"));

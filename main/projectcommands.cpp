@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -76,7 +77,10 @@ std::optional<NewProjectAnswer> askNewProject(QWidget* parent, const QString& na
     folderRow->addWidget(folderEdit, 1);
     folderRow->addWidget(browse);
     form->addRow(QStringLiteral("Project &name"), nameEdit);
-    form->addRow(QStringLiteral("Project folder"), folderRow);
+    // A row holding a layout gets no buddy from the form; the field needs its label.
+    auto* folderLabel = new QLabel(QStringLiteral("Project folder"), &dialog);
+    folderLabel->setBuddy(folderEdit);
+    form->addRow(folderLabel, folderRow);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);
     dialog.setMinimumWidth(480);

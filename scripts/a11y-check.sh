@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts Quillary under Xvfb with a private D-Bus session and the accessibility
-# bus, then lists its accessible tree and checks the named controls.
+# bus, then lists the accessible trees of its main window, find bar and
+# dialogs, opening each with the keyboard, and checks names and Tab order.
 #   scripts/a11y-check.sh [path/to/quillary]
 # Exits 77 (skipped) when the tools it needs are missing: Debian packages
-# xvfb, dbus, at-spi2-core, python3-pyatspi.
+# xvfb, dbus-daemon, libglib2.0-bin, at-spi2-core, python3-pyatspi, xdotool.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 prog=$(realpath -m "${1:-$top/build/default/app/quillary}")
@@ -13,6 +14,7 @@ command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installe
 command -v gdbus >/dev/null || skip "gdbus is not installed (package libglib2.0-bin)"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is not installed (package at-spi2-core)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (package python3-pyatspi)"
+command -v xdotool >/dev/null || skip "xdotool is not installed (package xdotool)"
 [ -x "$prog" ] || { echo "no program at $prog"; exit 1; }
 
 export PROG="$prog" TOP="$top"

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "dialogs/manageforms.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "platform/calendarpicker.h"
@@ -78,6 +79,50 @@ private Q_SLOTS:
             focus = QApplication::focusWidget();
         }
         QCOMPARE(focus, static_cast<QWidget*>(MainForm->Memo1));
+    }
+
+    // A manage table is one stop in the Tab order: the arrow keys move
+    // between its cells, Tab goes on to the buttons and back.
+    void manageTablePassesTabOn_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("outline table") << "ChaptersForm";
+        QTest::newRow("bible table") << "CharactersForm";
+    }
+    void manageTablePassesTabOn() {
+        QFETCH(QString, dialog);
+        testsupport::FreshWindows windows;
+        TTableForm* form = nullptr;
+        if (dialog == QLatin1String("ChaptersForm")) {
+            TChapter one, two;
+            one.Id = 1;
+            one.Name = QStringLiteral("One");
+            two.Id = 2;
+            two.Name = QStringLiteral("Two");
+            ChaptersForm->setChapters({one, two});
+            form = ChaptersForm;
+        } else {
+            TCharacter a, b;
+            a.Id = 1;
+            a.ShortName = QStringLiteral("Ann");
+            b.Id = 2;
+            b.ShortName = QStringLiteral("Bob");
+            CharactersForm->setCharacters({a, b});
+            form = CharactersForm;
+        }
+        QVERIFY(testsupport::showActive(form));
+        form->Table->setFocus();
+        QTRY_VERIFY(form->Table->hasFocus());
+
+        QTest::keyClick(form->Table, Qt::Key_Down);
+        QCOMPARE(form->Table->currentRow(), 1);
+        QTest::keyClick(form->Table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Button1));
+        QTest::keyClick(form->Button1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Button2));
+        QTest::keyClick(form->Button2, Qt::Key_Backtab);
+        QTest::keyClick(form->Button1, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Table));
+        form->hide();
     }
 };
 

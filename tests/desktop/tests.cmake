@@ -8,7 +8,8 @@ add_test(NAME desktop_validate
           ${CMAKE_BINARY_DIR}/desktop/${QUILLARY_APP_ID}.metainfo.xml)
 set_tests_properties(desktop_validate PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
 
-# The main window's accessible tree, read from the accessibility bus.
+# The accessible trees of the main window, the find bar and the dialogs, read
+# from the accessibility bus; each dialog is opened and walked with the keyboard.
 add_test(NAME desktop_accessibility
   COMMAND ${PROJECT_SOURCE_DIR}/scripts/a11y-check.sh $<TARGET_FILE:quillary>)
-set_tests_properties(desktop_accessibility PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+set_tests_properties(desktop_accessibility PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
