@@ -116,13 +116,15 @@ FileRead readFile(const QString& path, qint64 maxBytes) {
     QByteArray bytes;
     bytes.resize(qsizetype(fst.st_size));
     qsizetype got = 0;
+    // The file may have grown since the stat: past its size we read on into
+    // a small buffer, so the usual file costs no larger allocation than itself.
+    char more[4096];
     for (;;) {
-        if (got == bytes.size()) {
-            // The file may have grown since the stat; read on up to the limit.
-            if (bytes.size() >= maxBytes) break;
-            bytes.resize(std::min<qsizetype>(qsizetype(maxBytes), bytes.size() + 65536));
-        }
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        const bool full = got == bytes.size();
+        if (full && bytes.size() >= maxBytes) break;
+        const ssize_t n =
+            full ? ::read(fd, more, size_t(std::min<qint64>(sizeof more, maxBytes - got)))
+                 : ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
         if (n < 0) {
             if (errno == EINTR) continue;
             r.error = systemError(errno);
@@ -130,6 +132,7 @@ FileRead readFile(const QString& path, qint64 maxBytes) {
             return r;
         }
         if (n == 0) break;
+        if (full) bytes.append(more, n);
         got += n;
     }
     ::close(fd);
