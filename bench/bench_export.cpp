@@ -21,57 +21,21 @@
 #include <QTextDocument>
 
 #include "backup/backups.h"
+#include "bench/novel.h"
 #include "export/exporter.h"
 #include "project/files.h"
 #include "project/project.h"
 
 namespace {
 
-constexpr int Chapters = 100;
-constexpr int ScenesPerChapter = 10;
-constexpr int WordsPerScene = 150;
+using benchnovel::Chapters;
+using benchnovel::ScenesPerChapter;
+using benchnovel::WordsPerScene;
 
-// Words of varied length with a bold and an italic run, two paragraphs.
-void fill(QTextDocument* document, int words, int seed) {
-    static const char* const kWords[] = {"the",    "morning", "light",  "fell",   "across",
-                                         "a",      "quiet",   "street", "where",  "nobody",
-                                         "walked", "except",  "Anna",   "and",    "her",
-                                         "dog",    "waiting", "for",    "letter", "again"};
-    document->clear();
-    QTextCursor cursor(document);
-    QTextCharFormat plain, bold, italic;
-    bold.setFontWeight(QFont::Bold);
-    italic.setFontItalic(true);
-    for (int i = 0; i < words; ++i) {
-        if (i == words / 2) cursor.insertBlock();
-        cursor.insertText(QString::fromLatin1(kWords[(i * 7 + seed) % 20]),
-                          i % 23 == 0 ? bold : (i % 31 == 0 ? italic : plain));
-        cursor.insertText(i + 1 == words ? QStringLiteral(".") : QStringLiteral(" "), plain);
-    }
-}
-
-struct Novel {
-    QTemporaryDir temp;
-    QString folder;
+// The novel with ten of each bible record, its files read as the window holds them.
+struct Novel : benchnovel::Novel {
+    Novel() : benchnovel::Novel({10}), files(project::ProjectFiles::read(folder)) {}
     std::unique_ptr<project::ProjectFiles> files;
-
-    Novel() {
-        folder = temp.filePath(QStringLiteral("Novel"));
-        project::Project p;
-        p.create(folder, {QStringLiteral("Novel"), QStringLiteral("Me"), Chapters, ScenesPerChapter,
-                          10, 10, 10});
-        int n = 0;
-        QTextDocument document;
-        for (const model::ChapterEntry& e : p.story().chapters) {
-            for (const TScene& s : e.scenes) {
-                fill(&document, WordsPerScene, n++);
-                p.saveText(s.Id, document);
-            }
-        }
-        p.save(p.story());
-        p.close();
-        files = project::ProjectFiles::read(folder);
-    }
 };
 
 Novel& novel() {
@@ -82,7 +46,7 @@ Novel& novel() {
 void BM_Export(benchmark::State& state) {
     Novel& n = novel();
     const auto format = exporter::Format(state.range(0));
-    const QString out = n.temp.filePath("book." + exporter::formatName(format));
+    const QString out = n.path("book." + exporter::formatName(format));
     exporter::ExportOptions options;
     options.chapterNumbers = true;
     options.heading1.family = options.heading2.family = options.normal.family =

@@ -18,57 +18,19 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "bench/novel.h"
 #include "project/project.h"
 
 namespace {
 
-constexpr int Chapters = 100;
-constexpr int ScenesPerChapter = 10;
-constexpr int WordsPerScene = 150;
+using benchnovel::Chapters;
+using benchnovel::fill;
+using benchnovel::ScenesPerChapter;
+using benchnovel::WordsPerScene;
 
-// Words of varied length with a bold run and a second paragraph.
-void fill(QTextDocument* document, int words, int seed) {
-    static const char* const kWords[] = {"the",    "morning", "light",  "fell",   "across",
-                                         "a",      "quiet",   "street", "where",  "nobody",
-                                         "walked", "except",  "Anna",   "and",    "her",
-                                         "dog",    "waiting", "for",    "letter", "again"};
-    document->clear();
-    QTextCursor cursor(document);
-    QTextCharFormat plain, bold;
-    bold.setFontWeight(QFont::Bold);
-    for (int i = 0; i < words; ++i) {
-        if (i == words / 2) cursor.insertBlock();
-        cursor.insertText(QString::fromLatin1(kWords[(i * 7 + seed) % 20]),
-                          i % 23 == 0 ? bold : plain);
-        cursor.insertText(i + 1 == words ? QStringLiteral(".") : QStringLiteral(" "), plain);
-    }
-}
-
-// The novel's folder, made once.
-struct Novel {
-    QTemporaryDir temp;
-    QString folder;
-    model::StoryData story;
-    int bigScene = 0;  // one scene holds 5,000 words, for the save of a long scene
-
-    Novel() {
-        folder = temp.filePath(QStringLiteral("Novel"));
-        project::Project p;
-        p.create(folder, {QStringLiteral("Novel"), QStringLiteral("Me"), Chapters, ScenesPerChapter,
-                          10, 10, 10});
-        story = p.story();
-        int n = 0;
-        QTextDocument document;
-        for (const model::ChapterEntry& e : story.chapters) {
-            for (const TScene& s : e.scenes) {
-                fill(&document, WordsPerScene, n++);
-                p.saveText(s.Id, document);
-            }
-        }
-        bigScene = story.chapters[50].scenes[5].Id;
-        p.save(story);
-        p.waitForWrites();
-    }
+// The novel, and a scene in its middle that the long-scene saves replace.
+struct Novel : benchnovel::Novel {
+    int bigScene = story.chapters[50].scenes[5].Id;
 };
 
 Novel& novel() {

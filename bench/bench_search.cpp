@@ -20,6 +20,7 @@
 #include <ctime>
 
 #include "bench/benchmain.h"
+#include "bench/novel.h"
 #include "dialogs/searchreplaceform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
@@ -35,47 +36,10 @@ double processCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-constexpr int Chapters = 100;
-constexpr int ScenesPerChapter = 10;
-constexpr int WordsPerScene = 150;
-
-// Words of varied length, a bold run now and then, two paragraphs.
-void fill(QTextDocument* document, int words, int seed) {
-    static const char* const kWords[] = {"the",    "morning", "light",  "fell",   "across",
-                                         "a",      "quiet",   "street", "where",  "nobody",
-                                         "walked", "except",  "Anna",   "and",    "her",
-                                         "dog",    "waiting", "for",    "letter", "again"};
-    QTextCursor cursor(document);
-    QTextCharFormat plain, bold;
-    bold.setFontWeight(QFont::Bold);
-    for (int i = 0; i < words; ++i) {
-        if (i == words / 2) cursor.insertBlock();
-        cursor.insertText(QString::fromLatin1(kWords[(i * 7 + seed) % 20]),
-                          i % 23 == 0 ? bold : plain);
-        cursor.insertText(QStringLiteral(" "), plain);
-    }
-}
-
-struct Novel {
-    QTemporaryDir temp;
-    QString folder;
-
-    Novel() {
-        folder = temp.filePath(QStringLiteral("Novel"));
-        project::Project p;
-        p.create(folder, {QStringLiteral("Novel"), QStringLiteral("Me"), Chapters, ScenesPerChapter,
-                          0, 0, 0});
-        int n = 0;
-        for (const model::ChapterEntry& c : p.story().chapters)
-            for (const TScene& s : c.scenes) {
-                QTextDocument d;
-                fill(&d, WordsPerScene, n++);
-                p.saveText(s.Id, d);
-            }
-        p.save(p.story());
-        p.waitForWrites();
-    }
-};
+using benchnovel::Chapters;
+using benchnovel::Novel;
+using benchnovel::ScenesPerChapter;
+using benchnovel::WordsPerScene;
 
 Novel& novel() {
     static Novel n;

@@ -17,6 +17,7 @@
 #include <QTextDocument>
 
 #include "bench/benchmain.h"
+#include "bench/novel.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "main/projectsession.h"
@@ -27,53 +28,11 @@
 
 namespace {
 
-constexpr int Chapters = 100;
-constexpr int ScenesPerChapter = 10;
-constexpr int WordsPerScene = 150;
-constexpr int LongScene = 5000;
+using benchnovel::Chapters;
 
-void fill(QTextDocument* document, int words, int seed) {
-    static const char* const kWords[] = {"the",    "morning", "light",  "fell",   "across",
-                                         "a",      "quiet",   "street", "where",  "nobody",
-                                         "walked", "except",  "Anna",   "and",    "her",
-                                         "dog",    "waiting", "for",    "letter", "again"};
-    QTextCursor cursor(document);
-    QTextCharFormat plain, bold;
-    bold.setFontWeight(QFont::Bold);
-    for (int i = 0; i < words; ++i) {
-        if (i > 0 && i % 120 == 0) cursor.insertBlock();
-        cursor.insertText(QString::fromLatin1(kWords[(i * 7 + seed) % 20]),
-                          i % 23 == 0 ? bold : plain);
-        cursor.insertText(QStringLiteral(" "), plain);
-    }
-}
-
-// The novel's folder, made once. Chapter 0 holds the two long scenes as its
-// first two.
-struct Novel {
-    QTemporaryDir temp;
-    QString folder;
-
-    Novel() {
-        folder = temp.filePath(QStringLiteral("Novel"));
-        project::Project p;
-        p.create(folder, {QStringLiteral("Novel"), QStringLiteral("Me"), Chapters, ScenesPerChapter,
-                          0, 0, 0});
-        int n = 0;
-        for (const model::ChapterEntry& c : p.story().chapters)
-            for (const TScene& s : c.scenes) {
-                QTextDocument d;
-                fill(&d, n < 2 ? LongScene : WordsPerScene, n);
-                p.saveText(s.Id, d);
-                ++n;
-            }
-        p.save(p.story());
-        p.waitForWrites();
-    }
-};
-
-Novel& novel() {
-    static Novel n;
+// Chapter 0 holds the two long scenes as its first two.
+benchnovel::Novel& novel() {
+    static benchnovel::Novel n({0, 2, 5000});
     return n;
 }
 

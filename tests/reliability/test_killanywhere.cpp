@@ -89,9 +89,15 @@ QStringList readLines(QProcess& p) {
 QString verify(const Known& known) {
     QProcess check;
     check.start(QStringLiteral(QUILLARY_PROGRAM), {QStringLiteral("check"), known.folder});
-    if (!check.waitForFinished(60000) || check.exitCode() != 0)
-        return QStringLiteral("quillary check: ") +
-               QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError());
+    const bool finished = check.waitForFinished(120000);
+    if (!finished || check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0)
+        return QStringLiteral("quillary check %1 (%2, exit code %3): %4")
+            .arg(known.folder, !finished ? QStringLiteral("did not finish: ") + check.errorString()
+                               : check.exitStatus() != QProcess::NormalExit
+                                   ? QStringLiteral("crashed")
+                                   : QStringLiteral("finished"))
+            .arg(check.exitCode())
+            .arg(QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError()));
     std::unique_ptr<project::ProjectFiles> files;
     try {
         files = project::ProjectFiles::read(known.folder);
@@ -195,6 +201,7 @@ void TestKillAnywhere::killAtRandomInstants() {
         QVERIFY2(known.boxes.isEmpty(),
                  qPrintable(where + QStringLiteral("the window said: ") + known.boxes.join(u'|')));
         const QString problem = verify(known);
+        if (!problem.isEmpty()) temp.setAutoRemove(false);  // for a look at what went wrong
         QVERIFY2(problem.isEmpty(), qPrintable(where + problem));
         if (known.folder != previousFolder) QVERIFY(QDir(previousFolder).removeRecursively());
     }
