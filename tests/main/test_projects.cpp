@@ -23,37 +23,13 @@
 
 using platform::ReportList;
 
+using testsupport::ManualTime;
 using testsupport::selectOnly;
 using testsupport::selectScene;
 using testsupport::story;
 using testsupport::type;
 
 namespace {
-
-class ManualTime : public project::TimeSource {
-public:
-    explicit ManualTime(qint64* now) : now_(now) {}
-    qint64 now() const override { return *now_; }
-    void wakeAt(qint64 when, std::function<void()> wake) override {
-        when_ = when;
-        wake_ = std::move(wake);
-    }
-    void cancel() override { wake_ = nullptr; }
-    // Moves the clock, running the wake-ups that fall due on the way.
-    void advance(qint64 ms) {
-        const qint64 until = *now_ + ms;
-        while (wake_ && when_ <= until) {
-            *now_ = std::max(*now_, when_);
-            std::exchange(wake_, nullptr)();
-        }
-        *now_ = until;
-    }
-
-private:
-    qint64* now_;
-    qint64 when_ = 0;
-    std::function<void()> wake_;
-};
 
 QString fileText(const QString& path) {
     QFile file(path);
