@@ -201,7 +201,7 @@ private Q_SLOTS:
         session.newProject(folder, {});
         const int chapter = story().addChapters(1).front();
         const QList<int> scenes = story().addScenes(chapter, 2);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();  // the session takes in the new scenes
         const int row = int(story().chapters().size()) - 1;
         selectScene(row, 0);
         type(QStringLiteral("saved words"));
