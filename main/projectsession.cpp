@@ -140,7 +140,10 @@ void ProjectSession::syncOutline() {
     QSet<int> live;
     for (const model::ChapterEntry& c : story_->chapters())
         for (const TScene& s : c.scenes) live.insert(s.Id);
-    for (int id : liveScenes_) {
+    // A scene added and deleted again before this ran was never live here.
+    QSet<int> known = liveScenes_;
+    for (const auto& [id, doc] : scenes_) known.insert(id);
+    for (int id : known) {
         if (live.contains(id)) continue;
         // Gone: keep its text in case the history brings it back.
         auto it = scenes_.find(id);
@@ -371,7 +374,12 @@ void ProjectSession::saveDue(int key) {
         return;
     }
     if (key == OutlineKey) {
-        project_.save(story_->data());
+        // Saved before the outline sync, the index would send the file of a
+        // scene deleted a moment ago to the trash before its text is kept.
+        if (syncQueued_)
+            autosave_->changed(OutlineKey);
+        else
+            project_.save(story_->data());
         return;
     }
     if (key == project::NotesId) {
@@ -379,18 +387,33 @@ void ProjectSession::saveDue(int key) {
         return;
     }
     auto it = scenes_.find(key);
+    if (it == scenes_.end()) return;
     // The story, not liveScenes_, says whether the scene is still there: a
     // scene added a moment ago is live before the queued outline sync runs.
-    if (it == scenes_.end() || !story_->findScene(key)) return;
+    // One deleted since may still come back through Undo before the sync
+    // runs; its change waits for the sync, which drops it if it stays gone.
+    if (!story_->findScene(key)) {
+        autosave_->changed(key);
+        return;
+    }
     project_.saveText(key, *it->second);
-    // A scene the index does not name yet would come back as recovered.
-    if (autosave_->isPending(OutlineKey)) {
+    // A scene the index does not name yet would come back as recovered
+    // (the index waits for a due outline sync, as above).
+    if (!syncQueued_ && autosave_->isPending(OutlineKey)) {
         autosave_->discard(OutlineKey);
         project_.save(story_->data());
     }
 }
 
+void ProjectSession::settleOutline() {
+    // Scenes deleted since the last sync keep their text before a save of
+    // the index sends their files to the trash; scenes back through Undo
+    // are written again.
+    if (syncQueued_) syncOutline();
+}
+
 void ProjectSession::saveAllPending() {
+    settleOutline();
     autosave_->flush();
     if (project_.isOpen()) project_.waitForWrites();
 }
@@ -441,6 +464,7 @@ void ProjectSession::save() {
     // The author asked for this save: its failure is said even when an
     // autosave's was said before.
     failureShown_ = false;
+    settleOutline();
     autosave_->flush();
     project_.save(story_->data());
     project_.waitForWrites();
@@ -450,6 +474,7 @@ void ProjectSession::saveAs(const QString& folder) {
     const bool fromUntitled = untitled_;
     if (!ensureProject()) throw project::ProjectError(QStringLiteral("There is nothing to save."));
     // The texts as they stand go along, also those a read-only project kept.
+    settleOutline();
     autosave_->flush();
     for (const auto& [id, doc] : scenes_) project_.saveText(id, *doc);
     project_.saveText(project::NotesId, *notes_);
@@ -464,6 +489,7 @@ void ProjectSession::saveAs(const QString& folder) {
 
 void ProjectSession::move(const QString& folder) {
     if (!ensureProject()) throw project::ProjectError(QStringLiteral("There is nothing to move."));
+    settleOutline();
     autosave_->flush();
     project_.move(folder, story_->data());
     project_.waitForWrites();
@@ -475,6 +501,7 @@ void ProjectSession::setInfo(const project::ProjectInfo& info) {
     if (!ensureProject()) throw project::ProjectError(QStringLiteral("No project is open."));
     if (project_.info() == info) return;
     project_.setInfo(info);
+    settleOutline();
     if (!project_.isReadOnly()) project_.save(story_->data());
     Q_EMIT projectChanged();
 }

@@ -124,6 +124,7 @@ private:
     void saveDue(int key);
     bool ensureProject();
     void saveAllPending();
+    void settleOutline();
     void adoptProject();
     void resetTexts();
     void outlineChanged();

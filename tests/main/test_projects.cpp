@@ -23,37 +23,13 @@
 
 using platform::ReportList;
 
+using testsupport::ManualTime;
 using testsupport::selectOnly;
 using testsupport::selectScene;
 using testsupport::story;
 using testsupport::type;
 
 namespace {
-
-class ManualTime : public project::TimeSource {
-public:
-    explicit ManualTime(qint64* now) : now_(now) {}
-    qint64 now() const override { return *now_; }
-    void wakeAt(qint64 when, std::function<void()> wake) override {
-        when_ = when;
-        wake_ = std::move(wake);
-    }
-    void cancel() override { wake_ = nullptr; }
-    // Moves the clock, running the wake-ups that fall due on the way.
-    void advance(qint64 ms) {
-        const qint64 until = *now_ + ms;
-        while (wake_ && when_ <= until) {
-            *now_ = std::max(*now_, when_);
-            std::exchange(wake_, nullptr)();
-        }
-        *now_ = until;
-    }
-
-private:
-    qint64* now_;
-    qint64 when_ = 0;
-    std::function<void()> wake_;
-};
 
 QString fileText(const QString& path) {
     QFile file(path);
@@ -205,6 +181,45 @@ private Q_SLOTS:
         QCOMPARE(
             fileText(QDir(folder).filePath(QStringLiteral("scenes/scene%1.rtf").arg(scenes[1]))),
             QStringLiteral("one two three"));
+    }
+
+    // A scene deleted and brought back by Undo before the session has caught
+    // up with the outline keeps its text, typed just before or saved before:
+    // the save in between (switching scenes, Save) must not drop it.
+    void sceneBackThroughUndoKeepsText_data() {
+        QTest::addColumn<bool>("saveBetween");
+        QTest::newRow("switch scenes") << false;
+        QTest::newRow("switch scenes and save") << true;
+    }
+    void sceneBackThroughUndoKeepsText() {
+        QFETCH(bool, saveBetween);
+        QTemporaryDir dir;
+        testsupport::FreshWindows windows;
+        MainForm->StartProjects();
+        const QString folder = dir.filePath(QStringLiteral("Book"));
+        ProjectSession& session = MainForm->session();
+        session.newProject(folder, {});
+        const int chapter = story().addChapters(1).front();
+        const QList<int> scenes = story().addScenes(chapter, 2);
+        QCoreApplication::processEvents();  // the session takes in the new scenes
+        const int row = int(story().chapters().size()) - 1;
+        selectScene(row, 0);
+        type(QStringLiteral("saved words"));
+        session.save();
+        QTest::keyClick(MainForm->RichEdit1, Qt::Key_Home, Qt::ControlModifier);
+        type(QStringLiteral("typed "));
+        // No event is handled from the deletion to the Undo.
+        story().deleteScenes({scenes[0]});
+        session.show(scenes[1]);
+        if (saveBetween) session.save();
+        story().undo();
+        QVERIFY(story().findScene(scenes[0]));
+        session.closeProject();
+        session.open(folder);
+        QCOMPARE(
+            fileText(QDir(folder).filePath(QStringLiteral("scenes/scene%1.rtf").arg(scenes[0]))),
+            QStringLiteral("typed saved words"));
+        QCOMPARE(session.document(scenes[0])->toPlainText(), QStringLiteral("typed saved words"));
     }
 
     // New, type, Save, Save As, then a new run opens the copy: the whole

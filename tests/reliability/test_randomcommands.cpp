@@ -10,7 +10,10 @@
 // the scenes and the notes, edits the bible through its details panels and
 // manage dialogs, searches and replaces, saves, exports, takes and restores
 // backups, and closes and reopens the project, after which the whole story,
-// every text with its formats, must be what it was before closing.
+// every text with its formats, must be what it was before closing. Its
+// autosave and backup clocks move with the run, not with the wall clock, and
+// any problem the project or the backups report (with no other program
+// touching the folder, a conflict is our own fault) fails it.
 
 #include <QAction>
 #include <QApplication>
@@ -692,6 +695,17 @@ void TestRandomCommands::projectCommands() {
     // The backups follow a clock the run moves, not the 20 s timer.
     QDateTime now = QDateTime::currentDateTimeUtc();
     MainForm->backups().setClock([&now] { return now; });
+    // So does the autosave, so that a seed replays the same saves.
+    qint64 autosaveNow = 0;
+    auto* autosaveClock = new testsupport::ManualTime(&autosaveNow);
+    session().setTimeSource(std::unique_ptr<project::TimeSource>(autosaveClock));
+    // No other program touches the folder: a conflict, or any other problem
+    // the project or the backups report, is a fault of ours.
+    QStringList problems;
+    QObject listener;
+    const auto reported = [&problems](const QString& text) { problems << text; };
+    QObject::connect(&session(), &ProjectSession::problem, &listener, reported);
+    QObject::connect(&MainForm->backups(), &BackupKeeper::problem, &listener, reported);
 
     auto pick = [&run](int lo, int hi) { return run.pick(lo, hi); };
     const auto randomText = [&run](int len) { return run.randomText(len); };
@@ -884,9 +898,13 @@ void TestRandomCommands::projectCommands() {
              MainForm->backups().waitForIdle();
          }, 2},
         {"Restore", [&] { trigger("RestoreBackup1"); }, 2},
+        // Time passes: the autosaves that fall due are written.
+        {"Pause", [&] { autosaveClock->advance(pick(0, 3000)); }, 2},
         {"CloseReopen",
          [&] {
-             // Closing saves by itself; what was typed since the last save counts.
+             // Closing saves by itself; what was typed since the last save
+             // counts, with the word counts the outline sync gives it.
+             QCoreApplication::sendPostedEvents();
              const Kept before = keptNow();
              if (pick(0, 1))
                  MainForm->button(QStringLiteral("ToolButton5"))->click();
@@ -910,6 +928,8 @@ void TestRandomCommands::projectCommands() {
     // The editor shows the text the session says; right after a reopen the
     // whole story is what it was before closing.
     const auto check = [&]() -> QString {
+        if (!problems.isEmpty())
+            return QStringLiteral("reported: %1").arg(problems.join(QStringLiteral(" / ")));
         if (MainForm->RichEdit1->document() != session().loadedDocument(session().shownId()))
             return QStringLiteral("the editor does not show the text of %1")
                 .arg(session().shownId());

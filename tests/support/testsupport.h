@@ -5,9 +5,13 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "project/autosave.h"
 
 class QWidget;
 
@@ -19,6 +23,32 @@ class ReportList;
 }
 
 namespace testsupport {
+
+// An autosave clock moved by hand, so a test decides when a save falls due.
+class ManualTime : public project::TimeSource {
+public:
+    explicit ManualTime(qint64* now) : now_(now) {}
+    qint64 now() const override { return *now_; }
+    void wakeAt(qint64 when, std::function<void()> wake) override {
+        when_ = when;
+        wake_ = std::move(wake);
+    }
+    void cancel() override { wake_ = nullptr; }
+    // Moves the clock, running the wake-ups that fall due on the way.
+    void advance(qint64 ms) {
+        const qint64 until = *now_ + ms;
+        while (wake_ && when_ <= until) {
+            *now_ = std::max(*now_, when_);
+            std::exchange(wake_, nullptr)();
+        }
+        *now_ = until;
+    }
+
+private:
+    qint64* now_;
+    qint64 when_ = 0;
+    std::function<void()> wake_;
+};
 
 // Application name and title as the program sets them, warnings fail the
 // test, and a private application-data folder. Call from initTestCase().
