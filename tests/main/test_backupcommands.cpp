@@ -30,21 +30,6 @@ using testsupport::type;
 
 namespace {
 
-// A project of one chapter with two scenes, both with text, in `folder`.
-void makeProject(const QString& folder) {
-    MainForm->StartProjects();
-    MainForm->session().newProject(folder, {});
-    while (!story().chapters().empty())
-        story().deleteChapters({story().chapters().front().chapter.Id});
-    const int chapter = story().addChapters(1).front();
-    story().addScenes(chapter, 2);
-    selectScene(0, 0);
-    type(QStringLiteral("The first scene."));
-    selectScene(0, 1);
-    type(QStringLiteral("The second scene."));
-    MainForm->session().save();
-}
-
 QString readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -66,7 +51,7 @@ private Q_SLOTS:
     void exportThroughTheDialog() {
         QTemporaryDir dir;
         testsupport::FreshWindows windows;
-        makeProject(dir.filePath(QStringLiteral("Book")));
+        testsupport::makeTwoSceneProject(dir.filePath(QStringLiteral("Book")));
         ConfigForm->CheckBox6->setChecked(true);  // chapter numbers
         ConfigForm->SaveConfig();
         const QString out = dir.filePath(QStringLiteral("book.txt"));
@@ -107,7 +92,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         testsupport::FreshWindows windows;
         const QString folder = dir.filePath(QStringLiteral("Book"));
-        makeProject(folder);
+        testsupport::makeTwoSceneProject(folder);
         ConfigForm->SpinEdit5->setValue(60);  // project every hour
         ConfigForm->SpinEdit6->setValue(2);   // scene every 2 minutes
         ConfigForm->SpinEdit12->setValue(2);  // two copies per scene
@@ -156,7 +141,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         testsupport::FreshWindows windows;
         const QString folder = dir.filePath(QStringLiteral("Book"));
-        makeProject(folder);
+        testsupport::makeTwoSceneProject(folder);
         const int sceneId = story().chapters().front().scenes.front().Id;
         MainForm->session().flushTexts();
         backup::copyScene(folder, sceneId, QDateTime::currentDateTimeUtc().addSecs(-60), 0);

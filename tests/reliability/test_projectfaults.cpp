@@ -44,31 +44,7 @@
 
 namespace {
 
-// The autosave clock, moved by hand.
-class ManualTime : public project::TimeSource {
-public:
-    explicit ManualTime(qint64* now) : now_(now) {}
-    qint64 now() const override { return *now_; }
-    void wakeAt(qint64 when, std::function<void()> wake) override {
-        when_ = when;
-        wake_ = std::move(wake);
-    }
-    void cancel() override { wake_ = nullptr; }
-    // Moves the clock, running the wake-ups that fall due on the way.
-    void advance(qint64 ms) {
-        const qint64 until = *now_ + ms;
-        while (wake_ && when_ <= until) {
-            *now_ = std::max(*now_, when_);
-            std::exchange(wake_, nullptr)();
-        }
-        *now_ = until;
-    }
-
-private:
-    qint64* now_;
-    qint64 when_ = 0;
-    std::function<void()> wake_;
-};
+using testsupport::ManualTime;
 
 // Answers every modal window while it lives: message boxes with Yes or OK
 // (their texts kept), other dialogs with `handle` (else rejected).
@@ -223,21 +199,9 @@ QStringList names(const std::map<QString, QByteArray>& files) {
 // A started window with a project in `folder`: one chapter of two scenes
 // with text, saved. Autosave runs on `ms`, moved by hand with the result.
 ManualTime* startProject(const QString& folder, qint64* ms) {
-    MainForm->StartProjects();
     auto time = std::make_unique<ManualTime>(ms);
     ManualTime* manual = time.get();
-    MainForm->session().setTimeSource(std::move(time));
-    MainForm->session().newProject(folder, {});
-    while (!story().chapters().empty())
-        story().deleteChapters({story().chapters().front().chapter.Id});
-    const int chapter = story().addChapters(1).front();
-    story().addScenes(chapter, 2);
-    selectScene(0, 0);
-    type(QStringLiteral("The first scene."));
-    selectScene(0, 1);
-    type(QStringLiteral("The second scene."));
-    MainForm->RichEdit1->document()->setModified(false);
-    MainForm->session().save();
+    testsupport::makeTwoSceneProject(folder, std::move(time));
     return manual;
 }
 

@@ -12,6 +12,7 @@
 #include "dialogs/multipleaddform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
@@ -97,6 +98,21 @@ void selectScene(int chapter, int scene) {
 void type(const QString& text) {
     MainForm->RichEdit1->setFocus();
     QTest::keyClicks(MainForm->RichEdit1, text);
+}
+
+void makeTwoSceneProject(const QString& folder, std::unique_ptr<project::TimeSource> time) {
+    MainForm->StartProjects();
+    if (time) MainForm->session().setTimeSource(std::move(time));
+    MainForm->session().newProject(folder, {});
+    while (!story().chapters().empty())
+        story().deleteChapters({story().chapters().front().chapter.Id});
+    const int chapter = story().addChapters(1).front();
+    story().addScenes(chapter, 2);
+    selectScene(0, 0);
+    type(QStringLiteral("The first scene."));
+    selectScene(0, 1);
+    type(QStringLiteral("The second scene."));
+    MainForm->session().save();
 }
 
 QStringList themeNames() {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -88,6 +89,11 @@ void selectOnly(platform::ReportList* list, int row);
 void selectScene(int chapter, int scene);
 // Types `text` into the scene editor, which gets the focus first.
 void type(const QString& text);
+// Starts the window's projects with a new project in `folder`: one chapter
+// of two scenes holding "The first scene." and "The second scene.", saved.
+// With `time`, autosave runs on that clock from the start.
+void makeTwoSceneProject(const QString& folder,
+                         std::unique_ptr<project::TimeSource> time = nullptr);
 
 // The names of the 40 themes, sorted as the configuration dialog lists them.
 QStringList themeNames();
