@@ -380,13 +380,19 @@ QString restoreScene(const QString& projectFolder, const BackupEntry& entry, int
 
 QString restoreSnapshot(const QString& projectFolder, const QString& snapshotPath,
                         const QDateTime& now) {
-    const formats::ZipRead read = readSnapshot(snapshotPath);
-    if (!read.entries.count(project::layout::index()))
-        refuse(snapshotPath, QStringLiteral("it holds no project index"));
-    for (const auto& entry : read.entries)
-        if (!projectEntryName().match(entry.first).hasMatch())
+    // Its names are checked before anything of it is unpacked.
+    const formats::ZipDirectory directory =
+        formats::readZipDirectory(snapshotPath, snapshotLimits());
+    if (!directory.ok) refuse(snapshotPath, directory.error);
+    bool hasIndex = false;
+    for (const formats::ZipEntryInfo& entry : directory.entries) {
+        if (!projectEntryName().match(entry.name).hasMatch())
             refuse(snapshotPath,
-                   QStringLiteral("it holds a file no project has: %1").arg(entry.first));
+                   QStringLiteral("it holds a file no project has: %1").arg(entry.name));
+        hasIndex = hasIndex || entry.name == project::layout::index();
+    }
+    if (!hasIndex) refuse(snapshotPath, QStringLiteral("it holds no project index"));
+    const formats::ZipRead read = readSnapshot(snapshotPath);
     // A project whose index was lost is what a restore is for: what is left
     // of it is backed up all the same.
     const QString safety = snapshotOf(projectFolder, now, false);

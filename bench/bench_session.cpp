@@ -153,7 +153,7 @@ void BM_ShowLargeScene(benchmark::State& state) {
     const QFileInfo file(large.folder + QStringLiteral("/scenes/") + project::sceneFileName(first));
     state.counters["rtf_bytes"] = double(file.size());
 }
-BENCHMARK(BM_ShowLargeScene)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowLargeScene)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
