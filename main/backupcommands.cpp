@@ -95,7 +95,12 @@ void TMainForm::RestoreBackupClick() {
         [this](const backup::BackupEntry& entry) -> std::optional<QByteArray> {
             const int id =
                 entry.kind == backup::BackupEntry::SceneCopy ? entry.sceneId : session_->shownId();
-            return backup::backupText(entry, id);
+            // A backup that cannot be shown says so when it is restored.
+            try {
+                return backup::backupText(entry, id, project::MaxTextBytes);
+            } catch (const project::ProjectError&) {
+                return std::nullopt;
+            }
         });
     if (form.exec() != QDialog::Accepted) return;
     const std::optional<backup::BackupEntry> entry = form.chosen();
@@ -107,7 +112,9 @@ void TMainForm::RestoreBackupClick() {
                 QStringLiteral("The scene of that copy is no longer in the story."));
             return;
         }
-        const std::optional<QByteArray> text = backup::backupText(*entry, entry->sceneId);
+        // A text the editor cannot show is refused, as the scene file would be.
+        const std::optional<QByteArray> text =
+            backup::backupText(*entry, entry->sceneId, project::MaxTextBytes);
         if (!text) {
             platform::Dialogs::error(QStringLiteral("That backup holds no text of the scene."));
             return;

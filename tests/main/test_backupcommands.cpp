@@ -15,6 +15,7 @@
 #include "config/configform.h"
 #include "dialogs/exportform.h"
 #include "dialogs/restoreform.h"
+#include "formats/zip.h"
 #include "main/backupkeeper.h"
 #include "main/forms.h"
 #include "main/mainform.h"
@@ -183,6 +184,43 @@ private Q_SLOTS:
         MainForm->session().save();
         QCOMPARE(story().chapters().size(), size_t(3));
         restoreRow(backup::BackupEntry::Snapshot);
+        QCOMPARE(story().chapters().size(), size_t(1));
+    }
+
+    // A bomb among the snapshots is listed without a count, and restoring
+    // it says why it is refused and changes nothing.
+    void restoreRefusesABomb() {
+        QTemporaryDir dir;
+        testsupport::FreshWindows windows;
+        const QString folder = dir.filePath(QStringLiteral("Book"));
+        testsupport::makeTwoSceneProject(folder);
+        formats::ZipWriter zip;
+        zip.add(QStringLiteral("project.quillary"), "{}");
+        zip.add(QStringLiteral("scenes/scene1.rtf"), QByteArray(64 << 20, ' '));
+        QFile bomb(QDir(backup::backupsFolder(folder)).filePath("snapshot-20260101-100000.zip"));
+        QVERIFY(bomb.open(QIODevice::WriteOnly));
+        bomb.write(*zip.finish());
+        bomb.close();
+        MainForm->session().flushTexts();
+        const QString index = readAll(QDir(folder).filePath("project.quillary"));
+
+        testsupport::BoxAnswer refused(QMessageBox::Ok);
+        testsupport::DialogAnswer answer([](QWidget* d) {
+            auto* form = qobject_cast<TRestoreForm*>(d);
+            QVERIFY(form);
+            QCOMPARE(form->List->topLevelItemCount(), 1);
+            QCOMPARE(form->List->topLevelItem(0)->text(2), QString());
+            form->List->setCurrentItem(form->List->topLevelItem(0));
+            form->accept();
+        });
+        MainForm->action(QStringLiteral("RestoreBackup1"))->trigger();
+        QVERIFY(answer.seen());
+        QCOMPARE(refused.count(), 1);
+        QVERIFY2(refused.first().text.contains(QStringLiteral("times its packed size")) &&
+                     refused.first().text.contains(QStringLiteral("Nothing was changed.")),
+                 qPrintable(refused.first().text));
+        QCOMPARE(readAll(QDir(folder).filePath("project.quillary")), index);
+        QCOMPARE(QDir(backup::backupsFolder(folder)).entryList(QDir::Files).size(), 1);
         QCOMPARE(story().chapters().size(), size_t(1));
     }
 };
