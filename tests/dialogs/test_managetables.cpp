@@ -26,16 +26,23 @@ QStringList listed(const Fields& fields) {
 
 // Every field of a record, by name; the oracle the table is checked against.
 Fields fieldsOf(const TChapter& c) {
-    return {{"Id", QString::number(c.Id)},     {"Name", c.Name},
-            {"Scenes", QString::number(c.Scenes)}, {"Words", QString::number(c.Words)},
-            {"Total", QString::number(c.Total)},   {"ShortDesc", c.ShortDesc},
+    return {{"Id", QString::number(c.Id)},
+            {"Name", c.Name},
+            {"Scenes", QString::number(c.Scenes)},
+            {"Words", QString::number(c.Words)},
+            {"Total", QString::number(c.Total)},
+            {"ShortDesc", c.ShortDesc},
             {"Status", QString::number(int(c.Status))}};
 }
 Fields fieldsOf(const TScene& s) {
-    return {{"Id", QString::number(s.Id)},       {"ChapterId", QString::number(s.ChapterId)},
-            {"Name", s.Name},                    {"ShortDesc", s.ShortDesc},
-            {"Words", QString::number(s.Words)}, {"Total", QString::number(s.Total)},
-            {"FileName", s.FileName},            {"Status", QString::number(int(s.Status))}};
+    return {{"Id", QString::number(s.Id)},
+            {"ChapterId", QString::number(s.ChapterId)},
+            {"Name", s.Name},
+            {"ShortDesc", s.ShortDesc},
+            {"Words", QString::number(s.Words)},
+            {"Total", QString::number(s.Total)},
+            {"FileName", s.FileName},
+            {"Status", QString::number(int(s.Status))}};
 }
 Fields fieldsOf(const TCharacter& c) {
     return {{"Id", QString::number(c.Id)},
@@ -54,9 +61,12 @@ Fields fieldsOf(const TCharacter& c) {
             {"Locked", QString::number(c.Locked)}};
 }
 Fields fieldsOf(const TLocation& l) {
-    return {{"Id", QString::number(l.Id)},  {"ShortName", l.ShortName},
-            {"LongName", l.LongName},       {"Aliases", l.Aliases},
-            {"ShortDesc", l.ShortDesc},     {"Description", l.Description},
+    return {{"Id", QString::number(l.Id)},
+            {"ShortName", l.ShortName},
+            {"LongName", l.LongName},
+            {"Aliases", l.Aliases},
+            {"ShortDesc", l.ShortDesc},
+            {"Description", l.Description},
             {"Locked", QString::number(l.Locked)}};
 }
 
@@ -71,8 +81,8 @@ std::vector<TScene> scenes() {
             {12, 7, "Inn", "At the inn", 80, 200, "scene12.rtf", TSceneStatus::Outline}};
 }
 std::vector<TCharacter> characters() {
-    TCharacter a{21,  "Ann", "Ann Example", "Annie", 41,          170, 60, TGender::FemaleMinor,
-                 0,   0,     0,             "A doctor", "Long\ntext", false};
+    TCharacter a{21, "Ann", "Ann Example", "Annie",      41,   170, 60, TGender::FemaleMinor, 0,
+                 0,  0,     "A doctor",    "Long\ntext", false};
     TCharacter b = a;
     b.Id = 22;
     b.ShortName = "Bob";
@@ -131,7 +141,7 @@ private Q_SLOTS:
     void everyFieldRoundTrips_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("header");
-        QTest::addColumn<QString>("shown");  // what the cell shows before the edit
+        QTest::addColumn<QString>("shown");   // what the cell shows before the edit
         QTest::addColumn<QVariant>("value");  // through the column's editor
         QTest::addColumn<QVariant>("cell");   // straight into the cell, past the editor
         QTest::addColumn<QString>("field");
@@ -139,10 +149,12 @@ private Q_SLOTS:
         for (const char* kind : {"chapters", "scenes"}) {
             const bool chapter = kind == QLatin1String("chapters");
             QTest::addRow("%s: name", kind) << kind << "Name" << (chapter ? "Arrival" : "Dock")
-                                            << QVariant("Opening") << QVariant() << "Name" << "Opening";
+                                            << QVariant("Opening") << QVariant() << "Name"
+                                            << "Opening";
             QTest::addRow("%s: short description", kind)
                 << kind << "Short description" << (chapter ? "They come" : "At the dock")
-                << QVariant("New") << QVariant() << "ShortDesc" << "New";
+                << QVariant("New") << QVariant() << "ShortDesc"
+                << "New";
             QTest::addRow("%s: status", kind)
                 << kind << "Status" << (chapter ? "Normal" : "Draft") << QVariant(chapter ? 1 : 4)
                 << QVariant() << "Status" << (chapter ? "1" : "4");
@@ -161,8 +173,8 @@ private Q_SLOTS:
         character("age below the limit", "Age", "41", -5, "Age", "0");
         character("age in the cell above the limit", "Age", "41", {}, "Age", "1000000", 2000000);
         // Clamped, the cell says what the record's 0 does: the record keeps it.
-        character("birth year in the cell below the limit", "Birth year", "0", {}, "BirthYear",
-                  "0", 1200);
+        character("birth year in the cell below the limit", "Birth year", "0", {}, "BirthYear", "0",
+                  1200);
         character("birth year in the cell above the limit", "Birth year", "0", {}, "BirthYear",
                   "9999", 12000);
         character("height", "Height (cm)", "170", 183, "Height", "183");
@@ -179,18 +191,25 @@ private Q_SLOTS:
                   "Two\nlines");
         for (const char* kind : {"locations", "items"}) {
             QTest::addRow("%s: short name", kind)
-                << kind << "Short Name" << "Harbour" << QVariant("Quay") << QVariant() << "ShortName" << "Quay";
-            QTest::addRow("%s: long name", kind) << kind << "Long Name" << "The old harbour"
-                                                 << QVariant("The quay") << QVariant() << "LongName"
-                                                 << "The quay";
+                << kind << "Short Name"
+                << "Harbour" << QVariant("Quay") << QVariant() << "ShortName"
+                << "Quay";
+            QTest::addRow("%s: long name", kind)
+                << kind << "Long Name"
+                << "The old harbour" << QVariant("The quay") << QVariant() << "LongName"
+                << "The quay";
             QTest::addRow("%s: aliases", kind)
-                << kind << "Aliases" << "Port" << QVariant("Dock") << QVariant() << "Aliases" << "Dock";
-            QTest::addRow("%s: short description", kind) << kind << "Short Description" << "Wet"
-                                                         << QVariant("Dry") << QVariant() << "ShortDesc"
-                                                         << "Dry";
+                << kind << "Aliases"
+                << "Port" << QVariant("Dock") << QVariant() << "Aliases"
+                << "Dock";
+            QTest::addRow("%s: short description", kind)
+                << kind << "Short Description"
+                << "Wet" << QVariant("Dry") << QVariant() << "ShortDesc"
+                << "Dry";
             QTest::addRow("%s: description", kind)
-                << kind << "Description" << "Boats\nand gulls" << QVariant("Empty\nnow")
-                << QVariant() << "Description" << "Empty\nnow";
+                << kind << "Description"
+                << "Boats\nand gulls" << QVariant("Empty\nnow") << QVariant() << "Description"
+                << "Empty\nnow";
         }
     }
     // Nothing else of the record changes: the untouched birth fields keep
@@ -212,8 +231,8 @@ private Q_SLOTS:
         } else {
             TLocationsForm locations;
             TItemsForm items;
-            TPlacesForm& form = kind == QLatin1String("items") ? static_cast<TPlacesForm&>(items)
-                                                               : locations;
+            TPlacesForm& form =
+                kind == QLatin1String("items") ? static_cast<TPlacesForm&>(items) : locations;
             form.setPlaces(places());
             check(form, places(), [&] { return form.places(); });
         }
