@@ -7,6 +7,8 @@
 
 #include "export/book.h"
 
+class QPagedPaintDevice;
+
 namespace project {
 class ProjectFiles;
 }
@@ -48,5 +50,15 @@ std::optional<QByteArray> render(const Book& book, Format format, const ExportOp
 // options leave no chapter, or when the file cannot be written.
 ExportResult exportProject(const project::ProjectFiles& files, Format format, const QString& output,
                            const ExportOptions& options, const Progress& progress = {});
+
+// The margins of the book's pages, the PDF's as a printer's.
+void setBookMargins(QPagedPaintDevice* device);
+
+// Prints the project's story on `device` (a printer set up by the caller):
+// the book the PDF export makes with these options, on the device's pages.
+// Throws ExportError when the project has no scene or the options leave no
+// chapter.
+ExportResult printProject(const project::ProjectFiles& files, QPagedPaintDevice* device,
+                          const ExportOptions& options, const Progress& progress = {});
 
 }  // namespace exporter

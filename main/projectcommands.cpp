@@ -15,11 +15,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QToolButton>
 
 #include "config/configform.h"
+#include "config/exportoptions.h"
 #include "dialogs/projectform.h"
+#include "export/exporter.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "main/projectsession.h"
@@ -28,6 +29,7 @@
 #include "platform/guard.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
+#include "project/files.h"
 
 namespace {
 
@@ -248,10 +250,21 @@ void TMainForm::CloseProjectClick() {
 
 void TMainForm::PrintClick() {
     QPrinter printer(QPrinter::HighResolution);
+    exporter::setBookMargins(&printer);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (dialog.exec() != QDialog::Accepted) return;
-    session_->bookDocument()->print(&printer);
+    // The printout is the book the PDF export makes, with the same options;
+    // it reads the project's files, so everything typed goes there first
+    // (a read-only project's files are what it holds).
+    if (!session_->isReadOnly()) session_->save();
+    const auto files = project::ProjectFiles::read(session_->folder());
+    const exporter::ExportResult result =
+        exporter::printProject(*files, &printer, settingsExportOptions());
+    if (!result.problems.isEmpty())
+        platform::Dialogs::warning(
+            QStringLiteral("The book was printed as far as these could be read:\n%1")
+                .arg(result.problems.join(u'\n')));
 }
 
 void TMainForm::ListView1SelectItem() {

@@ -7,7 +7,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <limits>
 #include <memory>
@@ -567,41 +566,4 @@ void ProjectSession::onConflict(int id, const QString& message) {
         loading_ = false;
     }
     Q_EMIT problem(message);
-}
-
-std::unique_ptr<QTextDocument> ProjectSession::bookDocument() {
-    auto book = std::make_unique<QTextDocument>();
-    book->setDefaultFont(defaultFont_);
-    QTextCursor cursor(book.get());
-    QTextCharFormat title;
-    title.setFontWeight(QFont::Bold);
-    QTextBlockFormat heading;
-    bool first = true;
-    for (const model::ChapterEntry& c : story_->chapters()) {
-        QTextBlockFormat chapterHeading = heading;
-        if (!first) chapterHeading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        if (!first)
-            cursor.insertBlock(chapterHeading);
-        else
-            cursor.setBlockFormat(chapterHeading);
-        first = false;
-        title.setFontPointSize(16);
-        cursor.insertText(c.chapter.Name, title);
-        for (const TScene& s : c.scenes) {
-            cursor.insertBlock(heading);
-            title.setFontPointSize(12);
-            cursor.insertText(s.Name, title);
-            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-            QTextDocument* text = nullptr;
-            std::unique_ptr<QTextDocument> unloaded;
-            if (auto it = scenes_.find(s.Id); it != scenes_.end()) {
-                text = it->second.get();
-            } else {
-                unloaded = makeDocument(s.Id, true);
-                text = unloaded.get();
-            }
-            cursor.insertFragment(QTextDocumentFragment(text));
-        }
-    }
-    return book;
 }

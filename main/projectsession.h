@@ -100,10 +100,6 @@ public:
     // Replaces the autosave clock (tests move one by hand); pending changes stay.
     void setTimeSource(std::unique_ptr<project::TimeSource> time);
 
-    // The whole book as one document: chapters and scenes in order, each
-    // with its title, for printing.
-    std::unique_ptr<QTextDocument> bookDocument();
-
 Q_SIGNALS:
     // Another project (or none) is now the session's: the title may change.
     void projectChanged();

@@ -1,9 +1,13 @@
 // The window's projects: scene texts, word counts, the Projects menu,
 // autosave and the Untitled story, through the window as the author uses it.
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -14,11 +18,14 @@
 #include "main/mainform.h"
 #include "main/projectsession.h"
 #include "model/story.h"
+#include "platform/inifile.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
+#include "platform/thememanager.h"
 #include "project/autosave.h"
 #include "project/project.h"
 #include "project/text.h"
+#include "tests/export/pdfpage.h"
 #include "tests/support/testsupport.h"
 
 using platform::ReportList;
@@ -443,29 +450,75 @@ private Q_SLOTS:
         QCOMPARE(reopened.info().author, QStringLiteral("Someone"));
     }
 
-    // The printed book holds the chapters and scenes in order with their
-    // titles and texts; the printer button opens the print dialog.
+    void printTheBook_data() {
+        QTest::addColumn<bool>("numbers");  // the Output page's chapter and scene numbers
+        QTest::newRow("Output options off") << false;
+        QTest::newRow("chapter and scene numbers") << true;
+    }
+    // The printout is the book the PDF export makes, with the Output
+    // options of the settings, everything typed saved first; printed in
+    // black on white under a dark theme.
     void printTheBook() {
+        QFETCH(bool, numbers);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+            QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QTemporaryDir dir;  // outlives the windows, which hold its project
         testsupport::FreshWindows windows;
-        const QList<int> chapters = story().addChapters(2);
-        story().addScenes(chapters[0], 1);
-        story().addScenes(chapters[1], 1);
+        platform::IniFile ini(TConfigForm::settingsFolder() + TConfigForm::settingsFileName());
+        ini.writeBool(QStringLiteral("Output"), QStringLiteral("ChapterShow"), numbers);
+        ini.writeBool(QStringLiteral("Output"), QStringLiteral("SceneShow"), numbers);
+        ini.save();
+        testsupport::makeTwoSceneProject(dir.filePath(QStringLiteral("Book")));
+        const int second = story().addChapters(1).front();
+        story().addScenes(second, 1);
         selectScene(1, 0);
-        type(QStringLiteral("last words"));
-        selectScene(0, 0);
-        type(QStringLiteral("first words"));
-        const QString book = MainForm->session().bookDocument()->toPlainText();
-        const QStringList order{"Chapter 1", "Scene 1", "first words",
-                                "Chapter 2", "Scene 2", "last words"};
+        type(QStringLiteral("last words"));  // not saved yet
+        const auto& chapters = story().chapters();
+        const QString first = chapters[0].chapter.Name;
+        const QString scene = chapters[0].scenes[0].Name;
+        const QString last = chapters[1].chapter.Name;
+        const QStringList order =
+            numbers
+                ? QStringList{"1. " + first, "1. " + scene, "The first scene.", "2. " + last,
+                              "last words"}
+                : QStringList{first, "The first scene.", "The second scene.", last, "last words"};
+
+        platform::ThemeManager& themes = platform::ThemeManager::instance();
+        const QString theme = themes.activeName();
+        themes.setStyle(QStringLiteral("Windows10 Dark"));
+        const auto restore = qScopeGuard([&] { themes.setStyle(theme); });
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        QVERIFY(MainForm->button(QStringLiteral("ToolButton6"))->isEnabled());
+        testsupport::DialogAnswer answer([&](QWidget* d) {
+            // The last printer of the dialog prints to a PDF file.
+            auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(printers && file);
+            printers->setCurrentIndex(printers->count() - 1);
+            file->setText(pdf);
+            qobject_cast<QDialog*>(d)->accept();
+        });
+        MainForm->button(QStringLiteral("ToolButton6"))->click();
+        QVERIFY(answer.seen());
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        // Ligatures come back as their letters.
+        const QString book = QString::fromUtf8(text.readAllStandardOutput())
+                                 .normalized(QString::NormalizationForm_KC)
+                                 .simplified();
         qsizetype at = 0;
         for (const QString& part : order) {
             at = book.indexOf(part, at);
             QVERIFY2(at >= 0, qPrintable(part + QStringLiteral(" in ") + book));
         }
-        QVERIFY(MainForm->button(QStringLiteral("ToolButton6"))->isEnabled());
-        testsupport::DialogAnswer answer([](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });
-        MainForm->button(QStringLiteral("ToolButton6"))->click();
-        QVERIFY(answer.seen());
+        QCOMPARE(book.contains(scene), numbers);
+
+        // The title page's title, above the page number, is dark.
+        QVERIFY(pdftest::darkPixelsAbove(pdf, 1) > 0);
     }
 };
 
