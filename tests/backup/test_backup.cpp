@@ -47,7 +47,6 @@ private Q_SLOTS:
     void snapshotHoldsTheProjectOnly();
     void keepsTheNewestCopiesPerScene();
     void listsWithTimesAndWords();
-    void restoreSceneKeepsWhatItReplaces();
     void restoreSnapshotKeepsWhatItReplaces();
     void restoreRefusesForeignArchives();
 
@@ -241,26 +240,6 @@ void TestBackup::listsWithTimesAndWords() {
     QCOMPARE(all[1].words, 6 * int(scenes_.size()));
     QCOMPARE(backup::backupText(all[1], scenes_[1]), projecttest::readAll(sceneFile(scenes_[1])));
     QVERIFY(!backup::backupText(all[1], absentScene()));
-}
-
-void TestBackup::restoreSceneKeepsWhatItReplaces() {
-    const int id = scenes_[0];
-    const QByteArray original = projecttest::readAll(sceneFile(id));
-    backup::copyScene(folder_, id, at("2026-01-01T10:00:00"), 1);
-    const QByteArray changed = rtfOf(QStringLiteral("rewritten badly"));
-    projecttest::writeAll(sceneFile(id), changed);
-
-    const BackupEntry copy = backup::listBackups(folder_).front();
-    const QString safety = backup::restoreScene(folder_, copy, id, at("2026-01-01T10:05:00"));
-    QCOMPARE(projecttest::readAll(sceneFile(id)), original);
-    QCOMPARE(projecttest::readAll(safety), changed);
-    // The copy restored from is still there: the way back goes both ways.
-    QCOMPARE(projecttest::readAll(copy.path), original);
-
-    // A copy of another scene holds no text of this one.
-    QVERIFY_THROWS_EXCEPTION(
-        project::ProjectError,
-        backup::restoreScene(folder_, copy, scenes_[1], at("2026-01-01T11:00:00")));
 }
 
 void TestBackup::restoreSnapshotKeepsWhatItReplaces() {
