@@ -324,12 +324,12 @@ private Q_SLOTS:
             c.Name.clear();
             s.applyOutlineEdits({b, c}, {});
         }) << empty;
-        QTest::newRow("word count of a character") << Op([](Story& s) {
-            s.setSceneWords(s.characters().front().Id, 5);
-        }) << "No scene has the identifier %char.";
-        QTest::newRow("word count below zero") << Op([=](Story& s) {
-            s.setSceneWords(idOf(s, tag("s1")), -1);
-        }) << "A scene cannot hold -1 words.";
+        QTest::newRow("word count of a character")
+            << Op([](Story& s) { s.setSceneWords(s.characters().front().Id, 5); })
+            << "No scene has the identifier %char.";
+        QTest::newRow("word count below zero")
+            << Op([=](Story& s) { s.setSceneWords(idOf(s, tag("s1")), -1); })
+            << "A scene cannot hold -1 words.";
     }
 
     void refusedOperationChangesNothing() {

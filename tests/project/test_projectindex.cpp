@@ -88,12 +88,12 @@ void TestProjectIndex::layoutDiffsLineByLine_data() {
         << StoryEdit([=](model::Story& s) { s.setSceneStatus(scene(s, 0, 1), TSceneStatus::Done); })
         << QStringList{"          \"status\": \"Done\","};
     // The first scene's count feeds every total after it: none is stored.
-    QTest::newRow("a word typed in the book's first scene") << StoryEdit([=](model::Story& s) {
-        s.setSceneWords(scene(s, 0, 0), 1);
-    }) << QStringList{"          \"words\": 1,"};
-    QTest::newRow("a word typed in the last chapter") << StoryEdit([=](model::Story& s) {
-        s.setSceneWords(scene(s, 2, 1), 1235);
-    }) << QStringList{"          \"words\": 1235,"};
+    QTest::newRow("a word typed in the book's first scene")
+        << StoryEdit([=](model::Story& s) { s.setSceneWords(scene(s, 0, 0), 1); })
+        << QStringList{"          \"words\": 1,"};
+    QTest::newRow("a word typed in the last chapter")
+        << StoryEdit([=](model::Story& s) { s.setSceneWords(scene(s, 2, 1), 1235); })
+        << QStringList{"          \"words\": 1235,"};
 }
 
 // Pretty-printed in a fixed key order, one field per line, and nothing that

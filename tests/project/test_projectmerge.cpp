@@ -85,8 +85,9 @@ private Q_SLOTS:
                                    QStringLiteral("user.email=test@example.invalid")};
         const auto commit = [&](const QString& message) {
             return git(folder, {QStringLiteral("add"), QStringLiteral("-A")}) &&
-                   git(folder, identity + QStringList{QStringLiteral("commit"), QStringLiteral("-q"),
-                                                      QStringLiteral("-m"), message});
+                   git(folder,
+                       identity + QStringList{QStringLiteral("commit"), QStringLiteral("-q"),
+                                              QStringLiteral("-m"), message});
         };
         QVERIFY(git(folder, {QStringLiteral("init"), QStringLiteral("-q")}));
         QVERIFY(git(folder, {QStringLiteral("checkout"), QStringLiteral("-q"), QStringLiteral("-b"),
@@ -103,13 +104,14 @@ private Q_SLOTS:
         QVERIFY(commit(QStringLiteral("Chapter 2")));
 
         QString output;
-        QVERIFY2(git(folder, identity + QStringList{QStringLiteral("merge"), QStringLiteral("-q"),
-                                                    QStringLiteral("--no-edit"),
-                                                    QStringLiteral("first")},
+        QVERIFY2(git(folder,
+                     identity + QStringList{QStringLiteral("merge"), QStringLiteral("-q"),
+                                            QStringLiteral("--no-edit"), QStringLiteral("first")},
                      &output),
                  qPrintable(output));
-        QVERIFY(git(folder, {QStringLiteral("diff"), QStringLiteral("--name-only"),
-                             QStringLiteral("--diff-filter=U")},
+        QVERIFY(git(folder,
+                    {QStringLiteral("diff"), QStringLiteral("--name-only"),
+                     QStringLiteral("--diff-filter=U")},
                     &output));
         QCOMPARE(output, QString());
 
