@@ -359,25 +359,6 @@ QStringList thinSnapshots(const QString& projectFolder, const QDateTime& now) {
     return removed;
 }
 
-QString restoreScene(const QString& projectFolder, const BackupEntry& entry, int sceneId,
-                     const QDateTime& now) {
-    const std::optional<QByteArray> text = backupText(entry, sceneId);
-    if (!text)
-        throw ProjectError(QStringLiteral("The backup %1 holds no text of that scene")
-                               .arg(project::shown(entry.path)));
-    const QString target = QDir(projectFolder).filePath(sceneEntry(sceneId));
-    QString safety;
-    const project::FileRead current = project::readFile(target);
-    if (current.status == project::FileRead::Ok)
-        safety = copyScene(projectFolder, sceneId, now, 0, current.bytes);
-    else if (current.status == project::FileRead::Failed)
-        throw ProjectError(QStringLiteral("%1 cannot be backed up before it is replaced: %2")
-                               .arg(project::shown(target), current.error));
-    makeFolder(QFileInfo(target).absolutePath());
-    writeFile(target, *text);
-    return safety;
-}
-
 QString restoreSnapshot(const QString& projectFolder, const QString& snapshotPath,
                         const QDateTime& now) {
     // Its names are checked before anything of it is unpacked.

@@ -69,12 +69,6 @@ std::vector<QDateTime> thinnedOut(const std::vector<QDateTime>& times, const QDa
 // Removes the snapshots thinnedOut() names; returns their paths.
 QStringList thinSnapshots(const QString& projectFolder, const QDateTime& now);
 
-// Puts a scene copy's text (or a snapshot's version of the scene) back as
-// the scene's file, after a copy of the text it replaces. Returns the path
-// of that safety copy (empty when the scene had no file).
-QString restoreScene(const QString& projectFolder, const BackupEntry& entry, int sceneId,
-                     const QDateTime& now);
-
 // Puts a snapshot back as the project: after a snapshot of the project as it
 // is, its index, notes and scene files are written; scene files the
 // snapshot does not hold go to trash/. The project must not be open

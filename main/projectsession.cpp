@@ -165,25 +165,6 @@ void ProjectSession::syncOutline() {
         if (started_) autosave_->changed(id);
     }
     liveScenes_ = live;
-    pushCounts();
-}
-
-void ProjectSession::pushCounts(int sceneId, int sceneWords) {
-    if (!story_) return;
-    std::vector<model::WordCount> counts;
-    int book = 0;
-    for (const model::ChapterEntry& c : story_->chapters()) {
-        int chapter = 0;
-        for (const TScene& s : c.scenes) {
-            const int words = s.Id == sceneId ? sceneWords : s.Words;
-            chapter += words;
-            if (s.Words != words || s.Total != chapter) counts.push_back({s.Id, words, chapter});
-        }
-        book += chapter;
-        if (c.chapter.Words != chapter || c.chapter.Total != book)
-            counts.push_back({c.chapter.Id, chapter, book});
-    }
-    if (!counts.empty()) story_->setWordCounts(counts);
 }
 
 // --- Texts
@@ -246,10 +227,8 @@ void ProjectSession::textChanged(int id, int words) {
 
 void ProjectSession::updateWords(int id, int words) {
     const TScene* scene = story_ ? story_->findScene(id) : nullptr;
-    if (!scene || scene->Words == words) return;
-    // The scene's count and the totals after it in its chapter and the
-    // book; only what differs goes to the story.
-    pushCounts(id, words);
+    // The story derives the totals after it in its chapter and the book.
+    if (scene) story_->setSceneWords(id, words);
 }
 
 void ProjectSession::show(int sceneId) {

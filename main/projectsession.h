@@ -125,7 +125,6 @@ private:
     void resetTexts();
     void outlineChanged();
     void syncOutline();
-    void pushCounts(int sceneId = -1, int sceneWords = 0);
     void onConflict(int id, const QString& message);
 
     QPointer<QTextEdit> editor_;

@@ -313,10 +313,6 @@ void Project::waitForWrites() {
     deliver();
 }
 
-bool Project::isWriting() const {
-    return writer_->busy();
-}
-
 void Project::deliver() {
     std::vector<WriteEvent> events;
     {

@@ -120,7 +120,6 @@ public:
     void save(const model::StoryData& story);
     // Returns once everything handed over is written, its signals sent.
     void waitForWrites();
-    bool isWriting() const;
 
 Q_SIGNALS:
     void textWritten(int id);

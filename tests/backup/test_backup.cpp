@@ -122,7 +122,6 @@ private Q_SLOTS:
     void snapshotHoldsTheProjectOnly();
     void keepsTheNewestCopiesPerScene();
     void listsWithTimesAndWords();
-    void restoreSceneKeepsWhatItReplaces();
     void restoreSnapshotKeepsWhatItReplaces();
     void restoreRefusesForeignArchives();
     void hostileArchivesCostTheirDirectory_data();
@@ -342,26 +341,6 @@ void TestBackup::listsWithTimesAndWords() {
     // Nor shown: the preview asks for no more than the editor shows.
     QVERIFY_THROWS_EXCEPTION(project::ProjectError,
                              backup::backupText(all[0], scenes_[3], 1 << 20));
-}
-
-void TestBackup::restoreSceneKeepsWhatItReplaces() {
-    const int id = scenes_[0];
-    const QByteArray original = projecttest::readAll(sceneFile(id));
-    backup::copyScene(folder_, id, at("2026-01-01T10:00:00"), 1);
-    const QByteArray changed = rtfOf(QStringLiteral("rewritten badly"));
-    projecttest::writeAll(sceneFile(id), changed);
-
-    const BackupEntry copy = backup::listBackups(folder_).front();
-    const QString safety = backup::restoreScene(folder_, copy, id, at("2026-01-01T10:05:00"));
-    QCOMPARE(projecttest::readAll(sceneFile(id)), original);
-    QCOMPARE(projecttest::readAll(safety), changed);
-    // The copy restored from is still there: the way back goes both ways.
-    QCOMPARE(projecttest::readAll(copy.path), original);
-
-    // A copy of another scene holds no text of this one.
-    QVERIFY_THROWS_EXCEPTION(
-        project::ProjectError,
-        backup::restoreScene(folder_, copy, scenes_[1], at("2026-01-01T11:00:00")));
 }
 
 void TestBackup::restoreSnapshotKeepsWhatItReplaces() {
