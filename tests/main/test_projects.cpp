@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "config/configform.h"
+#include "config/settingsstore.h"
 #include "dialogs/projectform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
@@ -233,10 +234,12 @@ private Q_SLOTS:
         {
             testsupport::FreshWindows windows;
             MainForm->StartProjects();
-            ConfigForm->Edit5->setText(QStringLiteral("A. Writer"));
-            ConfigForm->SpinEdit7->setValue(2);
-            ConfigForm->SpinEdit8->setValue(2);
-            ConfigForm->SpinEdit9->setValue(1);
+            MainForm->configuration().update([](settings::Settings& s) {
+                s.projectAuthor = QStringLiteral("A. Writer");
+                s.projectChapters = 2;
+                s.projectScenes = 2;
+                s.projectCharacters = 1;
+            });
             newThroughMenu(QStringLiteral("The Book"), first);
             QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary - The Book"));
             QCOMPARE(story().chapters().size(), size_t(2));
@@ -371,8 +374,10 @@ private Q_SLOTS:
         const QString folder = temp.filePath(QStringLiteral("Auto"));
         testsupport::FreshWindows windows;
         MainForm->StartProjects();
-        ConfigForm->SpinEdit7->setValue(1);
-        ConfigForm->SpinEdit8->setValue(2);
+        MainForm->configuration().update([](settings::Settings& s) {
+            s.projectChapters = 1;
+            s.projectScenes = 2;
+        });
         newThroughMenu(QStringLiteral("Auto"), folder);
         qint64 now = 1000;
         auto* time = new ManualTime(&now);
