@@ -126,14 +126,15 @@ QVBoxLayout* pageLayout(QWidget* page) {
 
 }  // namespace
 
-TConfigForm::TConfigForm(QWidget* parent) : TConfigForm(*new config::SettingsStore, parent) {
-    store_->setParent(this);
-}
-
 TConfigForm::TConfigForm(config::SettingsStore& store, QWidget* parent)
+    : TConfigForm(&store, parent) {}
+
+TConfigForm::TConfigForm(QWidget* parent) : TConfigForm(nullptr, parent) {}
+
+TConfigForm::TConfigForm(config::SettingsStore* store, QWidget* parent)
     : DialogBase(parent, QStringLiteral("ConfigForm"), QStringLiteral("Configuration"),
                  Background::Window),
-      store_(&store) {
+      store_(store ? store : new config::SettingsStore(this)) {
     setFixedSize(614, 309);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

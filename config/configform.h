@@ -123,6 +123,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Without `store`, one of its own.
+    TConfigForm(config::SettingsStore* store, QWidget* parent);
     void buildGeneralPage();
     void buildBackupsPage();
     void buildFontsPage();
@@ -132,7 +134,7 @@ private:
     void buildViewPage();
     void buildBottomBar();
     void pickFolder(QLineEdit* field);
-    // Gives the spin holders the limits of their keys.
+    // Gives the number fields the limits of their keys.
     void applySpinLimits();
     // The controls show `settings`: all of them, or those of one section of
     // the settings file.

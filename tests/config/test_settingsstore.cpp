@@ -44,9 +44,9 @@ settings::Settings allChanged() {
     s.viewSceneShow = true;
     s.viewSceneDesc = true;
     s.colorShow = true;
-    s.colorCharacter = 0x0000FF;     // clRed
-    s.colorLocation = 0xFF000008;    // clWindowText, of the desktop's scheme
-    s.colorItem = 0x00123456;        // a colour without a name
+    s.colorCharacter = 0x0000FF;   // clRed
+    s.colorLocation = 0xFF000008;  // clWindowText, of the desktop's scheme
+    s.colorItem = 0x00123456;      // a colour without a name
     s.chapterHeight = -5;
     s.chapterWidth = 0x10000;
     s.sceneHeight = 1;
