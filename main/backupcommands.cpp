@@ -8,28 +8,24 @@
 #include <QProgressDialog>
 
 #include "backup/backups.h"
-#include "config/configform.h"
 #include "config/exportoptions.h"
+#include "config/settingsstore.h"
 #include "dialogs/exportform.h"
 #include "dialogs/restoreform.h"
 #include "export/exporter.h"
 #include "main/backupkeeper.h"
-#include "main/forms.h"
 #include "main/mainform.h"
 #include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/dialogs.h"
-#include "platform/spinedit.h"
 #include "project/files.h"
 
 void TMainForm::connectBackups() {
     backups_ = new BackupKeeper(
         session_,
-        [] {
-            if (!ConfigForm) return BackupKeeper::Intervals{};
-            return BackupKeeper::Intervals{ConfigForm->SpinEdit5->value(),
-                                           ConfigForm->SpinEdit6->value(),
-                                           ConfigForm->SpinEdit12->value()};
+        [this] {
+            const settings::Settings& s = configuration_->current();
+            return BackupKeeper::Intervals{s.backupProject, s.backupScene, s.keepScenes};
         },
         this);
     connect(backups_, &BackupKeeper::problem, this,
@@ -45,7 +41,7 @@ void TMainForm::Export1Click() {
     const QString suggested =
         QDir(lastExportFolder_.isEmpty() ? QDir::homePath() : lastExportFolder_)
             .filePath(name + QStringLiteral(".rtf"));
-    TExportForm form(this, settingsExportOptions(), suggested);
+    TExportForm form(this, exportOptions(configuration_->current()), suggested);
     if (form.exec() != QDialog::Accepted) return;
     const QString output = QFileInfo(form.file()).absoluteFilePath();
     if (QFileInfo(output).isDir()) {

@@ -25,6 +25,10 @@ class TSearchReplaceForm;
 struct TCharacter;
 struct TLocation;
 
+namespace config {
+class SettingsStore;
+}
+
 namespace bible {
 template <class T>
 class RecordPanel;
@@ -68,6 +72,10 @@ public:
     void FormCreate();
     void FormActivate();
     void Exit1Click();
+
+    // The settings in force (config/settingsstore.h): the configuration
+    // dialog edits them, the window reads them and follows their changes.
+    config::SettingsStore& configuration() const { return *configuration_; }
 
     // --- Projects (main/projectcommands.cpp; the session in main/projectsession.*)
     ProjectSession& session() const { return *session_; }
@@ -336,6 +344,7 @@ private:
     // Remembers a project folder as ProjectDir.
     void rememberProjectDir();
 
+    config::SettingsStore* configuration_ = nullptr;
     std::unique_ptr<model::Story> story_;
     int shownChapterId_ = -1;
     ProjectSession* session_ = nullptr;

@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "config/configform.h"
 #include "config/exportoptions.h"
+#include "config/settingsstore.h"
 #include "dialogs/projectform.h"
 #include "export/exporter.h"
 #include "main/forms.h"
@@ -137,7 +137,7 @@ void TMainForm::connectSession() {
 void TMainForm::StartProjects(const QString& commandLine) {
     connectSceneHeading();
     session_->begin();
-    const QString projectDir = ConfigForm ? ConfigForm->Edit3->text() : QString();
+    const QString projectDir = configuration_->current().projectDir;
     bool opened = false;
     if (!commandLine.isEmpty())
         opened = OpenProject(commandLine);
@@ -154,10 +154,10 @@ void TMainForm::UpdateTitle() {
 }
 
 void TMainForm::rememberProjectDir() {
-    if (!ConfigForm || session_->isUntitled()) return;
+    if (session_->isUntitled()) return;
     const QString folder = shownPath(session_->folder());
-    if (ConfigForm->Edit3->text() == folder) return;
-    ConfigForm->SaveProjectDir(folder);
+    if (configuration_->current().projectDir == folder) return;
+    configuration_->saveProjectDir(folder);
 }
 
 bool TMainForm::OpenProject(const QString& path) {
@@ -181,18 +181,12 @@ bool TMainForm::OpenProject(const QString& path) {
 }
 
 void TMainForm::New1Click() {
-    const QString name = ConfigForm->Edit4->text();
+    const QString name = configuration_->current().projectName;
     const std::optional<NewProjectAnswer> answer =
-        askNewProject(this, name, QDir::fromNativeSeparators(ConfigForm->Edit2->text()));
+        askNewProject(this, name, QDir::fromNativeSeparators(configuration_->current().parentDir));
     if (!answer) return;
-    project::NewProjectDefaults defaults;
+    project::NewProjectDefaults defaults = newProjectDefaults(configuration_->current());
     defaults.name = answer->name;
-    defaults.author = ConfigForm->Edit5->text();
-    defaults.chapters = ConfigForm->SpinEdit7->value();
-    defaults.scenesPerChapter = ConfigForm->SpinEdit8->value();
-    defaults.characters = ConfigForm->SpinEdit9->value();
-    defaults.locations = ConfigForm->SpinEdit10->value();
-    defaults.items = ConfigForm->SpinEdit11->value();
     session_->newProject(answer->folder, defaults);
     UpdateTitle();
     rememberProjectDir();
@@ -200,7 +194,7 @@ void TMainForm::New1Click() {
 
 void TMainForm::Open1Click() {
     QFileDialog dialog(this, QStringLiteral("Open Project"),
-                       QDir::fromNativeSeparators(ConfigForm->Edit2->text()));
+                       QDir::fromNativeSeparators(configuration_->current().parentDir));
     dialog.setObjectName(QStringLiteral("OpenProjectDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -217,8 +211,9 @@ void TMainForm::Save1Click() {
 }
 
 void TMainForm::SaveAs1Click() {
-    const QString folder = pickFolder(this, QStringLiteral("Save Project As"),
-                                      QDir::fromNativeSeparators(ConfigForm->Edit2->text()));
+    const QString folder =
+        pickFolder(this, QStringLiteral("Save Project As"),
+                   QDir::fromNativeSeparators(configuration_->current().parentDir));
     if (folder.isEmpty()) return;
     session_->saveAs(folder);
     UpdateTitle();
@@ -260,7 +255,7 @@ void TMainForm::PrintClick() {
     if (!session_->isReadOnly()) session_->save();
     const auto files = project::ProjectFiles::read(session_->folder());
     const exporter::ExportResult result =
-        exporter::printProject(*files, &printer, settingsExportOptions());
+        exporter::printProject(*files, &printer, exportOptions(configuration_->current()));
     if (!result.problems.isEmpty())
         platform::Dialogs::warning(
             QStringLiteral("The book was printed as far as these could be read:\n%1")

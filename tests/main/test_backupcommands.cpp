@@ -13,6 +13,7 @@
 
 #include "backup/backups.h"
 #include "config/configform.h"
+#include "config/settingsstore.h"
 #include "dialogs/exportform.h"
 #include "dialogs/restoreform.h"
 #include "formats/zip.h"
@@ -53,8 +54,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         testsupport::FreshWindows windows;
         testsupport::makeTwoSceneProject(dir.filePath(QStringLiteral("Book")));
-        ConfigForm->CheckBox6->setChecked(true);  // chapter numbers
-        ConfigForm->SaveConfig();
+        MainForm->configuration().update(
+            [](settings::Settings& s) { s.outputChapterShow = true; });  // chapter numbers
         const QString out = dir.filePath(QStringLiteral("book.txt"));
         // The first export makes the file; the second is allowed to replace
         // it (with scene headings), the third is not.
@@ -94,9 +95,11 @@ private Q_SLOTS:
         testsupport::FreshWindows windows;
         const QString folder = dir.filePath(QStringLiteral("Book"));
         testsupport::makeTwoSceneProject(folder);
-        ConfigForm->SpinEdit5->setValue(60);  // project every hour
-        ConfigForm->SpinEdit6->setValue(2);   // scene every 2 minutes
-        ConfigForm->SpinEdit12->setValue(2);  // two copies per scene
+        MainForm->configuration().update([](settings::Settings& s) {
+            s.backupProject = 60;  // project every hour
+            s.backupScene = 2;     // scene every 2 minutes
+            s.keepScenes = 2;      // two copies per scene
+        });
         QDateTime now = QDateTime::currentDateTimeUtc();
         MainForm->backups().setClock([&now] { return now; });
         const auto count = [&](backup::BackupEntry::Kind kind) {

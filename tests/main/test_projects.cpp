@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "config/configform.h"
+#include "config/settingsstore.h"
 #include "dialogs/projectform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
@@ -240,10 +241,12 @@ private Q_SLOTS:
         {
             testsupport::FreshWindows windows;
             MainForm->StartProjects();
-            ConfigForm->Edit5->setText(QStringLiteral("A. Writer"));
-            ConfigForm->SpinEdit7->setValue(2);
-            ConfigForm->SpinEdit8->setValue(2);
-            ConfigForm->SpinEdit9->setValue(1);
+            MainForm->configuration().update([](settings::Settings& s) {
+                s.projectAuthor = QStringLiteral("A. Writer");
+                s.projectChapters = 2;
+                s.projectScenes = 2;
+                s.projectCharacters = 1;
+            });
             newThroughMenu(QStringLiteral("The Book"), first);
             QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary - The Book"));
             QCOMPARE(story().chapters().size(), size_t(2));
@@ -378,8 +381,10 @@ private Q_SLOTS:
         const QString folder = temp.filePath(QStringLiteral("Auto"));
         testsupport::FreshWindows windows;
         MainForm->StartProjects();
-        ConfigForm->SpinEdit7->setValue(1);
-        ConfigForm->SpinEdit8->setValue(2);
+        MainForm->configuration().update([](settings::Settings& s) {
+            s.projectChapters = 1;
+            s.projectScenes = 2;
+        });
         newThroughMenu(QStringLiteral("Auto"), folder);
         qint64 now = 1000;
         auto* time = new ManualTime(&now);
@@ -465,10 +470,10 @@ private Q_SLOTS:
             QSKIP("poppler-utils are not installed");
         QTemporaryDir dir;  // outlives the windows, which hold its project
         testsupport::FreshWindows windows;
-        platform::IniFile ini(TConfigForm::settingsFolder() + TConfigForm::settingsFileName());
-        ini.writeBool(QStringLiteral("Output"), QStringLiteral("ChapterShow"), numbers);
-        ini.writeBool(QStringLiteral("Output"), QStringLiteral("SceneShow"), numbers);
-        ini.save();
+        MainForm->configuration().update([numbers](settings::Settings& s) {
+            s.outputChapterShow = numbers;
+            s.outputSceneShow = numbers;
+        });
         testsupport::makeTwoSceneProject(dir.filePath(QStringLiteral("Book")));
         const int second = story().addChapters(1).front();
         story().addScenes(second, 1);

@@ -27,6 +27,7 @@
 
 #include "backup/backups.h"
 #include "config/configform.h"
+#include "config/settingsstore.h"
 #include "dialogs/exportform.h"
 #include "formats/rtfwriter.h"
 #include "main/backupkeeper.h"
@@ -357,9 +358,11 @@ void TestProjectFaults::diskFull() {
     qint64 ms = 0;
     const QString folder = disk.path() + QStringLiteral("/Book");
     ManualTime* time = startProject(folder, &ms);
-    ConfigForm->SpinEdit5->setValue(60);
-    ConfigForm->SpinEdit6->setValue(1);
-    ConfigForm->SpinEdit12->setValue(10);
+    MainForm->configuration().update([](settings::Settings& s) {
+        s.backupProject = 60;
+        s.backupScene = 1;
+        s.keepScenes = 10;
+    });
     MainForm->backups().setClock([&clock] { return clock; });
     const QString exported = disk.path() + QStringLiteral("/book.txt");
     const int scene = sceneId(0);
@@ -534,7 +537,7 @@ void TestProjectFaults::folderGone() {
     const QString moved = dir.filePath(QStringLiteral("Moved"));
     ManualTime* time = startProject(folder, &ms);
     MainForm->backups().setClock([&clock] { return clock; });
-    ConfigForm->SpinEdit6->setValue(1);
+    MainForm->configuration().update([](settings::Settings& s) { s.backupScene = 1; });
     const std::map<QString, QByteArray> before = filesUnder(folder);
 
     selectScene(0, 0);
@@ -645,9 +648,11 @@ void TestProjectFaults::clockJumpsBack() {
     qint64 ms = 0;
     const QString folder = dir.filePath(QStringLiteral("Book"));
     ManualTime* time = startProject(folder, &ms);
-    ConfigForm->SpinEdit5->setValue(1);   // project every minute
-    ConfigForm->SpinEdit6->setValue(1);   // scene every minute
-    ConfigForm->SpinEdit12->setValue(1);  // one copy kept
+    MainForm->configuration().update([](settings::Settings& s) {
+        s.backupProject = 1;  // project every minute
+        s.backupScene = 1;    // scene every minute
+        s.keepScenes = 1;     // one copy kept
+    });
     MainForm->backups().setClock([&clock] { return clock; });
     const int scene = sceneId(0);
     using Kind = backup::BackupEntry::Kind;
@@ -712,9 +717,11 @@ void TestProjectFaults::failingSceneCopySaidOnce() {
     qint64 ms = 0;
     const QString folder = dir.filePath(QStringLiteral("Book"));
     startProject(folder, &ms);
-    ConfigForm->SpinEdit5->setValue(60);
-    ConfigForm->SpinEdit6->setValue(1);
-    ConfigForm->SpinEdit12->setValue(10);
+    MainForm->configuration().update([](settings::Settings& s) {
+        s.backupProject = 60;
+        s.backupScene = 1;
+        s.keepScenes = 10;
+    });
     MainForm->backups().setClock([&clock] { return clock; });
     const QString copies = backup::sceneCopiesFolder(folder);
     QVERIFY(QDir().mkpath(copies));
