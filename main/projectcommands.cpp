@@ -26,12 +26,12 @@
 #include "main/projectsession.h"
 #include "main/rowcommands.h"
 #include "platform/dialogs.h"
+#include "platform/guard.h"
 #include "platform/noticebar.h"
 #include "platform/panel.h"
-#include "platform/statusbar.h"
-#include "platform/guard.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
+#include "platform/statusbar.h"
 
 namespace {
 

@@ -293,8 +293,9 @@ bool ProjectSession::rereadScene(int sceneId) {
         }
     }
     const TScene* scene = story_ ? story_->findScene(sceneId) : nullptr;
-    Q_EMIT note(QStringLiteral("Scene \"%1\" was changed by another program; its new text is shown.")
-                    .arg(scene ? scene->Name : QString::number(sceneId)));
+    Q_EMIT note(
+        QStringLiteral("Scene \"%1\" was changed by another program; its new text is shown.")
+            .arg(scene ? scene->Name : QString::number(sceneId)));
     return true;
 }
 

@@ -35,6 +35,7 @@
 #include "main/mainform.h"
 #include "main/projectsession.h"
 #include "model/story.h"
+#include "platform/dialogs.h"
 #include "platform/noticebar.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
@@ -335,6 +336,7 @@ private Q_SLOTS:
     void diskFull_data();
     void diskFull();
     void fullDiskLeavesTheKeyboard();
+    void saveBoxTakesNoEarlyKeys();
     void readOnlyFolder_data();
     void readOnlyFolder();
     void folderGone_data();
@@ -507,6 +509,53 @@ void TestProjectFaults::fullDiskLeavesTheKeyboard() {
     QCOMPARE(notice(), QString());
     QVERIFY2(statusText().contains(QStringLiteral("saved")), qPrintable(statusText()));
     QCOMPARE(modals.count(), 0);
+}
+
+// An explicit Save that fails answers in a box. Keys that reach it at once
+// were typed before it appeared: Space must not close it unread, and they
+// go on into the text.
+void TestProjectFaults::saveBoxTakesNoEarlyKeys() {
+    QTemporaryDir dir;
+    testsupport::FreshWindows windows;
+    qint64 ms = 0;
+    const QString folder = dir.filePath(QStringLiteral("Book"));
+    startProject(folder, &ms);
+    QVERIFY(testsupport::showActive(MainForm));
+    selectScene(0, 0);
+    type(QStringLiteral(" Typed."));
+    struct Undo {
+        QString folder;
+        ~Undo() {
+            setWritable(folder, true);
+            platform::Dialogs::setEarlyKeyMs(400);
+        }
+    } undo{folder};
+    setWritable(folder, false);
+    // Long enough that the keys below surely come early, however slow the run.
+    platform::Dialogs::setEarlyKeyMs(600000);
+
+    struct EarlyTyping : testsupport::ModalPoller {
+        bool seen = false, stayedOpen = false;
+        QString text;
+        void onModal(QWidget* modal) override {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return;
+            stop();
+            seen = true;
+            text = box->text();
+            QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClicks(focus, QStringLiteral(" W4"));
+            QTest::keyClick(focus, Qt::Key_Escape);
+            stayedOpen = box->isVisible();
+            box->button(QMessageBox::Ok)->click();
+        }
+    } typing;
+    MainForm->action(QStringLiteral("Save1"))->trigger();
+    QVERIFY(typing.seen);
+    QVERIFY2(typing.text.contains(project::shown(scenePath(folder, sceneId(0)))),
+             qPrintable(typing.text));
+    QVERIFY(typing.stayedOpen);
+    QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("The first scene. Typed. W4"));
 }
 
 void TestProjectFaults::readOnlyFolder_data() {
