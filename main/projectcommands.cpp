@@ -147,7 +147,8 @@ void TMainForm::connectSession() {
     });
     connect(session_, &ProjectSession::unsavedChanged, this, [this](const QString& text) {
         if (!text.isEmpty())
-            StatusBar1->setPanelText(0, QStringLiteral("Not saved; trying again..."));
+            StatusBar1->setPanelText(
+                0, QStringLiteral("Not saved yet; trying again every few seconds"));
         showNotices();
     });
     connect(session_, &ProjectSession::note, this,
