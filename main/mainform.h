@@ -47,6 +47,7 @@ struct ListRef;
 
 namespace platform {
 class CalendarPicker;
+class NoticeBar;
 class Panel;
 class ReportList;
 class SpinEdit;
@@ -233,6 +234,7 @@ public:
     platform::Panel* Panel12 = nullptr;
     platform::TextEdit* RichEdit1 = nullptr;
     editor::FindBar* FindBar = nullptr;               // above RichEdit1, hidden until asked for
+    platform::NoticeBar* NoticeBar = nullptr;         // above the editor: what was not saved
     TSearchReplaceForm* SearchReplaceForm = nullptr;  // made when first asked for
     platform::CalendarPicker* CalendarPicker1 = nullptr;
 
@@ -338,6 +340,9 @@ private:
     void applyLanguageBox();
 
     void connectSession();
+    // The notice bar: what could not be saved, else the last notice
+    // (an outside change met the author's) until closed.
+    void showNotices();
     void connectBackups();
     void connectSceneHeading();
     void connectSearch();
@@ -352,6 +357,7 @@ private:
     editor::SceneHeading* sceneHeading_ = nullptr;
     bool headingFollowsSettings_ = false;
     QString lastExportFolder_;
+    QString notice_;
     editor::MarkRules* marks_ = nullptr;
     bool namesQueued_ = false;
     bible::RecordPanel<TCharacter>* characterPanel_ = nullptr;

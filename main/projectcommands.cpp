@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "config/exportoptions.h"
 #include "config/settingsstore.h"
@@ -27,8 +28,11 @@
 #include "main/rowcommands.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
+#include "platform/noticebar.h"
+#include "platform/panel.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
+#include "platform/statusbar.h"
 #include "project/files.h"
 
 namespace {
@@ -130,8 +134,36 @@ void showProblems(const QStringList& problems) {
 
 void TMainForm::connectSession() {
     connect(session_, &ProjectSession::projectChanged, this, [this] { UpdateTitle(); });
-    connect(session_, &ProjectSession::problem, this,
-            [](const QString& text) { platform::Dialogs::warning(text); });
+    // What happens while the author types is said beside the text, never in
+    // a box: a box would take the keys typed after it appeared.
+    NoticeBar = new platform::NoticeBar(Panel11);
+    NoticeBar->setObjectName(QStringLiteral("NoticeBar"));
+    if (auto* box = qobject_cast<QVBoxLayout*>(Panel11->layout())) box->insertWidget(0, NoticeBar);
+    connect(NoticeBar, &platform::NoticeBar::closed, this, [this] {
+        notice_.clear();
+        showNotices();
+    });
+    connect(session_, &ProjectSession::problem, this, [this](const QString& text) {
+        notice_ = text;
+        showNotices();
+    });
+    connect(session_, &ProjectSession::unsavedChanged, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            StatusBar1->setPanelText(
+                0, QStringLiteral("Not saved yet; trying again every few seconds"));
+        showNotices();
+    });
+    connect(session_, &ProjectSession::note, this,
+            [this](const QString& text) { StatusBar1->setPanelText(0, text); });
+}
+
+void TMainForm::showNotices() {
+    const QString unsaved = session_->unsaved();
+    if (!unsaved.isEmpty())
+        NoticeBar->setNotice(
+            unsaved + QStringLiteral(" Your text is kept and saved as soon as it can be."), false);
+    else
+        NoticeBar->setNotice(notice_, true);
 }
 
 void TMainForm::StartProjects(const QString& commandLine) {
@@ -208,6 +240,9 @@ void TMainForm::Save1Click() {
     // The untitled story is kept anyway; saving it means giving it a place.
     if (session_->isUntitled()) return SaveAs1Click();
     session_->save();
+    // Asked for, so answered.
+    if (const QString unsaved = session_->unsaved(); !unsaved.isEmpty())
+        platform::Dialogs::warning(unsaved);
 }
 
 void TMainForm::SaveAs1Click() {

@@ -408,6 +408,26 @@ WriteEvent ProjectFiles::flushText(int id) {
                       .arg(what, now.error, shown(aside)));
 }
 
+bool ProjectFiles::reread(int id) {
+    TextFile t;
+    {
+        QMutexLocker lock(&textsMutex_);
+        const auto it = texts_.find(id);
+        if (it == texts_.end() || it->second.pending) return false;
+        t = it->second;
+    }
+    FileRead now;
+    if (unchangedSince(textPath(id), t.stamp, &now) || now.status != FileRead::Ok) return false;
+    QMutexLocker lock(&textsMutex_);
+    TextFile& held = texts_[id];
+    held.bytes = now.bytes;
+    held.stamp = now.stamp;
+    held.plainText = isPlainText(now.bytes);
+    held.unreadable = false;
+    held.asidePath.clear();
+    return true;
+}
+
 bool ProjectFiles::copyIndexAside(std::vector<WriteEvent>& events) {
     if (keepIndexAs_.isEmpty() || indexBytes_.isNull()) return true;
     const QString aside =

@@ -126,6 +126,33 @@ private Q_SLOTS:
         QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("notes here"));
     }
 
+    // The format for the next typed character belongs to its scene: Header 1
+    // at a caret in one scene leaves the text typed in another as it was,
+    // and is still there on coming back.
+    void insertionFormatStaysWithItsScene() {
+        testsupport::FreshWindows windows;
+        const int chapter = story().addChapters(1).front();
+        story().addScenes(chapter, 2);
+        selectScene(0, 0);
+        type(QStringLiteral("Plain start."));
+        MainForm->button(QStringLiteral("ToolButton48"))->click();
+        // The format of the character before the end of the editor's text.
+        const auto lastFormat = [] {
+            QTextCursor c(MainForm->RichEdit1->document());
+            c.movePosition(QTextCursor::End);
+            return c.charFormat();
+        };
+        selectScene(0, 1);
+        type(QStringLiteral("Other"));
+        QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("Other"));
+        QVERIFY(!lastFormat().font().bold());
+        QCOMPARE(lastFormat().font().pointSize(), 8);
+        selectScene(0, 0);
+        type(QStringLiteral("Head"));
+        QVERIFY(lastFormat().font().bold());
+        QCOMPARE(lastFormat().font().pointSize(), 16);
+    }
+
     // Words follow the typing; totals run within the chapter for scenes
     // and through the book for chapters, also after outline changes.
     void wordCountsAndTotals() {

@@ -710,6 +710,10 @@ void TestRandomCommands::projectCommands() {
     QObject listener;
     const auto reported = [&problems](const QString& text) { problems << text; };
     QObject::connect(&session(), &ProjectSession::problem, &listener, reported);
+    QObject::connect(&session(), &ProjectSession::unsavedChanged, &listener,
+                     [&problems](const QString& text) {
+                         if (!text.isEmpty()) problems << text;
+                     });
     QObject::connect(&MainForm->backups(), &BackupKeeper::problem, &listener, reported);
 
     auto pick = [&run](int lo, int hi) { return run.pick(lo, hi); };
