@@ -6,6 +6,7 @@
 #include "export/writers.h"
 #include "project/diskio.h"
 #include "project/files.h"
+#include "project/ownfiles.h"
 
 namespace exporter {
 
@@ -76,20 +77,30 @@ std::optional<QByteArray> render(const Book& book, Format format, const ExportOp
     return bytes;
 }
 
-ExportResult exportProject(const project::ProjectFiles& files, Format format, const QString& output,
-                           const ExportOptions& options, const Progress& progress) {
-    ExportResult result;
-    const project::IndexContent& content = files.content();
-    int scenes = 0;
-    for (const model::ChapterEntry& c : content.story.chapters) scenes += int(c.scenes.size());
-    if (scenes == 0) throw ExportError(QStringLiteral("The project has no scenes to export."));
-
+void checkOutput(const QString& projectFolder, const QString& output) {
+    // Before the folder test: the project's own folders are refused by name.
+    const QString own = project::ownFileAt(projectFolder, output);
+    if (!own.isEmpty())
+        throw ExportError(QStringLiteral("Cannot export to %1: it is %2. Choose a file outside the "
+                                         "project's own files, for example beside the project "
+                                         "folder.")
+                              .arg(QDir::toNativeSeparators(output), own));
     const QFileInfo target(output);
     if (target.isDir())
         throw ExportError(QStringLiteral("%1 is a folder.").arg(QDir::toNativeSeparators(output)));
     if (!QFileInfo(target.absolutePath()).isDir())
         throw ExportError(QStringLiteral("The folder %1 does not exist.")
                               .arg(QDir::toNativeSeparators(target.absolutePath())));
+}
+
+ExportResult exportProject(const project::ProjectFiles& files, Format format, const QString& output,
+                           const ExportOptions& options, const Progress& progress) {
+    checkOutput(files.folder(), output);
+    ExportResult result;
+    const project::IndexContent& content = files.content();
+    int scenes = 0;
+    for (const model::ChapterEntry& c : content.story.chapters) scenes += int(c.scenes.size());
+    if (scenes == 0) throw ExportError(QStringLiteral("The project has no scenes to export."));
 
     const auto texts = [&files](int id) -> std::optional<QByteArray> {
         const std::optional<project::TextFile> t = files.text(id);

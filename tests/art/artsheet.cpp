@@ -231,7 +231,8 @@ int dialogShots(const QString& folder) {
     int failures = 0;
     {
         TExportForm form(w, settingsExportOptions(),
-                         QDir(QDir::homePath()).filePath(QStringLiteral("The Long Road.rtf")));
+                         QDir(QDir::homePath()).filePath(QStringLiteral("The Long Road.rtf")),
+                         book);
         form.show();
         settle(&form);
         failures += !form.grab().save(QDir(folder).filePath(QStringLiteral("export.png")));
