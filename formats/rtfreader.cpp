@@ -1131,7 +1131,14 @@ void Parser::finishFont() {
     if (tableFont_ < 0) return;
     flushBytes();
     sanitize(tableFontName_);
-    QString name = tableFontName_.trimmed().left(MaxFontName);
+    QString name = tableFontName_.trimmed();
+    if (name.size() > MaxFontName) {
+        // Cut as the name will read back from our own file: not inside a
+        // surrogate pair, and without the spaces the cut may leave at its end.
+        name.truncate(MaxFontName);
+        if (name.back().isHighSurrogate()) name.chop(1);
+        name = name.trimmed();
+    }
     if (fonts_.size() < MaxFonts || fonts_.count(tableFont_))
         fonts_[tableFont_] = Font{name, tableFontCodePage_};
     else

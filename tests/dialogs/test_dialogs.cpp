@@ -109,19 +109,19 @@ private Q_SLOTS:
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         // Without the file version, a note holding only the product text.
-        f.write(elfbuilder::build(
-            {versionReadable ? elfbuilder::Note{"Quillary", platform::kFileVersionNote,
-                                                elfbuilder::versionDesc(1, 2, 3, 4)}
-                             : elfbuilder::Note{"Quillary", platform::kProductVersionNote,
-                                                QByteArray("9.9.9.9", 8)}}));
+        f.write(elfbuilder::build({versionReadable
+                                       ? elfbuilder::Note{"Quillary", platform::kFileVersionNote,
+                                                          elfbuilder::versionDesc(1, 2, 3, 4)}
+                                       : elfbuilder::Note{"Quillary", platform::kProductVersionNote,
+                                                          QByteArray("9.9.9.9", 8)}}));
         f.close();
         platform::setProgramFilePathOverride(path);
         if (iconInDataDir) {
             QVERIFY(QDir(programDir.path()).mkpath(QStringLiteral("share/quillary")));
             QImage installed(24, 24, QImage::Format_ARGB32);
             installed.fill(Qt::green);
-            QVERIFY(installed.save(programDir.filePath(QStringLiteral("share/quillary/Project1.ico")),
-                                   "ICO"));
+            QVERIFY(installed.save(
+                programDir.filePath(QStringLiteral("share/quillary/Project1.ico")), "ICO"));
         }
         QVERIFY(QDir::setCurrent(iconInWorkingDir ? withIcon_.path() : withoutIcon_.path()));
 

@@ -727,6 +727,13 @@ void TestRtf::malformedInput_data() {
     QTest::newRow("list references with no tables")
         << QByteArray("{\\rtf1\\ls5\\ilvl3 a\\par\\ls-2 b\\par{\\listtext}c\\par}")
         << QStringLiteral("a\nb\nc") << QString();
+    // Names are cut at 256 characters; the cut must read back the same.
+    QTest::newRow("font name cut after a space")
+        << "{\\rtf1{\\fonttbl{\\f0 " + QByteArray(255, 'a') + " bcd;}}x}" << QStringLiteral("x")
+        << QString();
+    QTest::newRow("font name cut inside a surrogate pair")
+        << "{\\rtf1{\\fonttbl{\\f0 " + QByteArray(255, 'a') + "\\u-10179?\\u-8704?;}}x}"
+        << QStringLiteral("x") << QString();
     QTest::newRow("empty document")
         << QByteArray("{\\rtf") << QStringLiteral("") << QStringLiteral("cut short");
     QTest::newRow("only groups") << QByteArray("{\\rtf1{}{{}}{\\*}}") << QStringLiteral("")
