@@ -215,12 +215,15 @@ int exportProject(const QStringList& args) {
                 : QStringLiteral("unknown format %1 (%2)")
                       .arg(formatName, exporter::formatNames().join(QStringLiteral(", "))));
     output = QDir::current().absoluteFilePath(output);
-    if (QFileInfo::exists(output) && !QFileInfo(output).isDir() && !overwrite) {
-        err(QStringLiteral("%1 exists; give --overwrite to replace it").arg(output));
-        return 1;
-    }
     try {
-        const auto files = project::ProjectFiles::read(project::projectFolderOf(projectPath));
+        const QString folder = project::projectFolderOf(projectPath);
+        // Even with --overwrite, never over the project's own files.
+        exporter::checkOutput(folder, output);
+        if (QFileInfo::exists(output) && !overwrite) {
+            err(QStringLiteral("%1 exists; give --overwrite to replace it").arg(output));
+            return 1;
+        }
+        const auto files = project::ProjectFiles::read(folder);
         const exporter::ExportResult result =
             exporter::exportProject(*files, *format, output, options);
         for (const QString& problem : result.problems) err(QStringLiteral("note: ") + problem);

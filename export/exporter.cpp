@@ -6,6 +6,7 @@
 #include "export/writers.h"
 #include "project/diskio.h"
 #include "project/files.h"
+#include "project/ownfiles.h"
 
 namespace exporter {
 
@@ -117,18 +118,28 @@ constexpr int kPagesFrom = 40;
 
 }  // namespace
 
-ExportResult exportProject(const project::ProjectFiles& files, Format format, const QString& output,
-                           const ExportOptions& options, const Progress& progress) {
-    ExportResult result;
-    const QString verb = QStringLiteral("export");
-    requireScenes(files.content(), verb);
-
+void checkOutput(const QString& projectFolder, const QString& output) {
+    // Before the folder test: the project's own folders are refused by name.
+    const QString own = project::ownFileAt(projectFolder, output);
+    if (!own.isEmpty())
+        throw ExportError(QStringLiteral("Cannot export to %1: it is %2. Choose a file outside the "
+                                         "project's own files, for example beside the project "
+                                         "folder.")
+                              .arg(QDir::toNativeSeparators(output), own));
     const QFileInfo target(output);
     if (target.isDir())
         throw ExportError(QStringLiteral("%1 is a folder.").arg(QDir::toNativeSeparators(output)));
     if (!QFileInfo(target.absolutePath()).isDir())
         throw ExportError(QStringLiteral("The folder %1 does not exist.")
                               .arg(QDir::toNativeSeparators(target.absolutePath())));
+}
+
+ExportResult exportProject(const project::ProjectFiles& files, Format format, const QString& output,
+                           const ExportOptions& options, const Progress& progress) {
+    checkOutput(files.folder(), output);
+    ExportResult result;
+    const QString verb = QStringLiteral("export");
+    requireScenes(files.content(), verb);
 
     const int split = format == Format::Pdf ? kPagesFrom : 80;
     const std::optional<Book> book = bookOf(files, options, verb, progress, split, result);

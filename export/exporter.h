@@ -44,10 +44,16 @@ struct ExportResult {
 std::optional<QByteArray> render(const Book& book, Format format, const ExportOptions& options,
                                  const Progress& progress = {}, int from = 0, int to = 100);
 
+// Throws ExportError when the book cannot go to `output`: a folder, a file
+// in a folder that does not exist, or one of the files and folders of the
+// project in `projectFolder` (however the path is spelt).
+void checkOutput(const QString& projectFolder, const QString& output);
+
 // Writes the project's story to `output` (replacing a file there). The file
 // appears whole or not at all: a cancelled or failed export leaves what was
-// there before. Throws ExportError when the project has no scene, when the
-// options leave no chapter, or when the file cannot be written.
+// there before. Throws ExportError when checkOutput() refuses the file, when
+// the project has no scene, when the options leave no chapter, or when the
+// file cannot be written.
 ExportResult exportProject(const project::ProjectFiles& files, Format format, const QString& output,
                            const ExportOptions& options, const Progress& progress = {});
 

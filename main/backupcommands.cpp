@@ -41,14 +41,9 @@ void TMainForm::Export1Click() {
     const QString suggested =
         QDir(lastExportFolder_.isEmpty() ? QDir::homePath() : lastExportFolder_)
             .filePath(name + QStringLiteral(".rtf"));
-    TExportForm form(this, exportOptions(configuration_->current()), suggested);
+    TExportForm form(this, exportOptions(configuration_->current()), suggested, folder);
     if (form.exec() != QDialog::Accepted) return;
     const QString output = QFileInfo(form.file()).absoluteFilePath();
-    if (QFileInfo(output).isDir()) {
-        platform::Dialogs::error(
-            QStringLiteral("%1 is a folder.").arg(QDir::toNativeSeparators(output)));
-        return;
-    }
     if (QFileInfo::exists(output) &&
         QMessageBox::question(
             this, QStringLiteral("Export"),

@@ -230,7 +230,8 @@ int dialogShots(const QString& folder) {
     int failures = 0;
     {
         TExportForm form(w, exportOptions(w->configuration().current()),
-                         QDir(QDir::homePath()).filePath(QStringLiteral("The Long Road.rtf")));
+                         QDir(QDir::homePath()).filePath(QStringLiteral("The Long Road.rtf")),
+                         book);
         form.show();
         settle(&form);
         failures += !form.grab().save(QDir(folder).filePath(QStringLiteral("export.png")));

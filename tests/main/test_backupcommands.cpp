@@ -24,6 +24,8 @@
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
+#include "tests/project/projectfixture.h"
+#include "tests/support/ownfilecases.h"
 #include "tests/support/testsupport.h"
 
 using testsupport::selectScene;
@@ -85,6 +87,52 @@ private Q_SLOTS:
             // The scene headings came with the export that replaced the file.
             QCOMPARE(text.contains(QStringLiteral("1. Scene 1")), round >= 1);
         }
+    }
+
+    // The dialog refuses the project's own files, however the path is spelt,
+    // says why and stays open for another file; beside them it exports.
+    void exportNeverOverOwnFiles_data() { owncases::addRows(); }
+    void exportNeverOverOwnFiles() {
+        QFETCH(QString, output);
+        QFETCH(QString, link);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        testsupport::FreshWindows windows;
+        const QString folder = dir.filePath(QStringLiteral("Book"));
+        testsupport::makeTwoSceneProject(folder);
+        output = dir.path() + u'/' + owncases::prepare(dir.path(), output, link, &refusal);
+        const QMap<QString, QByteArray> before = projecttest::snapshot(folder);
+
+        testsupport::BoxAnswer box(QMessageBox::Ok);
+        bool stayedOpen = false;
+        testsupport::DialogAnswer answer([&](QWidget* d) {
+            auto* form = qobject_cast<TExportForm*>(d);
+            QVERIFY(form);
+            form->FormatBox->setCurrentIndex(
+                form->FormatBox->findData(int(exporter::Format::Text)));
+            form->FileEdit->setText(output);
+            form->accept();
+            stayedOpen = form->isVisible();
+            if (stayedOpen) form->reject();
+        });
+        MainForm->action(QStringLiteral("Export1"))->trigger();
+        QVERIFY(answer.seen());
+        QMap<QString, QByteArray> after = projecttest::snapshot(folder);
+        if (refusal.isEmpty()) {
+            QCOMPARE(box.count(), 0);
+            QVERIFY(!stayedOpen);
+            const QString written = QFileInfo(output).canonicalFilePath();
+            QVERIFY(readAll(written).contains(QStringLiteral("The second scene.")));
+            after.remove(QDir(QFileInfo(folder).canonicalFilePath()).relativeFilePath(written));
+        } else {
+            QCOMPARE(box.count(), 1);
+            QCOMPARE(box.first().caption, QStringLiteral("Error"));
+            QVERIFY2(box.first().text.contains(QStringLiteral("Cannot export to ")) &&
+                         box.first().text.contains(refusal),
+                     qPrintable(box.first().text));
+            QVERIFY(stayedOpen);
+        }
+        QCOMPARE(after, before);
     }
 
     // Scene copies follow the Backups page's minutes and keep its number of
