@@ -263,7 +263,13 @@ void ProjectSession::show(int sceneId) {
 }
 
 void ProjectSession::setEditorDocument(QTextDocument* document) {
-    if (!editor_ || editor_->document() == document) return;
+    if (!editor_) return;
+    // A text whose file leads out of the project is shown empty, and kept so.
+    int id = project::NotesId;
+    for (const auto& [scene, doc] : scenes_)
+        if (doc.get() == document) id = scene;
+    editor_->setReadOnly(project_.isTextOutside(id));
+    if (editor_->document() == document) return;
     editor_->setDocument(document);
     Q_EMIT documentShown(document);
 }

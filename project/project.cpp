@@ -172,8 +172,11 @@ void Project::create(const QString& folderPath, const NewProjectDefaults& defaul
 
 void Project::open(const QString& path, const OpenOptions& options) {
     const QString folder = projectFolderOf(path);
-    // Opening the open project again: ours is the lock it would find.
-    if (files_ && files_->folder() == folder) close();
+    // Opening the open project again (by this path or through a link): ours
+    // is the lock it would find.
+    if (files_ && (files_->folder() == folder || QFileInfo(files_->folder()).canonicalFilePath() ==
+                                                     QFileInfo(folder).canonicalFilePath()))
+        close();
     adopt(prepare(folder, options));
 }
 
@@ -275,6 +278,11 @@ QStringList Project::loadText(int id, QTextDocument* document) const {
 QByteArray Project::textRtf(int id) const {
     const std::optional<TextFile> t = files_ ? files_->text(id) : std::nullopt;
     return t ? t->bytes : QByteArray();
+}
+
+bool Project::isTextOutside(int id) const {
+    const std::optional<TextFile> t = files_ ? files_->text(id) : std::nullopt;
+    return t && t->outside;
 }
 
 void Project::saveText(int id, const QTextDocument& document) {

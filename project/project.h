@@ -108,6 +108,9 @@ public:
     // reader noted (a file that is not RTF, damaged RTF).
     QStringList loadText(int id, QTextDocument* document) const;
     QByteArray textRtf(int id) const;
+    // The text's file is a link out of the project: it is shown empty and
+    // nothing is written for it.
+    bool isTextOutside(int id) const;
     // Serialises the document here (about a millisecond for 5,000 words)
     // and writes it on the project's thread.
     void saveText(int id, const QTextDocument& document);
