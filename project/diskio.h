@@ -65,8 +65,9 @@ QString outsideMessage(const QString& shownPath);
 bool unchangedSince(const QString& path, const FileStamp& stamp, FileRead* current,
                     const QString& within = {});
 
-// Replaces `path` with `bytes`: a temporary file in the same folder is
-// written, flushed and synced, renamed over the path, and the folder synced.
+// Replaces `path` with `bytes` through platform::writeDurably, the one
+// writer: a temporary file in the same folder is written whole and synced,
+// renamed over the path, and the folder synced.
 // A link is followed, so the link stays and its target gets the content. A
 // path that is no ordinary file, a read-only file or folder (honoured even
 // for a privileged user), a link that loops, a full disk: false, with the

@@ -35,6 +35,7 @@
 #include "main/mainform.h"
 #include "main/projectsession.h"
 #include "model/story.h"
+#include "platform/durablefile.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
 #include "project/autosave.h"
@@ -411,6 +412,8 @@ private Q_SLOTS:
     void linksOutOfTheProject_data();
     void linksOutOfTheProject();
     void fileCallsRefuseAFolderOutside();
+    void everyWriteIsDurable_data();
+    void everyWriteIsDurable();
 };
 
 void TestProjectFaults::diskFull_data() {
@@ -1052,6 +1055,88 @@ void TestProjectFaults::fileCallsRefuseAFolderOutside() {
                                           &error, nullptr, book),
              qPrintable(error));
     QCOMPARE(bytesOf(book + QStringLiteral("/shared/scene1.rtf")), QByteArray("ours"));
+}
+
+void TestProjectFaults::everyWriteIsDurable_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("folder");  // under the project, "settings" or "exports"
+    QTest::addColumn<QString>("name");    // of the file written, or the start of it
+    QTest::newRow("scene autosave") << "scene"
+                                    << "scenes"
+                                    << "scene";
+    QTest::newRow("notes autosave") << "notes"
+                                    << ""
+                                    << "notes.rtf";
+    QTest::newRow("index save") << "index"
+                                << ""
+                                << "project.quillary";
+    QTest::newRow("snapshot") << "snapshot"
+                              << "backups"
+                              << "snapshot-";
+    QTest::newRow("scene copy") << "copy"
+                                << "backups/scenes"
+                                << "scene";
+    QTest::newRow("export") << "export"
+                            << "exports"
+                            << "book.txt";
+    QTest::newRow("settings") << "settings"
+                              << "settings"
+                              << "";
+}
+
+// Every file the program writes goes through the one durable writer: its
+// temporary file is synced before the rename and its folder after it.
+void TestProjectFaults::everyWriteIsDurable() {
+    QFETCH(QString, what);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    qint64 ms = 0;
+    QDateTime clock = QDateTime::currentDateTimeUtc();
+    QTemporaryDir dir;  // outlives the window, which saves as it goes
+    testsupport::FreshWindows windows;
+    const QString book = dir.filePath(QStringLiteral("Book"));
+    ManualTime* time = startProject(book, &ms);
+    MainForm->backups().setClock([&clock] { return clock; });
+    ConfigForm->SpinEdit6->setValue(1);
+    const QString settings = TConfigForm::settingsFolder() + TConfigForm::settingsFileName();
+    if (folder == "settings") name = QFileInfo(settings).fileName();
+    QMutex mutex;
+    QStringList files, folders;  // synced, by where the system says they are
+    const platform::ScopedSyncStep spy([&](int fd) {
+        const QString at = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        struct stat st {};
+        ::fstat(fd, &st);
+        QMutexLocker lock(&mutex);
+        (S_ISDIR(st.st_mode) ? folders : files) << at;
+        return 0;
+    });
+    Modals modals(exportAsText(dir.filePath(QStringLiteral("book.txt"))));
+    selectScene(0, what == "notes" ? -1 : 0);
+    type(QStringLiteral(" More."));
+    if (what == "scene" || what == "notes") autosave(time);
+    if (what == "index") MainForm->action(QStringLiteral("Save1"))->trigger();
+    if (what == "snapshot") QVERIFY(MainForm->backups().snapshotNow());
+    if (what == "copy") {
+        clock = clock.addSecs(120);
+        MainForm->backups().check();
+    }
+    if (what == "export") MainForm->action(QStringLiteral("Export1"))->trigger();
+    if (what == "settings") ConfigForm->SaveProjectDir(dir.path());
+    MainForm->session().project().waitForWrites();
+    QCOMPARE(modals.count(), 0);
+
+    const QString expected = QFileInfo(folder == "settings"  ? QFileInfo(settings).absolutePath()
+                                       : folder == "exports" ? dir.path()
+                                                             : book + u'/' + folder)
+                                 .canonicalFilePath();
+    QMutexLocker lock(&mutex);
+    const auto tempOfName = [&](const QString& path) {
+        const QFileInfo info(path);
+        return info.absolutePath() == expected && platform::isTemporaryName(info.fileName()) &&
+               info.fileName().startsWith(u'.' + name);
+    };
+    QVERIFY2(std::any_of(files.begin(), files.end(), tempOfName), qPrintable(files.join(u'\n')));
+    QVERIFY2(folders.contains(expected), qPrintable(folders.join(u'\n')));
 }
 
 QTEST_MAIN(TestProjectFaults)
