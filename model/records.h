@@ -39,6 +39,7 @@ struct TScene {
     int Total = 0;
     QString FileName;
     TSceneStatus Status = TSceneStatus::Outline;
+    bool Locked = false;  // its text is read-only in the editor
 
     bool operator==(const TScene&) const = default;
 };

@@ -289,6 +289,15 @@ void Story::setWordCounts(const std::vector<WordCount>& counts) {
     afterChange();
 }
 
+void Story::setSceneLocked(int sceneId, bool locked) {
+    const Place p = requireScene(sceneId);
+    TScene& scene = data_.chapters[size_t(p.outer)].scenes[size_t(p.inner)];
+    if (scene.Locked == locked) return;
+    scene.Locked = locked;
+    outlineRowsChanged({}, {{p.outer, {p.inner}}});
+    afterChange();
+}
+
 // --- Bible
 
 template <class T>

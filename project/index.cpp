@@ -164,6 +164,7 @@ void writeChapter(JsonOut& out, const model::ChapterEntry& entry) {
         out.field("id", s.Id);
         out.field("name", s.Name);
         out.field("shortDesc", s.ShortDesc);
+        out.field("locked", s.Locked);
         out.field("status", nameOf(kSceneStatus, s.Status));
         out.field("words", s.Words);
         out.field("total", s.Total);
@@ -610,6 +611,7 @@ private:
         QString problem;
         const auto id = f.id(&problem);
         s.ShortDesc = f.text("shortDesc");
+        s.Locked = f.boolean("locked", false);
         s.Status = f.choice("status", kSceneStatus, TSceneStatus::Outline);
         s.Words = f.integer("words", 0, 0);
         s.Total = f.integer("total", 0, 0);
