@@ -26,7 +26,8 @@ namespace {
 // there is none.
 QString versionsFolder(ProjectSession& session) {
     if (!session.project().isOpen()) {
-        platform::Dialogs::error(QStringLiteral("There is no project on disk to keep versions in."));
+        platform::Dialogs::error(
+            QStringLiteral("There is no project on disk to keep versions in."));
         return {};
     }
     if (session.isReadOnly()) {
@@ -97,13 +98,13 @@ void TMainForm::RevertScene() {
             backup::backupText(*kept, id, project::MaxTextBytes);
         if (!bytes) return;
         text = *bytes;
-        question = QStringLiteral("Go back to the version of \"%1\" kept on %2?")
-                       .arg(name, QLocale().toString(kept->time.toLocalTime(),
-                                                     QLocale::ShortFormat));
+        question =
+            QStringLiteral("Go back to the version of \"%1\" kept on %2?")
+                .arg(name, QLocale().toString(kept->time.toLocalTime(), QLocale::ShortFormat));
     } else if (session_->autosave().isPending(id)) {
         text = session_->project().textRtf(id);
-        question =
-            QStringLiteral("\"%1\" has no kept version. Go back to its text as last saved?").arg(name);
+        question = QStringLiteral("\"%1\" has no kept version. Go back to its text as last saved?")
+                       .arg(name);
     } else {
         platform::Dialogs::message(
             QStringLiteral("\"%1\" has no kept version, and it has not changed since it was "
@@ -112,7 +113,8 @@ void TMainForm::RevertScene() {
         return;
     }
     if (!platform::Dialogs::warningYesNo(
-            question + QStringLiteral("\n\nWhat the scene holds now is kept in the backups first.")))
+            question +
+            QStringLiteral("\n\nWhat the scene holds now is kept in the backups first.")))
         return;
     backup::copyScene(folder, id, backups_->scheduler().now(), 0,
                       formats::writeRtf(*session_->document(id)));

@@ -184,11 +184,16 @@ private Q_SLOTS:
             }
         }
         const QList<std::pair<const char*, const char*>> expected = {
-            {"Ctrl+B", "ToolButton39Key"},      {"Ctrl+PgUp", "ToolButton25Key"},
-            {"Ctrl+PgDown", "ToolButton26Key"}, {"Ctrl+Return", "NewSceneAfter1"},
-            {"Ctrl+Enter", "NewSceneAfter1"},   {"F1", "About1"},
-            {"Ctrl+F", "Search1"},              {"Ctrl+H", "SearchReplace1"},
-            {"F3", "FindNext1"},                {"Shift+F3", "FindPrevious1"},
+            {"Ctrl+B", "ToolButton39Key"},
+            {"Ctrl+PgUp", "ToolButton25Key"},
+            {"Ctrl+PgDown", "ToolButton26Key"},
+            {"Ctrl+Return", "NewSceneAfter1"},
+            {"Ctrl+Enter", "NewSceneAfter1"},
+            {"F1", "About1"},
+            {"Ctrl+F", "Search1"},
+            {"Ctrl+H", "SearchReplace1"},
+            {"F3", "FindNext1"},
+            {"Shift+F3", "FindPrevious1"},
         };
         for (const auto& [key, name] : expected)
             QCOMPARE(seen.value(QKeySequence(QLatin1String(key))), QLatin1String(name));
@@ -235,9 +240,9 @@ private Q_SLOTS:
         QCOMPARE(MainForm->button(button)->toolTip(), tip);
         for (platform::WrapToolBar* bar : {MainForm->ToolBar1, MainForm->ToolBar2})
             for (QToolButton* b : bar->findChildren<QToolButton*>())
-                QVERIFY2(b->toolTip().startsWith(b->accessibleName()) &&
-                             !b->accessibleName().isEmpty(),
-                         qPrintable(b->objectName()));
+                QVERIFY2(
+                    b->toolTip().startsWith(b->accessibleName()) && !b->accessibleName().isEmpty(),
+                    qPrintable(b->objectName()));
     }
 
     // The arrows and Ctrl+PgUp/PgDn step through the book's scenes across
