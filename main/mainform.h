@@ -364,6 +364,10 @@ private:
     ProjectSession* session_ = nullptr;
     BackupKeeper* backups_ = nullptr;
     editor::SceneHeading* sceneHeading_ = nullptr;
+    // The padlock, check mark and red cross, which follow the shown scene.
+    QToolButton* lockButton_ = nullptr;
+    QToolButton* keepButton_ = nullptr;
+    QToolButton* backButton_ = nullptr;
     bool headingFollowsSettings_ = false;
     QString lastExportFolder_;
     editor::MarkRules* marks_ = nullptr;

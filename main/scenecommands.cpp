@@ -42,6 +42,9 @@ QString versionsFolder(ProjectSession& session) {
 
 void TMainForm::connectSceneCommands() {
     ListView1->setMarkIcon(platform::namedIcon(QStringLiteral("lock")), QStringLiteral("Locked"));
+    lockButton_ = button(QStringLiteral("ToolButton28"));
+    keepButton_ = button(QStringLiteral("ToolButton29"));
+    backButton_ = button(QStringLiteral("ToolButton30"));
     connect(session_, &ProjectSession::documentShown, this,
             platform::guard([this](QTextDocument*) { UpdateSceneLock(); }));
     UpdateSceneLock();
@@ -58,13 +61,11 @@ void TMainForm::UpdateSceneLock() {
             RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                                Qt::TextSelectableByKeyboard);
     }
-    if (QToolButton* padlock = button(QStringLiteral("ToolButton28"))) {
-        padlock->setChecked(locked);
-        padlock->setEnabled(scene != nullptr);
-    }
-    if (QToolButton* keep = button(QStringLiteral("ToolButton29"))) keep->setEnabled(scene);
-    if (QToolButton* back = button(QStringLiteral("ToolButton30")))
-        back->setEnabled(scene && !locked);
+    if (!lockButton_) return;  // before the toolbar is made
+    lockButton_->setChecked(locked);
+    lockButton_->setEnabled(scene != nullptr);
+    keepButton_->setEnabled(scene != nullptr);
+    backButton_->setEnabled(scene && !locked);
 }
 
 void TMainForm::LockScene() {

@@ -203,6 +203,25 @@ private Q_SLOTS:
         session().closeProject();  // before its folder goes
     }
 
+    // A locked scene keeps its text through a replace; the others change.
+    void replaceLeavesLockedScenes() {
+        QTemporaryDir dir;
+        session().begin();
+        const QString folder = makeProject(dir.path());
+        QVERIFY(MainForm->OpenProject(folder));
+        story().setSceneLocked(sceneId(0, 0), true);
+        TSearchReplaceForm* form = searchFor(QStringLiteral("lantern"));
+        QVERIFY(form);
+        form->ReplaceText->setText(QStringLiteral("lamp"));
+        QTest::mouseClick(form->ReplaceSelectedButton, Qt::LeftButton);
+        QCOMPARE(session().document(sceneId(0, 0))->toPlainText(),
+                 QStringLiteral("The lantern was lit."));
+        QCOMPARE(session().document(sceneId(1, 0))->toPlainText(),
+                 QStringLiteral("A lamp, another lamp."));
+        form->close();
+        session().closeProject();  // before its folder goes
+    }
+
     // A bad regular expression is said in the dialog, as typed and on
     // searching; nothing is listed.
     void badRegexIsSaidInline() {
