@@ -169,9 +169,10 @@ QString sceneEntry(int sceneId) {
     return project::layout::scenes() + u'/' + project::sceneFileName(sceneId);
 }
 
-std::vector<BackupEntry> sceneCopies(const QString& projectFolder, int onlyScene = -1) {
+std::vector<BackupEntry> sceneCopies(const QString& projectFolder, int onlyScene = -1,
+                                     bool kept = false) {
     std::vector<BackupEntry> copies;
-    const QDir dir(sceneCopiesFolder(projectFolder));
+    const QDir dir(kept ? keptVersionsFolder(projectFolder) : sceneCopiesFolder(projectFolder));
     for (const QString& name : backupFiles(projectFolder, dir, QStringLiteral("scene*.rtf"))) {
         const auto m = copyName().match(name);
         if (!m.hasMatch()) continue;
@@ -181,6 +182,7 @@ std::vector<BackupEntry> sceneCopies(const QString& projectFolder, int onlyScene
         e.sceneId = m.captured(1).toInt();
         e.time = stampTime(m.captured(2));
         e.sequence = m.captured(3).isEmpty() ? 1 : m.captured(3).toInt();
+        e.kept = kept;
         if (!e.time.isValid() || (onlyScene >= 0 && e.sceneId != onlyScene)) continue;
         copies.push_back(e);
     }
@@ -248,6 +250,10 @@ QString sceneCopiesFolder(const QString& projectFolder) {
     return QDir(backupsFolder(projectFolder)).filePath(QStringLiteral("scenes"));
 }
 
+QString keptVersionsFolder(const QString& projectFolder) {
+    return QDir(backupsFolder(projectFolder)).filePath(QStringLiteral("kept"));
+}
+
 namespace {
 
 QString snapshotOf(const QString& projectFolder, const QDateTime& now, bool requireIndex) {
@@ -296,13 +302,33 @@ QString copyScene(const QString& projectFolder, int sceneId, const QDateTime& no
     return path;
 }
 
+QString keepVersion(const QString& projectFolder, int sceneId, const QDateTime& now,
+                    const QByteArray& bytes) {
+    const QString folder = keptVersionsFolder(projectFolder);
+    makeFolder(folder, projectFolder);
+    const QString path =
+        freeName(folder, QStringLiteral("scene%1-").arg(sceneId), now, QStringLiteral(".rtf"));
+    writeFile(path, bytes, projectFolder);
+    return path;
+}
+
+std::optional<BackupEntry> lastKeptVersion(const QString& projectFolder, int sceneId) {
+    const std::vector<BackupEntry> kept = sceneCopies(projectFolder, sceneId, true);
+    const auto newest = std::min_element(kept.begin(), kept.end(), newerFirst);
+    if (newest == kept.end()) return std::nullopt;
+    return *newest;
+}
+
 std::vector<BackupEntry> listBackups(const QString& projectFolder) {
     std::vector<BackupEntry> all = snapshots(projectFolder);
     for (BackupEntry& e : all) e.words = snapshotWords(e.path);
-    for (BackupEntry& e : sceneCopies(projectFolder)) {
-        const project::FileRead read = project::readFile(e.path, MaxCountedBytes, projectFolder);
-        e.words = read.status == project::FileRead::Ok ? wordsOf(read.bytes) : -1;
-        all.push_back(e);
+    for (bool kept : {false, true}) {
+        for (BackupEntry& e : sceneCopies(projectFolder, -1, kept)) {
+            const project::FileRead read =
+                project::readFile(e.path, MaxCountedBytes, projectFolder);
+            e.words = read.status == project::FileRead::Ok ? wordsOf(read.bytes) : -1;
+            all.push_back(e);
+        }
     }
     std::sort(all.begin(), all.end(), newerFirst);
     return all;

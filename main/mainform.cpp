@@ -40,6 +40,7 @@ TMainForm::TMainForm(QWidget* parent)
     connectEvents();
     connectStory();
     connectSceneHeading();
+    connectSceneCommands();
     setupTextMarks();
     editor::installUndoRedoPrecedence(this);
     // The client area is 1110 x 647 below the menu bar.

@@ -147,7 +147,9 @@ void TMainForm::SearchReplace1Click() {
             }
             editor::search::ReplaceOutcome total;
             for (const TSearchReplaceForm::SceneMatches& s : scenes) {
-                if (s.sceneId != project::NotesId && !story().findScene(s.sceneId)) {
+                // A deleted or locked scene keeps its text.
+                const TScene* scene = story().findScene(s.sceneId);
+                if (s.sceneId != project::NotesId && (!scene || scene->Locked)) {
                     total.skipped += int(s.matches.size());
                     continue;
                 }

@@ -130,6 +130,12 @@ private Q_SLOTS:
         QTest::newRow("tools") << "ools1"
                                << "&Tools"
                                << "";
+        QTest::newRow("characters") << "Characters1"
+                                    << "Cha&racters"
+                                    << "";
+        QTest::newRow("about") << "About1"
+                               << "&About..."
+                               << "F1";
         QTest::newRow("check version") << "CheckForNewVersion1"
                                        << "C&heck For New Version..."
                                        << "";
@@ -202,10 +208,11 @@ private Q_SLOTS:
         const QStringList editor = names(MainForm->ToolBar2);
         QCOMPARE(editor.size(), 32);
         QCOMPARE(editor.last(), QStringLiteral("ToolButton55"));
-        // Icon-only buttons say what they do to assistive technology, and show no tooltip.
+        // Icon-only buttons say what they do to assistive technology, and
+        // in a tooltip.
         QToolButton* add = MainForm->button(QStringLiteral("ToolButton10"));
         QCOMPARE(add->accessibleName(), QStringLiteral("Add Chapter"));
-        QVERIFY(add->toolTip().isEmpty());
+        QCOMPARE(add->toolTip(), QStringLiteral("Add Chapter"));
         QCOMPARE(add->focusPolicy(), Qt::NoFocus);
         QVERIFY(add->autoRaise());
         QVERIFY(!MainForm->button(QStringLiteral("ToolButton39"))->autoRaise());
@@ -262,11 +269,7 @@ private Q_SLOTS:
     void commandsWithoutActionChangeNothing_data() {
         // clang-format off
         QTest::addColumn<QString>("name");
-        for (const char* name :
-             {"Copy1", "Copy2", "Paste1", "Delete1", "CheckForNewVersion1"})
-            QTest::newRow(name) << name;
-        for (const char* name :
-             {"ToolButton25", "ToolButton26", "ToolButton28", "ToolButton29", "ToolButton30"})
+        for (const char* name : {"Copy1", "Copy2", "Paste1"})
             QTest::newRow(name) << name;
         // clang-format on
     }
