@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -319,10 +320,14 @@ bool looksLikeBullet(const QString& text) {
     return bullets.contains(mark.front());
 }
 
+// Reads into a document, or, with a paragraph callback, hands over the text
+// each paragraph of that document would hold and makes no document at all.
 class Parser {
 public:
     Parser(QByteArrayView rtf, QTextDocument* document)
         : p_(rtf.data()), end_(rtf.data() + rtf.size()), cursor_(document) {}
+    Parser(QByteArrayView rtf, const std::function<void(QStringView)>& paragraph)
+        : p_(rtf.data()), end_(rtf.data() + rtf.size()), paragraph_(&paragraph) {}
 
     QStringList run();
 
@@ -363,6 +368,9 @@ private:
     int ucSkip_ = 0;
 
     QTextCursor cursor_;
+    // Text only: the callback, and the text of the paragraph being read.
+    const std::function<void(QStringView)>* paragraph_ = nullptr;
+    QString block_;
     QStringList warnings_;
 
     int ansiCodePage_ = 1252;
@@ -974,7 +982,7 @@ QTextCharFormat Parser::charFormat(const CharProps& props) {
 void Parser::beginText() {
     if (needBlock_) {
         flushRun();
-        cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        if (!paragraph_) cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
         needBlock_ = false;
     }
     if (!(st_.chars == runProps_)) {
@@ -987,18 +995,21 @@ void Parser::flushRun() {
     flushBytes();
     if (run_.isEmpty()) return;
     sanitize(run_);
-    if (!run_.isEmpty()) cursor_.insertText(run_, charFormat(runProps_));
+    if (paragraph_)
+        block_ += run_;
+    else if (!run_.isEmpty())
+        cursor_.insertText(run_, charFormat(runProps_));
     run_.clear();
 }
 
 bool Parser::paragraphHasText() {
     flushRun();
-    return !needBlock_ && cursor_.block().length() > 1;
+    return !needBlock_ && (paragraph_ ? !block_.isEmpty() : cursor_.block().length() > 1);
 }
 
 void Parser::endParagraph() {
     flushRun();
-    if (needBlock_) cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    if (needBlock_ && !paragraph_) cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
     finishBlock();
     needBlock_ = true;
 }
@@ -1033,6 +1044,20 @@ void Parser::finishBlock() {
         bullet = para.numbering == Numbering::Bullet;
     } else if (hasFallback_) {
         bullet = looksLikeBullet(fallback_);
+    }
+
+    if (paragraph_) {
+        // The document would put a number before the paragraph's text.
+        if (!bullet && hasFallback_) {
+            sanitize(fallback_);
+            block_.prepend(fallback_);
+        }
+        (*paragraph_)(block_);
+        block_.clear();
+        pageBreakPending_ = false;
+        fallback_.clear();
+        hasFallback_ = false;
+        return;
     }
 
     QTextBlockFormat format;
@@ -1111,6 +1136,12 @@ bool isRtf(QByteArrayView bytes) {
                                 bytes.front() == '\r' || bytes.front() == '\n'))
         bytes = bytes.sliced(1);
     return bytes.startsWith("{\\rtf");
+}
+
+bool readRtfParagraphs(QByteArrayView rtf, const std::function<void(QStringView)>& paragraph) {
+    if (!isRtf(rtf)) return false;
+    Parser(rtf, paragraph).run();
+    return true;
 }
 
 RtfReadResult readRtf(QByteArrayView rtf, QTextDocument* document) {

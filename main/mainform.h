@@ -224,7 +224,7 @@ public:
     QTextEdit* RichEdit3 = nullptr;
     platform::Panel* Panel12 = nullptr;
     platform::TextEdit* RichEdit1 = nullptr;
-    editor::FindBar* FindBar = nullptr;               // above RichEdit1, hidden until asked for
+    editor::FindBar* FindBar = nullptr;               // above RichEdit1, made when first opened
     TSearchReplaceForm* SearchReplaceForm = nullptr;  // made when first asked for
     platform::CalendarPicker* CalendarPicker1 = nullptr;
 
@@ -333,6 +333,7 @@ private:
     void connectBackups();
     void connectSceneHeading();
     void connectSearch();
+    editor::FindBar* findBar();
     // Remembers a project folder as ProjectDir.
     void rememberProjectDir();
 
