@@ -24,23 +24,22 @@ template <class Tab, class Break>
 QString runText(const QString& text, Tab tab, Break lineBreak, const QString& open,
                 const QString& close) {
     QString out;
-    QString piece;
-    const auto flush = [&] {
-        if (!piece.isEmpty()) out += open + xml(piece) + close;
-        piece.clear();
+    qsizetype from = 0;
+    const auto flush = [&](qsizetype to) {
+        if (to > from) out += open + xml(QStringView(text).sliced(from, to - from)) + close;
+        from = to + 1;
     };
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c == u'\t') {
-            flush();
+            flush(i);
             out += tab;
         } else if (c == QChar::LineSeparator || c == u'\n') {
-            flush();
+            flush(i);
             out += lineBreak;
-        } else {
-            piece += c;
         }
     }
-    flush();
+    flush(text.size());
     return out;
 }
 

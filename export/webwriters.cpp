@@ -14,33 +14,44 @@ namespace markup {
 QString xml(QStringView text) {
     QString out;
     out.reserve(text.size() + text.size() / 8);
+    // Runs of characters that stand as they are go in whole.
+    qsizetype kept = 0;
+    const auto replace = [&](qsizetype i, QLatin1String with) {
+        out += text.sliced(kept, i - kept);
+        out += with;
+        kept = i + 1;
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0xD800 && u != u'&' && u != u'<' && u != u'>' && u != u'"') continue;
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += c;
-            out += text[++i];
+            ++i;
             continue;
         }
-        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) continue;
-        if (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') continue;
         switch (u) {
             case u'&':
-                out += QLatin1String("&amp;");
+                replace(i, QLatin1String("&amp;"));
                 break;
             case u'<':
-                out += QLatin1String("&lt;");
+                replace(i, QLatin1String("&lt;"));
                 break;
             case u'>':
-                out += QLatin1String("&gt;");
+                replace(i, QLatin1String("&gt;"));
                 break;
             case u'"':
-                out += QLatin1String("&quot;");
+                replace(i, QLatin1String("&quot;"));
+                break;
+            case u'\t':
+            case u'\n':
+            case u'\r':
                 break;
             default:
-                out += c;
+                if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF || u < 0x20)
+                    replace(i, QLatin1String());
         }
     }
+    out += text.sliced(kept);
     return out;
 }
 

@@ -286,10 +286,18 @@ int hexValue(char c) {
 // separators, object markers) and other control characters; lone surrogates
 // and undecodable bytes become U+FFFD.
 void sanitize(QString& text) {
-    qsizetype out = 0;
+    // Most text has nothing to remove: it is only looked at.
     const qsizetype size = text.size();
+    const QChar* look = text.constData();
+    qsizetype out = 0;
+    while (out < size) {
+        const char16_t u = look[out].unicode();
+        if (!((u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x2029) || u == u'\t')) break;
+        ++out;
+    }
+    if (out == size) return;
     QChar* data = text.data();
-    for (qsizetype i = 0; i < size; ++i) {
+    for (qsizetype i = out; i < size; ++i) {
         char16_t u = data[i].unicode();
         if (QChar::isHighSurrogate(u)) {
             if (i + 1 < size && QChar::isLowSurrogate(data[i + 1].unicode())) {

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <memory>
@@ -52,14 +51,6 @@ private:
 
 }  // namespace
 
-void fitMinimumSectionSize(QHeaderView* header) {
-    // Qt's own minimum is the widest glyph of the font and every fallback
-    // font of it: it loads them all, a tenth of the window's start-up, and
-    // it only stops a drag from making a column narrower than a letter.
-    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    header->setMinimumSectionSize(header->fontMetrics().height() + margin);
-}
-
 const char* const RowDragData::kFormat = "application/x-quillary-rows";
 
 RowDragData::RowDragData(ReportList* source, std::vector<int> rows)
@@ -80,16 +71,9 @@ ReportList::ReportList(QWidget* parent) : QTreeWidget(parent) {
     setDragDropMode(QAbstractItemView::NoDragDrop);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
-    fitMinimumSectionSize(header());
 }
 
 ReportList::~ReportList() = default;
-
-void ReportList::changeEvent(QEvent* event) {
-    QTreeWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        fitMinimumSectionSize(header());
-}
 
 void ReportList::setColumns(const std::vector<Column>& columns) {
     QStringList headers;

@@ -12,16 +12,10 @@
 #include <vector>
 
 class QCollator;
-class QHeaderView;
 
 namespace platform {
 
 class ReportList;
-
-// Gives a header a minimum section size from its font's line height, where
-// Qt's default asks every fallback font for its widest glyph (slow); every
-// header made at start-up should have it before its first column width.
-void fitMinimumSectionSize(QHeaderView* header);
 
 // What a row drag carries: the list it started from and the rows selected
 // when it started. Within the program the drop sees this very object, so the
@@ -150,7 +144,6 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
     // Carries out a drag of the selected rows and returns when it ends; the
     // platform's drag loop by default. Takes ownership of data.

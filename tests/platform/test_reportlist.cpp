@@ -93,7 +93,6 @@ private Q_SLOTS:
     void sortedOrder();
     void settingACaptionResorts();
     void unsortedListKeepsInsertionOrder();
-    void columnsKeepTheirWidths();
     void selectWithClickShiftCtrl_data();
     void selectWithClickShiftCtrl();
     void noInPlaceEditing();
@@ -252,25 +251,6 @@ void TestReportList::unsortedListKeepsInsertionOrder() {
     QCOMPARE(list.caption(0), QStringLiteral("Scene 3"));
     QCOMPARE(list.caption(1), QStringLiteral("Scene 2"));
     QCOMPARE(list.caption(2), QStringLiteral("A"));
-}
-
-// The widths given stand; a column is never narrower than a line of header
-// text is high, at the font the list has now.
-void TestReportList::columnsKeepTheirWidths() {
-    ReportList list;
-    list.setColumns({{QStringLiteral("Chapter"), 70}, {QStringLiteral("Words"), 50}});
-    QCOMPARE(list.columnWidth(0), 70);
-    QCOMPARE(list.columnWidth(1), 50);
-    const int small = list.header()->minimumSectionSize();
-    QVERIFY(small >= list.header()->fontMetrics().height());
-    QVERIFY(small < 50);
-    QFont large = list.font();
-    large.setPointSize(large.pointSize() * 4);
-    list.setFont(large);
-    QVERIFY(list.header()->minimumSectionSize() > small);
-    QVERIFY(list.header()->minimumSectionSize() >= list.header()->fontMetrics().height());
-    list.header()->resizeSection(1, 1);
-    QCOMPARE(list.columnWidth(1), list.header()->minimumSectionSize());
 }
 
 void TestReportList::selectWithClickShiftCtrl_data() {
