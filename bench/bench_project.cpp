@@ -152,7 +152,8 @@ void BM_CountWords(benchmark::State& state) {
     for (auto _ : state) {
         words = 0;
         for (const QByteArray& t : texts)
-            words += streaming ? project::countWordsIn(t) : project::countWords(project::plainText(t));
+            words +=
+                streaming ? project::countWordsIn(t) : project::countWords(project::plainText(t));
         benchmark::DoNotOptimize(words);
     }
     state.counters["words"] = words;

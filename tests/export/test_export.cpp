@@ -353,9 +353,9 @@ void TestExport::pdfKeepsTextThatNeedsShaping_data() {
     QTest::newRow("latin: plain glyphs, no ligatures")
         << QStringLiteral("AVA office waffle fiancé Tó") << QStringLiteral("office waffle fiancé")
         << QFontDatabase::Latin;
-    QTest::newRow("arabic: letters joined") << QStringLiteral("مرحبا بالعالم")
-                                            << QStringLiteral("\uFEE3\uFEAE\uFEA3")
-                                            << QFontDatabase::Arabic;
+    QTest::newRow("arabic: letters joined")
+        << QStringLiteral("مرحبا بالعالم") << QStringLiteral("\uFEE3\uFEAE\uFEA3")
+        << QFontDatabase::Arabic;
     QTest::newRow("latin and arabic in one line")
         << QStringLiteral("Anna said مرحبا and left") << QStringLiteral("\uFEE3\uFEAE\uFEA3")
         << QFontDatabase::Arabic;
@@ -394,8 +394,9 @@ void TestExport::pdfKeepsTextThatNeedsShaping() {
     // the direction marks, spaces and selectors that have no glyph of their own.
     const auto letters = [](const QString& s) {
         QString out = s.normalized(QString::NormalizationForm_KC);
-        out.remove(QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{202A}-\\x{202E}"
-                                                     "\\x{FE00}-\\x{FE0F}]")));
+        out.remove(
+            QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{202A}-\\x{202E}"
+                                              "\\x{FE00}-\\x{FE0F}]")));
         return out;
     };
     QVERIFY2(letters(t.out).contains(letters(text)), qPrintable(t.out));
