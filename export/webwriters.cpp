@@ -205,33 +205,42 @@ QString xhtmlPage(const QString& title, const QString& body, const QString& type
 
 }  // namespace
 
+// The files written as text are made in UTF-8 a chapter at a time, so the
+// book's text is held once more, not twice more in UTF-16.
+
 QByteArray toText(const Book& book) {
-    QString out;
-    for (const Paragraph& p : book.titlePage) out += plainLine(p) + u'\n';
+    QByteArray out;
+    QString part;
+    for (const Paragraph& p : book.titlePage) part += plainLine(p) + u'\n';
     for (const BookChapter& chapter : book.chapters) {
-        if (!out.isEmpty()) out += QLatin1String("\n\n");
+        if (!out.isEmpty() || !part.isEmpty()) part += QLatin1String("\n\n");
         for (const Paragraph& p : chapter.paragraphs) {
-            out += plainLine(p) + u'\n';
+            part += plainLine(p) + u'\n';
             if (p.kind == Paragraph::ChapterHeading || p.kind == Paragraph::SceneBreak ||
                 p.kind == Paragraph::SceneHeading)
-                out += u'\n';
+                part += u'\n';
         }
+        out += part.toUtf8();
+        part.clear();
     }
-    return out.toUtf8();
+    out += part.toUtf8();
+    return out;
 }
 
 QByteArray toHtml(const Book& book, const ExportOptions& options) {
-    QString body = bodyHtml(book.titlePage);
-    for (const BookChapter& chapter : book.chapters)
-        body += "<section>\n" + bodyHtml(chapter.paragraphs) + "</section>\n";
     QString meta;
     if (!book.author.isEmpty())
         meta = "<meta name=\"author\" content=\"" + xml(book.author) + "\"/>\n";
-    return QString(QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n"
-                                  "<meta charset=\"utf-8\"/>\n<title>") +
-                   xml(bookTitle(book)) + "</title>\n" + meta + "<style>\n" + css(options) +
-                   "</style>\n</head>\n<body>\n" + body + "</body>\n</html>\n")
-        .toUtf8();
+    QByteArray out =
+        QString(QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n"
+                               "<meta charset=\"utf-8\"/>\n<title>") +
+                xml(bookTitle(book)) + "</title>\n" + meta + "<style>\n" + css(options) +
+                "</style>\n</head>\n<body>\n" + bodyHtml(book.titlePage))
+            .toUtf8();
+    for (const BookChapter& chapter : book.chapters)
+        out += QString("<section>\n" + bodyHtml(chapter.paragraphs) + "</section>\n").toUtf8();
+    out += "</body>\n</html>\n";
+    return out;
 }
 
 std::optional<QByteArray> toEpub(const Book& book, const ExportOptions& options) {
