@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
+#include <memory>
 
 #include "config/exportoptions.h"
 #include "config/settingsstore.h"
@@ -61,13 +62,18 @@ int usageError(const QString& text) {
 }
 
 // The commands that read or write files run headless, whatever the display.
+// Documents need the GUI application (fonts); counting words needs none,
+// and starts faster without it.
 struct Headless {
-    Headless(int& argc, char** argv) : app(offscreen(argc), argv) {}
-    static int& offscreen(int& argc) {
+    Headless(int& argc, char** argv, bool documents) {
+        if (!documents) {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+            return;
+        }
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return argc;
+        app = std::make_unique<QGuiApplication>(argc, argv);
     }
-    QGuiApplication app;
+    std::unique_ptr<QCoreApplication> app;
 };
 
 // The settings file as it stands, for the commands that run without a window.
@@ -254,7 +260,7 @@ std::optional<int> runCommand(int argc, char* argv[]) {
     if (command != QLatin1String("new") && command != QLatin1String("stats") &&
         command != QLatin1String("check") && command != QLatin1String("export"))
         return std::nullopt;
-    Headless headless(argc, argv);
+    const Headless headless(argc, argv, command != QLatin1String("stats"));
     const QStringList args = QCoreApplication::arguments().mid(2);
     if (command == QLatin1String("new")) return newProject(args);
     if (command == QLatin1String("export")) return exportProject(args);

@@ -255,7 +255,7 @@ public:
     QTextEdit* RichEdit3 = nullptr;
     platform::Panel* Panel12 = nullptr;
     platform::TextEdit* RichEdit1 = nullptr;
-    editor::FindBar* FindBar = nullptr;               // above RichEdit1, hidden until asked for
+    editor::FindBar* FindBar = nullptr;               // above RichEdit1, made when first opened
     platform::NoticeBar* NoticeBar = nullptr;         // above the editor: what was not saved
     TSearchReplaceForm* SearchReplaceForm = nullptr;  // made when first asked for
     platform::CalendarPicker* CalendarPicker1 = nullptr;
@@ -369,6 +369,7 @@ private:
     void connectSceneHeading();
     void connectSearch();
     void connectSceneCommands();
+    editor::FindBar* findBar();
     // Remembers a project folder as ProjectDir.
     void rememberProjectDir();
 

@@ -104,9 +104,14 @@ private Q_SLOTS:
         QCOMPARE(session().shownId(), project::NotesId);
         MainForm->RichEdit1->setPlainText(QStringLiteral("moth and moth and moth"));
         MainForm->RichEdit1->setFocus();
+        QVERIFY(!MainForm->FindBar);  // made when first opened
         QTest::keyClick(MainForm->RichEdit1, Qt::Key_F, Qt::ControlModifier);
         editor::FindBar* bar = MainForm->FindBar;
+        QVERIFY(bar);
         QVERIFY(bar->isVisible());
+        // Right above the text it searches.
+        QCOMPARE(bar->parentWidget(), MainForm->RichEdit1->parentWidget());
+        QVERIFY(bar->geometry().bottom() < MainForm->RichEdit1->geometry().top());
         QTRY_VERIFY(bar->FindEdit->hasFocus());
         QTest::keyClicks(bar->FindEdit, QStringLiteral("moth"));
         QCOMPARE(bar->CountLabel->text(), QStringLiteral("1 of 3"));
