@@ -142,8 +142,11 @@ private:
     // the one place that holds the defaults.
     static int defaultNumber(const char* section, const char* key);
     // The settings file's path, creating its folder (one level) when missing.
-    static QString prepareSettingsFile();
+    // A folder that cannot be created is reported once while it stays so,
+    // unless `reportEachTime`.
+    QString prepareSettingsFile(bool reportEachTime);
 
     QStringListModel* fonts_ = nullptr;  // one list shared by the four font boxes
     QFileDialog* fileOpenDialog1_ = nullptr;
+    QString missingFolderReported_;
 };

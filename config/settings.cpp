@@ -183,15 +183,21 @@ QString TConfigForm::settingsFileName() {
     return name + QStringLiteral(".ini");
 }
 
-QString TConfigForm::prepareSettingsFile() {
+QString TConfigForm::prepareSettingsFile(bool reportEachTime) {
     const QString folder = settingsFolder();
-    if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
+    if (QFileInfo(folder).isDir() || QDir().mkdir(folder)) {
+        missingFolderReported_.clear();
+    } else if (reportEachTime || missingFolderReported_ != folder) {
+        // The loads at start-up would each say the same; a save says it again,
+        // as that save fails.
+        missingFolderReported_ = folder;
         platform::Dialogs::error(QStringLiteral("Could not create configuration path ") + folder);
+    }
     return folder + settingsFileName();
 }
 
 void TConfigForm::LoadConfig() {
-    const platform::IniFile ini(prepareSettingsFile());
+    const platform::IniFile ini(prepareSettingsFile(false));
     for (const SettingKey& k : kKeys) {
         const QString section = QString::fromLatin1(k.section);
         const QString key = QString::fromLatin1(k.key);
@@ -218,7 +224,7 @@ void TConfigForm::LoadConfig() {
 }
 
 void TConfigForm::SaveConfig() {
-    platform::IniFile ini(prepareSettingsFile());
+    platform::IniFile ini(prepareSettingsFile(true));
     for (const SettingKey& k : kKeys) {
         const QString section = QString::fromLatin1(k.section);
         const QString key = QString::fromLatin1(k.key);
@@ -239,7 +245,7 @@ void TConfigForm::SaveConfig() {
 
 void TConfigForm::SaveProjectDir(const QString& folder) {
     Edit3->setText(folder);
-    platform::IniFile ini(prepareSettingsFile());
+    platform::IniFile ini(prepareSettingsFile(false));
     ini.writeString(QStringLiteral("General"), QStringLiteral("ProjectDir"), folder);
     ini.save();
 }

@@ -25,6 +25,7 @@
 #include "main/projectsession.h"
 #include "main/rowcommands.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
@@ -155,7 +156,12 @@ void TMainForm::rememberProjectDir() {
     if (!ConfigForm || session_->isUntitled()) return;
     const QString folder = shownPath(session_->folder());
     if (ConfigForm->Edit3->text() == folder) return;
-    ConfigForm->SaveProjectDir(folder);
+    try {
+        ConfigForm->SaveProjectDir(folder);
+    } catch (const platform::Error&) {
+        // The project is open all the same; a settings folder that cannot be
+        // made was said when it was first read.
+    }
 }
 
 bool TMainForm::OpenProject(const QString& path) {
