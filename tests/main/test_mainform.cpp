@@ -7,12 +7,12 @@
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "model/story.h"
-#include "project/project.h"
 #include "platform/calendarpicker.h"
 #include "platform/panel.h"
 #include "platform/reportlist.h"
 #include "platform/statusbar.h"
 #include "platform/wraptoolbar.h"
+#include "project/project.h"
 #include "tests/support/testsupport.h"
 
 using platform::ReportList;
