@@ -9,15 +9,15 @@ namespace cli {
 namespace {
 
 struct Flag {
-    const char* name;      // with its value: "--name N"
+    const char* name;  // with its value: "--name N"
     const char* text;
 };
 
 struct Command {
-    const char* usage;     // after "quillary "
+    const char* usage;  // after "quillary "
     const char* text;
     std::initializer_list<Flag> flags;
-    const char* example;   // a whole command line
+    const char* example;  // a whole command line
 };
 
 // Every command and every flag the command line takes.
@@ -34,7 +34,9 @@ const Command kCommands[] = {
      {{"--name N", "the project's name instead of the default"},
       {"--author A", "the project's author instead of the default"}},
      "quillary new ~/Novels/MyNovel --name \"My Novel\" --author \"A. Writer\""},
-    {"stats PROJECT", "Print the words per chapter and scene as JSON.", {},
+    {"stats PROJECT",
+     "Print the words per chapter and scene as JSON.",
+     {},
      "quillary stats ~/Novels/MyNovel"},
     {"check PROJECT",
      "Report what is wrong with a project, one problem a line; the exit code is 1 when "

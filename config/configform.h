@@ -36,6 +36,8 @@ public:
     void ResetConfig();
     // Puts `folder` into the project folder field and writes that one key.
     void SaveProjectDir(const QString& folder);
+    // Puts `folder` into one of the remembered folders below and writes its key.
+    void SaveFolder(QString TConfigForm::*field, const QString& folder);
 
     // The settings folder (ends with a separator) and the settings file.
     static QString settingsFolder();
@@ -123,6 +125,11 @@ public:
     int LocationWidth = defaultNumber("View", "LocationWidth");
     int ItemHeight = defaultNumber("View", "ItemHeight");
     int ItemWidth = defaultNumber("View", "ItemWidth");
+    // Where Open last found a project, and where New, Save As or a move last
+    // put one; empty until then (the project dialogs start in the parent
+    // folder, Edit2).
+    QString LastOpenDir;
+    QString LastSaveDir;
 
 private:
     void buildGeneralPage();

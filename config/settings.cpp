@@ -1,4 +1,4 @@
-// The settings file: where it lives, the table of its 45 keys, and the
+// The settings file: where it lives, the table of its 47 keys, and the
 // load, save and reset of the dialog's holders over that table.
 
 #include <QCheckBox>
@@ -26,8 +26,9 @@ using SpinHolder = platform::SpinEdit* TConfigForm::*;
 using CheckHolder = QCheckBox* TConfigForm::*;
 using ColorHolder = platform::ColorBox* TConfigForm::*;
 using FieldHolder = int TConfigForm::*;
-using Holder =
-    std::variant<EditHolder, FontHolder, SpinHolder, CheckHolder, ColorHolder, FieldHolder>;
+using TextHolder = QString TConfigForm::*;
+using Holder = std::variant<EditHolder, FontHolder, SpinHolder, CheckHolder, ColorHolder,
+                            FieldHolder, TextHolder>;
 
 enum class Reset { Kept, ToDefault, ToValue };
 
@@ -58,6 +59,10 @@ constexpr quint32 kBlack = 0x000000;
 const SettingKey kKeys[] = {
     {.section = "General", .key = "ParentDir", .holder = &TConfigForm::Edit2, .text = kWorkingDir},
     {.section = "General", .key = "ProjectDir", .holder = &TConfigForm::Edit3, .text = kWorkingDir},
+    {.section = "General", .key = "LastOpenDir", .holder = &TConfigForm::LastOpenDir,
+     .reset = Reset::Kept},
+    {.section = "General", .key = "LastSaveDir", .holder = &TConfigForm::LastSaveDir,
+     .reset = Reset::Kept},
     {.section = "Backups", .key = "BackupProject", .holder = &TConfigForm::SpinEdit5,
      .limits = {1, 60}, .number = 60, .reset = Reset::ToValue, .resetNumber = 1},
     {.section = "Backups", .key = "BackupScene", .holder = &TConfigForm::SpinEdit6,
@@ -130,7 +135,7 @@ const SettingKey kKeys[] = {
      .number = 300, .reset = Reset::Kept},
 };
 // clang-format on
-static_assert(std::size(kKeys) == 45);
+static_assert(std::size(kKeys) == 47);
 
 template <class... F>
 struct Visit : F... {
@@ -156,6 +161,7 @@ void put(TConfigForm* form, const SettingKey& k, const QString& text, int number
                    [&](CheckHolder h) { (form->*h)->setChecked(number != 0); },
                    [&](ColorHolder h) { (form->*h)->setColor(quint32(number)); },
                    [&](FieldHolder h) { form->*h = number; },
+                   [&](TextHolder h) { form->*h = text; },
                },
                k.holder);
 }
@@ -205,7 +211,8 @@ void TConfigForm::LoadConfig() {
             Visit{
                 [&](auto h) {
                     using H = decltype(h);
-                    if constexpr (std::is_same_v<H, EditHolder> || std::is_same_v<H, FontHolder>) {
+                    if constexpr (std::is_same_v<H, EditHolder> || std::is_same_v<H, FontHolder> ||
+                                  std::is_same_v<H, TextHolder>) {
                         put(this, k, ini.readString(section, key, defaultText(k)), 0);
                     } else if constexpr (std::is_same_v<H, CheckHolder>) {
                         put(this, k, {}, ini.readBool(section, key, k.number != 0));
@@ -236,6 +243,7 @@ void TConfigForm::SaveConfig() {
                 [&](CheckHolder h) { ini.writeBool(section, key, (this->*h)->isChecked()); },
                 [&](ColorHolder h) { ini.writeColor(section, key, (this->*h)->color()); },
                 [&](FieldHolder h) { ini.writeInteger(section, key, this->*h); },
+                [&](TextHolder h) { ini.writeString(section, key, this->*h); },
             },
             k.holder);
     }
@@ -248,6 +256,18 @@ void TConfigForm::SaveProjectDir(const QString& folder) {
     platform::IniFile ini(prepareSettingsFile(false));
     ini.writeString(QStringLiteral("General"), QStringLiteral("ProjectDir"), folder);
     ini.save();
+}
+
+void TConfigForm::SaveFolder(QString TConfigForm::*field, const QString& folder) {
+    for (const SettingKey& k : kKeys) {
+        const auto* h = std::get_if<TextHolder>(&k.holder);
+        if (!h || *h != field) continue;
+        this->*field = folder;
+        platform::IniFile ini(prepareSettingsFile(false));
+        ini.writeString(QString::fromLatin1(k.section), QString::fromLatin1(k.key), folder);
+        ini.save();
+        return;
+    }
 }
 
 void TConfigForm::applySpinLimits() {

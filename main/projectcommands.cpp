@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "config/configform.h"
+#include "dialogs/projectfolderdialog.h"
 #include "dialogs/projectform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
@@ -40,17 +41,27 @@ QString joinPath(const QString& folder, const QString& name) {
     return QDir::cleanPath(QDir(folder).absoluteFilePath(name));
 }
 
-// A folder picker that also takes the name of a folder still to be made.
+// Where a project goes: an empty folder, or the name of one still to be made.
 QString pickFolder(QWidget* parent, const QString& title, const QString& start) {
-    QFileDialog dialog(parent, title, start);
-    dialog.setObjectName(QStringLiteral("FolderDialog"));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Folder:"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
+    ProjectFolderDialog dialog(parent, ProjectFolderDialog::Purpose::Place, title, start);
+    return dialog.exec() == QDialog::Accepted ? dialog.folder() : QString();
+}
+
+// The folder a project dialog starts in: the one remembered, while it is
+// there, else the parent folder of the settings.
+QString startFolder(const QString& remembered) {
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
+    return QDir::fromNativeSeparators(ConfigForm->Edit2->text());
+}
+
+// Remembers the folder that holds `folder` for the next project dialog.
+void rememberParent(QString TConfigForm::*field, const QString& folder) {
+    try {
+        ConfigForm->SaveFolder(field, QFileInfo(folder).absolutePath());
+    } catch (const platform::Error&) {
+        // Not remembering is no reason to stop; the settings folder's
+        // problem was said when it was read.
+    }
 }
 
 // New Project: a name, and the folder, which follows the name until the
@@ -189,6 +200,7 @@ void TMainForm::New1Click() {
     const std::optional<NewProjectAnswer> answer =
         askNewProject(this, name, QDir::fromNativeSeparators(ConfigForm->Edit2->text()));
     if (!answer) return;
+    rememberParent(&TConfigForm::LastSaveDir, answer->folder);
     project::NewProjectDefaults defaults;
     defaults.name = answer->name;
     defaults.author = ConfigForm->Edit5->text();
@@ -203,15 +215,12 @@ void TMainForm::New1Click() {
 }
 
 void TMainForm::Open1Click() {
-    QFileDialog dialog(this, QStringLiteral("Open Project"),
-                       QDir::fromNativeSeparators(ConfigForm->Edit2->text()));
-    dialog.setObjectName(QStringLiteral("OpenProjectDialog"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setNameFilters(
-        {QStringLiteral("Quillary project (project.quillary)"), QStringLiteral("All files (*)")});
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    OpenProject(dialog.selectedFiles().front());
+    ProjectFolderDialog dialog(this, ProjectFolderDialog::Purpose::Open,
+                               QStringLiteral("Open Project"),
+                               startFolder(ConfigForm->LastOpenDir));
+    if (dialog.exec() != QDialog::Accepted) return;
+    rememberParent(&TConfigForm::LastOpenDir, dialog.folder());
+    OpenProject(dialog.folder());
 }
 
 void TMainForm::Save1Click() {
@@ -221,9 +230,10 @@ void TMainForm::Save1Click() {
 }
 
 void TMainForm::SaveAs1Click() {
-    const QString folder = pickFolder(this, QStringLiteral("Save Project As"),
-                                      QDir::fromNativeSeparators(ConfigForm->Edit2->text()));
+    const QString folder =
+        pickFolder(this, QStringLiteral("Save Project As"), startFolder(ConfigForm->LastSaveDir));
     if (folder.isEmpty()) return;
+    rememberParent(&TConfigForm::LastSaveDir, folder);
     session_->saveAs(folder);
     UpdateTitle();
     rememberProjectDir();
@@ -235,12 +245,14 @@ void TMainForm::Options1Click() {
     ProjectForm->Edit2->setText(info.name);
     ProjectForm->Edit3->setText(info.author);
     ProjectForm->Edit1->setText(folder);
+    ProjectForm->FolderStart = startFolder(ConfigForm->LastSaveDir);
     fillLanguageBox();
     if (ProjectForm->exec() != QDialog::Accepted) return;
     session_->setInfo({ProjectForm->Edit2->text(), ProjectForm->Edit3->text()});
     applyLanguageBox();
     const QString target = ProjectForm->Edit1->text().trimmed();
     if (!target.isEmpty() && target != folder) {
+        rememberParent(&TConfigForm::LastSaveDir, QDir::fromNativeSeparators(target));
         session_->move(QDir::fromNativeSeparators(target));
         rememberProjectDir();
     }

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(TConfigForm::settingsFolder()).isDir());
     }
 
-    // A file created by a save: seven sections, 45 keys, in table order.
+    // A file created by a save: seven sections, 47 keys, in table order.
     void savedFileLayout() {
         TConfigForm form;
         form.FormCreate();
@@ -131,7 +131,7 @@ private Q_SLOTS:
         const QString cwd = QDir::currentPath();
         const QString expected =
             QStringLiteral(
-                "[General]\nParentDir=%1\nProjectDir=%1\n\n"
+                "[General]\nParentDir=%1\nProjectDir=%1\nLastOpenDir=\nLastSaveDir=\n\n"
                 "[Backups]\nBackupProject=60\nBackupScene=1\nKeepScenes=1\n\n"
                 "[Fonts]\nH1Font=Tahoma\nH1Size=16\nH2Font=Tahoma\nH2Size=12\nH3Font=Tahoma\n"
                 "H3Size=10\nNormalFont=Tahoma\nNormalSize=8\n\n"
