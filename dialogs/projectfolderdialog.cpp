@@ -77,11 +77,13 @@ QString ProjectFolderDialog::refusal(const QString& path, bool* enter) const {
     if (!info.isDir()) return QStringLiteral("%1 is not a folder.").arg(shown);
     if (isEmptyFolder(path)) return {};
     if (holdsProject(path))
-        return QStringLiteral("The folder %1 holds a project already; choose an empty folder or "
-                              "a new name.")
+        return QStringLiteral(
+                   "The folder %1 holds a project already; choose an empty folder or "
+                   "a new name.")
             .arg(shown);
-    return QStringLiteral("The folder %1 is not empty and holds no project; a project needs an "
-                          "empty folder or a new name.")
+    return QStringLiteral(
+               "The folder %1 is not empty and holds no project; a project needs an "
+               "empty folder or a new name.")
         .arg(shown);
 }
 
@@ -89,8 +91,8 @@ void ProjectFolderDialog::updateButton() {
     const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* box = findChild<QDialogButtonBox*>();
     if (!edit || !box || !edit->text().trimmed().isEmpty()) return;
-    QPushButton* button = box->button(purpose_ == Purpose::Open ? QDialogButtonBox::Open
-                                                                : QDialogButtonBox::Save);
+    QPushButton* button =
+        box->button(purpose_ == Purpose::Open ? QDialogButtonBox::Open : QDialogButtonBox::Save);
     bool enter = false;
     const QString here = directory().absolutePath();
     if (button && refusal(here, &enter).isEmpty() && !enter) button->setEnabled(true);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@
 #include "platform/guard.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
+#include "project/index.h"
 
 namespace {
 
@@ -120,10 +122,31 @@ std::optional<NewProjectAnswer> askNewProject(QWidget* parent, const QString& na
     return NewProjectAnswer{nameEdit->text().trimmed(), QDir::fromNativeSeparators(folder)};
 }
 
-bool askReadOnly(const project::ProjectLockedError& e) {
+// The window's title for a project named `name`.
+QString titleFor(const QString& name) {
+    return name.isEmpty() ? QStringLiteral("Quillary") : QStringLiteral("Quillary - ") + name;
+}
+
+// Which window holds a locked project: the other Quillary titles its window
+// with the project's name, as saved in its index.
+QString holderWindow(const QString& path) {
+    try {
+        QFile index(QDir(project::projectFolderOf(path)).filePath(project::layout::index()));
+        if (!index.open(QIODevice::ReadOnly)) return {};
+        const project::IndexRead read = project::readIndex(index.readAll());
+        if (!read.content) return {};
+        return QStringLiteral("\n\nIt is in the window \"%1\".")
+            .arg(titleFor(read.content->info.name));
+    } catch (const project::ProjectError&) {
+        return {};
+    }
+}
+
+bool askReadOnly(const project::ProjectLockedError& e, const QString& path) {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    e.text() + QStringLiteral("\n\nOpen it read-only? Changes can then be kept "
-                                              "only with Save As."),
+                    e.text() + holderWindow(path) +
+                        QStringLiteral("\n\nOpen it read-only? Changes can then be kept "
+                                       "only with Save As."),
                     QMessageBox::Open | QMessageBox::Cancel, QApplication::activeWindow());
     box.button(QMessageBox::Open)->setText(QStringLiteral("Open &Read-Only"));
     return box.exec() == QMessageBox::Open;
@@ -159,8 +182,7 @@ void TMainForm::StartProjects(const QString& commandLine) {
 
 void TMainForm::UpdateTitle() {
     const QString name = session_->info().name;
-    setWindowTitle(session_->isUntitled() || name.isEmpty() ? QStringLiteral("Quillary")
-                                                            : QStringLiteral("Quillary - ") + name);
+    setWindowTitle(titleFor(session_->isUntitled() ? QString() : name));
 }
 
 void TMainForm::rememberProjectDir() {
@@ -180,7 +202,7 @@ bool TMainForm::OpenProject(const QString& path) {
         try {
             session_->open(path);
         } catch (const project::ProjectLockedError& e) {
-            if (!askReadOnly(e)) return false;
+            if (!askReadOnly(e, path)) return false;
             project::OpenOptions options;
             options.readOnly = true;
             session_->open(path, options);

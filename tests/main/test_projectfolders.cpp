@@ -86,7 +86,8 @@ private Q_SLOTS:
     void folderTypedAndConfirmed_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("result");  // the project's folder after, else "refused"/"entered"
+        QTest::addColumn<QString>(
+            "result");  // the project's folder after, else "refused"/"entered"
         QTest::addColumn<QString>("message");
         const auto row = [](const QString& command, const char* what, const char* name,
                             const char* result, const char* message) {
@@ -144,7 +145,8 @@ private Q_SLOTS:
         }
         if (result == QLatin1String("entered"))
             QCOMPARE(typed.directory, dir.filePath(QStringLiteral("Cluttered")));
-        QVERIFY(QDir(dir.filePath(QStringLiteral("Cluttered"))).exists(QStringLiteral("notes.txt")));
+        QVERIFY(
+            QDir(dir.filePath(QStringLiteral("Cluttered"))).exists(QStringLiteral("notes.txt")));
     }
 
     // Open and Save As start where a project was last found or put, in this
@@ -166,14 +168,17 @@ private Q_SLOTS:
                          .stayedOpen);
             QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary - Old"));
         }
-        const platform::IniFile ini(TConfigForm::settingsFolder() + TConfigForm::settingsFileName());
-        QCOMPARE(ini.readString(u"General", u"LastSaveDir", {}), dir.filePath(QStringLiteral("Shelf")));
+        const platform::IniFile ini(TConfigForm::settingsFolder() +
+                                    TConfigForm::settingsFileName());
+        QCOMPARE(ini.readString(u"General", u"LastSaveDir", {}),
+                 dir.filePath(QStringLiteral("Shelf")));
         QCOMPARE(ini.readString(u"General", u"LastOpenDir", {}),
                  dir.filePath(QStringLiteral("Archive")));
 
         testsupport::FreshWindows windows;
         MainForm->StartProjects();
-        for (const auto& [command, folder] : {std::pair{"SaveAs1", "Shelf"}, {"Open1", "Archive"}}) {
+        for (const auto& [command, folder] :
+             {std::pair{"SaveAs1", "Shelf"}, {"Open1", "Archive"}}) {
             QString start;
             testsupport::DialogAnswer answer([&](QWidget* d) {
                 start = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
