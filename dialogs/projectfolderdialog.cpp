@@ -42,8 +42,8 @@ ProjectFolderDialog::ProjectFolderDialog(QWidget* parent, Purpose purpose, const
         setOption(QFileDialog::DontConfirmOverwrite, true);
         setLabelText(QFileDialog::FileName, QStringLiteral("Folder:"));
     }
-    // The file dialog greys its button while nothing is typed; a folder gone
-    // into that can be the answer as it stands keeps it.
+    // The file dialog greys its button while nothing is typed, and for paths
+    // its folder list has not read yet; an answer we take keeps it.
     if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         connect(edit, &QLineEdit::textChanged, this, [this] { updateButton(); });
     connect(this, &QFileDialog::directoryEntered, this, [this] { updateButton(); });
@@ -53,8 +53,10 @@ ProjectFolderDialog::ProjectFolderDialog(QWidget* parent, Purpose purpose, const
 QString ProjectFolderDialog::candidate() const {
     const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (!edit || edit->text().trimmed().isEmpty()) return directory().absolutePath();
+    // The dialog lists a row still selected in its folder view first and
+    // what is typed last; what is typed is the answer.
     const QStringList files = selectedFiles();
-    return files.isEmpty() ? QString() : QDir::cleanPath(files.front());
+    return files.isEmpty() ? QString() : QDir::cleanPath(files.back());
 }
 
 QString ProjectFolderDialog::refusal(const QString& path, bool* enter) const {
@@ -88,14 +90,12 @@ QString ProjectFolderDialog::refusal(const QString& path, bool* enter) const {
 }
 
 void ProjectFolderDialog::updateButton() {
-    const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* box = findChild<QDialogButtonBox*>();
-    if (!edit || !box || !edit->text().trimmed().isEmpty()) return;
-    QPushButton* button =
-        box->button(purpose_ == Purpose::Open ? QDialogButtonBox::Open : QDialogButtonBox::Save);
+    QPushButton* button = box ? box->button(purpose_ == Purpose::Open ? QDialogButtonBox::Open
+                                                                      : QDialogButtonBox::Save)
+                              : nullptr;
     bool enter = false;
-    const QString here = directory().absolutePath();
-    if (button && refusal(here, &enter).isEmpty() && !enter) button->setEnabled(true);
+    if (button && refusal(candidate(), &enter).isEmpty()) button->setEnabled(true);
 }
 
 void ProjectFolderDialog::accept() {

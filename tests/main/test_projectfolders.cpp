@@ -39,7 +39,9 @@ public:
               auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
               QVERIFY(edit);
               testsupport::BoxAnswer boxes(QMessageBox::Ok);
-              QTest::keyClicks(edit, name);
+              // Set, not typed key by key: the name field's completer would
+              // take the Return once it has read the folder.
+              edit->setText(name);
               QTest::keyClick(edit, Qt::Key_Return);
               typed->boxes = boxes.boxes();
               typed->stayedOpen = dialog->isVisible();
@@ -98,6 +100,8 @@ private Q_SLOTS:
         for (const QString command : {"SaveAs1", "New1", "Options1"}) {
             row(command, "existing empty folder", "Empty", "Empty", "");
             row(command, "folder still to be made", "Fresh", "Fresh", "");
+            // Nothing typed: the folder the dialog is in.
+            row(command, "gone into the empty folder", "", "Empty", "");
             row(command, "folder with other files", "Cluttered", "refused",
                 "is not empty and holds no project");
             row(command, "another project", "Other", "refused", "holds a project already");
@@ -124,7 +128,8 @@ private Q_SLOTS:
         testsupport::FreshWindows windows;
         const QString book = dir.filePath(QStringLiteral("Book"));
         testsupport::makeTwoSceneProject(book);
-        const Typed typed = runCommand(command, temp.path(), name);
+        const QString from = name.isEmpty() ? dir.filePath(QStringLiteral("Empty")) : temp.path();
+        const Typed typed = runCommand(command, from, name);
 
         const QString folder = QDir::cleanPath(MainForm->session().folder());
         if (result == QLatin1String("refused") || result == QLatin1String("entered")) {
