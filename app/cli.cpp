@@ -6,14 +6,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <algorithm>
 #include <cstdio>
 
 #include "app/help.h"
-#include "config/configform.h"
 #include "config/exportoptions.h"
+#include "config/settingsstore.h"
 #include "export/exporter.h"
-#include "platform/inifile.h"
 #include "project/files.h"
 #include "project/inspect.h"
 #include "project/project.h"
@@ -45,24 +43,9 @@ struct Headless {
     QGuiApplication app;
 };
 
-// The New Projects keys of the settings file, clamped to the limits the
-// configuration dialog gives them.
-project::NewProjectDefaults settingsDefaults() {
-    const platform::IniFile ini(TConfigForm::settingsFolder() + TConfigForm::settingsFileName());
-    const QString section = QStringLiteral("NewProject");
-    const auto number = [&](const char* key, int hi) {
-        return std::clamp(ini.readInteger(section, QString::fromLatin1(key), 3), 1, hi);
-    };
-    project::NewProjectDefaults d;
-    d.name = ini.readString(section, QStringLiteral("ProjectName"), QStringLiteral("ProjectName"));
-    d.author =
-        ini.readString(section, QStringLiteral("ProjectAuthor"), QStringLiteral("ProjectAuthor"));
-    d.chapters = number("ProjectChapters", 100);
-    d.scenesPerChapter = number("ProjectScenes", 500);
-    d.characters = number("ProjectCharacters", 500);
-    d.locations = number("ProjectLocations", 500);
-    d.items = number("ProjectItems", 500);
-    return d;
+// The settings file as it stands, for the commands that run without a window.
+settings::Settings storedSettings() {
+    return config::SettingsStore::read(config::SettingsStore::path());
 }
 
 int newProject(const QStringList& args) {
@@ -95,7 +78,7 @@ int newProject(const QStringList& args) {
         }
     }
     if (folder.isEmpty()) return usageError(QStringLiteral("new needs a folder"));
-    project::NewProjectDefaults defaults = settingsDefaults();
+    project::NewProjectDefaults defaults = newProjectDefaults(storedSettings());
     if (name) defaults.name = *name;
     if (author) defaults.author = *author;
     try {
@@ -154,7 +137,7 @@ int check(const QString& path) {
 }
 
 int exportProject(const QStringList& args) {
-    exporter::ExportOptions options = settingsExportOptions();
+    exporter::ExportOptions options = exportOptions(storedSettings());
     QString projectPath, output, formatName;
     bool overwrite = false;
     const std::pair<const char*, bool exporter::ExportOptions::*> switches[] = {
@@ -205,12 +188,15 @@ int exportProject(const QStringList& args) {
                 : QStringLiteral("unknown format %1 (%2)")
                       .arg(formatName, exporter::formatNames().join(QStringLiteral(", "))));
     output = QDir::current().absoluteFilePath(output);
-    if (QFileInfo::exists(output) && !QFileInfo(output).isDir() && !overwrite) {
-        err(QStringLiteral("%1 exists; give --overwrite to replace it").arg(output));
-        return 1;
-    }
     try {
-        const auto files = project::ProjectFiles::read(project::projectFolderOf(projectPath));
+        const QString folder = project::projectFolderOf(projectPath);
+        // Even with --overwrite, never over the project's own files.
+        exporter::checkOutput(folder, output);
+        if (QFileInfo::exists(output) && !overwrite) {
+            err(QStringLiteral("%1 exists; give --overwrite to replace it").arg(output));
+            return 1;
+        }
+        const auto files = project::ProjectFiles::read(folder);
         const exporter::ExportResult result =
             exporter::exportProject(*files, *format, output, options);
         for (const QString& problem : result.problems) err(QStringLiteral("note: ") + problem);

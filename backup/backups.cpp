@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
 #include <set>
 
 #include "formats/zip.h"
+#include "model/records.h"
 #include "project/diskio.h"
 #include "project/files.h"
 #include "project/index.h"
@@ -40,8 +43,42 @@ const QRegularExpression& projectEntryName() {
     return re;
 }
 
-// A snapshot holds nothing larger than the files a project may hold.
+// What a snapshot can hold: the index, the notes and a file for each
+// identifier a story has (and a few folders, in an archive made by hand),
+// none larger than a project reads. RTF packs four to ten times, a page
+// of one repeated letter a few hundred times; a thousandfold is a bomb.
 constexpr qint64 MaxSnapshotBytes = qint64(1024) * 1024 * 1024;
+const formats::ZipLimits& snapshotLimits() {
+    static const formats::ZipLimits limits{IdMax + 8, project::MaxFileBytes, MaxSnapshotBytes, 200,
+                                           qint64(8) * 1024 * 1024};
+    return limits;
+}
+
+// Listing counts the words of a backup with no count of its own only when
+// its texts are this small, so that each costs at most a few milliseconds.
+constexpr qint64 MaxCountedBytes = qint64(2) * 1024 * 1024;
+
+// The archive comment of a snapshot: its scenes' word count, so that a
+// listing reads no more than the archive's end.
+QString manifest(int words) {
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("quillary"), QStringLiteral("snapshot")},
+                                  {QStringLiteral("words"), words}})
+            .toJson(QJsonDocument::Compact));
+}
+
+std::optional<int> manifestWords(const QString& comment) {
+    const QJsonObject o = QJsonDocument::fromJson(comment.toUtf8()).object();
+    if (o.value(QStringLiteral("quillary")).toString() != QStringLiteral("snapshot"))
+        return std::nullopt;
+    const int words = o.value(QStringLiteral("words")).toInt(-1);
+    if (words < 0) return std::nullopt;
+    return words;
+}
+
+bool isSceneEntry(const QString& name) {
+    return name.startsWith(project::layout::scenes() + u'/');
+}
 
 QDateTime stampTime(const QString& text) {
     QDateTime t = QDateTime::fromString(text, kStamp);
@@ -150,12 +187,35 @@ bool newerFirst(const BackupEntry& a, const BackupEntry& b) {
     return a.sequence > b.sequence;
 }
 
-formats::ZipRead readSnapshot(const QString& path) {
-    formats::ZipRead read = formats::readZip(path, MaxSnapshotBytes);
-    if (!read.ok)
-        throw ProjectError(QStringLiteral("The backup %1 cannot be read: %2")
-                               .arg(project::shown(path), read.error));
+[[noreturn]] void refuse(const QString& path, const QString& why) {
+    throw ProjectError(QStringLiteral("The backup %1 cannot be used: %2. Nothing was changed.")
+                           .arg(project::shown(path), why));
+}
+
+formats::ZipRead readSnapshot(const QString& path,
+                              const std::function<bool(const QString&)>& wanted = {}) {
+    formats::ZipRead read = formats::readZip(path, snapshotLimits(), wanted);
+    if (!read.ok) refuse(path, read.error);
     return read;
+}
+
+// The words of a snapshot's scenes, for the list: from its comment, else
+// counted when its scenes are small; -1 when neither.
+int snapshotWords(const QString& path) {
+    const std::optional<QString> comment = formats::readZipComment(path);
+    if (!comment) return -1;
+    if (const std::optional<int> words = manifestWords(*comment)) return *words;
+    const formats::ZipDirectory directory = formats::readZipDirectory(path, snapshotLimits());
+    if (!directory.ok) return -1;
+    qint64 texts = 0;
+    for (const formats::ZipEntryInfo& e : directory.entries)
+        if (isSceneEntry(e.name)) texts += e.size;
+    if (texts > MaxCountedBytes) return -1;
+    const formats::ZipRead read = formats::readZip(path, snapshotLimits(), isSceneEntry);
+    if (!read.ok) return -1;
+    int words = 0;
+    for (const auto& [name, bytes] : read.entries) words += wordsOf(bytes);
+    return words;
 }
 
 }  // namespace
@@ -174,7 +234,12 @@ QString snapshotOf(const QString& projectFolder, const QDateTime& now, bool requ
     const std::map<QString, QByteArray> files = projectFiles(projectFolder, requireIndex);
     if (files.empty()) return {};
     formats::ZipWriter zip;
-    for (const auto& [name, bytes] : files) zip.add(name, bytes, false, now);
+    int words = 0;
+    for (const auto& [name, bytes] : files) {
+        zip.add(name, bytes, false, now);
+        if (isSceneEntry(name)) words += wordsOf(bytes);
+    }
+    zip.setComment(manifest(words));
     const std::optional<QByteArray> archive = zip.finish();
     if (!archive) throw ProjectError(QStringLiteral("The backup archive could not be made"));
     makeFolder(backupsFolder(projectFolder));
@@ -212,29 +277,39 @@ QString copyScene(const QString& projectFolder, int sceneId, const QDateTime& no
 
 std::vector<BackupEntry> listBackups(const QString& projectFolder) {
     std::vector<BackupEntry> all = snapshots(projectFolder);
-    for (BackupEntry& e : all) {
-        const formats::ZipRead read = formats::readZip(e.path, MaxSnapshotBytes);
-        for (const auto& [name, bytes] : read.entries)
-            if (name.startsWith(project::layout::scenes() + u'/')) e.words += wordsOf(bytes);
-    }
+    for (BackupEntry& e : all) e.words = snapshotWords(e.path);
     for (BackupEntry& e : sceneCopies(projectFolder)) {
-        const project::FileRead read = project::readFile(e.path);
-        e.words = read.status == project::FileRead::Ok ? wordsOf(read.bytes) : 0;
+        const project::FileRead read = project::readFile(e.path, MaxCountedBytes);
+        e.words = read.status == project::FileRead::Ok ? wordsOf(read.bytes) : -1;
         all.push_back(e);
     }
     std::sort(all.begin(), all.end(), newerFirst);
     return all;
 }
 
-std::optional<QByteArray> backupText(const BackupEntry& entry, int sceneId) {
+std::optional<QByteArray> backupText(const BackupEntry& entry, int sceneId, qint64 maxBytes) {
     if (entry.kind == BackupEntry::SceneCopy) {
         if (entry.sceneId != sceneId) return std::nullopt;
-        return readOrThrow(entry.path);
+        const project::FileRead read = project::readFile(entry.path, maxBytes);
+        if (read.status == project::FileRead::Failed) refuse(entry.path, read.error);
+        if (read.status == project::FileRead::Missing)
+            refuse(entry.path, QStringLiteral("it does not exist"));
+        return read.bytes;
     }
-    formats::ZipRead read = readSnapshot(entry.path);
-    const auto it = read.entries.find(sceneEntry(sceneId));
-    if (it == read.entries.end()) return std::nullopt;
-    return std::move(it->second);
+    const QString name = sceneEntry(sceneId);
+    const formats::ZipDirectory directory = formats::readZipDirectory(entry.path, snapshotLimits());
+    if (!directory.ok) refuse(entry.path, directory.error);
+    const auto it =
+        std::find_if(directory.entries.begin(), directory.entries.end(),
+                     [&name](const formats::ZipEntryInfo& e) { return e.name == name; });
+    if (it == directory.entries.end()) return std::nullopt;
+    if (it->size > maxBytes)
+        refuse(entry.path, QStringLiteral("its text of the scene is %1 MB, more than %2 MB")
+                               .arg(double(it->size) / (1024 * 1024), 0, 'f', 1)
+                               .arg(maxBytes / (1024 * 1024)));
+    formats::ZipRead read =
+        readSnapshot(entry.path, [&name](const QString& n) { return n == name; });
+    return std::move(read.entries[name]);
 }
 
 namespace {
@@ -284,35 +359,21 @@ QStringList thinSnapshots(const QString& projectFolder, const QDateTime& now) {
     return removed;
 }
 
-QString restoreScene(const QString& projectFolder, const BackupEntry& entry, int sceneId,
-                     const QDateTime& now) {
-    const std::optional<QByteArray> text = backupText(entry, sceneId);
-    if (!text)
-        throw ProjectError(QStringLiteral("The backup %1 holds no text of that scene")
-                               .arg(project::shown(entry.path)));
-    const QString target = QDir(projectFolder).filePath(sceneEntry(sceneId));
-    QString safety;
-    const project::FileRead current = project::readFile(target);
-    if (current.status == project::FileRead::Ok)
-        safety = copyScene(projectFolder, sceneId, now, 0, current.bytes);
-    else if (current.status == project::FileRead::Failed)
-        throw ProjectError(QStringLiteral("%1 cannot be backed up before it is replaced: %2")
-                               .arg(project::shown(target), current.error));
-    makeFolder(QFileInfo(target).absolutePath());
-    writeFile(target, *text);
-    return safety;
-}
-
 QString restoreSnapshot(const QString& projectFolder, const QString& snapshotPath,
                         const QDateTime& now) {
+    // Its names are checked before anything of it is unpacked.
+    const formats::ZipDirectory directory =
+        formats::readZipDirectory(snapshotPath, snapshotLimits());
+    if (!directory.ok) refuse(snapshotPath, directory.error);
+    bool hasIndex = false;
+    for (const formats::ZipEntryInfo& entry : directory.entries) {
+        if (!projectEntryName().match(entry.name).hasMatch())
+            refuse(snapshotPath,
+                   QStringLiteral("it holds a file no project has: %1").arg(entry.name));
+        hasIndex = hasIndex || entry.name == project::layout::index();
+    }
+    if (!hasIndex) refuse(snapshotPath, QStringLiteral("it holds no project index"));
     const formats::ZipRead read = readSnapshot(snapshotPath);
-    if (!read.entries.count(project::layout::index()))
-        throw ProjectError(QStringLiteral("The backup %1 holds no project index")
-                               .arg(project::shown(snapshotPath)));
-    for (const auto& entry : read.entries)
-        if (!projectEntryName().match(entry.first).hasMatch())
-            throw ProjectError(QStringLiteral("The backup %1 holds a file no project has: %2")
-                                   .arg(project::shown(snapshotPath), entry.first));
     // A project whose index was lost is what a restore is for: what is left
     // of it is backed up all the same.
     const QString safety = snapshotOf(projectFolder, now, false);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "project/diskio.h"
+
 // The backups of a project, all inside its folder:
 //
 //   backups/snapshot-<yyyyMMdd-HHmmss>.zip         the index, scene files and notes
@@ -25,15 +27,17 @@ struct BackupEntry {
     QDateTime time;    // UTC, from the name
     int sequence = 1;  // 2, 3, ... for later backups of the same second
     int sceneId = -1;  // for a scene copy
-    int words = 0;     // of all scenes of a snapshot, of the scene of a copy
+    // Of all scenes of a snapshot, of the scene of a copy; -1 when they
+    // cannot be counted cheaply (a large copy, an old snapshot of large scenes).
+    int words = -1;
 };
 
 QString backupsFolder(const QString& projectFolder);
 QString sceneCopiesFolder(const QString& projectFolder);
 
 // A zip of the project as it is on disk: project.quillary, notes.rtf and
-// scenes/scene<Id>.rtf (nothing else: no earlier backups, trash or lock).
-// Returns its path.
+// scenes/scene<Id>.rtf (nothing else: no earlier backups, trash or lock),
+// its scenes' word count in the archive's comment. Returns its path.
 QString takeSnapshot(const QString& projectFolder, const QDateTime& now);
 
 // A copy of a scene's text (`bytes`; when nothing is given, the scene file
@@ -44,12 +48,17 @@ QString copyScene(const QString& projectFolder, int sceneId, const QDateTime& no
                   std::optional<QByteArray> bytes = std::nullopt);
 
 // Snapshots and scene copies, newest first, with their word counts.
-// Files whose names are none of ours are left out.
+// Files whose names are none of ours are left out. Each backup costs a
+// bounded amount of reading, whatever its file holds: a snapshot's count
+// comes from its comment (an older one without it is counted only when its
+// scenes are small), a copy is counted only when it is small.
 std::vector<BackupEntry> listBackups(const QString& projectFolder);
 
 // The text a backup holds for a scene (a copy's whole file, or the scene's
-// file in a snapshot); nothing when it holds none.
-std::optional<QByteArray> backupText(const BackupEntry& entry, int sceneId);
+// file in a snapshot); nothing when it holds none. A text larger than
+// `maxBytes`, or a snapshot restoreSnapshot() refuses, throws.
+std::optional<QByteArray> backupText(const BackupEntry& entry, int sceneId,
+                                     qint64 maxBytes = project::MaxFileBytes);
 
 // Which of the snapshot times thinning removes at `now`: every snapshot of
 // the last day stays; older ones up to 30 days keep the newest of each
@@ -60,17 +69,14 @@ std::vector<QDateTime> thinnedOut(const std::vector<QDateTime>& times, const QDa
 // Removes the snapshots thinnedOut() names; returns their paths.
 QStringList thinSnapshots(const QString& projectFolder, const QDateTime& now);
 
-// Puts a scene copy's text (or a snapshot's version of the scene) back as
-// the scene's file, after a copy of the text it replaces. Returns the path
-// of that safety copy (empty when the scene had no file).
-QString restoreScene(const QString& projectFolder, const BackupEntry& entry, int sceneId,
-                     const QDateTime& now);
-
 // Puts a snapshot back as the project: after a snapshot of the project as it
 // is, its index, notes and scene files are written; scene files the
 // snapshot does not hold go to trash/. The project must not be open
 // elsewhere. Returns the path of the safety snapshot (empty when the folder
-// held nothing of a project).
+// held nothing of a project). An archive no project could have made (more
+// entries than a story has identifiers, a file larger than a project reads,
+// an entry packed a thousandfold, names that leave the folder or come
+// twice) is refused before anything is unpacked or changed.
 QString restoreSnapshot(const QString& projectFolder, const QString& snapshotPath,
                         const QDateTime& now);
 

@@ -8,13 +8,19 @@
 // - Autosave of one changed scene: the part on the UI thread (the document
 //   serialised and handed to the project's writer); the write itself runs
 //   on the project's own thread and is waited for untimed.
+// - Showing one large scene for the first time (its RTF read into a
+//   document, its words counted, laid out and drawn), by the size of its
+//   file in MB: what the limit on the size of a shown scene is chosen from.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <map>
+#include <memory>
 
 #include "bench/benchmain.h"
 #include "bench/novel.h"
@@ -114,6 +120,40 @@ void BM_AutosaveLongSceneUiThread(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AutosaveLongSceneUiThread)->Unit(benchmark::kMillisecond);
+
+// About 150,000 words of the novel's kind of text make 1 MB of RTF.
+benchnovel::Novel& largeSceneNovel(int megabytes) {
+    static std::map<int, std::unique_ptr<benchnovel::Novel>> novels;
+    std::unique_ptr<benchnovel::Novel>& n = novels[megabytes];
+    if (!n) n = std::make_unique<benchnovel::Novel>(benchnovel::Shape{0, 1, megabytes * 150'000});
+    return *n;
+}
+
+void BM_ShowLargeScene(benchmark::State& state) {
+    benchnovel::Novel& large = largeSceneNovel(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        createWindows();
+        MainForm->StartProjects(large.folder);
+        showDrawn();
+        MainForm->ListView2->setRowSelected(0, true);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        selectScene(0);
+        // The editor lays out the rest of a long text in steps after it
+        // shows the first screen; the size is known once all of it is.
+        benchmark::DoNotOptimize(MainForm->RichEdit1->document()->size());
+        state.PauseTiming();
+        if (MainForm->RichEdit1->document()->characterCount() < 100'000)
+            state.SkipWithError("the scene was not shown");
+        destroyWindows();
+        state.ResumeTiming();
+    }
+    const int first = large.story.chapters.front().scenes.front().Id;
+    const QFileInfo file(large.folder + QStringLiteral("/scenes/") + project::sceneFileName(first));
+    state.counters["rtf_bytes"] = double(file.size());
+}
+BENCHMARK(BM_ShowLargeScene)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

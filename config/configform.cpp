@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStringListModel>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "config/settingsstore.h"
 #include "platform/colorbox.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
@@ -124,9 +126,15 @@ QVBoxLayout* pageLayout(QWidget* page) {
 
 }  // namespace
 
-TConfigForm::TConfigForm(QWidget* parent)
+TConfigForm::TConfigForm(config::SettingsStore& store, QWidget* parent)
+    : TConfigForm(&store, parent) {}
+
+TConfigForm::TConfigForm(QWidget* parent) : TConfigForm(nullptr, parent) {}
+
+TConfigForm::TConfigForm(config::SettingsStore* store, QWidget* parent)
     : DialogBase(parent, QStringLiteral("ConfigForm"), QStringLiteral("Configuration"),
-                 Background::Window) {
+                 Background::Window),
+      store_(store ? store : new config::SettingsStore(this)) {
     setFixedSize(614, 309);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -377,7 +385,7 @@ void TConfigForm::FormCreate() {
     StylesListRefresh();
     Edit1->setText(platform::ThemeManager::instance().activeName());
     FontsListRefresh();
-    putDefaults("General");  // both folders: the working directory
+    showDefaults("General");  // both folders: the working directory
     PageControl1->setCurrentIndex(0);
     LoadConfig();
 }
@@ -393,7 +401,14 @@ void TConfigForm::StylesListRefresh() {
 
 void TConfigForm::FontsListRefresh() {
     fonts_->setStringList(QFontDatabase::families());
-    putDefaults("Fonts");
+    showDefaults("Fonts");
+}
+
+void TConfigForm::showEvent(QShowEvent* event) {
+    // Each opening edits the settings in force afresh: whatever a Cancel left
+    // in the controls goes.
+    if (!event->spontaneous()) showSettings(store_->current());
+    DialogBase::showEvent(event);
 }
 
 void TConfigForm::Button1Click() {

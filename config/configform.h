@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/dialogbase.h"
+#include "settings/settings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,31 +14,41 @@ class QStringListModel;
 class QTabWidget;
 class QToolButton;
 
+namespace config {
+class SettingsStore;
+}
 namespace platform {
 class ColorBox;
 class SpinEdit;
 }  // namespace platform
 
-// The configuration dialog. Created once and kept for the run; its controls
-// and the ten pane-size fields are the only copy of the settings, which
-// LoadConfig and SaveConfig exchange with the settings file.
+// The configuration dialog. Created once and kept for the run, it edits a
+// copy of the settings in force (a config::SettingsStore): each time it
+// opens its controls show them, OK applies what they show and saves it,
+// Cancel and the close box leave the settings as they were.
 class TConfigForm : public DialogBase {
     Q_OBJECT
 public:
+    // Edits the settings of `store`, which outlives the dialog.
+    TConfigForm(config::SettingsStore& store, QWidget* parent);
+    // A dialog with settings of its own.
     explicit TConfigForm(QWidget* parent = nullptr);
+
+    config::SettingsStore& store() const { return *store_; }
 
     // --- Creation and the settings file (config/configform.cpp, config/settings.cpp)
     void FormCreate();
     void StylesListRefresh();
     void FontsListRefresh();
+    // Loads the settings file into the settings in force and shows them.
     void LoadConfig();
-    // Throws platform::Error("Unable to write to <file>") when the file cannot be written.
+    // Applies what the controls show and saves it. Throws
+    // platform::Error("Unable to write to <file>") when the file cannot be
+    // written (what was applied stays in force).
     void SaveConfig();
+    // Puts the controls that Reset To Defaults resets back to their defaults;
+    // nothing is applied until OK.
     void ResetConfig();
-    // Puts `folder` into the project folder field and writes that one key.
-    void SaveProjectDir(const QString& folder);
-    // Puts `folder` into one of the remembered folders below and writes its key.
-    void SaveFolder(QString TConfigForm::*field, const QString& folder);
 
     // The settings folder (ends with a separator) and the settings file.
     static QString settingsFolder();
@@ -51,11 +62,6 @@ public:
     void SpeedButton1Click();
     void SpeedButton2Click();
 
-Q_SIGNALS:
-    // The settings in force are what the holders show: after a load or a save.
-    void applied();
-
-public:
     // --- Controls, page by page
     QTabWidget* PageControl1 = nullptr;
     // General
@@ -113,25 +119,12 @@ public:
     // building a file dialog is slow and most runs never open it.
     QFileDialog* FileOpenDialog1();
 
-    // Pane sizes in pixels, filled by the main window and the load; until
-    // then the defaults of their keys.
-    int ChapterHeight = defaultNumber("View", "ChapterHeight");
-    int ChapterWidth = defaultNumber("View", "ChapterWidth");
-    int SceneHeight = defaultNumber("View", "SceneHeight");
-    int SceneWidth = defaultNumber("View", "SceneWidth");
-    int CharacterHeight = defaultNumber("View", "CharacterHeight");
-    int CharacterWidth = defaultNumber("View", "CharacterWidth");
-    int LocationHeight = defaultNumber("View", "LocationHeight");
-    int LocationWidth = defaultNumber("View", "LocationWidth");
-    int ItemHeight = defaultNumber("View", "ItemHeight");
-    int ItemWidth = defaultNumber("View", "ItemWidth");
-    // Where Open last found a project, and where New, Save As or a move last
-    // put one; empty until then (the project dialogs start in the parent
-    // folder, Edit2).
-    QString LastOpenDir;
-    QString LastSaveDir;
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Without `store`, one of its own.
+    TConfigForm(config::SettingsStore* store, QWidget* parent);
     void buildGeneralPage();
     void buildBackupsPage();
     void buildFontsPage();
@@ -141,19 +134,17 @@ private:
     void buildViewPage();
     void buildBottomBar();
     void pickFolder(QLineEdit* field);
-    // Gives the spin holders the limits of their keys.
+    // Gives the number fields the limits of their keys.
     void applySpinLimits();
-    // Puts the defaults of one section's keys into their holders.
-    void putDefaults(const char* section);
-    // The default of a number key; the key table in config/settings.cpp is
-    // the one place that holds the defaults.
-    static int defaultNumber(const char* section, const char* key);
-    // The settings file's path, creating its folder (one level) when missing.
-    // A folder that cannot be created is reported once while it stays so,
-    // unless `reportEachTime`.
-    QString prepareSettingsFile(bool reportEachTime);
+    // The controls show `settings`: all of them, or those of one section of
+    // the settings file.
+    void showSettings(const settings::Settings& settings, const char* section = nullptr);
+    // The same with what a load without a settings file gives.
+    void showDefaults(const char* section);
+    // The settings in force with what the controls show.
+    settings::Settings shownSettings() const;
 
+    config::SettingsStore* store_;
     QStringListModel* fonts_ = nullptr;  // one list shared by the four font boxes
     QFileDialog* fileOpenDialog1_ = nullptr;
-    QString missingFolderReported_;
 };

@@ -1,26 +1,25 @@
 #include "config/exportoptions.h"
 
-#include <algorithm>
-
-#include "config/configform.h"
-#include "platform/inifile.h"
-
-exporter::ExportOptions settingsExportOptions() {
-    const platform::IniFile ini(TConfigForm::settingsFolder() + TConfigForm::settingsFileName());
-    const QString output = QStringLiteral("Output");
-    const QString fonts = QStringLiteral("Fonts");
+exporter::ExportOptions exportOptions(const settings::Settings& s) {
     exporter::ExportOptions o;
-    o.chapterNumbers = ini.readBool(output, QStringLiteral("ChapterShow"), false);
-    o.sceneNumbers = ini.readBool(output, QStringLiteral("SceneShow"), false);
-    o.unusedChapters = ini.readBool(output, QStringLiteral("ChapterUnused"), false);
-    o.unusedScenes = ini.readBool(output, QStringLiteral("SceneUnused"), false);
-    const auto font = [&](const char* family, const char* size, int def) {
-        return exporter::FontChoice{
-            ini.readString(fonts, QString::fromLatin1(family), QStringLiteral("Tahoma")),
-            std::clamp(ini.readInteger(fonts, QString::fromLatin1(size), def), 6, 50)};
-    };
-    o.heading1 = font("H1Font", "H1Size", 16);
-    o.heading2 = font("H2Font", "H2Size", 12);
-    o.normal = font("NormalFont", "NormalSize", 8);
+    o.chapterNumbers = s.outputChapterShow;
+    o.sceneNumbers = s.outputSceneShow;
+    o.unusedChapters = s.outputChapterUnused;
+    o.unusedScenes = s.outputSceneUnused;
+    o.heading1 = {s.h1Font, s.h1Size};
+    o.heading2 = {s.h2Font, s.h2Size};
+    o.normal = {s.normalFont, s.normalSize};
     return o;
+}
+
+project::NewProjectDefaults newProjectDefaults(const settings::Settings& s) {
+    project::NewProjectDefaults d;
+    d.name = s.projectName;
+    d.author = s.projectAuthor;
+    d.chapters = s.projectChapters;
+    d.scenesPerChapter = s.projectScenes;
+    d.characters = s.projectCharacters;
+    d.locations = s.projectLocations;
+    d.items = s.projectItems;
+    return d;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "export/book.h"
+#include "project/newstory.h"
+#include "settings/settings.h"
 
-// The export options the settings file holds: the Output page's choices and
-// the Fonts page's heading and body fonts, clamped as the dialog clamps them.
-// Both the Export dialog and the command line start from these.
-exporter::ExportOptions settingsExportOptions();
+// What the settings give the commands that start from them: the Output
+// page's choices with the Fonts page's heading and body fonts for an export
+// (the Export dialog and the command line both start from these), and the
+// New Projects page's values for a new project.
+exporter::ExportOptions exportOptions(const settings::Settings& settings);
+project::NewProjectDefaults newProjectDefaults(const settings::Settings& settings);

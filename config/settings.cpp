@@ -1,5 +1,6 @@
-// The settings file: where it lives, the table of its 47 keys, and the
-// load, save and reset of the dialog's holders over that table.
+// The settings file: where it lives, the table of its 47 keys, and over that
+// table the load, save and reset of the settings value and the dialog's
+// showing and taking back of it.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,11 +9,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QStandardPaths>
-#include <stdexcept>
-#include <string>
+#include <algorithm>
 #include <variant>
 
 #include "config/configform.h"
+#include "config/settingsstore.h"
 #include "platform/colorbox.h"
 #include "platform/dialogs.h"
 #include "platform/inifile.h"
@@ -20,130 +21,130 @@
 
 namespace {
 
-using EditHolder = QLineEdit* TConfigForm::*;
-using FontHolder = QComboBox* TConfigForm::*;
-using SpinHolder = platform::SpinEdit* TConfigForm::*;
-using CheckHolder = QCheckBox* TConfigForm::*;
-using ColorHolder = platform::ColorBox* TConfigForm::*;
-using FieldHolder = int TConfigForm::*;
-using TextHolder = QString TConfigForm::*;
-using Holder = std::variant<EditHolder, FontHolder, SpinHolder, CheckHolder, ColorHolder,
-                            FieldHolder, TextHolder>;
+using settings::Settings;
+
+// Each kind of key names its field of the settings and the dialog control
+// that shows it; the pane sizes and the remembered folders have no control.
+struct Text {
+    QString Settings::*field;
+    QLineEdit* TConfigForm::*edit;
+    bool workingDir = false;  // its default is the working directory at the time of use
+};
+struct Font {
+    QString Settings::*field;
+    QComboBox* TConfigForm::*box;
+};
+struct Spin {
+    int Settings::*field;
+    platform::SpinEdit* TConfigForm::*edit;
+    int lo, hi;  // the value is kept within these
+};
+struct Check {
+    bool Settings::*field;
+    QCheckBox* TConfigForm::*box;
+};
+struct Colour {
+    quint32 Settings::*field;
+    platform::ColorBox* TConfigForm::*box;
+};
+struct Pane {
+    int Settings::*field;
+};
+// A folder the project dialogs remember for themselves.
+struct Remembered {
+    QString Settings::*field;
+};
+using Kind = std::variant<Text, Font, Spin, Check, Colour, Pane, Remembered>;
 
 enum class Reset { Kept, ToDefault, ToValue };
-
-// Marks a text whose default is the working directory at the time of use.
-constexpr const char* kWorkingDir = nullptr;
-
-struct Limits {
-    int lo = 0, hi = 0;
-};
 
 struct SettingKey {
     const char* section;
     const char* key;
-    Holder holder;
-    Limits limits = {};     // of a spin holder
-    const char* text = "";  // default of a text holder (kWorkingDir: the working directory)
-    int number = 0;         // default of a number, Boolean or colour holder
+    Kind kind;
     Reset reset = Reset::ToDefault;
     int resetNumber = 0;  // for Reset::ToValue
 };
 
-constexpr quint32 kBlack = 0x000000;
+using S = Settings;
+using F = TConfigForm;
 
 // File order. "Reset To Defaults" puts all seven View check boxes to false,
 // ChapterShow, ChapterDesc and ColorShow included, so that after a reset no
 // header line or colour option is left on from before.
 // clang-format off
 const SettingKey kKeys[] = {
-    {.section = "General", .key = "ParentDir", .holder = &TConfigForm::Edit2, .text = kWorkingDir},
-    {.section = "General", .key = "ProjectDir", .holder = &TConfigForm::Edit3, .text = kWorkingDir},
-    {.section = "General", .key = "LastOpenDir", .holder = &TConfigForm::LastOpenDir,
-     .reset = Reset::Kept},
-    {.section = "General", .key = "LastSaveDir", .holder = &TConfigForm::LastSaveDir,
-     .reset = Reset::Kept},
-    {.section = "Backups", .key = "BackupProject", .holder = &TConfigForm::SpinEdit5,
-     .limits = {1, 60}, .number = 60, .reset = Reset::ToValue, .resetNumber = 1},
-    {.section = "Backups", .key = "BackupScene", .holder = &TConfigForm::SpinEdit6,
-     .limits = {1, 60}, .number = 1, .reset = Reset::ToValue, .resetNumber = 60},
-    {.section = "Backups", .key = "KeepScenes", .holder = &TConfigForm::SpinEdit12,
-     .limits = {1, 60}, .number = 1},
-    {.section = "Fonts", .key = "H1Font", .holder = &TConfigForm::ComboBox1, .text = "Tahoma"},
-    {.section = "Fonts", .key = "H1Size", .holder = &TConfigForm::SpinEdit1,
-     .limits = {6, 50}, .number = 16},
-    {.section = "Fonts", .key = "H2Font", .holder = &TConfigForm::ComboBox2, .text = "Tahoma"},
-    {.section = "Fonts", .key = "H2Size", .holder = &TConfigForm::SpinEdit2,
-     .limits = {6, 50}, .number = 12},
-    {.section = "Fonts", .key = "H3Font", .holder = &TConfigForm::ComboBox3, .text = "Tahoma"},
-    {.section = "Fonts", .key = "H3Size", .holder = &TConfigForm::SpinEdit3,
-     .limits = {6, 50}, .number = 10},
-    {.section = "Fonts", .key = "NormalFont", .holder = &TConfigForm::ComboBox4, .text = "Tahoma"},
-    {.section = "Fonts", .key = "NormalSize", .holder = &TConfigForm::SpinEdit4,
-     .limits = {6, 50}, .number = 8},
-    {.section = "NewProject", .key = "ProjectName", .holder = &TConfigForm::Edit4,
-     .text = "ProjectName", .reset = Reset::Kept},
-    {.section = "NewProject", .key = "ProjectAuthor", .holder = &TConfigForm::Edit5,
-     .text = "ProjectAuthor", .reset = Reset::Kept},
-    {.section = "NewProject", .key = "ProjectChapters", .holder = &TConfigForm::SpinEdit7,
-     .limits = {1, 100}, .number = 3, .reset = Reset::Kept},
-    {.section = "NewProject", .key = "ProjectScenes", .holder = &TConfigForm::SpinEdit8,
-     .limits = {1, 500}, .number = 3, .reset = Reset::Kept},
-    {.section = "NewProject", .key = "ProjectCharacters", .holder = &TConfigForm::SpinEdit9,
-     .limits = {1, 500}, .number = 3, .reset = Reset::Kept},
-    {.section = "NewProject", .key = "ProjectLocations", .holder = &TConfigForm::SpinEdit10,
-     .limits = {1, 500}, .number = 3, .reset = Reset::Kept},
-    {.section = "NewProject", .key = "ProjectItems", .holder = &TConfigForm::SpinEdit11,
-     .limits = {1, 500}, .number = 3, .reset = Reset::Kept},
-    {.section = "Output", .key = "SceneShow", .holder = &TConfigForm::CheckBox5},
-    {.section = "Output", .key = "ChapterShow", .holder = &TConfigForm::CheckBox6},
-    {.section = "Output", .key = "ChapterUnused", .holder = &TConfigForm::CheckBox7},
-    {.section = "Output", .key = "SceneUnused", .holder = &TConfigForm::CheckBox8},
-    {.section = "Theme", .key = "DefaultTheme", .holder = &TConfigForm::Edit1,
-     .text = "Iceberg Classico"},
-    {.section = "View", .key = "ChapterSize", .holder = &TConfigForm::CheckBox1},
-    {.section = "View", .key = "CharacterSize", .holder = &TConfigForm::CheckBox4},
-    {.section = "View", .key = "ChapterShow", .holder = &TConfigForm::CheckBox11},
-    {.section = "View", .key = "ChapterDesc", .holder = &TConfigForm::CheckBox10},
-    {.section = "View", .key = "SceneShow", .holder = &TConfigForm::CheckBox2},
-    {.section = "View", .key = "SceneDesc", .holder = &TConfigForm::CheckBox3},
-    {.section = "View", .key = "ColorShow", .holder = &TConfigForm::CheckBox9},
-    {.section = "View", .key = "ColorCharacter", .holder = &TConfigForm::ColorBox1,
-     .number = kBlack},
-    {.section = "View", .key = "ColorLocation", .holder = &TConfigForm::ColorBox2,
-     .number = kBlack},
-    {.section = "View", .key = "ColorItem", .holder = &TConfigForm::ColorBox3, .number = kBlack},
-    {.section = "View", .key = "ChapterHeight", .holder = &TConfigForm::ChapterHeight,
-     .number = 300, .reset = Reset::Kept},
-    {.section = "View", .key = "ChapterWidth", .holder = &TConfigForm::ChapterWidth,
-     .number = 200, .reset = Reset::Kept},
-    {.section = "View", .key = "SceneHeight", .holder = &TConfigForm::SceneHeight,
-     .number = 300, .reset = Reset::Kept},
-    {.section = "View", .key = "SceneWidth", .holder = &TConfigForm::SceneWidth,
-     .number = 200, .reset = Reset::Kept},
-    {.section = "View", .key = "CharacterHeight", .holder = &TConfigForm::CharacterHeight,
-     .number = 150, .reset = Reset::Kept},
-    {.section = "View", .key = "CharacterWidth", .holder = &TConfigForm::CharacterWidth,
-     .number = 300, .reset = Reset::Kept},
-    {.section = "View", .key = "LocationHeight", .holder = &TConfigForm::LocationHeight,
-     .number = 300, .reset = Reset::Kept},
-    {.section = "View", .key = "LocationWidth", .holder = &TConfigForm::LocationWidth,
-     .number = 300, .reset = Reset::Kept},
-    {.section = "View", .key = "ItemHeight", .holder = &TConfigForm::ItemHeight,
-     .number = 300, .reset = Reset::Kept},
-    {.section = "View", .key = "ItemWidth", .holder = &TConfigForm::ItemWidth,
-     .number = 300, .reset = Reset::Kept},
+    {"General", "ParentDir", Text{&S::parentDir, &F::Edit2, true}},
+    {"General", "ProjectDir", Text{&S::projectDir, &F::Edit3, true}},
+    {"General", "LastOpenDir", Remembered{&S::lastOpenDir}, Reset::Kept},
+    {"General", "LastSaveDir", Remembered{&S::lastSaveDir}, Reset::Kept},
+    {"Backups", "BackupProject", Spin{&S::backupProject, &F::SpinEdit5, 1, 60}, Reset::ToValue, 1},
+    {"Backups", "BackupScene", Spin{&S::backupScene, &F::SpinEdit6, 1, 60}, Reset::ToValue, 60},
+    {"Backups", "KeepScenes", Spin{&S::keepScenes, &F::SpinEdit12, 1, 60}},
+    {"Fonts", "H1Font", Font{&S::h1Font, &F::ComboBox1}},
+    {"Fonts", "H1Size", Spin{&S::h1Size, &F::SpinEdit1, 6, 50}},
+    {"Fonts", "H2Font", Font{&S::h2Font, &F::ComboBox2}},
+    {"Fonts", "H2Size", Spin{&S::h2Size, &F::SpinEdit2, 6, 50}},
+    {"Fonts", "H3Font", Font{&S::h3Font, &F::ComboBox3}},
+    {"Fonts", "H3Size", Spin{&S::h3Size, &F::SpinEdit3, 6, 50}},
+    {"Fonts", "NormalFont", Font{&S::normalFont, &F::ComboBox4}},
+    {"Fonts", "NormalSize", Spin{&S::normalSize, &F::SpinEdit4, 6, 50}},
+    {"NewProject", "ProjectName", Text{&S::projectName, &F::Edit4}, Reset::Kept},
+    {"NewProject", "ProjectAuthor", Text{&S::projectAuthor, &F::Edit5}, Reset::Kept},
+    {"NewProject", "ProjectChapters", Spin{&S::projectChapters, &F::SpinEdit7, 1, 100}, Reset::Kept},
+    {"NewProject", "ProjectScenes", Spin{&S::projectScenes, &F::SpinEdit8, 1, 500}, Reset::Kept},
+    {"NewProject", "ProjectCharacters", Spin{&S::projectCharacters, &F::SpinEdit9, 1, 500},
+     Reset::Kept},
+    {"NewProject", "ProjectLocations", Spin{&S::projectLocations, &F::SpinEdit10, 1, 500},
+     Reset::Kept},
+    {"NewProject", "ProjectItems", Spin{&S::projectItems, &F::SpinEdit11, 1, 500}, Reset::Kept},
+    {"Output", "SceneShow", Check{&S::outputSceneShow, &F::CheckBox5}},
+    {"Output", "ChapterShow", Check{&S::outputChapterShow, &F::CheckBox6}},
+    {"Output", "ChapterUnused", Check{&S::outputChapterUnused, &F::CheckBox7}},
+    {"Output", "SceneUnused", Check{&S::outputSceneUnused, &F::CheckBox8}},
+    {"Theme", "DefaultTheme", Text{&S::defaultTheme, &F::Edit1}},
+    {"View", "ChapterSize", Check{&S::chapterSize, &F::CheckBox1}},
+    {"View", "CharacterSize", Check{&S::characterSize, &F::CheckBox4}},
+    {"View", "ChapterShow", Check{&S::viewChapterShow, &F::CheckBox11}},
+    {"View", "ChapterDesc", Check{&S::viewChapterDesc, &F::CheckBox10}},
+    {"View", "SceneShow", Check{&S::viewSceneShow, &F::CheckBox2}},
+    {"View", "SceneDesc", Check{&S::viewSceneDesc, &F::CheckBox3}},
+    {"View", "ColorShow", Check{&S::colorShow, &F::CheckBox9}},
+    {"View", "ColorCharacter", Colour{&S::colorCharacter, &F::ColorBox1}},
+    {"View", "ColorLocation", Colour{&S::colorLocation, &F::ColorBox2}},
+    {"View", "ColorItem", Colour{&S::colorItem, &F::ColorBox3}},
+    {"View", "ChapterHeight", Pane{&S::chapterHeight}, Reset::Kept},
+    {"View", "ChapterWidth", Pane{&S::chapterWidth}, Reset::Kept},
+    {"View", "SceneHeight", Pane{&S::sceneHeight}, Reset::Kept},
+    {"View", "SceneWidth", Pane{&S::sceneWidth}, Reset::Kept},
+    {"View", "CharacterHeight", Pane{&S::characterHeight}, Reset::Kept},
+    {"View", "CharacterWidth", Pane{&S::characterWidth}, Reset::Kept},
+    {"View", "LocationHeight", Pane{&S::locationHeight}, Reset::Kept},
+    {"View", "LocationWidth", Pane{&S::locationWidth}, Reset::Kept},
+    {"View", "ItemHeight", Pane{&S::itemHeight}, Reset::Kept},
+    {"View", "ItemWidth", Pane{&S::itemWidth}, Reset::Kept},
 };
 // clang-format on
 static_assert(std::size(kKeys) == 47);
 
-template <class... F>
-struct Visit : F... {
-    using F::operator()...;
+template <class... V>
+struct Visit : V... {
+    using V::operator()...;
 };
 
-QString defaultText(const SettingKey& k) {
-    return k.text == kWorkingDir ? QDir::currentPath() : QString::fromLatin1(k.text);
+// What a key of each kind reads as when the file has none.
+const Settings kDefaults;
+
+QString defaultText(const Text& t) {
+    return t.workingDir ? QDir::currentPath() : kDefaults.*t.field;
+}
+
+// The defaults as a load without a file gives them.
+Settings loadDefaults() {
+    Settings s;
+    for (const SettingKey& k : kKeys)
+        if (const auto* t = std::get_if<Text>(&k.kind)) s.*t->field = defaultText(*t);
+    return s;
 }
 
 // Shows the text in a font box whether or not the font is installed.
@@ -152,18 +153,42 @@ void setFontText(QComboBox* box, const QString& text) {
     box->setEditText(text);
 }
 
-// Puts a value (already decoded for the holder's type) into the holder.
-void put(TConfigForm* form, const SettingKey& k, const QString& text, int number) {
+void write(const Settings& s, const SettingKey& k, platform::IniFile& ini) {
+    const QString section = QString::fromLatin1(k.section);
+    const QString key = QString::fromLatin1(k.key);
     std::visit(Visit{
-                   [&](EditHolder h) { (form->*h)->setText(text); },
-                   [&](FontHolder h) { setFontText(form->*h, text); },
-                   [&](SpinHolder h) { (form->*h)->setValue(number); },
-                   [&](CheckHolder h) { (form->*h)->setChecked(number != 0); },
-                   [&](ColorHolder h) { (form->*h)->setColor(quint32(number)); },
-                   [&](FieldHolder h) { form->*h = number; },
-                   [&](TextHolder h) { form->*h = text; },
+                   [&](const Text& t) { ini.writeString(section, key, s.*t.field); },
+                   [&](const Font& f) { ini.writeString(section, key, s.*f.field); },
+                   [&](const Spin& n) { ini.writeInteger(section, key, s.*n.field); },
+                   [&](const Check& c) { ini.writeBool(section, key, s.*c.field); },
+                   [&](const Colour& c) { ini.writeColor(section, key, s.*c.field); },
+                   [&](const Pane& p) { ini.writeInteger(section, key, s.*p.field); },
+                   [&](const Remembered& r) { ini.writeString(section, key, s.*r.field); },
                },
-               k.holder);
+               k.kind);
+}
+
+// The key of a setting kept as plain text, such as a folder.
+const SettingKey* textKey(QString Settings::*field) {
+    for (const SettingKey& k : kKeys) {
+        const bool match = std::visit(Visit{
+                                          [&](const Text& t) { return t.field == field; },
+                                          [&](const Remembered& r) { return r.field == field; },
+                                          [](const auto&) { return false; },
+                                      },
+                                      k.kind);
+        if (match) return &k;
+    }
+    return nullptr;
+}
+
+// Numbers outside their limits are brought to the nearer one, as the
+// dialog's fields do.
+Settings clamped(Settings s) {
+    for (const SettingKey& k : kKeys)
+        if (const auto* n = std::get_if<Spin>(&k.kind))
+            s.*n->field = std::clamp(s.*n->field, n->lo, n->hi);
+    return s;
 }
 
 }  // namespace
@@ -189,108 +214,167 @@ QString TConfigForm::settingsFileName() {
     return name + QStringLiteral(".ini");
 }
 
-QString TConfigForm::prepareSettingsFile(bool reportEachTime) {
-    const QString folder = settingsFolder();
+namespace config {
+
+SettingsStore::SettingsStore(QObject* parent) : QObject(parent) {}
+
+void SettingsStore::apply(const settings::Settings& settings) {
+    const Settings next = clamped(settings);
+    if (next == current_) return;
+    current_ = next;
+    Q_EMIT changed();
+}
+
+void SettingsStore::update(const std::function<void(settings::Settings&)>& edit) {
+    Settings s = current_;
+    edit(s);
+    apply(s);
+}
+
+QString SettingsStore::path() {
+    return TConfigForm::settingsFolder() + TConfigForm::settingsFileName();
+}
+
+settings::Settings SettingsStore::read(const QString& path) {
+    const platform::IniFile ini(path);
+    Settings s;
+    for (const SettingKey& k : kKeys) {
+        const QString section = QString::fromLatin1(k.section);
+        const QString key = QString::fromLatin1(k.key);
+        std::visit(
+            Visit{
+                [&](const Text& t) { s.*t.field = ini.readString(section, key, defaultText(t)); },
+                [&](const Font& f) {
+                    s.*f.field = ini.readString(section, key, kDefaults.*f.field);
+                },
+                [&](const Spin& n) {
+                    const int value = ini.readInteger(section, key, kDefaults.*n.field);
+                    s.*n.field = std::clamp(value, n.lo, n.hi);
+                },
+                [&](const Check& c) {
+                    s.*c.field = ini.readBool(section, key, kDefaults.*c.field);
+                },
+                // An unreadable colour keeps the default (black).
+                [&](const Colour& c) {
+                    s.*c.field = ini.readColor(section, key).value_or(kDefaults.*c.field);
+                },
+                [&](const Pane& p) {
+                    s.*p.field = ini.readInteger(section, key, kDefaults.*p.field);
+                },
+                [&](const Remembered& r) {
+                    s.*r.field = ini.readString(section, key, kDefaults.*r.field);
+                },
+            },
+            k.kind);
+    }
+    return s;
+}
+
+QString SettingsStore::prepareFile(bool reportEachTime) const {
+    const QString folder = TConfigForm::settingsFolder();
     if (QFileInfo(folder).isDir() || QDir().mkdir(folder)) {
         missingFolderReported_.clear();
     } else if (reportEachTime || missingFolderReported_ != folder) {
-        // The loads at start-up would each say the same; a save says it again,
-        // as that save fails.
+        // The loads at start and the folders remembered after would each say
+        // the same; an explicit save says it again, as that save fails.
         missingFolderReported_ = folder;
         platform::Dialogs::error(QStringLiteral("Could not create configuration path ") + folder);
     }
-    return folder + settingsFileName();
+    return folder + TConfigForm::settingsFileName();
 }
 
-void TConfigForm::LoadConfig() {
-    const platform::IniFile ini(prepareSettingsFile(false));
-    for (const SettingKey& k : kKeys) {
-        const QString section = QString::fromLatin1(k.section);
-        const QString key = QString::fromLatin1(k.key);
-        std::visit(
-            Visit{
-                [&](auto h) {
-                    using H = decltype(h);
-                    if constexpr (std::is_same_v<H, EditHolder> || std::is_same_v<H, FontHolder> ||
-                                  std::is_same_v<H, TextHolder>) {
-                        put(this, k, ini.readString(section, key, defaultText(k)), 0);
-                    } else if constexpr (std::is_same_v<H, CheckHolder>) {
-                        put(this, k, {}, ini.readBool(section, key, k.number != 0));
-                    } else if constexpr (std::is_same_v<H, ColorHolder>) {
-                        // An unreadable colour keeps the default (black).
-                        const auto c = ini.readColor(section, key);
-                        put(this, k, {}, int(c.value_or(quint32(k.number))));
-                    } else {
-                        put(this, k, {}, ini.readInteger(section, key, k.number));
-                    }
-                },
-            },
-            k.holder);
-    }
-    Q_EMIT applied();
+void SettingsStore::load() {
+    apply(read(prepareFile(false)));
 }
 
-void TConfigForm::SaveConfig() {
-    platform::IniFile ini(prepareSettingsFile(true));
-    for (const SettingKey& k : kKeys) {
-        const QString section = QString::fromLatin1(k.section);
-        const QString key = QString::fromLatin1(k.key);
-        std::visit(
-            Visit{
-                [&](EditHolder h) { ini.writeString(section, key, (this->*h)->text()); },
-                [&](FontHolder h) { ini.writeString(section, key, (this->*h)->currentText()); },
-                [&](SpinHolder h) { ini.writeInteger(section, key, (this->*h)->value()); },
-                [&](CheckHolder h) { ini.writeBool(section, key, (this->*h)->isChecked()); },
-                [&](ColorHolder h) { ini.writeColor(section, key, (this->*h)->color()); },
-                [&](FieldHolder h) { ini.writeInteger(section, key, this->*h); },
-                [&](TextHolder h) { ini.writeString(section, key, this->*h); },
-            },
-            k.holder);
-    }
-    ini.save();
-    Q_EMIT applied();
-}
-
-void TConfigForm::SaveProjectDir(const QString& folder) {
-    Edit3->setText(folder);
-    platform::IniFile ini(prepareSettingsFile(false));
-    ini.writeString(QStringLiteral("General"), QStringLiteral("ProjectDir"), folder);
+void SettingsStore::save() const {
+    platform::IniFile ini(prepareFile(true));
+    for (const SettingKey& k : kKeys) write(current_, k, ini);
     ini.save();
 }
 
-void TConfigForm::SaveFolder(QString TConfigForm::*field, const QString& folder) {
+void SettingsStore::saveFolder(QString settings::Settings::*field, const QString& folder) {
+    const SettingKey* k = textKey(field);
+    Q_ASSERT(k);
+    if (!k) return;
+    update([&](Settings& s) { s.*field = folder; });
+    platform::IniFile ini(prepareFile(false));
+    write(current_, *k, ini);
+    ini.save();
+}
+
+settings::Settings SettingsStore::reset(settings::Settings settings) {
+    const Settings defaults = loadDefaults();
     for (const SettingKey& k : kKeys) {
-        const auto* h = std::get_if<TextHolder>(&k.holder);
-        if (!h || *h != field) continue;
-        this->*field = folder;
-        platform::IniFile ini(prepareSettingsFile(false));
-        ini.writeString(QString::fromLatin1(k.section), QString::fromLatin1(k.key), folder);
-        ini.save();
-        return;
+        if (k.reset == Reset::Kept) continue;
+        std::visit(Visit{
+                       [&](const Spin& n) {
+                           settings.*n.field =
+                               k.reset == Reset::ToValue ? k.resetNumber : defaults.*n.field;
+                       },
+                       [&](const auto& other) { settings.*other.field = defaults.*other.field; },
+                   },
+                   k.kind);
     }
+    return settings;
+}
+
+}  // namespace config
+
+void TConfigForm::showSettings(const settings::Settings& s, const char* section) {
+    for (const SettingKey& k : kKeys) {
+        if (section && qstrcmp(k.section, section) != 0) continue;
+        std::visit(Visit{
+                       [&](const Text& t) { (this->*t.edit)->setText(s.*t.field); },
+                       [&](const Font& f) { setFontText(this->*f.box, s.*f.field); },
+                       [&](const Spin& n) { (this->*n.edit)->setValue(s.*n.field); },
+                       [&](const Check& c) { (this->*c.box)->setChecked(s.*c.field); },
+                       [&](const Colour& c) { (this->*c.box)->setColor(s.*c.field); },
+                       [](const Pane&) {},
+                       [](const Remembered&) {},
+                   },
+                   k.kind);
+    }
+}
+
+void TConfigForm::showDefaults(const char* section) {
+    showSettings(loadDefaults(), section);
+}
+
+settings::Settings TConfigForm::shownSettings() const {
+    Settings s = store_->current();
+    for (const SettingKey& k : kKeys) {
+        std::visit(Visit{
+                       [&](const Text& t) { s.*t.field = (this->*t.edit)->text(); },
+                       [&](const Font& f) { s.*f.field = (this->*f.box)->currentText(); },
+                       [&](const Spin& n) { s.*n.field = (this->*n.edit)->value(); },
+                       [&](const Check& c) { s.*c.field = (this->*c.box)->isChecked(); },
+                       [&](const Colour& c) { s.*c.field = (this->*c.box)->color(); },
+                       [](const Pane&) {},
+                       [](const Remembered&) {},
+                   },
+                   k.kind);
+    }
+    return s;
 }
 
 void TConfigForm::applySpinLimits() {
     for (const SettingKey& k : kKeys)
-        if (const auto* h = std::get_if<SpinHolder>(&k.holder))
-            (this->*(*h))->setRange(k.limits.lo, k.limits.hi);
+        if (const auto* n = std::get_if<Spin>(&k.kind)) (this->*n->edit)->setRange(n->lo, n->hi);
 }
 
-void TConfigForm::putDefaults(const char* section) {
-    for (const SettingKey& k : kKeys)
-        if (qstrcmp(k.section, section) == 0) put(this, k, defaultText(k), k.number);
+void TConfigForm::LoadConfig() {
+    store_->load();
+    showSettings(store_->current());
 }
 
-int TConfigForm::defaultNumber(const char* section, const char* key) {
-    for (const SettingKey& k : kKeys)
-        if (qstrcmp(k.section, section) == 0 && qstrcmp(k.key, key) == 0) return k.number;
-    throw std::logic_error(std::string("no settings key ") + section + "/" + key);
+void TConfigForm::SaveConfig() {
+    // Applied even when the file then refuses it: the author's choice holds
+    // for this run, and the failure says it was not stored.
+    store_->apply(shownSettings());
+    store_->save();
 }
 
 void TConfigForm::ResetConfig() {
-    for (const SettingKey& k : kKeys) {
-        if (k.reset == Reset::Kept) continue;
-        const int number = k.reset == Reset::ToValue ? k.resetNumber : k.number;
-        put(this, k, defaultText(k), number);
-    }
+    showSettings(config::SettingsStore::reset(shownSettings()));
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +40,18 @@ QToolButton* smallButton(QWidget* parent, const QString& name, const QString& ac
     button->setIconSize(QSize(16, 16));
     button->setGeometry(287, y, 23, 22);
     return button;
+}
+
+// The picture in the working folder, else in the program's data folder (where
+// an install puts it, seen from the program file); the working folder's path
+// when neither has one, for the message.
+QString picturePath() {
+    const QString name = QStringLiteral("Project1.ico");
+    const QString here = QDir::current().absoluteFilePath(name);
+    if (QFileInfo::exists(here)) return here;
+    const QString data = QDir::cleanPath(QFileInfo(platform::programFilePath()).absolutePath() +
+                                         QStringLiteral("/" QUILLARY_DATA_FROM_PROGRAM "/") + name);
+    return QFileInfo::exists(data) ? data : here;
 }
 
 }  // namespace
@@ -95,7 +108,7 @@ void TAboutForm::FormCreate() {
     Label1->setText(QStringLiteral("Quillary v") + version);
     Label1->adjustSize();
 
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("Project1.ico"));
+    const QString path = picturePath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw platform::Error(

@@ -15,7 +15,9 @@ public:
     explicit TAboutForm(QWidget* parent = nullptr);
 
     // Sets the version label, then loads the picture from "Project1.ico" in
-    // the current working directory. A failure ends it at that step.
+    // the current working directory, or else in the program's data folder
+    // (share/quillary beside the program's bin/). A failure ends it at that
+    // step.
     void FormCreate();
     void Button1Click();
 

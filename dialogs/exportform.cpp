@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "platform/dialogs.h"
+
 namespace {
 
 struct FormatRow {
@@ -41,8 +43,8 @@ QCheckBox* option(QWidget* parent, const char* name, const QString& caption, boo
 }  // namespace
 
 TExportForm::TExportForm(QWidget* parent, const exporter::ExportOptions& options,
-                         const QString& file)
-    : QDialog(parent), base_(options) {
+                         const QString& file, const QString& projectFolder)
+    : QDialog(parent), base_(options), projectFolder_(projectFolder) {
     setObjectName(QStringLiteral("ExportForm"));
     setWindowTitle(QStringLiteral("Export"));
     // Room for a whole path in the file field.
@@ -119,6 +121,17 @@ exporter::ExportOptions TExportForm::options() const {
     o.unusedScenes = UnusedScenesBox->isChecked();
     o.titlePage = TitlePageBox->isChecked();
     return o;
+}
+
+void TExportForm::accept() {
+    try {
+        exporter::checkOutput(projectFolder_, QFileInfo(file()).absoluteFilePath());
+    } catch (const exporter::ExportError& e) {
+        platform::Dialogs::error(e.text());
+        FileEdit->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 // The file's suffix follows the format chosen.

@@ -18,7 +18,8 @@
 namespace {
 
 constexpr int kChoiceRole = Qt::UserRole;
-constexpr int kIdRole = Qt::UserRole + 1;
+// On a row's first cell: the position of its record among those shown.
+constexpr int kRecordRole = Qt::UserRole + 1;
 
 // Picks one of a column's words; the cell keeps the word and its index.
 class ChoiceDelegate : public QStyledItemDelegate {
@@ -151,121 +152,9 @@ void TManageForm::setVisible(bool visible) {
     DialogBase::setVisible(visible);
 }
 
-TTableForm::TTableForm(const QString& name, const QString& caption, const QStringList& headers,
-                       QWidget* parent)
-    : TManageForm(name, caption, parent) {
-    content_->setCaption(QString());
-    bar_->setCaption(QString());
-    Table = new QTableWidget(0, int(headers.size()), content_);
-    Table->setObjectName(QStringLiteral("Table"));
-    Table->setAccessibleName(caption);
-    Table->setHorizontalHeaderLabels(headers);
-    Table->verticalHeader()->setVisible(false);
-    Table->setSelectionBehavior(QAbstractItemView::SelectItems);
-    Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The arrow keys move between cells; Tab goes on to the buttons, which
-    // it could not reach while it went from cell to cell round the table.
-    Table->setTabKeyNavigation(false);
-    choices_.resize(size_t(headers.size()));
-    auto* layout = new QVBoxLayout(content_);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(Table);
-}
-
-void TTableForm::setChoiceColumn(int column, const QStringList& choices) {
-    choices_[size_t(column)] = choices;
-    Table->setItemDelegateForColumn(
-        column, new ChoiceDelegate(choices, Table->horizontalHeaderItem(column)->text(), Table));
-}
-
-QTableWidgetItem* TTableForm::choiceItem(int column, int index) const {
-    auto* item = new QTableWidgetItem(choices_[size_t(column)].value(index));
-    item->setData(kChoiceRole, index);
-    return item;
-}
-
-int TTableForm::choiceOf(int row, int column) const {
-    return Table->item(row, column)->data(kChoiceRole).toInt();
-}
-
-TOutlineTableForm::TOutlineTableForm(const QString& name, const QString& caption,
-                                     QStringList statuses, QWidget* parent)
-    : TTableForm(
-          name, caption,
-          {QStringLiteral("Name"), QStringLiteral("Short description"), QStringLiteral("Status")},
-          parent) {
-    Table->horizontalHeader()->setSectionResizeMode(ShortDescColumn, QHeaderView::Stretch);
-    setChoiceColumn(StatusColumn, statuses);
-}
-
-void TOutlineTableForm::setRows(const std::vector<Fields>& rows) {
-    Table->clearContents();
-    Table->setRowCount(int(rows.size()));
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const Fields& f = rows[size_t(r)];
-        Table->setItem(r, NameColumn, new QTableWidgetItem(f.name));
-        Table->setItem(r, ShortDescColumn, new QTableWidgetItem(f.shortDesc));
-        Table->setItem(r, StatusColumn, choiceItem(StatusColumn, f.status));
-    }
-    if (!rows.empty()) Table->setCurrentCell(0, NameColumn);
-}
-
-TOutlineTableForm::Fields TOutlineTableForm::rowFields(int row) const {
-    return {Table->item(row, NameColumn)->text(), Table->item(row, ShortDescColumn)->text(),
-            choiceOf(row, StatusColumn)};
-}
-
-TChaptersForm::TChaptersForm(QWidget* parent)
-    : TOutlineTableForm(QStringLiteral("ChaptersForm"), QStringLiteral("Manage Chapters"),
-                        model::chapterStatusTexts(), parent) {}
-
-void TChaptersForm::setChapters(std::vector<TChapter> chapters) {
-    chapters_ = std::move(chapters);
-    std::vector<Fields> rows;
-    rows.reserve(chapters_.size());
-    for (const TChapter& c : chapters_) rows.push_back({c.Name, c.ShortDesc, int(c.Status)});
-    setRows(rows);
-}
-
-std::vector<TChapter> TChaptersForm::chapters() const {
-    std::vector<TChapter> out = chapters_;
-    for (int r = 0; r < int(out.size()) && r < Table->rowCount(); ++r) {
-        const Fields f = rowFields(r);
-        out[size_t(r)].Name = f.name;
-        out[size_t(r)].ShortDesc = f.shortDesc;
-        out[size_t(r)].Status = TChapterStatus(f.status);
-    }
-    return out;
-}
-
-TScenesForm::TScenesForm(QWidget* parent)
-    : TOutlineTableForm(QStringLiteral("ScenesForm"), QStringLiteral("Manage Scenes"),
-                        model::sceneStatusTexts(), parent) {}
-
-void TScenesForm::setScenes(std::vector<TScene> scenes) {
-    scenes_ = std::move(scenes);
-    std::vector<Fields> rows;
-    rows.reserve(scenes_.size());
-    for (const TScene& s : scenes_) rows.push_back({s.Name, s.ShortDesc, int(s.Status)});
-    setRows(rows);
-}
-
-std::vector<TScene> TScenesForm::scenes() const {
-    std::vector<TScene> out = scenes_;
-    for (int r = 0; r < int(out.size()) && r < Table->rowCount(); ++r) {
-        const Fields f = rowFields(r);
-        out[size_t(r)].Name = f.name;
-        out[size_t(r)].ShortDesc = f.shortDesc;
-        out[size_t(r)].Status = TSceneStatus(f.status);
-    }
-    return out;
-}
-
-// --- The bible's tables
-
 namespace {
 
-QStringList headersOf(const std::vector<TBibleTableForm::Column>& columns) {
+QStringList headersOf(const std::vector<manage::ColumnLook>& columns) {
     QStringList headers;
     for (const auto& c : columns) headers << c.header;
     return headers;
@@ -273,171 +162,222 @@ QStringList headersOf(const std::vector<TBibleTableForm::Column>& columns) {
 
 }  // namespace
 
-TBibleTableForm::TBibleTableForm(const QString& name, const QString& caption,
-                                 std::vector<Column> columns, QWidget* parent)
-    : TTableForm(name, caption, headersOf(columns), parent), columns_(std::move(columns)) {
+TTableForm::TTableForm(const QString& name, const QString& caption,
+                       std::vector<manage::ColumnLook> columns, QWidget* parent)
+    : TManageForm(name, caption, parent), columns_(std::move(columns)) {
+    content_->setCaption(QString());
+    bar_->setCaption(QString());
+    Table = new QTableWidget(0, int(columns_.size()), content_);
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setAccessibleName(caption);
+    Table->setHorizontalHeaderLabels(headersOf(columns_));
+    Table->verticalHeader()->setVisible(false);
+    Table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The arrow keys move between cells; Tab goes on to the buttons, which
+    // it could not reach while it went from cell to cell round the table.
+    Table->setTabKeyNavigation(false);
     for (int c = 0; c < int(columns_.size()); ++c) {
-        const Column& col = columns_[size_t(c)];
-        if (col.kind == Column::Number)
-            Table->setItemDelegateForColumn(c, new NumberDelegate(col.minimum, col.maximum, Table));
-        else if (col.kind == Column::Memo)
-            Table->setItemDelegateForColumn(c, new MemoDelegate(Table));
-        else if (col.kind == Column::Gender)
-            setChoiceColumn(c, model::genderTexts());
+        const manage::ColumnLook& col = columns_[size_t(c)];
+        switch (col.editor) {
+            case manage::Editor::Number:
+                Table->setItemDelegateForColumn(
+                    c, new NumberDelegate(col.minimum, col.maximum, Table));
+                break;
+            case manage::Editor::Memo:
+                Table->setItemDelegateForColumn(c, new MemoDelegate(Table));
+                break;
+            case manage::Editor::Choice:
+                Table->setItemDelegateForColumn(c,
+                                                new ChoiceDelegate(col.choices, col.header, Table));
+                break;
+            case manage::Editor::Text:
+                break;
+        }
     }
-    Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    Table->setSortingEnabled(true);
+    auto* layout = new QVBoxLayout(content_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(Table);
 }
 
-void TBibleTableForm::setRecords(const std::vector<Record>& records) {
+QTableWidgetItem* TTableForm::cellItem(int column, const QVariant& value) const {
+    const manage::ColumnLook& col = columns_[size_t(column)];
+    if (col.editor == manage::Editor::Choice) {
+        // The word shown, its index beside it.
+        auto* item = new QTableWidgetItem(col.choices.value(value.toInt()));
+        item->setData(kChoiceRole, value.toInt());
+        return item;
+    }
+    auto* item = new QTableWidgetItem;
+    item->setData(Qt::EditRole, value);
+    return item;
+}
+
+void TTableForm::setRows(const std::vector<QVariantList>& rows, const std::vector<bool>& locked) {
     // Filling a sorted table would move rows under the loop.
+    const bool sorted = Table->isSortingEnabled();
     Table->setSortingEnabled(false);
     Table->clearContents();
-    Table->setRowCount(int(records.size()));
-    for (int r = 0; r < int(records.size()); ++r) {
-        const Record& record = records[size_t(r)];
+    Table->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const bool readOnly = r < int(locked.size()) && locked[size_t(r)];
         for (int c = 0; c < int(columns_.size()); ++c) {
-            const QVariant& cell = record.cells.value(c);
-            QTableWidgetItem* item = nullptr;
-            if (columns_[size_t(c)].kind == Column::Gender) {
-                item = choiceItem(c, cell.toInt());
-            } else {
-                item = new QTableWidgetItem;
-                item->setData(Qt::EditRole, cell);
-            }
-            if (record.locked) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            if (c == 0) item->setData(kIdRole, record.id);
+            QTableWidgetItem* item = cellItem(c, rows[size_t(r)].value(c));
+            if (readOnly) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            if (c == 0) item->setData(kRecordRole, r);
             Table->setItem(r, c, item);
         }
     }
-    // Shown as the story holds them until the author picks a column.
-    Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    Table->setSortingEnabled(true);
-    Table->resizeColumnsToContents();
-    // A long description must not push every other column out of sight.
-    for (int c = 0; c < Table->columnCount(); ++c)
-        Table->setColumnWidth(c, std::min(Table->columnWidth(c), 200));
-    if (!records.empty()) Table->setCurrentCell(0, 0);
+    if (sorted) {
+        // Shown as the story holds them until the author picks a column.
+        Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        Table->setSortingEnabled(true);
+    }
+    rowsShown();
+    if (!rows.empty()) Table->setCurrentCell(0, 0);
 }
 
-std::map<int, QVariantList> TBibleTableForm::cellsById() const {
+std::map<int, QVariantList> TTableForm::cellsByRecord() const {
     std::map<int, QVariantList> out;
     for (int r = 0; r < Table->rowCount(); ++r) {
         QVariantList cells;
         for (int c = 0; c < int(columns_.size()); ++c) {
             const QTableWidgetItem* item = Table->item(r, c);
-            const Column& col = columns_[size_t(c)];
-            if (col.kind == Column::Gender)
-                cells << choiceOf(r, c);
-            else if (col.kind == Column::Number)
-                cells << std::clamp(item->data(Qt::EditRole).toInt(), col.minimum, col.maximum);
+            if (columns_[size_t(c)].editor == manage::Editor::Choice)
+                cells << item->data(kChoiceRole).toInt();
             else
-                cells << item->data(Qt::EditRole).toString();
+                cells << item->data(Qt::EditRole);
         }
-        out[Table->item(r, 0)->data(kIdRole).toInt()] = cells;
+        out[Table->item(r, 0)->data(kRecordRole).toInt()] = cells;
     }
     return out;
+}
+
+TOutlineTableForm::TOutlineTableForm(const QString& name, const QString& caption,
+                                     std::vector<manage::ColumnLook> columns, QWidget* parent)
+    : TTableForm(name, caption, std::move(columns), parent) {
+    Table->horizontalHeader()->setSectionResizeMode(ShortDescColumn, QHeaderView::Stretch);
 }
 
 namespace {
 
-using Col = TBibleTableForm::Column;
+using manage::Column;
 
-std::vector<Col> characterColumns() {
-    return {{QStringLiteral("Short Name")},
-            {QStringLiteral("Full Name")},
-            {QStringLiteral("Aliases")},
-            {QStringLiteral("Age"), Col::Number, 0, 1000000},
-            {QStringLiteral("Height (cm)"), Col::Number, 0, 1000000},
-            {QStringLiteral("Weight (kg)"), Col::Number, 0, 1000000},
-            {QStringLiteral("Birth month"), Col::Number, 1, 12},
-            {QStringLiteral("Birth day"), Col::Number, 1, 31},
-            {QStringLiteral("Birth year"), Col::Number, 1500, 9999},
-            {QStringLiteral("Gender"), Col::Gender},
-            {QStringLiteral("Short Description")},
-            {QStringLiteral("Description"), Col::Memo}};
+// In the order of TOutlineTableForm::Column.
+template <class T, class Status>
+std::vector<Column<T>> outlineColumns(Status T::*status, const QStringList& statuses) {
+    return {manage::text(QStringLiteral("Name"), &T::Name),
+            manage::text(QStringLiteral("Short description"), &T::ShortDesc),
+            manage::choice(QStringLiteral("Status"), status, statuses)};
 }
 
-std::vector<Col> placeColumns() {
-    return {{QStringLiteral("Short Name")},
-            {QStringLiteral("Long Name")},
-            {QStringLiteral("Aliases")},
-            {QStringLiteral("Short Description")},
-            {QStringLiteral("Description"), Col::Memo}};
+const std::vector<Column<TChapter>>& chapterColumns() {
+    static const auto columns = outlineColumns(&TChapter::Status, model::chapterStatusTexts());
+    return columns;
+}
+
+const std::vector<Column<TScene>>& sceneColumns() {
+    static const auto columns = outlineColumns(&TScene::Status, model::sceneStatusTexts());
+    return columns;
+}
+
+const std::vector<Column<TCharacter>>& characterColumns() {
+    using C = TCharacter;
+    using manage::memo;
+    using manage::number;
+    using manage::text;
+    static const std::vector<Column<C>> columns{
+        text(QStringLiteral("Short Name"), &C::ShortName),
+        text(QStringLiteral("Full Name"), &C::FullName),
+        text(QStringLiteral("Aliases"), &C::Aliases),
+        number(QStringLiteral("Age"), &C::Age, 0, 1000000),
+        number(QStringLiteral("Height (cm)"), &C::Height, 0, 1000000),
+        number(QStringLiteral("Weight (kg)"), &C::Weight, 0, 1000000),
+        number(QStringLiteral("Birth month"), &C::BirthMonth, 1, 12),
+        number(QStringLiteral("Birth day"), &C::BirthDay, 1, 31),
+        number(QStringLiteral("Birth year"), &C::BirthYear, 1500, 9999),
+        manage::choice(QStringLiteral("Gender"), &C::Gender, model::genderTexts()),
+        text(QStringLiteral("Short Description"), &C::ShortDesc),
+        memo(QStringLiteral("Description"), &C::Description)};
+    return columns;
+}
+
+const std::vector<Column<TLocation>>& placeColumns() {
+    using L = TLocation;
+    static const std::vector<Column<L>> columns{
+        manage::text(QStringLiteral("Short Name"), &L::ShortName),
+        manage::text(QStringLiteral("Long Name"), &L::LongName),
+        manage::text(QStringLiteral("Aliases"), &L::Aliases),
+        manage::text(QStringLiteral("Short Description"), &L::ShortDesc),
+        manage::memo(QStringLiteral("Description"), &L::Description)};
+    return columns;
 }
 
 }  // namespace
 
+TChaptersForm::TChaptersForm(QWidget* parent)
+    : TOutlineTableForm(QStringLiteral("ChaptersForm"), QStringLiteral("Manage Chapters"),
+                        manage::looksOf(chapterColumns()), parent) {}
+
+void TChaptersForm::setChapters(std::vector<TChapter> chapters) {
+    chapters_ = std::move(chapters);
+    showRecords(chapterColumns(), chapters_);
+}
+
+std::vector<TChapter> TChaptersForm::chapters() const {
+    return editedRecords(chapterColumns(), chapters_);
+}
+
+TScenesForm::TScenesForm(QWidget* parent)
+    : TOutlineTableForm(QStringLiteral("ScenesForm"), QStringLiteral("Manage Scenes"),
+                        manage::looksOf(sceneColumns()), parent) {}
+
+void TScenesForm::setScenes(std::vector<TScene> scenes) {
+    scenes_ = std::move(scenes);
+    showRecords(sceneColumns(), scenes_);
+}
+
+std::vector<TScene> TScenesForm::scenes() const {
+    return editedRecords(sceneColumns(), scenes_);
+}
+
+// --- The bible's tables
+
+TBibleTableForm::TBibleTableForm(const QString& name, const QString& caption,
+                                 std::vector<manage::ColumnLook> columns, QWidget* parent)
+    : TTableForm(name, caption, std::move(columns), parent) {
+    Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    Table->setSortingEnabled(true);
+}
+
+void TBibleTableForm::rowsShown() {
+    Table->resizeColumnsToContents();
+    // A long description must not push every other column out of sight.
+    for (int c = 0; c < Table->columnCount(); ++c)
+        Table->setColumnWidth(c, std::min(Table->columnWidth(c), 200));
+}
+
 TCharactersForm::TCharactersForm(QWidget* parent)
     : TBibleTableForm(QStringLiteral("CharactersForm"), QStringLiteral("Manage Characters"),
-                      characterColumns(), parent) {}
+                      manage::looksOf(characterColumns()), parent) {}
 
 void TCharactersForm::setCharacters(std::vector<TCharacter> characters) {
     characters_ = std::move(characters);
-    std::vector<Record> records;
-    records.reserve(characters_.size());
-    for (const TCharacter& c : characters_)
-        records.push_back(
-            {c.Id,
-             c.Locked,
-             {c.ShortName, c.FullName, c.Aliases, c.Age, c.Height, c.Weight, c.BirthMonth,
-              c.BirthDay, c.BirthYear, int(c.Gender), c.ShortDesc, c.Description}});
-    setRecords(records);
+    showRecords(characterColumns(), characters_);
 }
 
 std::vector<TCharacter> TCharactersForm::characters() const {
-    std::vector<TCharacter> out = characters_;
-    const std::map<int, QVariantList> cells = cellsById();
-    for (TCharacter& c : out) {
-        const auto found = cells.find(c.Id);
-        if (found == cells.end() || c.Locked) continue;
-        const QVariantList& v = found->second;
-        c.ShortName = v[0].toString();
-        c.FullName = v[1].toString();
-        c.Aliases = v[2].toString();
-        // A number the author did not touch stays as the record holds it,
-        // even where that is outside the field's limits.
-        const auto number = [&v](int at, int& field, int minimum, int maximum) {
-            if (v[at].toInt() != std::clamp(field, minimum, maximum)) field = v[at].toInt();
-        };
-        number(3, c.Age, 0, 1000000);
-        number(4, c.Height, 0, 1000000);
-        number(5, c.Weight, 0, 1000000);
-        number(6, c.BirthMonth, 1, 12);
-        number(7, c.BirthDay, 1, 31);
-        number(8, c.BirthYear, 1500, 9999);
-        c.Gender = TGender(v[9].toInt());
-        c.ShortDesc = v[10].toString();
-        c.Description = v[11].toString();
-    }
-    return out;
+    return editedRecords(characterColumns(), characters_);
 }
 
 TPlacesForm::TPlacesForm(const QString& name, const QString& caption, QWidget* parent)
-    : TBibleTableForm(name, caption, placeColumns(), parent) {}
+    : TBibleTableForm(name, caption, manage::looksOf(placeColumns()), parent) {}
 
 void TPlacesForm::setPlaces(std::vector<TLocation> places) {
     places_ = std::move(places);
-    std::vector<Record> records;
-    records.reserve(places_.size());
-    for (const TLocation& p : places_)
-        records.push_back(
-            {p.Id, p.Locked, {p.ShortName, p.LongName, p.Aliases, p.ShortDesc, p.Description}});
-    setRecords(records);
+    showRecords(placeColumns(), places_);
 }
 
 std::vector<TLocation> TPlacesForm::places() const {
-    std::vector<TLocation> out = places_;
-    const std::map<int, QVariantList> cells = cellsById();
-    for (TLocation& p : out) {
-        const auto found = cells.find(p.Id);
-        if (found == cells.end() || p.Locked) continue;
-        const QVariantList& v = found->second;
-        p.ShortName = v[0].toString();
-        p.LongName = v[1].toString();
-        p.Aliases = v[2].toString();
-        p.ShortDesc = v[3].toString();
-        p.Description = v[4].toString();
-    }
-    return out;
+    return editedRecords(placeColumns(), places_);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/dialogbase.h"
+#include "dialogs/managecolumns.h"
 #include "model/records.h"
 
 class QPushButton;
@@ -38,46 +39,54 @@ protected:
     platform::Panel* bar_ = nullptr;
 };
 
-// A manage dialog whose content area is a table, one record a row.
+// A manage dialog whose content area is a table, one record a row, its
+// columns as declared (dialogs/managecolumns.h).
 class TTableForm : public TManageForm {
     Q_OBJECT
 public:
-    TTableForm(const QString& name, const QString& caption, const QStringList& headers,
+    TTableForm(const QString& name, const QString& caption, std::vector<manage::ColumnLook> columns,
                QWidget* parent);
 
     QTableWidget* Table = nullptr;
 
 protected:
-    // A column whose cells pick one of `choices`; the cell keeps the word
-    // and its index beside it (choiceOf()).
-    void setChoiceColumn(int column, const QStringList& choices);
-    QTableWidgetItem* choiceItem(int column, int index) const;
-    int choiceOf(int row, int column) const;
+    // Fills the table with `records`; the caller keeps them for reading back.
+    template <class T>
+    void showRecords(const std::vector<manage::Column<T>>& columns, const std::vector<T>& records) {
+        setRows(manage::cellsOf(columns, records), manage::lockedOf(records));
+    }
+    // `records` (those shown) with the table's edits, whatever the order shown.
+    template <class T>
+    std::vector<T> editedRecords(const std::vector<manage::Column<T>>& columns,
+                                 std::vector<T> records) const {
+        manage::applyCells(columns, cellsByRecord(), records);
+        return records;
+    }
+
+    // Called once the rows are in place.
+    virtual void rowsShown() {}
 
 private:
-    std::vector<QStringList> choices_;
+    // One row of cells per record; rows of locked records cannot be edited.
+    void setRows(const std::vector<QVariantList>& rows, const std::vector<bool>& locked);
+    // The cells of each row, by the position of its record.
+    std::map<int, QVariantList> cellsByRecord() const;
+    QTableWidgetItem* cellItem(int column, const QVariant& value) const;
+
+    std::vector<manage::ColumnLook> columns_;
 };
 
 // A table of chapters or scenes with editable Name, Short description and
-// Status (one of `statuses`, the readable words in the order of the status
-// enumeration). The caller fills it, runs the dialog and, on OK, reads the
-// records back with the edits in them.
+// Status. The caller fills it, runs the dialog and, on OK, reads the records
+// back with the edits in them.
 class TOutlineTableForm : public TTableForm {
     Q_OBJECT
 public:
-    TOutlineTableForm(const QString& name, const QString& caption, QStringList statuses,
-                      QWidget* parent);
+    TOutlineTableForm(const QString& name, const QString& caption,
+                      std::vector<manage::ColumnLook> columns, QWidget* parent);
 
+    // Where the outline tables' columns stand.
     enum Column { NameColumn, ShortDescColumn, StatusColumn };
-
-protected:
-    struct Fields {
-        QString name;
-        QString shortDesc;
-        int status = 0;
-    };
-    void setRows(const std::vector<Fields>& rows);
-    Fields rowFields(int row) const;
 };
 
 class TChaptersForm : public TOutlineTableForm {
@@ -110,28 +119,11 @@ private:
 class TBibleTableForm : public TTableForm {
     Q_OBJECT
 public:
-    // A text column, a whole-number column with its limits, or the gender.
-    struct Column {
-        QString header;
-        enum Kind { Text, Memo, Number, Gender } kind = Text;
-        int minimum = 0;
-        int maximum = 0;
-    };
-    TBibleTableForm(const QString& name, const QString& caption, std::vector<Column> columns,
-                    QWidget* parent);
+    TBibleTableForm(const QString& name, const QString& caption,
+                    std::vector<manage::ColumnLook> columns, QWidget* parent);
 
 protected:
-    struct Record {
-        int id = 0;
-        bool locked = false;
-        QVariantList cells;  // QString, or int for numbers and the gender
-    };
-    void setRecords(const std::vector<Record>& records);
-    // The cells of each record the table holds, by identifier.
-    std::map<int, QVariantList> cellsById() const;
-
-private:
-    std::vector<Column> columns_;
+    void rowsShown() override;
 };
 
 class TCharactersForm : public TBibleTableForm {

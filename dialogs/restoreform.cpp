@@ -33,7 +33,7 @@ TRestoreForm::TRestoreForm(QWidget* parent, std::vector<backup::BackupEntry> ent
                                  : sceneName(e.sceneId);
         auto* item = new QTreeWidgetItem(
             List, {QLocale().toString(e.time.toLocalTime(), QLocale::ShortFormat), what,
-                   QString::number(e.words)});
+                   e.words < 0 ? QString() : QString::number(e.words)});
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
     List->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

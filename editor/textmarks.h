@@ -37,7 +37,6 @@ public:
     const NameIndex& names() const { return names_; }
     // Names are drawn only while `on`; colours by NameKind.
     void setColours(bool on, const QColor& character, const QColor& location, const QColor& item);
-    bool coloursOn() const { return coloursOn_; }
 
     Speller& speller() { return speller_; }
     // Reads the dictionary on a thread of its own; the speller takes it,

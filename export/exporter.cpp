@@ -6,6 +6,7 @@
 #include "export/writers.h"
 #include "project/diskio.h"
 #include "project/files.h"
+#include "project/ownfiles.h"
 
 namespace exporter {
 
@@ -76,39 +77,73 @@ std::optional<QByteArray> render(const Book& book, Format format, const ExportOp
     return bytes;
 }
 
-ExportResult exportProject(const project::ProjectFiles& files, Format format, const QString& output,
-                           const ExportOptions& options, const Progress& progress) {
-    ExportResult result;
-    const project::IndexContent& content = files.content();
+namespace {
+
+// `verb`: "export" or "print", for the messages.
+void requireScenes(const project::IndexContent& content, const QString& verb) {
     int scenes = 0;
     for (const model::ChapterEntry& c : content.story.chapters) scenes += int(c.scenes.size());
-    if (scenes == 0) throw ExportError(QStringLiteral("The project has no scenes to export."));
+    if (scenes == 0)
+        throw ExportError(QStringLiteral("The project has no scenes to %1.").arg(verb));
+}
 
-    const QFileInfo target(output);
-    if (target.isDir())
-        throw ExportError(QStringLiteral("%1 is a folder.").arg(QDir::toNativeSeparators(output)));
-    if (!QFileInfo(target.absolutePath()).isDir())
-        throw ExportError(QStringLiteral("The folder %1 does not exist.")
-                              .arg(QDir::toNativeSeparators(target.absolutePath())));
-
+// The book every export and the printout are made from; nothing when
+// cancelled. Progress runs from 0 to `to` over the scenes.
+std::optional<Book> bookOf(const project::ProjectFiles& files, const ExportOptions& options,
+                           const QString& verb, const Progress& progress, int to,
+                           ExportResult& result) {
     const auto texts = [&files](int id) -> std::optional<QByteArray> {
         const std::optional<project::TextFile> t = files.text(id);
         if (!t || t->unreadable) return std::nullopt;
         return t->bytes;
     };
-    // Reading the scenes takes most of the time, except for PDF's pages.
-    const int split = format == Format::Pdf ? 40 : 80;
-    std::optional<Book> book = buildBook(content, texts, options, progress, 0, split);
+    std::optional<Book> book = buildBook(files.content(), texts, options, progress, 0, to);
     if (!book) {
         result.cancelled = true;
-        return result;
+        return book;
     }
     result.problems = files.problems() + book->problems;
     result.chapters = int(book->chapters.size());
     if (book->chapters.empty())
         throw ExportError(
             QStringLiteral("Every chapter is unused or empty; include unused or empty chapters "
-                           "to export them."));
+                           "to %1 them.")
+                .arg(verb));
+    return book;
+}
+
+// Reading the scenes takes most of the time, except for the pages of PDF
+// and print.
+constexpr int kPagesFrom = 40;
+
+}  // namespace
+
+void checkOutput(const QString& projectFolder, const QString& output) {
+    // Before the folder test: the project's own folders are refused by name.
+    const QString own = project::ownFileAt(projectFolder, output);
+    if (!own.isEmpty())
+        throw ExportError(QStringLiteral("Cannot export to %1: it is %2. Choose a file outside the "
+                                         "project's own files, for example beside the project "
+                                         "folder.")
+                              .arg(QDir::toNativeSeparators(output), own));
+    const QFileInfo target(output);
+    if (target.isDir())
+        throw ExportError(QStringLiteral("%1 is a folder.").arg(QDir::toNativeSeparators(output)));
+    if (!QFileInfo(target.absolutePath()).isDir())
+        throw ExportError(QStringLiteral("The folder %1 does not exist.")
+                              .arg(QDir::toNativeSeparators(target.absolutePath())));
+}
+
+ExportResult exportProject(const project::ProjectFiles& files, Format format, const QString& output,
+                           const ExportOptions& options, const Progress& progress) {
+    checkOutput(files.folder(), output);
+    ExportResult result;
+    const QString verb = QStringLiteral("export");
+    requireScenes(files.content(), verb);
+
+    const int split = format == Format::Pdf ? kPagesFrom : 80;
+    const std::optional<Book> book = bookOf(files, options, verb, progress, split, result);
+    if (!book) return result;
 
     const std::optional<QByteArray> bytes = render(*book, format, options, progress, split, 99);
     if (!bytes || (progress && !progress(99))) {
@@ -121,6 +156,17 @@ ExportResult exportProject(const project::ProjectFiles& files, Format format, co
     QString error;
     if (!project::writeFileAtomically(output, *bytes, &error)) throw ExportError(error);
     if (progress) progress(100);
+    return result;
+}
+
+ExportResult printProject(const project::ProjectFiles& files, QPagedPaintDevice* device,
+                          const ExportOptions& options, const Progress& progress) {
+    ExportResult result;
+    const QString verb = QStringLiteral("print");
+    requireScenes(files.content(), verb);
+    const std::optional<Book> book = bookOf(files, options, verb, progress, kPagesFrom, result);
+    if (book && !paintBook(*book, options, device, progress, kPagesFrom, 100))
+        result.cancelled = true;
     return result;
 }
 

@@ -7,6 +7,8 @@
 
 #include "export/book.h"
 
+class QPagedPaintDevice;
+
 namespace project {
 class ProjectFiles;
 }
@@ -42,11 +44,27 @@ struct ExportResult {
 std::optional<QByteArray> render(const Book& book, Format format, const ExportOptions& options,
                                  const Progress& progress = {}, int from = 0, int to = 100);
 
+// Throws ExportError when the book cannot go to `output`: a folder, a file
+// in a folder that does not exist, or one of the files and folders of the
+// project in `projectFolder` (however the path is spelt).
+void checkOutput(const QString& projectFolder, const QString& output);
+
 // Writes the project's story to `output` (replacing a file there). The file
 // appears whole or not at all: a cancelled or failed export leaves what was
-// there before. Throws ExportError when the project has no scene, when the
-// options leave no chapter, or when the file cannot be written.
+// there before. Throws ExportError when checkOutput() refuses the file, when
+// the project has no scene, when the options leave no chapter, or when the
+// file cannot be written.
 ExportResult exportProject(const project::ProjectFiles& files, Format format, const QString& output,
                            const ExportOptions& options, const Progress& progress = {});
+
+// The margins of the book's pages, the PDF's as a printer's.
+void setBookMargins(QPagedPaintDevice* device);
+
+// Prints the project's story on `device` (a printer set up by the caller):
+// the book the PDF export makes with these options, on the device's pages.
+// Throws ExportError when the project has no scene or the options leave no
+// chapter.
+ExportResult printProject(const project::ProjectFiles& files, QPagedPaintDevice* device,
+                          const ExportOptions& options, const Progress& progress = {});
 
 }  // namespace exporter

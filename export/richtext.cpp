@@ -1,13 +1,15 @@
-// RTF and PDF: both written from one QTextDocument of the whole book.
+// RTF, PDF and the printout: all made from one QTextDocument of the whole book.
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPainter>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 
+#include "export/exporter.h"
 #include "export/writers.h"
 #include "formats/paragraphmodel.h"
 #include "formats/rtfwriter.h"
@@ -167,40 +169,61 @@ std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
         writer.setCreator(QStringLiteral("Quillary"));
         writer.setResolution(300);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-
-        // Page geometry first: each change of it lays the whole book out again.
-        QTextDocument document;
-        document.documentLayout()->setPaintDevice(&writer);
-        document.setDocumentMargin(0);
-        const double width = writer.width();
-        // Room below the text for the page number.
-        const double footer = writer.resolution() * 0.4;
-        const double height = writer.height() - footer;
-        document.setPageSize(QSizeF(width, height));
-        fillDocument(book, options, &document);
-        const int pages = document.pageCount();
-
-        QPainter painter(&writer);
-        QFont numberFont(options.normal.family);
-        numberFont.setPointSize(std::max(6, options.normal.points - 1));
-        for (int page = 0; page < pages; ++page) {
-            if (progress && !progress(from + (to - from) * page / std::max(1, pages))) {
-                painter.end();
-                return std::nullopt;
-            }
-            if (page > 0) writer.newPage();
-            painter.save();
-            painter.translate(0, -page * height);
-            document.drawContents(&painter, QRectF(0, page * height, width, height));
-            painter.restore();
-            painter.setFont(numberFont);
-            painter.drawText(QRectF(0, height, width, footer), Qt::AlignCenter,
-                             QString::number(page + 1));
-        }
-        painter.end();
+        setBookMargins(&writer);
+        if (!paintBook(book, options, &writer, progress, from, to)) return std::nullopt;
     }
     return buffer.data();
+}
+
+void setBookMargins(QPagedPaintDevice* device) {
+    device->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+}
+
+bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice* device,
+               const Progress& progress, int from, int to) {
+    // Page geometry first: each change of it lays the whole book out again.
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(device);
+    document.setDocumentMargin(0);
+    const double width = device->width();
+    // Room below the text for the page number.
+    const double footer = device->logicalDpiY() * 0.4;
+    const double height = device->height() - footer;
+    document.setPageSize(QSizeF(width, height));
+    fillDocument(book, options, &document);
+    const int pages = document.pageCount();
+
+    // Paper, not a window: the text colours of the application's palette (a
+    // dark theme's white text) must not reach the page.
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = QPalette(Qt::black, Qt::white);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    context.palette.setColor(QPalette::Base, Qt::white);
+    context.palette.setColor(QPalette::Link, Qt::blue);
+    context.palette.setColor(QPalette::LinkVisited, Qt::darkMagenta);
+
+    QPainter painter(device);
+    QFont numberFont(options.normal.family);
+    numberFont.setPointSize(std::max(6, options.normal.points - 1));
+    for (int page = 0; page < pages; ++page) {
+        if (progress && !progress(from + (to - from) * page / std::max(1, pages))) {
+            painter.end();
+            return false;
+        }
+        if (page > 0) device->newPage();
+        painter.save();
+        painter.translate(0, -page * height);
+        context.clip = QRectF(0, page * height, width, height);
+        painter.setClipRect(context.clip);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        painter.setPen(Qt::black);
+        painter.setFont(numberFont);
+        painter.drawText(QRectF(0, height, width, footer), Qt::AlignCenter,
+                         QString::number(page + 1));
+    }
+    painter.end();
+    return true;
 }
 
 }  // namespace exporter

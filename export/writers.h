@@ -5,6 +5,7 @@
 
 #include "export/book.h"
 
+class QPagedPaintDevice;
 class QTextDocument;
 
 // The book in each format, as the bytes of the whole file. The zipped
@@ -21,9 +22,14 @@ QByteArray toRtf(const Book& book, const ExportOptions& options);
 // Pages of A4 with 2 cm margins and page numbers; progress over the pages.
 std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
                                 const Progress& progress = {}, int from = 0, int to = 100);
+// The book on the pages of `device` as it is set up (a PDF writer, a
+// printer), page numbers at the foot, in black on white whatever the
+// application's palette; progress over the pages. False when cancelled.
+bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice* device,
+               const Progress& progress = {}, int from = 0, int to = 100);
 
 // The book as one rich-text document (chapters start on a new page), the
-// source of the RTF and PDF files.
+// source of the RTF and PDF files and of the printout.
 void fillDocument(const Book& book, const ExportOptions& options, QTextDocument* document);
 
 }  // namespace exporter

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "formats/paragraphmodel.h"
@@ -47,6 +48,9 @@ enum class Dest : quint8 {
     ListOverrides,
     ListText,   // \listtext or \pntext: the list's number or bullet as text
     Numbering,  // \pn: old-style paragraph numbering
+    // The ANSI text of an \upr group, kept aside: its \ud alternative is
+    // read instead, and it only when the group has none.
+    Alternative,
 };
 
 enum class Align : quint8 { Left, Centre, Right, Justify };
@@ -73,6 +77,7 @@ struct ParaProps {
 // end restores both.
 struct State {
     Dest dest = Dest::Text;
+    Dest resume = Dest::Text;  // where an \upr group's \ud text goes
     int uc = 1;
     CharProps chars;
     ParaProps para;
@@ -88,6 +93,7 @@ enum class Kw : quint8 {
     Pard, Ql, Qc, Qr, Qj, Li, Fi, Sb, Sa, Pagebb,                            // paragraphs
     Par, Sect, Page, Line, Char,                                             // breaks, symbols
     Skip, Picture, Note,                                                     // skipped groups
+    Upr, Ud,                                                                 // ANSI and Unicode
 };
 // clang-format on
 
@@ -137,6 +143,7 @@ const std::unordered_map<std::string_view, Keyword>& keywords() {
             {"rtlmark", {Kw::Char, 0x200F}}, {"zwbo", {Kw::Char, 0x200B}},
             {"pict", {Kw::Picture}}, {"shppict", {Kw::Picture}}, {"object", {Kw::Picture}},
             {"footnote", {Kw::Note}}, {"annotation", {Kw::Note}},
+            {"upr", {Kw::Upr}}, {"ud", {Kw::Ud}},
         };
         // clang-format on
         // Destinations whose content is no text of the document.
@@ -242,7 +249,6 @@ const std::unordered_map<std::string_view, Keyword>& keywords() {
                                  "themedata",
                                  "title",
                                  "txe",
-                                 "upr",
                                  "userprops",
                                  "wgrffmtfilter",
                                  "windowcaption",
@@ -347,6 +353,7 @@ private:
     bool paragraphHasText();
     void finishFont();
     void finishColor();
+    void putAlternative();
     void skipBinary(int count);
     int textCodePage() const;
     QTextCharFormat charFormat(const CharProps& props);
@@ -403,6 +410,8 @@ private:
     CharProps fallbackProps_;
     bool hasFallback_ = false;
     bool pageBreakPending_ = false;
+    QString alternative_;           // the ANSI text of the last \upr
+    bool alternativeUsed_ = false;  // its \ud came, or it went into the text
     // The list of each \ls (or -1: bullets of other kinds), so paragraphs of
     // one list stay in it even when other paragraphs come between them.
     struct List {
@@ -504,6 +513,9 @@ void Parser::leaveDestination(const State& closing) {
         case Dest::Numbering:
             st_.para.numbering = closing.para.numbering;
             break;
+        case Dest::Alternative:
+            putAlternative();
+            break;
         default:
             break;
     }
@@ -567,7 +579,8 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
     }
     const Kw kind = keyword->kind;
     // A destination marked \* is skipped unless it is one this reader knows.
-    if (star && kind != Kw::Listtable && kind != Kw::Listoverridetable && kind != Kw::Pn) {
+    if (star && kind != Kw::Listtable && kind != Kw::Listoverridetable && kind != Kw::Pn &&
+        kind != Kw::Ud) {
         st_.dest = Dest::Skip;
         return;
     }
@@ -791,6 +804,30 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
             st_.dest = Dest::Skip;
             warn(QStringLiteral("Footnotes and comments were left out."));
             break;
+        case Kw::Upr:
+            // {\upr{ANSI text}{\*\ud{Unicode text}}}: one text in two forms.
+            // In a font table both are entries for one font and the later
+            // wins; an \upr inside the ANSI part is dropped with it.
+            if (text || dest == Dest::ListText) {
+                flushBytes();
+                st_.resume = dest;
+                st_.dest = Dest::Alternative;
+                alternative_.clear();
+                alternativeUsed_ = false;
+            } else if (dest == Dest::Alternative) {
+                st_.dest = Dest::Skip;
+            }
+            break;
+        case Kw::Ud:
+            if (dest == Dest::Alternative) {
+                flushBytes();
+                alternative_.clear();
+                alternativeUsed_ = true;
+                st_.dest = st_.resume;
+            } else if (dest != Dest::FontTable) {
+                st_.dest = Dest::Skip;
+            }
+            break;
     }
 }
 
@@ -863,6 +900,9 @@ void Parser::literalByte(char b) {
         case Dest::ListText:
             putBytes(&fallback_, textCodePage(), &b, &b + 1);
             break;
+        case Dest::Alternative:
+            putBytes(&alternative_, textCodePage(), &b, &b + 1);
+            break;
         case Dest::FontTable:
             if (tableFont_ >= 0)
                 putBytes(&tableFontName_, tableFontCodePage_ ? tableFontCodePage_ : ansiCodePage_,
@@ -889,6 +929,9 @@ void Parser::textBytes(const char* begin, const char* end) {
             break;
         case Dest::ListText:
             putBytes(&fallback_, textCodePage(), begin, end);
+            break;
+        case Dest::Alternative:
+            putBytes(&alternative_, textCodePage(), begin, end);
             break;
         case Dest::FontTable:
             for (const char* b = begin; b < end; ++b) {
@@ -918,6 +961,9 @@ void Parser::putUnit(char16_t unit) {
             break;
         case Dest::ListText:
             target = &fallback_;
+            break;
+        case Dest::Alternative:
+            target = &alternative_;
             break;
         case Dest::FontTable:
             if (tableFont_ >= 0) target = &tableFontName_;
@@ -1085,7 +1131,14 @@ void Parser::finishFont() {
     if (tableFont_ < 0) return;
     flushBytes();
     sanitize(tableFontName_);
-    QString name = tableFontName_.trimmed().left(MaxFontName);
+    QString name = tableFontName_.trimmed();
+    if (name.size() > MaxFontName) {
+        // Cut as the name will read back from our own file: not inside a
+        // surrogate pair, and without the spaces the cut may leave at its end.
+        name.truncate(MaxFontName);
+        if (name.back().isHighSurrogate()) name.chop(1);
+        name = name.trimmed();
+    }
     if (fonts_.size() < MaxFonts || fonts_.count(tableFont_))
         fonts_[tableFont_] = Font{name, tableFontCodePage_};
     else
@@ -1093,6 +1146,15 @@ void Parser::finishFont() {
     haveFormat_ = false;
     tableFont_ = -1;
     tableFontName_.clear();
+}
+
+// An \upr group ends: its ANSI text goes where the group stood unless its
+// \ud alternative was read.
+void Parser::putAlternative() {
+    flushBytes();
+    const QString text = std::exchange(alternative_, QString());
+    if (std::exchange(alternativeUsed_, true)) return;
+    for (const QChar c : text) putUnit(c.unicode());
 }
 
 void Parser::finishColor() {

@@ -25,7 +25,8 @@ bool isRtf(QByteArrayView bytes);
 //
 // Reads what writeRtf() writes, and the same features from other word
 // processors: code pages (\ansicpg, a font's \fcharset or \cpg, \'hh),
-// \uN with \uc fallbacks, \plain and \pard, tabs, line and paragraph breaks,
+// \uN with \uc fallbacks, \upr groups (their \ud Unicode text, else
+// their ANSI text), \plain and \pard, tabs, line and paragraph breaks,
 // font and colour tables, bullets from list tables, \pn numbering or the
 // \listtext / \pntext fallback (numbers of numbered lists are kept as text),
 // hyperlink results, table cells as paragraphs. Destinations marked \* that

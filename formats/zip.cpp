@@ -7,6 +7,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <set>
 
 namespace formats {
 
@@ -47,63 +51,207 @@ std::optional<QByteArray> ZipWriter::finish() {
     return buffer_->data();
 }
 
+void ZipWriter::setComment(const QString& comment) {
+    zip_->setComment(comment);
+}
+
 namespace {
 
-ZipRead readFrom(QuaZip& zip, qint64 maxBytes) {
+std::atomic<qint64> bytesRead{0};
+std::atomic<qint64> bytesUnpacked{0};
+std::atomic<qint64> entriesVisited{0};
+
+// An archive file that counts what is read of it. Unbuffered: the zip
+// reader seeks back and forth through the archive's end, and each seek
+// would refill a buffer of 16 kB.
+class CountingFile : public QFile {
+public:
+    using QFile::QFile;
+    bool openToRead() { return open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 n = QFile::readData(data, maxSize);
+        if (n > 0) bytesRead += n;
+        return n;
+    }
+};
+
+QString sizeText(qint64 bytes) {
+    if (bytes < 1024 * 1024) return QStringLiteral("%L1 bytes").arg(bytes);
+    return QStringLiteral("%L1 MB").arg(double(bytes) / (1024 * 1024), 0, 'f', 1);
+}
+
+// A name as a message shows it: names may be as long as the archive allows.
+QString shownName(const QString& name) {
+    return u'"' + (name.size() > 80 ? name.left(80) + QStringLiteral("...") : name) + u'"';
+}
+
+QString nameProblem(const QString& name) {
+    if (name.isEmpty()) return QStringLiteral("it holds an entry without a name");
+    QString path = name;
+    path.replace(u'\\', u'/');
+    if (path.startsWith(u'/') || (path.size() >= 2 && path[1] == u':'))
+        return QStringLiteral("the entry %1 has an absolute path").arg(shownName(name));
+    if (path.split(u'/').contains(QStringLiteral("..")))
+        return QStringLiteral("the entry %1 leads out of its folder").arg(shownName(name));
+    return {};
+}
+
+ZipDirectory checkDirectory(QuaZip& zip, const ZipLimits& limits) {
+    ZipDirectory d;
+    const auto refuse = [&d](const QString& why) {
+        d.error = why;
+        d.entries.clear();
+        return d;
+    };
+    if (!zip.open(QuaZip::mdUnzip))
+        return refuse(QStringLiteral("it is no zip archive or it is damaged"));
+    d.comment = zip.getComment();
+    // The count at the archive's end is checked before a single entry is
+    // visited; the visits are counted too, for an archive that lies about it.
+    const int claimed = zip.getEntriesCount();
+    const QString tooMany = QStringLiteral("it holds %L1 entries; no more than %L2 are accepted");
+    if (claimed > limits.maxEntries) return refuse(tooMany.arg(claimed).arg(limits.maxEntries));
+    std::set<QString> names;
+    qint64 total = 0;
+    int visited = 0;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        ++entriesVisited;
+        if (++visited > limits.maxEntries)
+            return refuse(tooMany.arg(QStringLiteral("more than %L1").arg(limits.maxEntries))
+                              .arg(limits.maxEntries));
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            return refuse(QStringLiteral("an entry of the archive cannot be read"));
+        if (const QString why = nameProblem(info.name); !why.isEmpty()) return refuse(why);
+        if (!names.insert(info.name).second)
+            return refuse(QStringLiteral("it holds the entry %1 twice").arg(shownName(info.name)));
+        if (info.name.endsWith(u'/')) continue;
+        const qint64 size = info.uncompressedSize > quint64(limits.maxEntryBytes)
+                                ? -1
+                                : qint64(info.uncompressedSize);
+        if (size < 0)
+            return refuse(QStringLiteral("the entry %1 unpacks to more than %2")
+                              .arg(shownName(info.name), sizeText(limits.maxEntryBytes)));
+        total += size;
+        if (total > limits.maxTotalBytes)
+            return refuse(QStringLiteral("its entries unpack to more than %1")
+                              .arg(sizeText(limits.maxTotalBytes)));
+        const qint64 packed =
+            info.compressedSize > quint64(size) ? size : qint64(info.compressedSize);
+        if (limits.maxRatio > 0 && size > limits.ratioFromBytes && size / limits.maxRatio > packed)
+            return refuse(QStringLiteral("the entry %1 unpacks to %2 from %3, more than %L4 times "
+                                         "its packed size")
+                              .arg(shownName(info.name), sizeText(size), sizeText(packed))
+                              .arg(limits.maxRatio));
+        d.entries.push_back({info.name, size, packed});
+    }
+    if (zip.getZipError() != UNZ_OK) return refuse(QStringLiteral("its directory is damaged"));
+    d.ok = true;
+    return d;
+}
+
+ZipRead readEntries(QuaZip& zip, const ZipLimits& limits,
+                    const std::function<bool(const QString&)>& wanted) {
     ZipRead result;
-    if (!zip.open(QuaZip::mdUnzip)) {
-        result.error = QStringLiteral("it is no zip archive or it is damaged");
+    const ZipDirectory directory = checkDirectory(zip, limits);
+    if (!directory.ok) {
+        result.error = directory.error;
         return result;
     }
-    qint64 total = 0;
     QuaZipFile file(&zip);
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFileInfo64 info;
-        if (!zip.getCurrentFileInfo(&info)) {
-            result.error = QStringLiteral("an entry of the archive cannot be read");
-            return result;
-        }
-        if (info.name.endsWith(u'/')) continue;
-        total += qint64(info.uncompressedSize);
-        if (total > maxBytes || qint64(info.uncompressedSize) < 0) {
-            result.error = QStringLiteral("the archive is larger than any project");
-            return result;
-        }
+    // The same walk again, in the order the directory was checked in.
+    auto entry = directory.entries.begin();
+    for (bool more = zip.goToFirstFile(); more && entry != directory.entries.end();
+         more = zip.goToNextFile()) {
+        ++entriesVisited;
+        if (zip.getCurrentFileName() != entry->name) continue;  // a folder
+        const ZipEntryInfo& current = *entry++;
+        if (wanted && !wanted(current.name)) continue;
         if (!file.open(QIODevice::ReadOnly)) {
-            result.error = QStringLiteral("the entry %1 cannot be read").arg(info.name);
+            result.error =
+                QStringLiteral("the entry %1 cannot be read").arg(shownName(current.name));
             return result;
         }
-        QByteArray bytes = file.read(qint64(info.uncompressedSize) + 1);
+        // In pieces and never past the size the directory gave (plus one
+        // byte, to see that it lied).
+        QByteArray bytes;
+        char chunk[64 * 1024];
+        while (bytes.size() <= current.size) {
+            const qint64 n =
+                file.read(chunk, std::min<qint64>(sizeof chunk, current.size + 1 - bytes.size()));
+            if (n <= 0) break;
+            bytesUnpacked += n;
+            bytes.append(chunk, n);
+        }
         file.close();
-        if (file.getZipError() != UNZ_OK || bytes.size() != qint64(info.uncompressedSize)) {
-            result.error = QStringLiteral("the entry %1 is damaged").arg(info.name);
+        if (file.getZipError() != UNZ_OK || bytes.size() != current.size) {
+            result.error = QStringLiteral("the entry %1 is damaged").arg(shownName(current.name));
             return result;
         }
-        result.entries[info.name] = std::move(bytes);
+        result.entries[current.name] = std::move(bytes);
+    }
+    if (entry != directory.entries.end()) {
+        result.error = QStringLiteral("the archive changed while it was read");
+        return result;
     }
     zip.close();
     result.ok = true;
     return result;
 }
 
+// What the readers without limits of their own accept: the size alone.
+ZipLimits sizeOnly(qint64 maxBytes) {
+    return {std::numeric_limits<int>::max(), maxBytes, maxBytes, 0, 0};
+}
+
 }  // namespace
 
-ZipRead readZip(const QString& path, qint64 maxBytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+ZipDirectory readZipDirectory(const QString& path, const ZipLimits& limits) {
+    CountingFile file(path);
+    if (!file.openToRead()) {
+        ZipDirectory d;
+        d.error = file.errorString();
+        return d;
+    }
+    QuaZip zip(&file);
+    return checkDirectory(zip, limits);
+}
+
+std::optional<QString> readZipComment(const QString& path) {
+    CountingFile file(path);
+    if (!file.openToRead()) return std::nullopt;
+    QuaZip zip(&file);
+    if (!zip.open(QuaZip::mdUnzip)) return std::nullopt;
+    return zip.getComment();
+}
+
+ZipRead readZip(const QString& path, const ZipLimits& limits,
+                const std::function<bool(const QString&)>& wanted) {
+    CountingFile file(path);
+    if (!file.openToRead()) {
         ZipRead result;
         result.error = file.errorString();
         return result;
     }
     QuaZip zip(&file);
-    return readFrom(zip, maxBytes);
+    return readEntries(zip, limits, wanted);
+}
+
+ZipRead readZip(const QString& path, qint64 maxBytes) {
+    return readZip(path, sizeOnly(maxBytes));
 }
 
 ZipRead readZip(const QByteArray& bytes, qint64 maxBytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     QuaZip zip(&buffer);
-    return readFrom(zip, maxBytes);
+    return readEntries(zip, sizeOnly(maxBytes), {});
+}
+
+ZipWork zipWork() {
+    return {bytesRead.load(), bytesUnpacked.load(), entriesVisited.load()};
 }
 
 }  // namespace formats

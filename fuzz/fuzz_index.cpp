@@ -42,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const model::StoryError&) {
         check(false, "the model refuses the story the reader gives");
     }
+    // The totals the index no longer stores are derived by the reader as the story does.
+    check(story.data() == read.content->story, "the story derives other numbers than the reader");
 
     const QByteArray written = project::writeIndex(*read.content);
     const project::IndexRead again = project::readIndex(written);

@@ -8,28 +8,24 @@
 #include <QProgressDialog>
 
 #include "backup/backups.h"
-#include "config/configform.h"
 #include "config/exportoptions.h"
+#include "config/settingsstore.h"
 #include "dialogs/exportform.h"
 #include "dialogs/restoreform.h"
 #include "export/exporter.h"
 #include "main/backupkeeper.h"
-#include "main/forms.h"
 #include "main/mainform.h"
 #include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/dialogs.h"
-#include "platform/spinedit.h"
 #include "project/files.h"
 
 void TMainForm::connectBackups() {
     backups_ = new BackupKeeper(
         session_,
-        [] {
-            if (!ConfigForm) return BackupKeeper::Intervals{};
-            return BackupKeeper::Intervals{ConfigForm->SpinEdit5->value(),
-                                           ConfigForm->SpinEdit6->value(),
-                                           ConfigForm->SpinEdit12->value()};
+        [this] {
+            const settings::Settings& s = configuration_->current();
+            return BackupKeeper::Intervals{s.backupProject, s.backupScene, s.keepScenes};
         },
         this);
     connect(backups_, &BackupKeeper::problem, this,
@@ -45,14 +41,9 @@ void TMainForm::Export1Click() {
     const QString suggested =
         QDir(lastExportFolder_.isEmpty() ? QDir::homePath() : lastExportFolder_)
             .filePath(name + QStringLiteral(".rtf"));
-    TExportForm form(this, settingsExportOptions(), suggested);
+    TExportForm form(this, exportOptions(configuration_->current()), suggested, folder);
     if (form.exec() != QDialog::Accepted) return;
     const QString output = QFileInfo(form.file()).absoluteFilePath();
-    if (QFileInfo(output).isDir()) {
-        platform::Dialogs::error(
-            QStringLiteral("%1 is a folder.").arg(QDir::toNativeSeparators(output)));
-        return;
-    }
     if (QFileInfo::exists(output) &&
         QMessageBox::question(
             this, QStringLiteral("Export"),
@@ -95,7 +86,12 @@ void TMainForm::RestoreBackupClick() {
         [this](const backup::BackupEntry& entry) -> std::optional<QByteArray> {
             const int id =
                 entry.kind == backup::BackupEntry::SceneCopy ? entry.sceneId : session_->shownId();
-            return backup::backupText(entry, id);
+            // A backup that cannot be shown says so when it is restored.
+            try {
+                return backup::backupText(entry, id, project::MaxTextBytes);
+            } catch (const project::ProjectError&) {
+                return std::nullopt;
+            }
         });
     if (form.exec() != QDialog::Accepted) return;
     const std::optional<backup::BackupEntry> entry = form.chosen();
@@ -107,7 +103,9 @@ void TMainForm::RestoreBackupClick() {
                 QStringLiteral("The scene of that copy is no longer in the story."));
             return;
         }
-        const std::optional<QByteArray> text = backup::backupText(*entry, entry->sceneId);
+        // A text the editor cannot show is refused, as the scene file would be.
+        const std::optional<QByteArray> text =
+            backup::backupText(*entry, entry->sceneId, project::MaxTextBytes);
         if (!text) {
             platform::Dialogs::error(QStringLiteral("That backup holds no text of the scene."));
             return;

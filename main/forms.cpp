@@ -26,10 +26,7 @@ void createWindows() {
     platform::guarded([] { MainForm->FormCreate(); });
     AboutForm = new TAboutForm(MainForm);
     platform::guarded([] { AboutForm->FormCreate(); });
-    ConfigForm = new TConfigForm(MainForm);
-    // The editor's name colours follow the settings whenever they are loaded or saved.
-    QObject::connect(ConfigForm, &TConfigForm::applied, MainForm,
-                     platform::guard([] { MainForm->UpdateMarkColours(); }));
+    ConfigForm = new TConfigForm(MainForm->configuration(), MainForm);
     platform::guarded([] { ConfigForm->FormCreate(); });
     ProjectForm = new TProjectForm(MainForm);
     AddChaptersForm = new TAddChaptersForm(MainForm);

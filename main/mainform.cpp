@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "config/configform.h"
+#include "config/settingsstore.h"
 #include "editor/commands.h"
 #include "editor/undoprecedence.h"
 #include "main/backupkeeper.h"
@@ -21,7 +22,9 @@
 #include "platform/wraptoolbar.h"
 
 TMainForm::TMainForm(QWidget* parent)
-    : QMainWindow(parent), story_(std::make_unique<model::Story>()) {
+    : QMainWindow(parent),
+      configuration_(new config::SettingsStore(this)),
+      story_(std::make_unique<model::Story>()) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quillary"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));

@@ -25,6 +25,10 @@ class TSearchReplaceForm;
 struct TCharacter;
 struct TLocation;
 
+namespace config {
+class SettingsStore;
+}
+
 namespace bible {
 template <class T>
 class RecordPanel;
@@ -43,6 +47,7 @@ struct ListRef;
 
 namespace platform {
 class CalendarPicker;
+class NoticeBar;
 class Panel;
 class ReportList;
 class SpinEdit;
@@ -68,6 +73,10 @@ public:
     void FormCreate();
     void FormActivate();
     void Exit1Click();
+
+    // The settings in force (config/settingsstore.h): the configuration
+    // dialog edits them, the window reads them and follows their changes.
+    config::SettingsStore& configuration() const { return *configuration_; }
 
     // --- Projects (main/projectcommands.cpp; the session in main/projectsession.*)
     ProjectSession& session() const { return *session_; }
@@ -225,6 +234,7 @@ public:
     platform::Panel* Panel12 = nullptr;
     platform::TextEdit* RichEdit1 = nullptr;
     editor::FindBar* FindBar = nullptr;               // above RichEdit1, hidden until asked for
+    platform::NoticeBar* NoticeBar = nullptr;         // above the editor: what was not saved
     TSearchReplaceForm* SearchReplaceForm = nullptr;  // made when first asked for
     platform::CalendarPicker* CalendarPicker1 = nullptr;
 
@@ -330,12 +340,16 @@ private:
     void applyLanguageBox();
 
     void connectSession();
+    // The notice bar: what could not be saved, else the last notice
+    // (an outside change met the author's) until closed.
+    void showNotices();
     void connectBackups();
     void connectSceneHeading();
     void connectSearch();
     // Remembers a project folder as ProjectDir.
     void rememberProjectDir();
 
+    config::SettingsStore* configuration_ = nullptr;
     std::unique_ptr<model::Story> story_;
     int shownChapterId_ = -1;
     ProjectSession* session_ = nullptr;
@@ -343,6 +357,7 @@ private:
     editor::SceneHeading* sceneHeading_ = nullptr;
     bool headingFollowsSettings_ = false;
     QString lastExportFolder_;
+    QString notice_;
     editor::MarkRules* marks_ = nullptr;
     bool namesQueued_ = false;
     bible::RecordPanel<TCharacter>* characterPanel_ = nullptr;

@@ -1,16 +1,14 @@
 // Adaptive layout: toolbar heights by fixed width thresholds, details panels
 // that stretch with the story bible column, and the pane sizes carried to and
-// from the configuration dialog's fields.
+// from the settings.
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "config/configform.h"
-#include "main/forms.h"
+#include "config/settingsstore.h"
 #include "main/mainform.h"
 #include "platform/panel.h"
 #include "platform/reportlist.h"
@@ -76,7 +74,7 @@ void setPaneWidth(QWidget* pane, int width) {
 
 void TMainForm::FormActivate() {
     if (!FirstShow) return;
-    ConfigForm->LoadConfig();
+    configuration_->load();
     FirstShow = false;
     RefreshPaneSizes();
 }
@@ -111,36 +109,39 @@ void TMainForm::Panel7Resize() {
 
 void TMainForm::RefreshPaneSizes() {
     layOutHiddenPages(PageControl1);
-    if (ConfigForm->CheckBox1->isChecked()) {
-        setPaneHeight(Panel4, ConfigForm->ChapterHeight);
-        setPaneHeight(Panel5, ConfigForm->SceneHeight);
-        setPaneWidth(Panel2, ConfigForm->ChapterWidth);
+    const settings::Settings& s = configuration_->current();
+    if (s.chapterSize) {
+        setPaneHeight(Panel4, s.chapterHeight);
+        setPaneHeight(Panel5, s.sceneHeight);
+        setPaneWidth(Panel2, s.chapterWidth);
     }
-    if (ConfigForm->CheckBox4->isChecked()) {
-        setPaneHeight(ListView3, ConfigForm->CharacterHeight);
-        setPaneHeight(ListView4, ConfigForm->LocationHeight);
-        setPaneHeight(ListView5, ConfigForm->ItemHeight);
-        setPaneWidth(Panel1, ConfigForm->CharacterWidth);
+    if (s.characterSize) {
+        setPaneHeight(ListView3, s.characterHeight);
+        setPaneHeight(ListView4, s.locationHeight);
+        setPaneHeight(ListView5, s.itemHeight);
+        setPaneWidth(Panel1, s.characterWidth);
     }
 }
 
 void TMainForm::SavePaneSizes() {
     layOutHiddenPages(PageControl1);
-    ConfigForm->ChapterHeight = Panel4->height();
-    ConfigForm->ChapterWidth = Panel2->width();
-    ConfigForm->SceneHeight = Panel5->height();
-    ConfigForm->SceneWidth = Panel5->width();
-    ConfigForm->CharacterHeight = ListView3->height();
-    ConfigForm->CharacterWidth = Panel1->width();
-    ConfigForm->LocationHeight = ListView4->height();
-    ConfigForm->LocationWidth = Panel1->width();
-    ConfigForm->ItemHeight = ListView5->height();
-    ConfigForm->ItemWidth = Panel1->width();
+    configuration_->update([this](settings::Settings& s) {
+        s.chapterHeight = Panel4->height();
+        s.chapterWidth = Panel2->width();
+        s.sceneHeight = Panel5->height();
+        s.sceneWidth = Panel5->width();
+        s.characterHeight = ListView3->height();
+        s.characterWidth = Panel1->width();
+        s.locationHeight = ListView4->height();
+        s.locationWidth = Panel1->width();
+        s.itemHeight = ListView5->height();
+        s.itemWidth = Panel1->width();
+    });
 }
 
 void TMainForm::ReloadConfiguration1Click() {
     StatusBar1->setPanelText(0, QStringLiteral("Loading configuration..."));
-    ConfigForm->LoadConfig();
+    configuration_->load();
     RefreshPaneSizes();
     StatusBar1->setPanelText(0, QString());
 }
@@ -148,6 +149,6 @@ void TMainForm::ReloadConfiguration1Click() {
 void TMainForm::SaveConfiguration1Click() {
     StatusBar1->setPanelText(0, QStringLiteral("Saving configuration..."));
     SavePaneSizes();
-    ConfigForm->SaveConfig();
+    configuration_->save();
     StatusBar1->setPanelText(0, QString());
 }

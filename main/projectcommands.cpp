@@ -16,12 +16,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QToolButton>
+#include <QVBoxLayout>
 
-#include "config/configform.h"
+#include "config/exportoptions.h"
+#include "config/settingsstore.h"
 #include "dialogs/projectfolderdialog.h"
 #include "dialogs/projectform.h"
+#include "export/exporter.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "main/projectsession.h"
@@ -29,8 +31,12 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/guard.h"
+#include "platform/noticebar.h"
+#include "platform/panel.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
+#include "platform/statusbar.h"
+#include "project/files.h"
 #include "project/index.h"
 
 namespace {
@@ -49,21 +55,29 @@ QString pickFolder(QWidget* parent, const QString& title, const QString& start) 
     return dialog.exec() == QDialog::Accepted ? dialog.folder() : QString();
 }
 
-// The folder a project dialog starts in: the one remembered, while it is
-// there, else the parent folder of the settings.
-QString startFolder(const QString& remembered) {
+// The folder a project dialog starts in: the one remembered in `field`,
+// while it is there, else the parent folder of the settings.
+QString startFolder(const settings::Settings& settings, QString settings::Settings::*field) {
+    const QString& remembered = settings.*field;
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
-    return QDir::fromNativeSeparators(ConfigForm->Edit2->text());
+    return QDir::fromNativeSeparators(settings.parentDir);
+}
+
+// Keeps `folder` in a folder setting for the next run.
+void remember(config::SettingsStore& store, QString settings::Settings::*field,
+              const QString& folder) {
+    try {
+        store.saveFolder(field, folder);
+    } catch (const platform::Error&) {
+        // Not remembering is no reason to stop; a settings folder that
+        // cannot be made was said when the settings were read.
+    }
 }
 
 // Remembers the folder that holds `folder` for the next project dialog.
-void rememberParent(QString TConfigForm::*field, const QString& folder) {
-    try {
-        ConfigForm->SaveFolder(field, QFileInfo(folder).absolutePath());
-    } catch (const platform::Error&) {
-        // Not remembering is no reason to stop; the settings folder's
-        // problem was said when it was read.
-    }
+void rememberParent(config::SettingsStore& store, QString settings::Settings::*field,
+                    const QString& folder) {
+    remember(store, field, QFileInfo(folder).absolutePath());
 }
 
 // New Project: a name, and the folder, which follows the name until the
@@ -163,14 +177,42 @@ void showProblems(const QStringList& problems) {
 
 void TMainForm::connectSession() {
     connect(session_, &ProjectSession::projectChanged, this, [this] { UpdateTitle(); });
-    connect(session_, &ProjectSession::problem, this,
-            [](const QString& text) { platform::Dialogs::warning(text); });
+    // What happens while the author types is said beside the text, never in
+    // a box: a box would take the keys typed after it appeared.
+    NoticeBar = new platform::NoticeBar(Panel11);
+    NoticeBar->setObjectName(QStringLiteral("NoticeBar"));
+    if (auto* box = qobject_cast<QVBoxLayout*>(Panel11->layout())) box->insertWidget(0, NoticeBar);
+    connect(NoticeBar, &platform::NoticeBar::closed, this, [this] {
+        notice_.clear();
+        showNotices();
+    });
+    connect(session_, &ProjectSession::problem, this, [this](const QString& text) {
+        notice_ = text;
+        showNotices();
+    });
+    connect(session_, &ProjectSession::unsavedChanged, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            StatusBar1->setPanelText(
+                0, QStringLiteral("Not saved yet; trying again every few seconds"));
+        showNotices();
+    });
+    connect(session_, &ProjectSession::note, this,
+            [this](const QString& text) { StatusBar1->setPanelText(0, text); });
+}
+
+void TMainForm::showNotices() {
+    const QString unsaved = session_->unsaved();
+    if (!unsaved.isEmpty())
+        NoticeBar->setNotice(
+            unsaved + QStringLiteral(" Your text is kept and saved as soon as it can be."), false);
+    else
+        NoticeBar->setNotice(notice_, true);
 }
 
 void TMainForm::StartProjects(const QString& commandLine) {
     connectSceneHeading();
     session_->begin();
-    const QString projectDir = ConfigForm ? ConfigForm->Edit3->text() : QString();
+    const QString projectDir = configuration_->current().projectDir;
     bool opened = false;
     if (!commandLine.isEmpty())
         opened = OpenProject(commandLine);
@@ -186,15 +228,10 @@ void TMainForm::UpdateTitle() {
 }
 
 void TMainForm::rememberProjectDir() {
-    if (!ConfigForm || session_->isUntitled()) return;
+    if (session_->isUntitled()) return;
     const QString folder = shownPath(session_->folder());
-    if (ConfigForm->Edit3->text() == folder) return;
-    try {
-        ConfigForm->SaveProjectDir(folder);
-    } catch (const platform::Error&) {
-        // The project is open all the same; a settings folder that cannot be
-        // made was said when it was first read.
-    }
+    if (configuration_->current().projectDir == folder) return;
+    remember(*configuration_, &settings::Settings::projectDir, folder);
 }
 
 bool TMainForm::OpenProject(const QString& path) {
@@ -218,30 +255,24 @@ bool TMainForm::OpenProject(const QString& path) {
 }
 
 void TMainForm::New1Click() {
-    const QString name = ConfigForm->Edit4->text();
+    const QString name = configuration_->current().projectName;
     const std::optional<NewProjectAnswer> answer =
-        askNewProject(this, name, QDir::fromNativeSeparators(ConfigForm->Edit2->text()));
+        askNewProject(this, name, QDir::fromNativeSeparators(configuration_->current().parentDir));
     if (!answer) return;
-    rememberParent(&TConfigForm::LastSaveDir, answer->folder);
-    project::NewProjectDefaults defaults;
+    rememberParent(*configuration_, &settings::Settings::lastSaveDir, answer->folder);
+    project::NewProjectDefaults defaults = newProjectDefaults(configuration_->current());
     defaults.name = answer->name;
-    defaults.author = ConfigForm->Edit5->text();
-    defaults.chapters = ConfigForm->SpinEdit7->value();
-    defaults.scenesPerChapter = ConfigForm->SpinEdit8->value();
-    defaults.characters = ConfigForm->SpinEdit9->value();
-    defaults.locations = ConfigForm->SpinEdit10->value();
-    defaults.items = ConfigForm->SpinEdit11->value();
     session_->newProject(answer->folder, defaults);
     UpdateTitle();
     rememberProjectDir();
 }
 
 void TMainForm::Open1Click() {
-    ProjectFolderDialog dialog(this, ProjectFolderDialog::Purpose::Open,
-                               QStringLiteral("Open Project"),
-                               startFolder(ConfigForm->LastOpenDir));
+    ProjectFolderDialog dialog(
+        this, ProjectFolderDialog::Purpose::Open, QStringLiteral("Open Project"),
+        startFolder(configuration_->current(), &settings::Settings::lastOpenDir));
     if (dialog.exec() != QDialog::Accepted) return;
-    rememberParent(&TConfigForm::LastOpenDir, dialog.folder());
+    rememberParent(*configuration_, &settings::Settings::lastOpenDir, dialog.folder());
     OpenProject(dialog.folder());
 }
 
@@ -249,13 +280,17 @@ void TMainForm::Save1Click() {
     // The untitled story is kept anyway; saving it means giving it a place.
     if (session_->isUntitled()) return SaveAs1Click();
     session_->save();
+    // Asked for, so answered.
+    if (const QString unsaved = session_->unsaved(); !unsaved.isEmpty())
+        platform::Dialogs::warning(unsaved);
 }
 
 void TMainForm::SaveAs1Click() {
     const QString folder =
-        pickFolder(this, QStringLiteral("Save Project As"), startFolder(ConfigForm->LastSaveDir));
+        pickFolder(this, QStringLiteral("Save Project As"),
+                   startFolder(configuration_->current(), &settings::Settings::lastSaveDir));
     if (folder.isEmpty()) return;
-    rememberParent(&TConfigForm::LastSaveDir, folder);
+    rememberParent(*configuration_, &settings::Settings::lastSaveDir, folder);
     session_->saveAs(folder);
     UpdateTitle();
     rememberProjectDir();
@@ -267,14 +302,16 @@ void TMainForm::Options1Click() {
     ProjectForm->Edit2->setText(info.name);
     ProjectForm->Edit3->setText(info.author);
     ProjectForm->Edit1->setText(folder);
-    ProjectForm->FolderStart = startFolder(ConfigForm->LastSaveDir);
+    ProjectForm->FolderStart =
+        startFolder(configuration_->current(), &settings::Settings::lastSaveDir);
     fillLanguageBox();
     if (ProjectForm->exec() != QDialog::Accepted) return;
     session_->setInfo({ProjectForm->Edit2->text(), ProjectForm->Edit3->text()});
     applyLanguageBox();
     const QString target = ProjectForm->Edit1->text().trimmed();
     if (!target.isEmpty() && target != folder) {
-        rememberParent(&TConfigForm::LastSaveDir, QDir::fromNativeSeparators(target));
+        rememberParent(*configuration_, &settings::Settings::lastSaveDir,
+                       QDir::fromNativeSeparators(target));
         session_->move(QDir::fromNativeSeparators(target));
         rememberProjectDir();
     }
@@ -288,10 +325,21 @@ void TMainForm::CloseProjectClick() {
 
 void TMainForm::PrintClick() {
     QPrinter printer(QPrinter::HighResolution);
+    exporter::setBookMargins(&printer);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (dialog.exec() != QDialog::Accepted) return;
-    session_->bookDocument()->print(&printer);
+    // The printout is the book the PDF export makes, with the same options;
+    // it reads the project's files, so everything typed goes there first
+    // (a read-only project's files are what it holds).
+    if (!session_->isReadOnly()) session_->save();
+    const auto files = project::ProjectFiles::read(session_->folder());
+    const exporter::ExportResult result =
+        exporter::printProject(*files, &printer, exportOptions(configuration_->current()));
+    if (!result.problems.isEmpty())
+        platform::Dialogs::warning(
+            QStringLiteral("The book was printed as far as these could be read:\n%1")
+                .arg(result.problems.join(u'\n')));
 }
 
 void TMainForm::ListView1SelectItem() {

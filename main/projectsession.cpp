@@ -4,11 +4,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -72,13 +73,19 @@ ProjectSession::ProjectSession(QTextEdit* editor, QString untitledFolder, QObjec
             [this](int key) { saveDue(key); });
     connect(&project_, &project::Project::conflict, this,
             [this](int id, const QString& message) { onConflict(id, message); });
-    // A failed write is said once, not at every autosave after it; the text
-    // stays queued and goes with the next save.
-    connect(&project_, &project::Project::writeFailed, this, [this](int, const QString& message) {
-        if (std::exchange(failureShown_, true)) return;
-        Q_EMIT problem(message);
-    });
-    connect(&project_, &project::Project::saved, this, [this] { failureShown_ = false; });
+    connect(&project_, &project::Project::writeFailed, this,
+            [this](int id, const QString& message) { writeFailed(id, message); });
+    connect(&project_, &project::Project::textWritten, this, [this](int id) { written(id); });
+    connect(&project_, &project::Project::saved, this, [this] { written(project::IndexId); });
+    watcher_ = new QFileSystemWatcher(this);
+    const auto check = [this] {
+        // A replace comes as several notices; one look at the file does.
+        if (std::exchange(checkQueued_, true)) return;
+        QMetaObject::invokeMethod(
+            this, [this] { shownFileChanged(); }, Qt::QueuedConnection);
+    };
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, check);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, check);
     connect(notes_, &QTextDocument::contentsChanged, this, [this] {
         if (started_ && !loading_) autosave_->changed(project::NotesId);
     });
@@ -96,6 +103,7 @@ void ProjectSession::setTimeSource(std::unique_ptr<project::TimeSource> time) {
     connect(autosave_.get(), &project::AutosaveScheduler::saveDue, this,
             [this](int key) { saveDue(key); });
     for (int key : pending) autosave_->changed(key);
+    for (const auto& [key, message] : unsaved_) autosave_->retry(key);
 }
 
 // --- The story
@@ -155,6 +163,7 @@ void ProjectSession::syncOutline() {
             removed_[id] = makeDocument(id, true);
         }
         autosave_->discard(id);
+        if (unsaved_.count(id)) written(id);  // nothing of it is to be written any more
     }
     for (int id : live) {
         if (liveScenes_.contains(id)) continue;
@@ -166,25 +175,6 @@ void ProjectSession::syncOutline() {
         if (started_) autosave_->changed(id);
     }
     liveScenes_ = live;
-    pushCounts();
-}
-
-void ProjectSession::pushCounts(int sceneId, int sceneWords) {
-    if (!story_) return;
-    std::vector<model::WordCount> counts;
-    int book = 0;
-    for (const model::ChapterEntry& c : story_->chapters()) {
-        int chapter = 0;
-        for (const TScene& s : c.scenes) {
-            const int words = s.Id == sceneId ? sceneWords : s.Words;
-            chapter += words;
-            if (s.Words != words || s.Total != chapter) counts.push_back({s.Id, words, chapter});
-        }
-        book += chapter;
-        if (c.chapter.Words != chapter || c.chapter.Total != book)
-            counts.push_back({c.chapter.Id, chapter, book});
-    }
-    if (!counts.empty()) story_->setWordCounts(counts);
 }
 
 // --- Texts
@@ -247,30 +237,84 @@ void ProjectSession::textChanged(int id, int words) {
 
 void ProjectSession::updateWords(int id, int words) {
     const TScene* scene = story_ ? story_->findScene(id) : nullptr;
-    if (!scene || scene->Words == words) return;
-    // The scene's count and the totals after it in its chapter and the
-    // book; only what differs goes to the story.
-    pushCounts(id, words);
+    // The story derives the totals after it in its chapter and the book.
+    if (scene) story_->setSceneWords(id, words);
 }
 
 void ProjectSession::show(int sceneId) {
     if (!editor_) return;
     if (sceneId != shown_ && shown_ != project::NotesId && autosave_->isPending(shown_))
         autosave_->flush(shown_);
+    if (sceneId != shown_ && sceneId != project::NotesId) rereadScene(sceneId);
     QTextDocument* doc = sceneId == project::NotesId ? notes_ : document(sceneId);
     shown_ = sceneId;
     setEditorDocument(doc);
+    watchShown();
+}
+
+bool ProjectSession::rereadScene(int sceneId) {
+    // With changes of the author's still to be written, the write meets
+    // their version and keeps both.
+    if (!project_.isOpen() || autosave_->isPending(sceneId) || !project_.reread(sceneId))
+        return false;
+    const auto it = scenes_.find(sceneId);
+    if (it != scenes_.end()) {
+        // Their text in a fresh document: the old undo history would undo it.
+        const bool shown = editor_ && editor_->document() == it->second.get();
+        const int position = shown ? editor_->textCursor().position() : 0;
+        std::unique_ptr<QTextDocument> old = std::exchange(it->second, makeDocument(sceneId, true));
+        if (shown) {
+            setEditorDocument(it->second.get());
+            QTextCursor cursor(it->second.get());
+            cursor.setPosition(std::min(position, it->second->characterCount() - 1));
+            editor_->setTextCursor(cursor);
+        }
+    }
+    const TScene* scene = story_ ? story_->findScene(sceneId) : nullptr;
+    Q_EMIT note(
+        QStringLiteral("Scene \"%1\" was changed by another program; its new text is shown.")
+            .arg(scene ? scene->Name : QString::number(sceneId)));
+    return true;
+}
+
+void ProjectSession::watchShown() {
+    if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+    if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+    if (shown_ == project::NotesId || !project_.isOpen()) return;
+    // The folder too: a file replaced by a rename is a new file, which the
+    // watch on the old one does not see.
+    const QString folder = project_.folder() + u'/' + project::layout::scenes();
+    const QString file = folder + u'/' + project::sceneFileName(shown_);
+    for (const QString& path : {folder, file})
+        if (QFileInfo::exists(path)) watcher_->addPath(path);
+}
+
+void ProjectSession::shownFileChanged() {
+    checkQueued_ = false;
+    if (loading_ || shown_ == project::NotesId) return;
+    rereadScene(shown_);
+    watchShown();
 }
 
 void ProjectSession::setEditorDocument(QTextDocument* document) {
     if (!editor_ || editor_->document() == document) return;
+    // The editor's cursor, and with it the format for the next typed
+    // character, would otherwise carry over to the next document.
+    QTextDocument* left = editor_->document();
+    if (cursors_.count(left) == 0)
+        connect(left, &QObject::destroyed, this, [this, left] { cursors_.erase(left); });
+    cursors_[left] = editor_->textCursor();
     editor_->setDocument(document);
+    const auto it = cursors_.find(document);
+    editor_->setTextCursor(it != cursors_.end() ? it->second : QTextCursor(document));
     Q_EMIT documentShown(document);
 }
 
 void ProjectSession::resetTexts() {
     setEditorDocument(notes_);
     shown_ = project::NotesId;
+    watchShown();
+    clearUnsaved();
     scenes_.clear();
     removed_.clear();
     liveScenes_.clear();
@@ -357,6 +401,7 @@ bool ProjectSession::ensureProject() {
         project_.create(untitledFolder_, {QStringLiteral("Untitled"), {}, 0, 0, 0, 0, 0});
     } catch (const project::ProjectError& e) {
         Q_EMIT problem(e.text());
+        writeFailed(OutlineKey, e.text());
         return false;
     }
     // Everything the story holds goes in now; the outline last.
@@ -461,9 +506,6 @@ void ProjectSession::save() {
     if (project_.isReadOnly())
         throw project::ProjectError(
             QStringLiteral("The project is open read-only; use Save As to keep your changes."));
-    // The author asked for this save: its failure is said even when an
-    // autosave's was said before.
-    failureShown_ = false;
     settleOutline();
     autosave_->flush();
     project_.save(story_->data());
@@ -483,6 +525,8 @@ void ProjectSession::saveAs(const QString& folder) {
     else
         project_.saveAs(folder, story_->data());
     project_.waitForWrites();
+    // Everything held went to the new place, also what the old one refused.
+    clearUnsaved();
     untitled_ = false;
     Q_EMIT projectChanged();
 }
@@ -493,6 +537,7 @@ void ProjectSession::move(const QString& folder) {
     autosave_->flush();
     project_.move(folder, story_->data());
     project_.waitForWrites();
+    clearUnsaved();
     untitled_ = isUntitledFolder(project_.folder());
     Q_EMIT projectChanged();
 }
@@ -553,6 +598,39 @@ project::ProjectInfo ProjectSession::info() const {
     return {QStringLiteral("Untitled"), {}};
 }
 
+QString ProjectSession::unsaved() const {
+    // A text of the author's says more than the index that names it.
+    for (const auto& [id, message] : unsaved_)
+        if (id != OutlineKey) return message;
+    return unsaved_.empty() ? QString() : unsaved_.begin()->second;
+}
+
+void ProjectSession::writeFailed(int id, const QString& message) {
+    // The text stays queued in the project; tried again on the autosave
+    // clock until it is on disk. The outline's key is the index's.
+    const QString before = unsaved();
+    unsaved_[id] = message;
+    if (started_) autosave_->retry(id);
+    if (unsaved() != before) Q_EMIT unsavedChanged(unsaved());
+}
+
+void ProjectSession::written(int id) {
+    const QString before = unsaved();
+    if (unsaved_.erase(id) == 0) return;
+    if (unsaved_.empty()) {
+        Q_EMIT unsavedChanged({});
+        Q_EMIT note(QStringLiteral("Everything is saved again."));
+    } else if (unsaved() != before) {
+        Q_EMIT unsavedChanged(unsaved());
+    }
+}
+
+void ProjectSession::clearUnsaved() {
+    if (unsaved_.empty()) return;
+    unsaved_.clear();
+    Q_EMIT unsavedChanged({});
+}
+
 void ProjectSession::onConflict(int id, const QString& message) {
     // Theirs is what the project holds now; ours was kept beside it.
     QTextDocument* doc = nullptr;
@@ -566,42 +644,7 @@ void ProjectSession::onConflict(int id, const QString& message) {
         project_.loadText(id, doc);
         loading_ = false;
     }
+    // Ours went beside theirs: it is on disk.
+    written(id);
     Q_EMIT problem(message);
-}
-
-std::unique_ptr<QTextDocument> ProjectSession::bookDocument() {
-    auto book = std::make_unique<QTextDocument>();
-    book->setDefaultFont(defaultFont_);
-    QTextCursor cursor(book.get());
-    QTextCharFormat title;
-    title.setFontWeight(QFont::Bold);
-    QTextBlockFormat heading;
-    bool first = true;
-    for (const model::ChapterEntry& c : story_->chapters()) {
-        QTextBlockFormat chapterHeading = heading;
-        if (!first) chapterHeading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        if (!first)
-            cursor.insertBlock(chapterHeading);
-        else
-            cursor.setBlockFormat(chapterHeading);
-        first = false;
-        title.setFontPointSize(16);
-        cursor.insertText(c.chapter.Name, title);
-        for (const TScene& s : c.scenes) {
-            cursor.insertBlock(heading);
-            title.setFontPointSize(12);
-            cursor.insertText(s.Name, title);
-            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-            QTextDocument* text = nullptr;
-            std::unique_ptr<QTextDocument> unloaded;
-            if (auto it = scenes_.find(s.Id); it != scenes_.end()) {
-                text = it->second.get();
-            } else {
-                unloaded = makeDocument(s.Id, true);
-                text = unloaded.get();
-            }
-            cursor.insertFragment(QTextDocumentFragment(text));
-        }
-    }
-    return book;
 }

@@ -5,12 +5,14 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QTextCursor>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "project/project.h"
 
+class QFileSystemWatcher;
 class QTextDocument;
 class QTextEdit;
 
@@ -43,7 +45,9 @@ public:
     // The document shown while no single scene is selected.
     QTextDocument* notes() const { return notes_; }
     // Shows a scene's text in the editor (project::NotesId for the notes);
-    // the text shown before is saved if it changed.
+    // the text shown before is saved if it changed. A scene whose file
+    // another program changed since it was read is read again, unless the
+    // author's changes to it wait to be written (the write then keeps both).
     void show(int sceneId);
     int shownId() const { return shown_; }
     // The document of a scene, made (and read from the project) on first use.
@@ -63,8 +67,13 @@ public:
     void newProject(const QString& folder, const project::NewProjectDefaults& defaults);
     // Throws project::ProjectLockedError when another instance holds it.
     void open(const QString& path, const project::OpenOptions& options = {});
-    // Everything changed goes to the disk now.
+    // Everything changed goes to the disk now; what could not be written
+    // is in unsaved() afterwards.
     void save();
+    // What could not be written yet (a text's failure before the index's); empty when
+    // everything handed to the project is on disk. Failed writes are tried
+    // again every few seconds on the autosave clock.
+    QString unsaved() const;
     // The texts typed since their last autosave reach their files now.
     void flushTexts();
     // Reads a scene's text again from its file (after a restore).
@@ -100,15 +109,18 @@ public:
     // Replaces the autosave clock (tests move one by hand); pending changes stay.
     void setTimeSource(std::unique_ptr<project::TimeSource> time);
 
-    // The whole book as one document: chapters and scenes in order, each
-    // with its title, for printing.
-    std::unique_ptr<QTextDocument> bookDocument();
-
 Q_SIGNALS:
     // Another project (or none) is now the session's: the title may change.
     void projectChanged();
-    // Something the author should read: an outside edit met ours, a write failed.
+    // Something the author should read: an outside edit met ours, the
+    // Untitled folder cannot be made.
     void problem(const QString& text);
+    // unsaved() changed: a write failed (the text), or everything is on
+    // disk again (empty).
+    void unsavedChanged(const QString& text);
+    // A passing remark for the status bar: a scene read again after another
+    // program changed it, everything saved again after a failure.
+    void note(const QString& text);
     // The author changed a scene's text (or the notes), or the outline.
     void textEdited(int id);
     void outlineEdited();
@@ -129,8 +141,13 @@ private:
     void resetTexts();
     void outlineChanged();
     void syncOutline();
-    void pushCounts(int sceneId = -1, int sceneWords = 0);
     void onConflict(int id, const QString& message);
+    void writeFailed(int id, const QString& message);
+    void written(int id);
+    void clearUnsaved();
+    bool rereadScene(int sceneId);
+    void watchShown();
+    void shownFileChanged();
 
     QPointer<QTextEdit> editor_;
     QString untitledFolder_;
@@ -139,6 +156,9 @@ private:
     QList<QMetaObject::Connection> storyConnections_;
     project::Project project_;
     std::unique_ptr<project::AutosaveScheduler> autosave_;
+    // The editor's cursor in each document left, with its insertion format;
+    // before the documents, which take theirs out as they go.
+    std::map<const QTextDocument*, QTextCursor> cursors_;
     QTextDocument* notes_ = nullptr;  // a child of this
     std::map<int, std::unique_ptr<QTextDocument>> scenes_;
     // Texts of scenes deleted while the outline history can bring them back.
@@ -149,5 +169,8 @@ private:
     bool untitled_ = true;
     bool syncQueued_ = false;
     bool loading_ = false;
-    bool failureShown_ = false;
+    // What failed to be written, by key (scene, NotesId, the outline).
+    std::map<int, QString> unsaved_;
+    QFileSystemWatcher* watcher_ = nullptr;  // the shown scene's file
+    bool checkQueued_ = false;
 };

@@ -6,7 +6,6 @@
 #include "editor/textmarks.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QTextBlock>
@@ -14,7 +13,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "config/configform.h"
+#include "config/settingsstore.h"
 #include "dialogs/projectform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
@@ -67,6 +66,9 @@ void TMainForm::setupTextMarks() {
             [this](const QString& name, bool loaded) {
                 if (!loaded) spellingOff(name);
             });
+    connect(configuration_, &config::SettingsStore::changed, this,
+            platform::guard([this] { UpdateMarkColours(); }));
+    UpdateMarkColours();
     connectStoryNames();
     UpdateSpelling();
 }
@@ -118,12 +120,11 @@ void TMainForm::UpdateNameMarks() {
 }
 
 void TMainForm::UpdateMarkColours() {
-    if (!ConfigForm) return;
+    const settings::Settings& s = configuration_->current();
     const QPalette& palette = RichEdit1->palette();
-    marks_->setColours(ConfigForm->CheckBox9->isChecked(),
-                       platform::ColorBox::toQColor(ConfigForm->ColorBox1->color(), palette),
-                       platform::ColorBox::toQColor(ConfigForm->ColorBox2->color(), palette),
-                       platform::ColorBox::toQColor(ConfigForm->ColorBox3->color(), palette));
+    marks_->setColours(s.colorShow, platform::ColorBox::toQColor(s.colorCharacter, palette),
+                       platform::ColorBox::toQColor(s.colorLocation, palette),
+                       platform::ColorBox::toQColor(s.colorItem, palette));
 }
 
 void TMainForm::UpdateSpelling() {

@@ -19,10 +19,8 @@ class IdPool {
 public:
     explicit IdPool(std::uint32_t seed) : generator_(seed) {}
 
-    int liveCount() const { return liveCount_; }
     int freeCount() const { return IdMax - liveCount_; }
     bool isLive(int id) const { return id >= 0 && id < IdMax && live_[size_t(id)]; }
-    bool isHeld(int id) const { return id >= 0 && id < IdMax && holds_[size_t(id)] > 0; }
 
     // Whether n identifiers that are neither live nor held remain.
     bool canDraw(int n) const;

@@ -21,7 +21,9 @@ enum class TGender : std::uint8_t {
 struct TChapter {
     int Id = 0;
     QString Name;
-    int Scenes = 0;  // kept equal to the number of scenes the chapter holds
+    // Kept by the story from its scenes: how many it holds, their words,
+    // and the words of the book up to its end.
+    int Scenes = 0;
     int Words = 0;
     int Total = 0;
     QString ShortDesc;
@@ -36,7 +38,7 @@ struct TScene {
     QString Name;
     QString ShortDesc;
     int Words = 0;
-    int Total = 0;
+    int Total = 0;  // the chapter's words up to this scene's end, kept by the story
     QString FileName;
     TSceneStatus Status = TSceneStatus::Outline;
 

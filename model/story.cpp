@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <utility>
 
 #include "model/listedit.h"
 
@@ -180,6 +181,7 @@ void Story::load(StoryData data) {
     for (int id = 0; id < IdMax; ++id)
         if (seen[size_t(id)]) ids_.take(id);
     data_ = std::move(data);
+    deriveTotals(false);
     committedCharacters_.clear();
     committedPlaces_.clear();
     placesStale_ = true;
@@ -209,6 +211,7 @@ void Story::run(std::unique_ptr<UndoCommand> step) {
     const bool couldRedo = canRedo();
     step->redo();
     history_.push(std::move(step));
+    deriveTotals(true);
     afterChange();
     historyMoved(couldUndo, couldRedo);
 }
@@ -217,6 +220,7 @@ void Story::undo() {
     if (!canUndo()) return;
     const bool couldRedo = canRedo();
     history_.undo();
+    deriveTotals(true);
     afterChange();
     historyMoved(true, couldRedo);
 }
@@ -225,6 +229,7 @@ void Story::redo() {
     if (!canRedo()) return;
     const bool couldUndo = canUndo();
     history_.redo();
+    deriveTotals(true);
     afterChange();
     historyMoved(couldUndo, true);
 }
@@ -256,37 +261,40 @@ void Story::reserveIds(int n, const QString& what) {
 
 // --- Word counts
 
-void Story::setWordCounts(const std::vector<WordCount>& counts) {
-    std::vector<Place> places;
-    places.reserve(counts.size());
-    for (const WordCount& count : counts) {
-        const Place* p = place(count.id);
-        if (!p || (p->kind != ListKind::Chapters && p->kind != ListKind::Scenes))
-            throw StoryError(
-                QStringLiteral("No chapter or scene has the identifier %1.").arg(count.id));
-        places.push_back(*p);
-    }
-    std::vector<int> chapterRows;
-    std::map<int, std::vector<int>> sceneRows;  // by chapter position
-    for (size_t i = 0; i < counts.size(); ++i) {
-        const Place& p = places[i];
-        ChapterEntry& entry = data_.chapters[size_t(p.outer)];
-        const auto set = [&](int& words, int& total) {
-            if (words == counts[i].words && total == counts[i].total) return false;
-            words = counts[i].words;
-            total = counts[i].total;
-            return true;
-        };
-        if (p.kind == ListKind::Chapters) {
-            if (set(entry.chapter.Words, entry.chapter.Total)) chapterRows.push_back(p.outer);
-        } else {
-            TScene& scene = entry.scenes[size_t(p.inner)];
-            if (set(scene.Words, scene.Total)) sceneRows[p.outer].push_back(p.inner);
-        }
-    }
-    if (chapterRows.empty() && sceneRows.empty()) return;
-    outlineRowsChanged(std::move(chapterRows), std::move(sceneRows));
+void Story::setSceneWords(int sceneId, int words) {
+    const Place p = requireScene(sceneId);
+    if (words < 0) throw StoryError(QStringLiteral("A scene cannot hold %1 words.").arg(words));
+    int& current = data_.chapters[size_t(p.outer)].scenes[size_t(p.inner)].Words;
+    if (current == words) return;
+    current = words;
+    deriveTotals(true);
     afterChange();
+}
+
+void Story::deriveTotals(bool notify) {
+    std::vector<int> chapterRows;
+    std::map<int, std::vector<int>> sceneRows;
+    model::deriveTotals(data_, &chapterRows, &sceneRows);
+    if (notify) outlineRowsChanged(std::move(chapterRows), std::move(sceneRows));
+}
+
+void deriveTotals(StoryData& data, std::vector<int>* chapterRows,
+                  std::map<int, std::vector<int>>* sceneRows) {
+    const auto set = [](int& field, int value) { return std::exchange(field, value) != value; };
+    int book = 0;
+    for (size_t c = 0; c < data.chapters.size(); ++c) {
+        ChapterEntry& entry = data.chapters[c];
+        int chapter = 0;
+        for (size_t i = 0; i < entry.scenes.size(); ++i) {
+            chapter += entry.scenes[i].Words;
+            if (set(entry.scenes[i].Total, chapter) && sceneRows)
+                (*sceneRows)[int(c)].push_back(int(i));
+        }
+        book += chapter;
+        const bool words = set(entry.chapter.Words, chapter);
+        const bool total = set(entry.chapter.Total, book);
+        if ((words || total) && chapterRows) chapterRows->push_back(int(c));
+    }
 }
 
 // --- Bible

@@ -55,12 +55,11 @@ struct StoryData {
     bool operator==(const StoryData&) const = default;
 };
 
-// One word count the editor reports for a chapter or a scene.
-struct WordCount {
-    int id = 0;
-    int words = 0;
-    int total = 0;
-};
+// Sets the chapters' words and the running totals from the scenes' words
+// (see Story). The positions of the rows whose numbers changed are added to
+// the lists given: chapter positions, and scene positions by chapter position.
+void deriveTotals(StoryData& data, std::vector<int>* chapterRows = nullptr,
+                  std::map<int, std::vector<int>>* sceneRows = nullptr);
 
 // The story: chapters in book order, each holding its scenes in order, and
 // the characters, locations and items. Every change goes through a method
@@ -69,6 +68,11 @@ struct WordCount {
 //
 // Outline changes (chapters and scenes) are undoable steps. Bible changes
 // and word counts are not, and leave the outline history alone.
+//
+// A scene's Words is the editor's count of its text; the rest follows from
+// it and the story keeps it so through every change: a scene's Total runs
+// through its chapter, a chapter's Words are its scenes' and its Total runs
+// through the book.
 //
 // New records get the default texts of their kind: "Chapter n" and "Scene n"
 // with n the kind's counter after the add (scenes count across chapters);
@@ -112,7 +116,8 @@ public:
 
     // Replaces the story, for a project being opened. Refuses identifiers
     // outside 0..IdMax-1 or used twice and negative counters; sets each
-    // scene's ChapterId and each chapter's Scenes from where they stand.
+    // scene's ChapterId and each chapter's Scenes from where they stand, and
+    // the totals and chapters' words from the scenes' words.
     // Clears the outline history; sends storyReset().
     void load(StoryData data);
     void clear();
@@ -149,7 +154,9 @@ public:
 
     // --- Word counts, kept by the editor; not part of the outline history
 
-    void setWordCounts(const std::vector<WordCount>& counts);
+    // The editor's count of a scene's text; the totals follow. Throws for
+    // an identifier that is no scene's.
+    void setSceneWords(int sceneId, int words);
 
     // --- Bible
 
@@ -252,6 +259,9 @@ private:
     void reorder(ListRef list, const Order& order);
     void applyFields(const std::vector<FieldEdit>& edits, bool after);
     void sceneCountChanged(int chapterPos);
+    // Derives the chapters' words and the running totals again; sends
+    // rowsChanged for the rows whose numbers changed when `notify`.
+    void deriveTotals(bool notify);
     // Sends rowsChanged for the chapter rows and, per chapter position, the
     // scene rows given (any order, repeats allowed).
     void outlineRowsChanged(std::vector<int> chapterRows,

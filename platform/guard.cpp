@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/dialogs.h"
+
 namespace platform {
 
 void showException(const QString& text) {
@@ -10,6 +12,7 @@ void showException(const QString& text) {
     try {
         QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
                         QMessageBox::Ok, QApplication::activeWindow());
+        Dialogs::passEarlyKeys(&box);
         box.exec();
     } catch (...) {
     }

@@ -54,16 +54,32 @@ void AutosaveScheduler::setDelays(qint64 pauseMs, qint64 maxDelayMs) {
 }
 
 qint64 AutosaveScheduler::dueAt(const Change& c) const {
-    return std::min(c.last + pause_, c.first + maxDelay_);
+    if (!c.edited) return c.retryAt;
+    const qint64 due = std::min(c.last + pause_, c.first + maxDelay_);
+    return c.retryAt < 0 ? due : std::min(due, c.retryAt);
 }
 
 void AutosaveScheduler::changed(int key) {
     const qint64 now = time_->now();
     const auto it = changes_.find(key);
-    if (it == changes_.end())
-        changes_.emplace(key, Change{now, now, nextOrder_++});
-    else
+    if (it == changes_.end()) {
+        changes_.emplace(key, Change{now, now, nextOrder_++, true, -1});
+    } else if (!it->second.edited) {
+        it->second.first = it->second.last = now;
+        it->second.edited = true;
+    } else {
         it->second.last = now;
+    }
+    schedule();
+}
+
+void AutosaveScheduler::retry(int key) {
+    const qint64 at = time_->now() + RetryMs;
+    const auto it = changes_.find(key);
+    if (it == changes_.end())
+        changes_.emplace(key, Change{0, 0, nextOrder_++, false, at});
+    else if (it->second.retryAt < 0 || at < it->second.retryAt)
+        it->second.retryAt = at;
     schedule();
 }
 

@@ -34,6 +34,8 @@ class AutosaveScheduler : public QObject {
 public:
     static constexpr qint64 DefaultPauseMs = 2000;
     static constexpr qint64 DefaultMaxDelayMs = 30000;
+    // How long a save that failed waits before it is tried again.
+    static constexpr qint64 RetryMs = 5000;
 
     explicit AutosaveScheduler(QObject* parent = nullptr);
     explicit AutosaveScheduler(std::unique_ptr<TimeSource> time, QObject* parent = nullptr);
@@ -49,6 +51,9 @@ public:
     void flush();
     // Only this key, when it is pending.
     void flush(int key);
+    // A save of `key` failed: it falls due again RetryMs from now (or
+    // sooner, when the text changes and the usual pause ends first).
+    void retry(int key);
     // Forgets a pending change without a save (a deleted scene).
     void discard(int key);
 
@@ -67,6 +72,8 @@ private:
         qint64 first = 0;  // the first change not yet saved
         qint64 last = 0;
         quint64 order = 0;
+        bool edited = true;  // false while only a retry is pending
+        qint64 retryAt = -1;
     };
     qint64 dueAt(const Change& c) const;
     void schedule();

@@ -26,6 +26,11 @@ QByteArray contentHash(QByteArrayView bytes);
 // is that big, and reading a huge file by mistake should not eat the memory.
 inline constexpr qint64 MaxFileBytes = qint64(256) * 1024 * 1024;
 
+// Scene texts and notes larger than this are not shown: the editor takes
+// about a second to read and lay out 8 MB of RTF (BM_ShowLargeScene;
+// docs/project-format.md). Such a file is left as it is and never written over.
+inline constexpr qint64 MaxTextBytes = qint64(8) * 1024 * 1024;
+
 struct FileRead {
     enum Status { Ok, Missing, Failed };
     Status status = Missing;

@@ -68,6 +68,25 @@ bool isPlainText(const QByteArray& bytes) {
     return !bytes.isEmpty() && !formats::isRtf(bytes);
 }
 
+// A text larger than the editor can show is refused as unreadable, so
+// that it opens empty and its file is never written over; the reason names
+// its size.
+void refuseLarge(FileRead& r, const QString& path) {
+    const qint64 size = r.status == FileRead::Ok ? r.bytes.size() : QFileInfo(path).size();
+    if (r.status == FileRead::Missing || size <= MaxTextBytes) return;
+    r = FileRead{};
+    r.status = FileRead::Failed;
+    r.error = QStringLiteral("it is %1 MB, more than the %2 MB the editor can show")
+                  .arg(double(size) / (1024 * 1024), 0, 'f', 1)
+                  .arg(MaxTextBytes / (1024 * 1024));
+}
+
+FileRead readTextFile(const QString& path) {
+    FileRead r = readFile(path, MaxTextBytes);
+    refuseLarge(r, path);
+    return r;
+}
+
 bool isEmptyFolder(const QString& path) {
     return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
                               QDir::System);
@@ -156,7 +175,7 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
             const qint64 source = former != parsed.formerSceneIds.end() ? former->second : scene.Id;
             const QString name = QStringLiteral("scene%1.rtf").arg(source);
             const QString shownName = layout::scenes() + u'/' + name;
-            const FileRead r = readFile(scenesFolder + u'/' + name);
+            const FileRead r = readTextFile(scenesFolder + u'/' + name);
             TextFile t;
             if (r.status == FileRead::Ok) {
                 claimed.insert(source);
@@ -194,7 +213,7 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
     for (const auto& [number, name] : onDisk) {
         if (claimed.count(number)) continue;
         const QString shownName = layout::scenes() + u'/' + name;
-        const FileRead r = readFile(scenesFolder + u'/' + name);
+        const FileRead r = readTextFile(scenesFolder + u'/' + name);
         if (r.status != FileRead::Ok) {
             problems.append(
                 QStringLiteral("The file %1 belongs to no scene and cannot be read (%2); "
@@ -256,7 +275,7 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
     }
 
     // The notes.
-    const FileRead notes = readFile(files->path(layout::notes()));
+    const FileRead notes = readTextFile(files->path(layout::notes()));
     TextFile t;
     if (notes.status == FileRead::Ok) {
         t.bytes = notes.bytes;
@@ -330,7 +349,10 @@ WriteEvent ProjectFiles::flushText(int id) {
     if (id != NotesId && !makeFolder(path(layout::scenes()), &error)) return failed(error);
     const QString file = textPath(id);
     FileRead now;
-    const bool unchanged = unchangedSince(file, t.stamp, &now) && !t.unreadable;
+    bool unchanged = unchangedSince(file, t.stamp, &now) && !t.unreadable;
+    // Grown past what the editor shows since it was read: kept, not loaded.
+    refuseLarge(now, file);
+    unchanged = unchanged && now.status == FileRead::Ok;
     if (!unchanged && now.status == FileRead::Ok && now.bytes == t.bytes) {
         // Changed elsewhere into just what we hold (a sync of our own save).
         QMutexLocker lock(&textsMutex_);
@@ -384,6 +406,26 @@ WriteEvent ProjectFiles::flushText(int id) {
     return failed(QStringLiteral("%1 cannot be read (%2), so it was not replaced; your text is "
                                  "saved as %3.")
                       .arg(what, now.error, shown(aside)));
+}
+
+bool ProjectFiles::reread(int id) {
+    TextFile t;
+    {
+        QMutexLocker lock(&textsMutex_);
+        const auto it = texts_.find(id);
+        if (it == texts_.end() || it->second.pending) return false;
+        t = it->second;
+    }
+    FileRead now;
+    if (unchangedSince(textPath(id), t.stamp, &now) || now.status != FileRead::Ok) return false;
+    QMutexLocker lock(&textsMutex_);
+    TextFile& held = texts_[id];
+    held.bytes = now.bytes;
+    held.stamp = now.stamp;
+    held.plainText = isPlainText(now.bytes);
+    held.unreadable = false;
+    held.asidePath.clear();
+    return true;
 }
 
 bool ProjectFiles::copyIndexAside(std::vector<WriteEvent>& events) {

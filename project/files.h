@@ -114,6 +114,11 @@ public:
     // Leftover temporary files of an interrupted write.
     void removeLeftovers();
 
+    // Reads a text's file again when someone else changed it since we last
+    // read or wrote it; true when `text()` now holds their version. A text
+    // of ours still waiting to be written is left for its write (which keeps
+    // both); a file gone or unreadable keeps ours. Writing call.
+    bool reread(int id);
     // A scene's text (or the notes), written now unless read-only.
     std::vector<WriteEvent> writeText(int id, const QByteArray& bytes);
     // The story's state on disk: deleted scenes' files to trash/, files for

@@ -155,8 +155,6 @@ void writeChapter(JsonOut& out, const model::ChapterEntry& entry) {
     out.field("name", c.Name);
     out.field("shortDesc", c.ShortDesc);
     out.field("status", nameOf(kChapterStatus, c.Status));
-    out.field("words", c.Words);
-    out.field("total", c.Total);
     out.key("scenes");
     out.beginArray();
     for (const TScene& s : entry.scenes) {
@@ -165,8 +163,10 @@ void writeChapter(JsonOut& out, const model::ChapterEntry& entry) {
         out.field("name", s.Name);
         out.field("shortDesc", s.ShortDesc);
         out.field("status", nameOf(kSceneStatus, s.Status));
+        // Only the scene's own count is kept: it lists the book without
+        // reading every scene file, and one word typed changes this line
+        // alone. Totals and chapters' words are derived on loading.
         out.field("words", s.Words);
-        out.field("total", s.Total);
         out.field("fileName", sceneFileName(s.Id));
         out.endObject();
     }
@@ -427,6 +427,7 @@ public:
         f.finish();
         readCounters(hasCounters, counters, content.story);
         settleIds(content.story);
+        model::deriveTotals(content.story);
         result.content = std::move(content);
     }
 
@@ -581,8 +582,9 @@ private:
             const auto id = f.id(&problem);
             c.ShortDesc = f.text("shortDesc");
             c.Status = f.choice("status", kChapterStatus, TChapterStatus::Normal);
-            c.Words = f.integer("words", 0, 0);
-            c.Total = f.integer("total", 0, 0);
+            // Derived numbers that older indexes stored: known, and ignored.
+            f.has("words");
+            f.has("total");
             if (const auto scenes = list(f, "scenes")) {
                 for (qsizetype j = 0; j < scenes->size(); ++j) {
                     const QString sw = QStringLiteral("scene %1 of %2").arg(j + 1).arg(f.where());
@@ -612,7 +614,7 @@ private:
         s.ShortDesc = f.text("shortDesc");
         s.Status = f.choice("status", kSceneStatus, TSceneStatus::Outline);
         s.Words = f.integer("words", 0, 0);
-        s.Total = f.integer("total", 0, 0);
+        f.has("total");  // derived, as for chapters
         fileNames_.push_back(f.text("fileName"));
         f.finish();
         sceneIds_.push_back({nullptr, id, problem, f.where(), true});

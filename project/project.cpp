@@ -272,6 +272,19 @@ QStringList Project::loadText(int id, QTextDocument* document) const {
     return readText(t ? t->bytes : QByteArray(), document);
 }
 
+bool Project::reread(int id) {
+    if (!files_) return false;
+    // A look without waiting first: mostly nothing changed.
+    const std::optional<TextFile> t = files_->text(id);
+    if (!t || t->pending) return false;
+    FileRead now;
+    if (unchangedSince(files_->textPath(id), t->stamp, &now)) return false;
+    // A write of ours may be queued for it: it goes first, and meets
+    // their version under the conflict rule.
+    waitForWrites();
+    return files_ && files_->reread(id);
+}
+
 QByteArray Project::textRtf(int id) const {
     const std::optional<TextFile> t = files_ ? files_->text(id) : std::nullopt;
     return t ? t->bytes : QByteArray();
@@ -311,10 +324,6 @@ void Project::post(std::function<std::vector<WriteEvent>(ProjectFiles&)> job) {
 void Project::waitForWrites() {
     writer_->wait();
     deliver();
-}
-
-bool Project::isWriting() const {
-    return writer_->busy();
 }
 
 void Project::deliver() {

@@ -108,6 +108,10 @@ public:
     // reader noted (a file that is not RTF, damaged RTF).
     QStringList loadText(int id, QTextDocument* document) const;
     QByteArray textRtf(int id) const;
+    // Takes in the text's file when another program changed it since we
+    // last read or wrote it (and nothing of ours waits to be written); true
+    // when loadText() now gives their version.
+    bool reread(int id);
     // Serialises the document here (about a millisecond for 5,000 words)
     // and writes it on the project's thread.
     void saveText(int id, const QTextDocument& document);
@@ -120,7 +124,6 @@ public:
     void save(const model::StoryData& story);
     // Returns once everything handed over is written, its signals sent.
     void waitForWrites();
-    bool isWriting() const;
 
 Q_SIGNALS:
     void textWritten(int id);

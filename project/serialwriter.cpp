@@ -26,11 +26,6 @@ void SerialWriter::wait() {
     idle_.wait(lock, [this] { return jobs_.empty() && !running_; });
 }
 
-bool SerialWriter::busy() const {
-    std::lock_guard lock(mutex_);
-    return running_ || !jobs_.empty();
-}
-
 void SerialWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {

@@ -21,12 +21,11 @@ public:
     void post(std::function<void()> job);
     // Returns once every job posted before the call has run.
     void wait();
-    bool busy() const;
 
 private:
     void run();
 
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<std::function<void()>> jobs_;

@@ -6,7 +6,6 @@
 //   quillary_artsheet render <file.svg> <size> <out.png>
 //   quillary_artsheet dialogs <folder>   (export, restore and heading shots)
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -19,8 +18,8 @@
 #include <cstdio>
 
 #include "backup/backups.h"
-#include "config/configform.h"
 #include "config/exportoptions.h"
+#include "config/settingsstore.h"
 #include "dialogs/exportform.h"
 #include "dialogs/restoreform.h"
 #include "main/forms.h"
@@ -230,8 +229,9 @@ int dialogShots(const QString& folder) {
 
     int failures = 0;
     {
-        TExportForm form(w, settingsExportOptions(),
-                         QDir(QDir::homePath()).filePath(QStringLiteral("The Long Road.rtf")));
+        TExportForm form(w, exportOptions(w->configuration().current()),
+                         QDir(QDir::homePath()).filePath(QStringLiteral("The Long Road.rtf")),
+                         book);
         form.show();
         settle(&form);
         failures += !form.grab().save(QDir(folder).filePath(QStringLiteral("export.png")));
@@ -251,9 +251,9 @@ int dialogShots(const QString& folder) {
         settle(&form);
         failures += !form.grab().save(QDir(folder).filePath(QStringLiteral("restore.png")));
     }
-    for (QCheckBox* box : {ConfigForm->CheckBox11, ConfigForm->CheckBox10, ConfigForm->CheckBox2,
-                           ConfigForm->CheckBox3})
-        box->setChecked(true);
+    w->configuration().update([](settings::Settings& s) {
+        s.viewChapterShow = s.viewChapterDesc = s.viewSceneShow = s.viewSceneDesc = true;
+    });
     w->ListView2->setRowSelected(1, true);
     w->ListView1->setRowSelected(0, true);
     settle(w);

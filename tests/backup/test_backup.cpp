@@ -1,6 +1,12 @@
 // Backups: when they fall due (on a clock the test moves), what a snapshot
 // holds, thinning, keep-N per scene, listing, and restores with their own
-// safety backup.
+// safety backup; hostile archives in backups/ listed and refused at the
+// cost of their directory.
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
+#include <zlib.h>
 
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -31,6 +37,75 @@ QStringList names(const QString& folder, const QString& filter) {
     return QDir(folder).entryList({filter}, QDir::Files, QDir::Name);
 }
 
+formats::ZipWork workSince(const formats::ZipWork& before) {
+    const formats::ZipWork now = formats::zipWork();
+    return {now.bytesRead - before.bytesRead, now.bytesUnpacked - before.bytesUnpacked,
+            now.entriesVisited - before.entriesVisited};
+}
+
+// An entry of `megabytes` MB of zeros, packed a thousandfold. A full flush
+// resets the compressor, so every megabyte packs to the same bytes: the
+// bomb costs one megabyte of packing to make.
+struct Zeros {
+    QByteArray packed;
+    qint64 size = 0;
+    quint32 crc = 0;
+};
+
+Zeros zeros(int megabytes) {
+    const QByteArray mb(1 << 20, '\0');
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    QByteArray chunk(64 * 1024, '\0'), end(64, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(mb.data()));
+    z.avail_in = uInt(mb.size());
+    z.next_out = reinterpret_cast<Bytef*>(chunk.data());
+    z.avail_out = uInt(chunk.size());
+    deflate(&z, Z_FULL_FLUSH);
+    chunk.resize(chunk.size() - z.avail_out);
+    z.next_out = reinterpret_cast<Bytef*>(end.data());
+    z.avail_out = uInt(end.size());
+    deflate(&z, Z_FINISH);
+    end.resize(end.size() - z.avail_out);
+    deflateEnd(&z);
+    Zeros bomb;
+    bomb.packed = chunk.repeated(megabytes) + end;
+    bomb.size = qint64(megabytes) << 20;
+    const uLong one = crc32(0, reinterpret_cast<const Bytef*>(mb.data()), uInt(mb.size()));
+    uLong crc = crc32(0, nullptr, 0);
+    for (int i = 0; i < megabytes; ++i) crc = crc32_combine(crc, one, 1 << 20);
+    bomb.crc = quint32(crc);
+    return bomb;
+}
+
+// An archive as a hostile folder could hold it: what `fill` adds, written
+// with QuaZip directly.
+void writeArchive(const QString& path, const std::function<void(QuaZip&)>& fill) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QuaZip zip(&file);
+    QVERIFY(zip.open(QuaZip::mdCreate));
+    fill(zip);
+    zip.close();
+    QCOMPARE(zip.getZipError(), ZIP_OK);
+}
+
+void addEntry(QuaZip& zip, const QString& name, const QByteArray& bytes) {
+    QuaZipFile f(&zip);
+    QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, 0, 0));
+    QCOMPARE(f.write(bytes), bytes.size());
+    f.close();
+}
+
+void addZeros(QuaZip& zip, const QString& name, const Zeros& bomb) {
+    QuaZipNewInfo info(name);
+    info.uncompressedSize = quint64(bomb.size);
+    QuaZipFile f(&zip);
+    QVERIFY(f.open(QIODevice::WriteOnly, info, nullptr, bomb.crc, Z_DEFLATED, 9, true));
+    QCOMPARE(f.write(bomb.packed), bomb.packed.size());
+    f.close();
+}
+
 }  // namespace
 
 class TestBackup : public QObject {
@@ -47,9 +122,10 @@ private Q_SLOTS:
     void snapshotHoldsTheProjectOnly();
     void keepsTheNewestCopiesPerScene();
     void listsWithTimesAndWords();
-    void restoreSceneKeepsWhatItReplaces();
     void restoreSnapshotKeepsWhatItReplaces();
     void restoreRefusesForeignArchives();
+    void hostileArchivesCostTheirDirectory_data();
+    void hostileArchivesCostTheirDirectory();
 
 private:
     // An identifier that is no scene's.
@@ -231,7 +307,10 @@ void TestBackup::listsWithTimesAndWords() {
     backup::copyScene(folder_, scenes_[2], at("2026-01-01T10:30:00"), 5,
                       rtfOf(QStringLiteral("two words")));
     projecttest::writeAll(QDir(backup::backupsFolder(folder_)).filePath("notes.zip"), "x");
-    const std::vector<BackupEntry> all = backup::listBackups(folder_);
+    formats::ZipWork before = formats::zipWork();
+    std::vector<BackupEntry> all = backup::listBackups(folder_);
+    // The snapshot's count is in its comment: nothing of it is unpacked.
+    QCOMPARE(workSince(before).bytesUnpacked, 0);
     QCOMPARE(all.size(), size_t(2));
     QCOMPARE(all[0].kind, BackupEntry::SceneCopy);
     QCOMPARE(all[0].sceneId, scenes_[2]);
@@ -241,26 +320,27 @@ void TestBackup::listsWithTimesAndWords() {
     QCOMPARE(all[1].words, 6 * int(scenes_.size()));
     QCOMPARE(backup::backupText(all[1], scenes_[1]), projecttest::readAll(sceneFile(scenes_[1])));
     QVERIFY(!backup::backupText(all[1], absentScene()));
-}
 
-void TestBackup::restoreSceneKeepsWhatItReplaces() {
-    const int id = scenes_[0];
-    const QByteArray original = projecttest::readAll(sceneFile(id));
-    backup::copyScene(folder_, id, at("2026-01-01T10:00:00"), 1);
-    const QByteArray changed = rtfOf(QStringLiteral("rewritten badly"));
-    projecttest::writeAll(sceneFile(id), changed);
-
-    const BackupEntry copy = backup::listBackups(folder_).front();
-    const QString safety = backup::restoreScene(folder_, copy, id, at("2026-01-01T10:05:00"));
-    QCOMPARE(projecttest::readAll(sceneFile(id)), original);
-    QCOMPARE(projecttest::readAll(safety), changed);
-    // The copy restored from is still there: the way back goes both ways.
-    QCOMPARE(projecttest::readAll(copy.path), original);
-
-    // A copy of another scene holds no text of this one.
-    QVERIFY_THROWS_EXCEPTION(
-        project::ProjectError,
-        backup::restoreScene(folder_, copy, scenes_[1], at("2026-01-01T11:00:00")));
+    // A snapshot of an earlier version has no comment: its small scenes are
+    // counted; a large copy is not read to be counted.
+    formats::ZipWriter old;
+    old.add(QStringLiteral("project.quillary"), "{}");
+    old.add(QStringLiteral("scenes/scene%1.rtf").arg(scenes_[0]),
+            rtfOf(QStringLiteral("three more words")));
+    projecttest::writeAll(
+        QDir(backup::backupsFolder(folder_)).filePath("snapshot-20251231-100000.zip"),
+        *old.finish());
+    backup::copyScene(folder_, scenes_[3], at("2026-01-01T10:40:00"), 5,
+                      rtfOf(QString(3 << 20, u'w')));
+    before = formats::zipWork();
+    all = backup::listBackups(folder_);
+    QCOMPARE(all.size(), size_t(4));
+    QCOMPARE(all[0].words, -1);
+    QCOMPARE(all[3].words, 3);
+    QVERIFY(workSince(before).bytesUnpacked < 1024);
+    // Nor shown: the preview asks for no more than the editor shows.
+    QVERIFY_THROWS_EXCEPTION(project::ProjectError,
+                             backup::backupText(all[0], scenes_[3], 1 << 20));
 }
 
 void TestBackup::restoreSnapshotKeepsWhatItReplaces() {
@@ -310,6 +390,78 @@ void TestBackup::restoreRefusesForeignArchives() {
                              backup::restoreSnapshot(folder_, path, at("2026-01-01T10:00:00")));
     QCOMPARE(projecttest::snapshot(folder_), before);
     QVERIFY(!QFile::exists(QDir(temp_->path()).filePath("outside.rtf")));
+}
+
+// Archives no project makes, put where snapshots are: each is listed
+// without a count and refused on restore and preview with its reason, at
+// the cost of its directory alone (nothing unpacked), and nothing changes.
+void TestBackup::hostileArchivesCostTheirDirectory_data() {
+    QTest::addColumn<std::function<void(QuaZip&)>>("fill");
+    QTest::addColumn<QString>("reason");
+    const QString scene = QStringLiteral("scenes/scene%1.rtf");
+    QTest::newRow("bomb: 1 GB of zeros in a 1 MB file")
+        << std::function<void(QuaZip&)>([scene](QuaZip& z) {
+               addEntry(z, QStringLiteral("project.quillary"), "{}");
+               addZeros(z, scene.arg(1), zeros(1024));
+           })
+        << QStringLiteral("unpacks to more than 256.0 MB");
+    QTest::newRow("bomb: 16 MB packed a thousandfold")
+        << std::function<void(QuaZip&)>([scene](QuaZip& z) {
+               addEntry(z, QStringLiteral("project.quillary"), "{}");
+               addZeros(z, scene.arg(1), zeros(16));
+           })
+        << QStringLiteral("more than 200 times its packed size");
+    QTest::newRow("100,000 entries") << std::function<void(QuaZip&)>([scene](QuaZip& z) {
+        addEntry(z, QStringLiteral("project.quillary"), "{}");
+        for (int i = 0; i < 100'000; ++i) addEntry(z, scene.arg(i), {});
+    }) << QStringLiteral("it holds 100,001 entries");
+    QTest::newRow("name that climbs out") << std::function<void(QuaZip&)>([](QuaZip& z) {
+        addEntry(z, QStringLiteral("project.quillary"), "{}");
+        addEntry(z, QStringLiteral("scenes/../../outside.rtf"), "x");
+    }) << QStringLiteral("leads out of its folder");
+    QTest::newRow("absolute name") << std::function<void(QuaZip&)>([](QuaZip& z) {
+        addEntry(z, QStringLiteral("project.quillary"), "{}");
+        addEntry(z, QStringLiteral("/tmp/outside.rtf"), "x");
+    }) << QStringLiteral("has an absolute path");
+    QTest::newRow("name given twice") << std::function<void(QuaZip&)>([scene](QuaZip& z) {
+        addEntry(z, QStringLiteral("project.quillary"), "{}");
+        addEntry(z, scene.arg(1), "first");
+        addEntry(z, scene.arg(1), "second");
+    }) << QStringLiteral("holds the entry \"scenes/scene1.rtf\" twice");
+}
+
+void TestBackup::hostileArchivesCostTheirDirectory() {
+    QFETCH(std::function<void(QuaZip&)>, fill);
+    QFETCH(QString, reason);
+    const QString path =
+        QDir(backup::backupsFolder(folder_)).filePath("snapshot-20260101-100000.zip");
+    writeArchive(path, fill);
+    QVERIFY(QFileInfo(path).size() < 16 << 20);
+    const QMap<QString, QByteArray> before = projecttest::snapshot(folder_);
+
+    formats::ZipWork start = formats::zipWork();
+    const std::vector<BackupEntry> all = backup::listBackups(folder_);
+    formats::ZipWork work = workSince(start);
+    QCOMPARE(all.size(), size_t(1));
+    QCOMPARE(all[0].words, -1);
+    QCOMPARE(work.bytesUnpacked, 0);
+    QVERIFY2(work.bytesRead < 256 * 1024, qPrintable(QString::number(work.bytesRead)));
+    QVERIFY(work.entriesVisited <= IdMax + 9);
+
+    start = formats::zipWork();
+    try {
+        backup::restoreSnapshot(folder_, path, at("2026-01-01T11:00:00"));
+        QFAIL("the archive was restored");
+    } catch (const project::ProjectError& e) {
+        QVERIFY2(e.text().contains(reason), qPrintable(e.text()));
+        QVERIFY2(e.text().endsWith(QStringLiteral("Nothing was changed.")), qPrintable(e.text()));
+    }
+    QVERIFY_THROWS_EXCEPTION(project::ProjectError, backup::backupText(all[0], 1));
+    work = workSince(start);
+    QCOMPARE(work.bytesUnpacked, 0);
+    QVERIFY2(work.bytesRead < 512 * 1024, qPrintable(QString::number(work.bytesRead)));
+    QVERIFY(work.entriesVisited <= 2 * (IdMax + 9));
+    QCOMPARE(projecttest::snapshot(folder_), before);
 }
 
 QTEST_MAIN(TestBackup)

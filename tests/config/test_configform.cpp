@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "config/configform.h"
+#include "config/settingsstore.h"
 #include "platform/colorbox.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
@@ -110,14 +111,16 @@ private Q_SLOTS:
         QTemporaryDir cwd;
         QDir::setCurrent(cwd.path());
         TConfigForm form;
-        for (int* field : {&form.ChapterHeight, &form.ChapterWidth, &form.ItemWidth}) *field = -1;
+        form.store().update([](settings::Settings& s) {
+            for (int* field : {&s.chapterHeight, &s.chapterWidth, &s.itemWidth}) *field = -1;
+        });
         form.FormCreate();
         for (const auto& [name, value] : defaults(QDir::currentPath()))
             QCOMPARE(holderText(form, name) + " " + name, value + " " + name);
-        const QList<int> panes = {form.ChapterHeight,  form.ChapterWidth,    form.SceneHeight,
-                                  form.SceneWidth,     form.CharacterHeight, form.CharacterWidth,
-                                  form.LocationHeight, form.LocationWidth,   form.ItemHeight,
-                                  form.ItemWidth};
+        const settings::Settings& s = form.store().current();
+        const QList<int> panes = {
+            s.chapterHeight,  s.chapterWidth,   s.sceneHeight,   s.sceneWidth, s.characterHeight,
+            s.characterWidth, s.locationHeight, s.locationWidth, s.itemHeight, s.itemWidth};
         QCOMPARE(panes, (QList<int>{300, 200, 300, 200, 150, 300, 300, 300, 300, 300}));
         QVERIFY(!QFile::exists(settingsPath()));
         QVERIFY(QFileInfo(TConfigForm::settingsFolder()).isDir());
@@ -232,21 +235,23 @@ private Q_SLOTS:
         writeSettings("[View]\nChapterHeight=-5\nItemWidth=0x10000\n");
         TConfigForm form;
         form.FormCreate();
-        QCOMPARE(form.ChapterHeight, -5);
-        QCOMPARE(form.ItemWidth, 0x10000);
-        form.ChapterWidth = 1234;
+        QCOMPARE(form.store().current().chapterHeight, -5);
+        QCOMPARE(form.store().current().itemWidth, 0x10000);
+        form.store().update([](settings::Settings& s) { s.chapterWidth = 1234; });
         form.SaveConfig();
         const platform::IniFile saved(settingsPath());
         QCOMPARE(saved.readString(u"View", u"ChapterWidth", {}), QStringLiteral("1234"));
         QCOMPARE(saved.readString(u"View", u"ItemWidth", {}), QStringLiteral("65536"));
     }
 
-    // Everything but the New Projects values and the pane sizes
-    // goes back; the file is not touched until the next save.
+    // Everything but the New Projects values, the pane sizes and the
+    // remembered folders goes back; the file is not touched until the next
+    // save.
     void resetThenSave() {
         QTemporaryDir cwd;
         writeSettings(
-            "[General]\nParentDir=/p\nProjectDir=/q\n[Backups]\nBackupProject=7\nBackupScene=8\n"
+            "[General]\nParentDir=/p\nProjectDir=/q\nLastOpenDir=/o\nLastSaveDir=/s\n"
+            "[Backups]\nBackupProject=7\nBackupScene=8\n"
             "KeepScenes=9\n[Fonts]\nH1Font=A\nH1Size=20\nH2Font=B\nH2Size=21\nH3Font=C\nH3Size=22\n"
             "NormalFont=D\nNormalSize=23\n"
             "[NewProject]\nProjectName=N\nProjectAuthor=W\nProjectChapters=9\nProjectScenes=9\n"
@@ -272,13 +277,15 @@ private Q_SLOTS:
         for (int i = 7; i <= 11; ++i) expected[QStringLiteral("SpinEdit%1").arg(i)] = "9";
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             QCOMPARE(holderText(form, it.key()) + " " + it.key(), it.value() + " " + it.key());
-        QCOMPARE(form.ChapterHeight, 11);
+        QCOMPARE(form.store().current().chapterHeight, 11);
 
         form.SaveConfig();
         const platform::IniFile saved(settingsPath());
         QCOMPARE(saved.readString(u"Backups", u"BackupProject", {}), QStringLiteral("1"));
         QCOMPARE(saved.readString(u"Backups", u"BackupScene", {}), QStringLiteral("60"));
         QCOMPARE(saved.readString(u"Backups", u"KeepScenes", {}), QStringLiteral("1"));
+        QCOMPARE(saved.readString(u"General", u"LastOpenDir", {}), QStringLiteral("/o"));
+        QCOMPARE(saved.readString(u"General", u"LastSaveDir", {}), QStringLiteral("/s"));
     }
 
     void longValueCut() {
@@ -443,23 +450,42 @@ private Q_SLOTS:
                  QStringLiteral("Theme"));
     }
 
-    void changeKeptAfterCancelThenSaved() {
+    // The dialog edits a copy: Cancel leaves the settings in force and the
+    // file as they were and tells no one; the next opening shows the settings
+    // in force again, on the page and with the theme row it was left with.
+    // OK applies what it shows, saves it and tells once.
+    void cancelLeavesSettingsOkAppliesThem() {
         TConfigForm form;
         form.FormCreate();
+        const settings::Settings before = form.store().current();
+        QSignalSpy changed(&form.store(), &config::SettingsStore::changed);
         QVERIFY(testsupport::showActive(&form));
         form.Edit4->selectAll();
         QTest::keyClicks(form.Edit4, QStringLiteral("My Novel"));
+        form.CheckBox9->setChecked(true);
+        form.PageControl1->setCurrentIndex(3);
         form.ListBox1->setCurrentRow(5);
         QTest::mouseClick(form.Button2, Qt::LeftButton);
         QVERIFY(!form.isVisible());
+        QVERIFY(form.store().current() == before);
+        QCOMPARE(changed.count(), 0);
         QVERIFY(!QFile::exists(settingsPath()));
+
         QVERIFY(testsupport::showActive(&form));
-        QCOMPARE(form.Edit4->text(), QStringLiteral("My Novel"));
+        QCOMPARE(form.Edit4->text(), QStringLiteral("ProjectName"));
+        QVERIFY(!form.CheckBox9->isChecked());
+        QCOMPARE(form.PageControl1->currentIndex(), 3);
         QCOMPARE(form.ListBox1->selectedItems().value(0)->text(), QStringLiteral("Carbon"));
-        form.close();
-        form.SaveConfig();
-        QCOMPARE(platform::IniFile(settingsPath()).readString(u"NewProject", u"ProjectName", {}),
-                 QStringLiteral("My Novel"));
+
+        form.Edit4->selectAll();
+        QTest::keyClicks(form.Edit4, QStringLiteral("My Novel"));
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(changed.count(), 1);
+        settings::Settings expected = before;
+        expected.projectName = QStringLiteral("My Novel");
+        QVERIFY(form.store().current() == expected);
+        QVERIFY(config::SettingsStore::read(settingsPath()) == expected);
     }
 
     // Enter and Esc press no button; the close box acts as Cancel.
@@ -478,11 +504,11 @@ private Q_SLOTS:
         QVERIFY(form.isVisible());
         QCOMPARE(none.count(), 0);
         QVERIFY(!QFile::exists(settingsPath()));
-        form.Edit4->setText(QStringLiteral("kept"));
+        form.Edit4->setText(QStringLiteral("not applied"));
         QVERIFY(form.close());
         QVERIFY(!form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Rejected));
-        QCOMPARE(form.Edit4->text(), QStringLiteral("kept"));
+        QCOMPARE(form.store().current().projectName, QStringLiteral("ProjectName"));
         QVERIFY(!QFile::exists(settingsPath()));
     }
 

@@ -202,44 +202,40 @@ private Q_SLOTS:
 
     void writing_data() {
         // clang-format off
-        QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("present key keeps the file's spelling")
-            << QByteArray("[general]\r\n  parentdir = old \r\n")
             << afterWrites("[general]\r\n  parentdir = old \r\n", {{"General", "ParentDir", "new"}})
             << QByteArray("[general]\r\nparentdir=new\r\n");
         QTest::newRow("unchanged value leaves its line alone")
-            << QByteArray("[S]\n  k = \"v\" \n")
             << afterWrites("[S]\n  k = \"v\" \n", {{"S", "k", "v"}})
             << QByteArray("[S]\n  k = \"v\" \n");
         QTest::newRow("new key after the last key line, not after comments")
-            << QByteArray() << afterWrites("[S]\nk=1\n;c=3\n\n[T]\n", {{"S", "j", "2"}})
+            << afterWrites("[S]\nk=1\n;c=3\n\n[T]\n", {{"S", "j", "2"}})
             << QByteArray("[S]\nk=1\nj=2\n;c=3\n\n[T]\n");
         QTest::newRow("new key in a section without keys")
-            << QByteArray() << afterWrites("[S]\n;c\n[T]\n", {{"S", "j", "2"}})
+            << afterWrites("[S]\n;c\n[T]\n", {{"S", "j", "2"}})
             << QByteArray("[S]\nj=2\n;c\n[T]\n");
         QTest::newRow("new key after a last line without line end")
-            << QByteArray() << afterWrites("[S]\nk=1", {{"S", "j", "2"}})
+            << afterWrites("[S]\nk=1", {{"S", "j", "2"}})
             << QByteArray("[S]\nk=1\nj=2\n");
         QTest::newRow("new section at the end, CR line ends kept")
-            << QByteArray() << afterWrites("[S]\rk=1", {{"T", "j", "2"}})
+            << afterWrites("[S]\rk=1", {{"T", "j", "2"}})
             << QByteArray("[S]\rk=1\r\r[T]\rj=2\r");
         QTest::newRow("new file: sections and keys in writing order")
-            << QByteArray()
             << afterWrites("", {{"A", "x", "1"}, {"B", "y", "2"}, {"A", "z", "3"}})
             << QByteArray("[A]\nx=1\nz=3\n\n[B]\ny=2\n");
         QTest::newRow("written to the first of duplicate sections")
-            << QByteArray() << afterWrites("[S]\n[S]\nk=1\n", {{"S", "k", "2"}})
+            << afterWrites("[S]\n[S]\nk=1\n", {{"S", "k", "2"}})
             << QByteArray("[S]\nk=2\n[S]\nk=1\n");
         QTest::newRow("Windows-1252 file saved as UTF-8")
-            << QByteArray() << afterWrites("[S]\nj=\xE9\n", {{"S", "k", "1"}})
+            << afterWrites("[S]\nj=\xE9\n", {{"S", "k", "1"}})
             << QByteArray("[S]\nj=\xC3\xA9\nk=1\n");
         QTest::newRow("UTF-8 BOM dropped")
-            << QByteArray() << afterWrites("\xEF\xBB\xBF[S]\nk=1\n", {{"S", "k", "1"}})
+            << afterWrites("\xEF\xBB\xBF[S]\nk=1\n", {{"S", "k", "1"}})
             << QByteArray("[S]\nk=1\n");
         QTest::newRow("value with outer blanks is quoted")
-            << QByteArray() << afterWrites("", {{"S", "k", " a "}})
+            << afterWrites("", {{"S", "k", " a "}})
             << QByteArray("[S]\nk=\" a \"\n");
         // clang-format on
     }

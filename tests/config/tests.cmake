@@ -1,2 +1,3 @@
 quillary_add_test(test_inifile test_inifile.cpp)
 quillary_add_test(test_configform test_configform.cpp)
+quillary_add_test(test_settingsstore test_settingsstore.cpp)

@@ -68,40 +68,60 @@ private Q_SLOTS:
     void init() { QVERIFY(QDir::setCurrent(withIcon_.path())); }
     void cleanup() { platform::setProgramFilePathOverride(QString()); }
 
-    // Creation of the About box at start-up: the three outcomes of FormCreate.
+    // Creation of the About box at start-up: the outcomes of FormCreate. The
+    // program file is a stand-in in bin/ of a folder whose share/quillary/
+    // may hold the picture, as an install does; the working folder's picture
+    // is 32 pixels wide and the data folder's 24.
     void aboutBoxCreation_data() {
         // clang-format off
         QTest::addColumn<bool>("iconInWorkingDir");
+        QTest::addColumn<bool>("iconInDataDir");
         QTest::addColumn<bool>("versionReadable");
         QTest::addColumn<QString>("label");
-        QTest::addColumn<bool>("picture");
+        QTest::addColumn<int>("pictureWidth");  // 0: no picture
         QTest::addColumn<QString>("errorText");  // empty: no error box
-        const QString version = QStringLiteral("Quillary v" QUILLARY_VERSION);
+        const QString version = QStringLiteral("Quillary v1.2.3.4");
+        const QString layout = QStringLiteral("Quillary v" QUILLARY_VERSION);
         QTest::newRow("picture in the working directory")
-            << true << true << version << true << QString();
-        QTest::newRow("started elsewhere: error names the file, label already set")
-            << false << true << version << false << QStringLiteral("Project1.ico");
+            << true << false << true << version << 32 << QString();
+        QTest::newRow("started elsewhere, installed picture: shown, no error")
+            << false << true << true << version << 24 << QString();
+        QTest::newRow("both: the working directory's first")
+            << true << true << true << version << 32 << QString();
+        QTest::newRow("neither: error names the file, label already set")
+            << false << false << true << version << 0
+            << withoutIcon_.filePath(QStringLiteral("Project1.ico"));
         QTest::newRow("version unreadable: layout label kept, picture not loaded")
-            << true << false << version << false << QStringLiteral("Code: %1").arg(ENODATA);
+            << true << true << false << layout << 0 << QStringLiteral("Code: %1").arg(ENODATA);
         // clang-format on
     }
     void aboutBoxCreation() {
         QFETCH(bool, iconInWorkingDir);
+        QFETCH(bool, iconInDataDir);
         QFETCH(bool, versionReadable);
         QFETCH(QString, label);
-        QFETCH(bool, picture);
+        QFETCH(int, pictureWidth);
         QFETCH(QString, errorText);
 
         QTemporaryDir programDir;
-        if (!versionReadable) {
-            // A program file whose note holds only the product text.
-            const QString path = programDir.filePath(QStringLiteral("quillary"));
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(elfbuilder::build(
-                {{"Quillary", platform::kProductVersionNote, QByteArray("9.9.9.9", 8)}}));
-            f.close();
-            platform::setProgramFilePathOverride(path);
+        QVERIFY(QDir(programDir.path()).mkpath(QStringLiteral("bin")));
+        const QString path = programDir.filePath(QStringLiteral("bin/quillary"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // Without the file version, a note holding only the product text.
+        f.write(elfbuilder::build({versionReadable
+                                       ? elfbuilder::Note{"Quillary", platform::kFileVersionNote,
+                                                          elfbuilder::versionDesc(1, 2, 3, 4)}
+                                       : elfbuilder::Note{"Quillary", platform::kProductVersionNote,
+                                                          QByteArray("9.9.9.9", 8)}}));
+        f.close();
+        platform::setProgramFilePathOverride(path);
+        if (iconInDataDir) {
+            QVERIFY(QDir(programDir.path()).mkpath(QStringLiteral("share/quillary")));
+            QImage installed(24, 24, QImage::Format_ARGB32);
+            installed.fill(Qt::green);
+            QVERIFY(installed.save(
+                programDir.filePath(QStringLiteral("share/quillary/Project1.ico")), "ICO"));
         }
         QVERIFY(QDir::setCurrent(iconInWorkingDir ? withIcon_.path() : withoutIcon_.path()));
 
@@ -118,8 +138,7 @@ private Q_SLOTS:
         // Start-up carried on: every window after the About box exists.
         QVERIFY(AboutForm && ItemsForm);
         QCOMPARE(AboutForm->Label1->text(), label);
-        QCOMPARE(!AboutForm->Image1->pixmap().isNull(), picture);
-        if (picture) QCOMPARE(AboutForm->Image1->pixmap().size(), QSize(32, 32));
+        QCOMPARE(AboutForm->Image1->pixmap().width(), pictureWidth);
     }
 
     void aboutBoxShowsUnchangedAndOnlyOkCloses() {

@@ -1,3 +1,4 @@
+quillary_add_test(test_managetables test_managetables.cpp)
 quillary_add_test(test_dialogs test_dialogs.cpp test_versionresource.cpp elfbuilder.cpp elfbuilder.h)
 # The version reader is checked against the real program file as well.
 add_dependencies(test_dialogs quillary)

@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "config/configform.h"
+#include "config/settingsstore.h"
 #include "dialogs/projectform.h"
 #include "editor/textmarks.h"
 #include "formats/rtfwriter.h"
@@ -320,10 +320,11 @@ private Q_SLOTS:
         story.updateCharacters({ana});
         const int item = story.addItem();
 
-        ConfigForm->CheckBox9->setChecked(true);
-        ConfigForm->ColorBox1->setColor(0x0000FF);  // clRed
-        ConfigForm->ColorBox3->setColor(0xFF0000);  // clBlue
-        ConfigForm->SaveConfig();
+        MainForm->configuration().update([](settings::Settings& s) {
+            s.colorShow = true;
+            s.colorCharacter = 0x0000FF;  // clRed
+            s.colorItem = 0xFF0000;       // clBlue
+        });
         const QString red = QColor(Qt::red).name(), blue = QColor(Qt::blue).name();
 
         QTextEdit* edit = MainForm->RichEdit1;
@@ -343,11 +344,10 @@ private Q_SLOTS:
         story.deleteItems({item});
         QTRY_COMPARE(editorMarks().size(), 2);
 
-        ConfigForm->ColorBox1->setColor(0x008000);  // clGreen
-        ConfigForm->SaveConfig();
+        MainForm->configuration().update(
+            [](settings::Settings& s) { s.colorCharacter = 0x008000; });  // clGreen
         QTRY_COMPARE(editorMarks().front(), QStringLiteral("0+8 ") + QColor(0, 128, 0).name());
-        ConfigForm->CheckBox9->setChecked(false);
-        ConfigForm->SaveConfig();
+        MainForm->configuration().update([](settings::Settings& s) { s.colorShow = false; });
         QTRY_COMPARE(editorMarks(), QStringList());
     }
 

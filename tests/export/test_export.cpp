@@ -3,7 +3,9 @@
 // formats; the Output options against which headings and scenes appear;
 // damaged projects, cancel and errors.
 
+#include <QPalette>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -18,6 +20,7 @@
 #include "formats/rtfreader.h"
 #include "project/files.h"
 #include "project/project.h"
+#include "tests/export/pdfpage.h"
 #include "tests/project/projectfixture.h"
 
 using exporter::ExportOptions;
@@ -148,6 +151,7 @@ private Q_SLOTS:
     void epubIsValid();
     void rtfReadsBackWithFormats();
     void pdfStartsChaptersOnNewPages();
+    void pdfIgnoresADarkPalette();
     void options_data();
     void options();
     void damagedScenesExportAsFarAsReadable();
@@ -318,6 +322,20 @@ void TestExport::pdfStartsChaptersOnNewPages() {
         QVERIFY2(pages[c + 1].simplified().startsWith(kChapters[c]), qPrintable(pages[c + 1]));
         QVERIFY2(pages[c + 1].simplified().endsWith(QString::number(c + 2)), "page number");
     }
+}
+
+// A dark theme gives the application white text; the page stays black on white.
+void TestExport::pdfIgnoresADarkPalette() {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
+    const QPalette before = QGuiApplication::palette();
+    const auto restore = qScopeGuard([&] { QGuiApplication::setPalette(before); });
+    QPalette dark(Qt::white, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    QGuiApplication::setPalette(dark);
+    const QString file = exportTo(Format::Pdf);
+    QVERIFY(!file.isEmpty());
+    for (int page : {1, 2}) QVERIFY2(pdftest::darkPixelsAbove(file, page) > 0, "white text");
 }
 
 void TestExport::options_data() {

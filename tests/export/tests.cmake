@@ -1,7 +1,7 @@
 # Export needs no window: the test links the export library alone and reads
 # the files back with the readers the machine has (pandoc, pdftotext,
 # epubcheck), skipping those that are missing.
-add_executable(test_export ${CMAKE_CURRENT_LIST_DIR}/test_export.cpp
+add_executable(test_export ${CMAKE_CURRENT_LIST_DIR}/test_export.cpp ${CMAKE_CURRENT_LIST_DIR}/pdfpage.h
   ${CMAKE_CURRENT_LIST_DIR}/../project/projectfixture.h)
 target_link_libraries(test_export PRIVATE quillary_export Qt6::Test Qt6::Gui)
 add_test(NAME test_export COMMAND test_export)

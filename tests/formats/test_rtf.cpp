@@ -251,6 +251,8 @@ private Q_SLOTS:
     void severalDocumentsInOneFile();
     void foreignRtf_data();
     void foreignRtf();
+    void ansiAndUnicodePairs_data();
+    void ansiAndUnicodePairs();
     void malformedInput_data();
     void malformedInput();
     void manyFontsAndLongLists();
@@ -622,6 +624,60 @@ void TestRtf::foreignRtf() {
         QVERIFY2(result.warnings[i].contains(warnings[i]), qPrintable(result.warnings[i]));
 }
 
+// A text with its ANSI and its Unicode form is read once, in its Unicode
+// form where there is one, and keeps it through our writer and reader.
+void TestRtf::ansiAndUnicodePairs_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("font");  // of the text's first run, when it matters
+    const QByteArray word =
+        "{\\rtf1\\ansi\\ansicpg1252\\uc1 Unicode: \\u1087?\\u1088?\\u1080?"
+        "\\u1074?\\u1077?\\u1090? and ";
+    const QString said = QStringLiteral("Unicode: привет and café.");
+    // clang-format off
+    QTest::newRow("Word's \\upr: the \\ud text, not the ANSI one")
+        << word + "{\\upr{caf\\'e9}{\\*\\ud{caf\\u233\\'e9}}}.}" << said << QString();
+    QTest::newRow("\\upr with \\uc0 in its \\ud")
+        << word + "{\\upr{caf\\'e9}{\\*\\ud\\uc0{caf\\u233}}}.}" << said << QString();
+    QTest::newRow("\\upr with a two-byte fallback in its \\ud")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg932{\\upr{\\'93\\'fa}{\\*\\ud\\uc2{\\u26085\\'93\\'fa}}}X}")
+        << QStringLiteral("日X") << QString();
+    QTest::newRow("\\uc of the ANSI part stays in it")
+        << QByteArray("{\\rtf1{\\upr{\\uc3 caf\\'e9}{\\*\\ud{caf\\u233\\'e9}}}xyz}")
+        << QStringLiteral("caféxyz") << QString();
+    QTest::newRow("\\upr without \\ud: the ANSI text")
+        << word + "{\\upr{caf\\'e9}}.}" << said << QString();
+    QTest::newRow("\\upr inside the ANSI part left out with it")
+        << QByteArray("{\\rtf1{\\upr{a{\\upr{b}{\\*\\ud{c}}}}{\\*\\ud{d}}}e}")
+        << QStringLiteral("de") << QString();
+    QTest::newRow("\\ud without \\upr skipped")
+        << QByteArray("{\\rtf1 a{\\*\\ud{b}}c}") << QStringLiteral("ac") << QString();
+    QTest::newRow("\\upr in a list's number")
+        << QByteArray("{\\rtf1{\\listtext{\\upr{1\\'e9}{\\*\\ud{1\\u233?}}}\\tab}one\\par}")
+        << QStringLiteral("1é\tone") << QString();
+    QTest::newRow("\\upr in the font table: the Unicode name")
+        << QByteArray("{\\rtf1{\\fonttbl{\\upr{\\f1 Caf\\'e9 Sans;}{\\*\\ud{\\f1 Caf\\u233\\'e9 Sans;}}}}"
+                      "\\f1 x}")
+        << QStringLiteral("x") << QStringLiteral("Café Sans");
+    // clang-format on
+}
+
+void TestRtf::ansiAndUnicodePairs() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QFETCH(QString, font);
+    QTextDocument document;
+    QVERIFY(formats::readRtf(rtf, &document).isRtf);
+    QCOMPARE(paragraphsText(document), text);
+    if (!font.isEmpty())
+        QCOMPARE(document.begin().begin().fragment().charFormat().fontFamilies().toStringList(),
+                 QStringList{font});
+    QTextDocument again;
+    QVERIFY(formats::readRtf(formats::writeRtf(document), &again).isRtf);
+    QCOMPARE(paragraphsText(again), text);
+    QCOMPARE(documentSummary(again), documentSummary(document));
+}
+
 void TestRtf::malformedInput_data() {
     QTest::addColumn<QByteArray>("rtf");
     // The text that survives; a null string when any text will do.
@@ -671,6 +727,13 @@ void TestRtf::malformedInput_data() {
     QTest::newRow("list references with no tables")
         << QByteArray("{\\rtf1\\ls5\\ilvl3 a\\par\\ls-2 b\\par{\\listtext}c\\par}")
         << QStringLiteral("a\nb\nc") << QString();
+    // Names are cut at 256 characters; the cut must read back the same.
+    QTest::newRow("font name cut after a space")
+        << "{\\rtf1{\\fonttbl{\\f0 " + QByteArray(255, 'a') + " bcd;}}x}" << QStringLiteral("x")
+        << QString();
+    QTest::newRow("font name cut inside a surrogate pair")
+        << "{\\rtf1{\\fonttbl{\\f0 " + QByteArray(255, 'a') + "\\u-10179?\\u-8704?;}}x}"
+        << QStringLiteral("x") << QString();
     QTest::newRow("empty document")
         << QByteArray("{\\rtf") << QStringLiteral("") << QStringLiteral("cut short");
     QTest::newRow("only groups") << QByteArray("{\\rtf1{}{{}}{\\*}}") << QStringLiteral("")

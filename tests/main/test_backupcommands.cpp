@@ -13,8 +13,10 @@
 
 #include "backup/backups.h"
 #include "config/configform.h"
+#include "config/settingsstore.h"
 #include "dialogs/exportform.h"
 #include "dialogs/restoreform.h"
+#include "formats/zip.h"
 #include "main/backupkeeper.h"
 #include "main/forms.h"
 #include "main/mainform.h"
@@ -22,6 +24,8 @@
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
+#include "tests/project/projectfixture.h"
+#include "tests/support/ownfilecases.h"
 #include "tests/support/testsupport.h"
 
 using testsupport::selectScene;
@@ -52,8 +56,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         testsupport::FreshWindows windows;
         testsupport::makeTwoSceneProject(dir.filePath(QStringLiteral("Book")));
-        ConfigForm->CheckBox6->setChecked(true);  // chapter numbers
-        ConfigForm->SaveConfig();
+        MainForm->configuration().update(
+            [](settings::Settings& s) { s.outputChapterShow = true; });  // chapter numbers
         const QString out = dir.filePath(QStringLiteral("book.txt"));
         // The first export makes the file; the second is allowed to replace
         // it (with scene headings), the third is not.
@@ -85,6 +89,52 @@ private Q_SLOTS:
         }
     }
 
+    // The dialog refuses the project's own files, however the path is spelt,
+    // says why and stays open for another file; beside them it exports.
+    void exportNeverOverOwnFiles_data() { owncases::addRows(); }
+    void exportNeverOverOwnFiles() {
+        QFETCH(QString, output);
+        QFETCH(QString, link);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        testsupport::FreshWindows windows;
+        const QString folder = dir.filePath(QStringLiteral("Book"));
+        testsupport::makeTwoSceneProject(folder);
+        output = dir.path() + u'/' + owncases::prepare(dir.path(), output, link, &refusal);
+        const QMap<QString, QByteArray> before = projecttest::snapshot(folder);
+
+        testsupport::BoxAnswer box(QMessageBox::Ok);
+        bool stayedOpen = false;
+        testsupport::DialogAnswer answer([&](QWidget* d) {
+            auto* form = qobject_cast<TExportForm*>(d);
+            QVERIFY(form);
+            form->FormatBox->setCurrentIndex(
+                form->FormatBox->findData(int(exporter::Format::Text)));
+            form->FileEdit->setText(output);
+            form->accept();
+            stayedOpen = form->isVisible();
+            if (stayedOpen) form->reject();
+        });
+        MainForm->action(QStringLiteral("Export1"))->trigger();
+        QVERIFY(answer.seen());
+        QMap<QString, QByteArray> after = projecttest::snapshot(folder);
+        if (refusal.isEmpty()) {
+            QCOMPARE(box.count(), 0);
+            QVERIFY(!stayedOpen);
+            const QString written = QFileInfo(output).canonicalFilePath();
+            QVERIFY(readAll(written).contains(QStringLiteral("The second scene.")));
+            after.remove(QDir(QFileInfo(folder).canonicalFilePath()).relativeFilePath(written));
+        } else {
+            QCOMPARE(box.count(), 1);
+            QCOMPARE(box.first().caption, QStringLiteral("Error"));
+            QVERIFY2(box.first().text.contains(QStringLiteral("Cannot export to ")) &&
+                         box.first().text.contains(refusal),
+                     qPrintable(box.first().text));
+            QVERIFY(stayedOpen);
+        }
+        QCOMPARE(after, before);
+    }
+
     // Scene copies follow the Backups page's minutes and keep its number of
     // copies; a snapshot comes once the project changed and its interval
     // passed, and one before a chapter is deleted.
@@ -93,9 +143,11 @@ private Q_SLOTS:
         testsupport::FreshWindows windows;
         const QString folder = dir.filePath(QStringLiteral("Book"));
         testsupport::makeTwoSceneProject(folder);
-        ConfigForm->SpinEdit5->setValue(60);  // project every hour
-        ConfigForm->SpinEdit6->setValue(2);   // scene every 2 minutes
-        ConfigForm->SpinEdit12->setValue(2);  // two copies per scene
+        MainForm->configuration().update([](settings::Settings& s) {
+            s.backupProject = 60;  // project every hour
+            s.backupScene = 2;     // scene every 2 minutes
+            s.keepScenes = 2;      // two copies per scene
+        });
         QDateTime now = QDateTime::currentDateTimeUtc();
         MainForm->backups().setClock([&now] { return now; });
         const auto count = [&](backup::BackupEntry::Kind kind) {
@@ -183,6 +235,43 @@ private Q_SLOTS:
         MainForm->session().save();
         QCOMPARE(story().chapters().size(), size_t(3));
         restoreRow(backup::BackupEntry::Snapshot);
+        QCOMPARE(story().chapters().size(), size_t(1));
+    }
+
+    // A bomb among the snapshots is listed without a count, and restoring
+    // it says why it is refused and changes nothing.
+    void restoreRefusesABomb() {
+        QTemporaryDir dir;
+        testsupport::FreshWindows windows;
+        const QString folder = dir.filePath(QStringLiteral("Book"));
+        testsupport::makeTwoSceneProject(folder);
+        formats::ZipWriter zip;
+        zip.add(QStringLiteral("project.quillary"), "{}");
+        zip.add(QStringLiteral("scenes/scene1.rtf"), QByteArray(64 << 20, ' '));
+        QFile bomb(QDir(backup::backupsFolder(folder)).filePath("snapshot-20260101-100000.zip"));
+        QVERIFY(bomb.open(QIODevice::WriteOnly));
+        bomb.write(*zip.finish());
+        bomb.close();
+        MainForm->session().flushTexts();
+        const QString index = readAll(QDir(folder).filePath("project.quillary"));
+
+        testsupport::BoxAnswer refused(QMessageBox::Ok);
+        testsupport::DialogAnswer answer([](QWidget* d) {
+            auto* form = qobject_cast<TRestoreForm*>(d);
+            QVERIFY(form);
+            QCOMPARE(form->List->topLevelItemCount(), 1);
+            QCOMPARE(form->List->topLevelItem(0)->text(2), QString());
+            form->List->setCurrentItem(form->List->topLevelItem(0));
+            form->accept();
+        });
+        MainForm->action(QStringLiteral("RestoreBackup1"))->trigger();
+        QVERIFY(answer.seen());
+        QCOMPARE(refused.count(), 1);
+        QVERIFY2(refused.first().text.contains(QStringLiteral("times its packed size")) &&
+                     refused.first().text.contains(QStringLiteral("Nothing was changed.")),
+                 qPrintable(refused.first().text));
+        QCOMPARE(readAll(QDir(folder).filePath("project.quillary")), index);
+        QCOMPARE(QDir(backup::backupsFolder(folder)).entryList(QDir::Files).size(), 1);
         QCOMPARE(story().chapters().size(), size_t(1));
     }
 };

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "config/configform.h"
+#include "config/settingsstore.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "platform/panel.h"
@@ -130,28 +130,32 @@ private Q_SLOTS:
     void reactivationDoesNotReload() {
         testsupport::FreshWindows windows;
         QVERIFY(testsupport::showActive(MainForm));
-        ConfigForm->CheckBox1->setChecked(true);
-        ConfigForm->ChapterWidth = 250;
+        MainForm->configuration().update([](settings::Settings& s) {
+            s.chapterSize = true;
+            s.chapterWidth = 250;
+        });
         testsupport::DialogAnswer close([](QWidget* dialog) { dialog->close(); });
         MainForm->action(QStringLiteral("Options1"))->trigger();
         QVERIFY(close.seen());
         QVERIFY(testsupport::showActive(MainForm));
-        // Not reloaded: the holder keeps its in-memory state and no pane moved.
-        QVERIFY(ConfigForm->CheckBox1->isChecked());
-        QCOMPARE(ConfigForm->ChapterWidth, 250);
+        // Not reloaded: the settings keep their in-memory state and no pane moved.
+        QVERIFY(MainForm->configuration().current().chapterSize);
+        QCOMPARE(MainForm->configuration().current().chapterWidth, 250);
         QCOMPARE(MainForm->Panel2->width(), 185);
     }
 
     void refreshAppliesGuardedSizes() {
         testsupport::FreshWindows windows;
         QVERIFY(testsupport::showActive(MainForm));
-        ConfigForm->CheckBox1->setChecked(true);
-        ConfigForm->CheckBox4->setChecked(false);
-        ConfigForm->ChapterHeight = 200;
-        ConfigForm->ChapterWidth = 240;
-        ConfigForm->SceneHeight = 50;  // the scene pane takes the rest whatever this says
-        ConfigForm->CharacterHeight = 90;
-        ConfigForm->CharacterWidth = 330;
+        MainForm->configuration().update([](settings::Settings& s) {
+            s.chapterSize = true;
+            s.characterSize = false;
+            s.chapterHeight = 200;
+            s.chapterWidth = 240;
+            s.sceneHeight = 50;  // the scene pane takes the rest whatever this says
+            s.characterHeight = 90;
+            s.characterWidth = 330;
+        });
         MainForm->RefreshPaneSizes();
         QCOMPARE(MainForm->Panel4->height(), 200);
         QCOMPARE(MainForm->Panel2->width(), 240);
@@ -159,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(MainForm->Panel1->width(), 283);
         QCOMPARE(MainForm->ListView3->height(), 150);
 
-        ConfigForm->CheckBox4->setChecked(true);
+        MainForm->configuration().update([](settings::Settings& s) { s.characterSize = true; });
         MainForm->RefreshPaneSizes();
         QCOMPARE(MainForm->ListView3->height(), 90);
         QCOMPARE(MainForm->Panel1->width(), 330);
@@ -168,24 +172,26 @@ private Q_SLOTS:
     void saveCapturesAllTenWhateverTheBoxes() {
         testsupport::FreshWindows windows;
         QVERIFY(testsupport::showActive(MainForm));
-        ConfigForm->CheckBox1->setChecked(false);
-        ConfigForm->CheckBox4->setChecked(false);
         MainForm->SavePaneSizes();
-        QCOMPARE(ConfigForm->ChapterHeight, MainForm->Panel4->height());
-        QCOMPARE(ConfigForm->ChapterWidth, 185);
-        QCOMPARE(ConfigForm->SceneHeight, MainForm->Panel5->height());
-        QCOMPARE(ConfigForm->SceneWidth, MainForm->Panel5->width());
-        QCOMPARE(ConfigForm->CharacterHeight, MainForm->ListView3->height());
-        QCOMPARE(ConfigForm->CharacterWidth, 283);
-        QCOMPARE(ConfigForm->LocationWidth, 283);
-        QCOMPARE(ConfigForm->ItemWidth, 283);
+        const settings::Settings& s = MainForm->configuration().current();
+        QVERIFY(!s.chapterSize && !s.characterSize);
+        QCOMPARE(s.chapterHeight, MainForm->Panel4->height());
+        QCOMPARE(s.chapterWidth, 185);
+        QCOMPARE(s.sceneHeight, MainForm->Panel5->height());
+        QCOMPARE(s.sceneWidth, MainForm->Panel5->width());
+        QCOMPARE(s.characterHeight, MainForm->ListView3->height());
+        QCOMPARE(s.characterWidth, 283);
+        QCOMPARE(s.locationWidth, 283);
+        QCOMPARE(s.itemWidth, 283);
     }
 
     void saveMoveReloadRestores() {
         testsupport::FreshWindows windows;
         QVERIFY(testsupport::showActive(MainForm));
-        ConfigForm->CheckBox1->setChecked(true);
-        ConfigForm->CheckBox4->setChecked(true);
+        MainForm->configuration().update([](settings::Settings& s) {
+            s.chapterSize = true;
+            s.characterSize = true;
+        });
         MainForm->action(QStringLiteral("SaveConfiguration1"))->trigger();
         QVERIFY(MainForm->StatusBar1->panelText(0).isEmpty());
         QVERIFY(QFile::exists(settingsFile()));
@@ -207,9 +213,7 @@ private Q_SLOTS:
     void reloadWithBothSwitchesOffMovesNothing() {
         testsupport::FreshWindows windows;
         QVERIFY(testsupport::showActive(MainForm));
-        ConfigForm->CheckBox1->setChecked(false);
-        ConfigForm->CheckBox4->setChecked(false);
-        ConfigForm->ChapterWidth = 10;
+        MainForm->configuration().update([](settings::Settings& s) { s.chapterWidth = 10; });
         MainForm->SaveConfiguration1Click();
         setPaneWidth(MainForm->Panel2, 230);
         MainForm->ReloadConfiguration1Click();

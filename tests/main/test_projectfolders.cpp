@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "config/configform.h"
+#include "config/settingsstore.h"
 #include "dialogs/projectform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
@@ -173,8 +173,7 @@ private Q_SLOTS:
                          .stayedOpen);
             QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary - Old"));
         }
-        const platform::IniFile ini(TConfigForm::settingsFolder() +
-                                    TConfigForm::settingsFileName());
+        const platform::IniFile ini(config::SettingsStore::path());
         QCOMPARE(ini.readString(u"General", u"LastSaveDir", {}),
                  dir.filePath(QStringLiteral("Shelf")));
         QCOMPARE(ini.readString(u"General", u"LastOpenDir", {}),

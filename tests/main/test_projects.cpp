@@ -1,24 +1,32 @@
 // The window's projects: scene texts, word counts, the Projects menu,
 // autosave and the Untitled story, through the window as the author uses it.
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
 
 #include "config/configform.h"
+#include "config/settingsstore.h"
 #include "dialogs/projectform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "main/projectsession.h"
 #include "model/story.h"
+#include "platform/inifile.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
+#include "platform/thememanager.h"
 #include "project/autosave.h"
 #include "project/project.h"
 #include "project/text.h"
+#include "tests/export/pdfpage.h"
 #include "tests/support/testsupport.h"
 
 using platform::ReportList;
@@ -116,6 +124,33 @@ private Q_SLOTS:
         QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("notes here"));
         selectScene(0, -1);
         QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("notes here"));
+    }
+
+    // The format for the next typed character belongs to its scene: Header 1
+    // at a caret in one scene leaves the text typed in another as it was,
+    // and is still there on coming back.
+    void insertionFormatStaysWithItsScene() {
+        testsupport::FreshWindows windows;
+        const int chapter = story().addChapters(1).front();
+        story().addScenes(chapter, 2);
+        selectScene(0, 0);
+        type(QStringLiteral("Plain start."));
+        MainForm->button(QStringLiteral("ToolButton48"))->click();
+        // The format of the character before the end of the editor's text.
+        const auto lastFormat = [] {
+            QTextCursor c(MainForm->RichEdit1->document());
+            c.movePosition(QTextCursor::End);
+            return c.charFormat();
+        };
+        selectScene(0, 1);
+        type(QStringLiteral("Other"));
+        QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("Other"));
+        QVERIFY(!lastFormat().font().bold());
+        QCOMPARE(lastFormat().font().pointSize(), 8);
+        selectScene(0, 0);
+        type(QStringLiteral("Head"));
+        QVERIFY(lastFormat().font().bold());
+        QCOMPARE(lastFormat().font().pointSize(), 16);
     }
 
     // Words follow the typing; totals run within the chapter for scenes
@@ -233,10 +268,12 @@ private Q_SLOTS:
         {
             testsupport::FreshWindows windows;
             MainForm->StartProjects();
-            ConfigForm->Edit5->setText(QStringLiteral("A. Writer"));
-            ConfigForm->SpinEdit7->setValue(2);
-            ConfigForm->SpinEdit8->setValue(2);
-            ConfigForm->SpinEdit9->setValue(1);
+            MainForm->configuration().update([](settings::Settings& s) {
+                s.projectAuthor = QStringLiteral("A. Writer");
+                s.projectChapters = 2;
+                s.projectScenes = 2;
+                s.projectCharacters = 1;
+            });
             newThroughMenu(QStringLiteral("The Book"), first);
             QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary - The Book"));
             QCOMPARE(story().chapters().size(), size_t(2));
@@ -374,8 +411,10 @@ private Q_SLOTS:
         const QString folder = temp.filePath(QStringLiteral("Auto"));
         testsupport::FreshWindows windows;
         MainForm->StartProjects();
-        ConfigForm->SpinEdit7->setValue(1);
-        ConfigForm->SpinEdit8->setValue(2);
+        MainForm->configuration().update([](settings::Settings& s) {
+            s.projectChapters = 1;
+            s.projectScenes = 2;
+        });
         newThroughMenu(QStringLiteral("Auto"), folder);
         qint64 now = 1000;
         auto* time = new ManualTime(&now);
@@ -446,29 +485,75 @@ private Q_SLOTS:
         QCOMPARE(reopened.info().author, QStringLiteral("Someone"));
     }
 
-    // The printed book holds the chapters and scenes in order with their
-    // titles and texts; the printer button opens the print dialog.
+    void printTheBook_data() {
+        QTest::addColumn<bool>("numbers");  // the Output page's chapter and scene numbers
+        QTest::newRow("Output options off") << false;
+        QTest::newRow("chapter and scene numbers") << true;
+    }
+    // The printout is the book the PDF export makes, with the Output
+    // options of the settings, everything typed saved first; printed in
+    // black on white under a dark theme.
     void printTheBook() {
+        QFETCH(bool, numbers);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+            QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QTemporaryDir dir;  // outlives the windows, which hold its project
         testsupport::FreshWindows windows;
-        const QList<int> chapters = story().addChapters(2);
-        story().addScenes(chapters[0], 1);
-        story().addScenes(chapters[1], 1);
+        MainForm->configuration().update([numbers](settings::Settings& s) {
+            s.outputChapterShow = numbers;
+            s.outputSceneShow = numbers;
+        });
+        testsupport::makeTwoSceneProject(dir.filePath(QStringLiteral("Book")));
+        const int second = story().addChapters(1).front();
+        story().addScenes(second, 1);
         selectScene(1, 0);
-        type(QStringLiteral("last words"));
-        selectScene(0, 0);
-        type(QStringLiteral("first words"));
-        const QString book = MainForm->session().bookDocument()->toPlainText();
-        const QStringList order{"Chapter 1", "Scene 1", "first words",
-                                "Chapter 2", "Scene 2", "last words"};
+        type(QStringLiteral("last words"));  // not saved yet
+        const auto& chapters = story().chapters();
+        const QString first = chapters[0].chapter.Name;
+        const QString scene = chapters[0].scenes[0].Name;
+        const QString last = chapters[1].chapter.Name;
+        const QStringList order =
+            numbers
+                ? QStringList{"1. " + first, "1. " + scene, "The first scene.", "2. " + last,
+                              "last words"}
+                : QStringList{first, "The first scene.", "The second scene.", last, "last words"};
+
+        platform::ThemeManager& themes = platform::ThemeManager::instance();
+        const QString theme = themes.activeName();
+        themes.setStyle(QStringLiteral("Windows10 Dark"));
+        const auto restore = qScopeGuard([&] { themes.setStyle(theme); });
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        QVERIFY(MainForm->button(QStringLiteral("ToolButton6"))->isEnabled());
+        testsupport::DialogAnswer answer([&](QWidget* d) {
+            // The last printer of the dialog prints to a PDF file.
+            auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(printers && file);
+            printers->setCurrentIndex(printers->count() - 1);
+            file->setText(pdf);
+            qobject_cast<QDialog*>(d)->accept();
+        });
+        MainForm->button(QStringLiteral("ToolButton6"))->click();
+        QVERIFY(answer.seen());
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        // Ligatures come back as their letters.
+        const QString book = QString::fromUtf8(text.readAllStandardOutput())
+                                 .normalized(QString::NormalizationForm_KC)
+                                 .simplified();
         qsizetype at = 0;
         for (const QString& part : order) {
             at = book.indexOf(part, at);
             QVERIFY2(at >= 0, qPrintable(part + QStringLiteral(" in ") + book));
         }
-        QVERIFY(MainForm->button(QStringLiteral("ToolButton6"))->isEnabled());
-        testsupport::DialogAnswer answer([](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });
-        MainForm->button(QStringLiteral("ToolButton6"))->click();
-        QVERIFY(answer.seen());
+        QCOMPARE(book.contains(scene), numbers);
+
+        // The title page's title, above the page number, is dark.
+        QVERIFY(pdftest::darkPixelsAbove(pdf, 1) > 0);
     }
 };
 

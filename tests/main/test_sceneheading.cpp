@@ -2,16 +2,19 @@
 // text: drawn over the editor, never part of the scene.
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "config/configform.h"
+#include "config/settingsstore.h"
 #include "editor/sceneheading.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
+#include "platform/spinedit.h"
 #include "platform/textedit.h"
 #include "tests/support/testsupport.h"
 
@@ -21,10 +24,12 @@ using testsupport::story;
 namespace {
 
 void setOptions(bool chapterNumber, bool chapterDesc, bool sceneNumber, bool sceneDesc) {
-    ConfigForm->CheckBox11->setChecked(chapterNumber);
-    ConfigForm->CheckBox10->setChecked(chapterDesc);
-    ConfigForm->CheckBox2->setChecked(sceneNumber);
-    ConfigForm->CheckBox3->setChecked(sceneDesc);
+    MainForm->configuration().update([&](settings::Settings& s) {
+        s.viewChapterShow = chapterNumber;
+        s.viewChapterDesc = chapterDesc;
+        s.viewSceneShow = sceneNumber;
+        s.viewSceneDesc = sceneDesc;
+    });
 }
 
 // Two chapters; the second, "Arrival", has two scenes with descriptions.
@@ -43,12 +48,22 @@ void makeStory(const QString& folder) {
     story().setShortDesc(scenes[1], QStringLiteral("  "));
 }
 
+// The story made with every option off, its scene "Station" shown.
+const editor::SceneHeading* showStationWithoutOptions(const QTemporaryDir& dir) {
+    makeStory(dir.filePath(QStringLiteral("Book")));
+    setOptions(false, false, false, false);
+    selectScene(1, 1);
+    return MainForm->sceneHeading();
+}
+
 }  // namespace
 
 class TestSceneHeading : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { testsupport::initApp(); }
+    // Each test starts from the default settings.
+    void init() { QFile::remove(config::SettingsStore::path()); }
 
     void linesFollowTheOptions_data() {
         QTest::addColumn<int>("scene");
@@ -104,18 +119,15 @@ private Q_SLOTS:
     void followsChanges() {
         QTemporaryDir dir;
         testsupport::FreshWindows windows;
-        makeStory(dir.filePath(QStringLiteral("Book")));
-        setOptions(false, false, false, false);
-        selectScene(1, 1);
-        const editor::SceneHeading* heading = MainForm->sceneHeading();
+        const editor::SceneHeading* heading = showStationWithoutOptions(dir);
         QVERIFY(heading->heading().isEmpty());
-        ConfigForm->CheckBox2->setChecked(true);
+        MainForm->configuration().update([](settings::Settings& s) { s.viewSceneShow = true; });
         QCOMPARE(heading->heading().sceneTitle, QStringLiteral("2. Station"));
         const int station = MainForm->session().shownId();
         story().rename(station, QStringLiteral("Depot"));
         QCOMPARE(heading->heading().sceneTitle, QStringLiteral("2. Depot"));
         // Moved to the front of its chapter: now its first scene.
-        ConfigForm->CheckBox11->setChecked(true);
+        MainForm->configuration().update([](settings::Settings& s) { s.viewChapterShow = true; });
         story().moveScenes({station}, story().chapters()[1].scenes.front().Id);
         selectScene(1, 0);
         QCOMPARE(MainForm->session().shownId(), station);
@@ -124,6 +136,41 @@ private Q_SLOTS:
         MainForm->ListView1->clearSelection();
         QVERIFY(heading->heading().isEmpty());
         QVERIFY(!heading->isVisibleTo(MainForm));
+    }
+
+    // The configuration dialog edits a copy: what Cancel leaves never reaches
+    // the heading, what OK applies reaches it at once (and the file).
+    void followsTheDialogsOkNotItsCancel() {
+        QTemporaryDir dir;
+        testsupport::FreshWindows windows;
+        const editor::SceneHeading* heading = showStationWithoutOptions(dir);
+        // Each opening shows what is in force; the button is pressed whatever
+        // it shows, so a failure cannot leave the dialog open.
+        QList<bool> shownTicked;
+        const auto tickSceneNumberAndPress = [&](QPushButton* TConfigForm::*button) {
+            testsupport::DialogAnswer answer([&, button](QWidget* modal) {
+                auto* form = qobject_cast<TConfigForm*>(modal);
+                if (!form) {
+                    modal->close();
+                    return;
+                }
+                shownTicked << form->CheckBox2->isChecked();
+                form->CheckBox2->setChecked(true);
+                form->SpinEdit3->setValue(20);
+                QTest::mouseClick(form->*button, Qt::LeftButton);
+            });
+            MainForm->action(QStringLiteral("Configuration1"))->trigger();
+            return answer.seen();
+        };
+        QVERIFY(tickSceneNumberAndPress(&TConfigForm::Button2));
+        QVERIFY(heading->heading().isEmpty());
+        QVERIFY(!MainForm->configuration().current().viewSceneShow);
+        QCOMPARE(MainForm->configuration().current().h3Size, 10);
+        QVERIFY(tickSceneNumberAndPress(&TConfigForm::Button1));
+        QCOMPARE(shownTicked, (QList<bool>{false, false}));
+        QCOMPARE(heading->heading().sceneTitle, QStringLiteral("2. Station"));
+        QCOMPARE(MainForm->configuration().current().h3Size, 20);
+        QVERIFY(config::SettingsStore::read(config::SettingsStore::path()).viewSceneShow);
     }
 };
 

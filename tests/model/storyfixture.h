@@ -143,16 +143,28 @@ inline QString invariantFault(const model::Story& story) {
         return QStringLiteral("%1 free identifiers for %2 records")
             .arg(story.freeIds())
             .arg(ids.size());
+    int book = 0;
     for (const model::ChapterEntry& entry : story.chapters()) {
         if (entry.chapter.Scenes != int(entry.scenes.size()))
             return QStringLiteral("chapter %1 counts %2 scenes")
                 .arg(entry.chapter.Id)
                 .arg(entry.chapter.Scenes);
-        for (const TScene& scene : entry.scenes)
+        int chapter = 0;
+        for (const TScene& scene : entry.scenes) {
             if (scene.ChapterId != entry.chapter.Id)
                 return QStringLiteral("scene %1 names chapter %2")
                     .arg(scene.Id)
                     .arg(scene.ChapterId);
+            chapter += scene.Words;
+            if (scene.Total != chapter)
+                return QStringLiteral("scene %1 totals %2").arg(scene.Id).arg(scene.Total);
+        }
+        book += chapter;
+        if (entry.chapter.Words != chapter || entry.chapter.Total != book)
+            return QStringLiteral("chapter %1 counts %2 words, %3 in all")
+                .arg(entry.chapter.Id)
+                .arg(entry.chapter.Words)
+                .arg(entry.chapter.Total);
     }
     return {};
 }

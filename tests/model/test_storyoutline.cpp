@@ -324,9 +324,12 @@ private Q_SLOTS:
             c.Name.clear();
             s.applyOutlineEdits({b, c}, {});
         }) << empty;
-        QTest::newRow("word counts of a character") << Op([](Story& s) {
-            s.setWordCounts({{s.characters().front().Id, 5, 5}});
-        }) << "No chapter or scene has the identifier %char.";
+        QTest::newRow("word count of a character")
+            << Op([](Story& s) { s.setSceneWords(s.characters().front().Id, 5); })
+            << "No scene has the identifier %char.";
+        QTest::newRow("word count below zero")
+            << Op([=](Story& s) { s.setSceneWords(idOf(s, tag("s1")), -1); })
+            << "A scene cannot hold -1 words.";
     }
 
     void refusedOperationChangesNothing() {
@@ -489,13 +492,11 @@ private Q_SLOTS:
                 }
                 case 4: {
                     what = QStringLiteral("word counts");
-                    std::vector<model::WordCount> counts;
-                    for (const model::ChapterEntry& e : story.chapters()) {
-                        if (pick(2)) counts.push_back({e.chapter.Id, step, step * 2});
+                    std::vector<int> counted;
+                    for (const model::ChapterEntry& e : story.chapters())
                         for (const TScene& s : e.scenes)
-                            if (pick(3) == 0) counts.push_back({s.Id, step, step});
-                    }
-                    story.setWordCounts(counts);
+                            if (pick(3) == 0) counted.push_back(s.Id);
+                    for (int id : counted) story.setSceneWords(id, step);
                     break;
                 }
                 default:

@@ -293,22 +293,40 @@ private Q_SLOTS:
         QCOMPARE(mirror.fault(), QString());
     }
 
-    // The editor's word counts show in the rows at once and are no
-    // outline step: undoing a rename leaves them.
-    void wordCountsStayOutOfTheHistory() {
+    // The editor's word counts show in the rows at once, with the totals
+    // that follow from them, and are no outline step: undoing a rename
+    // leaves them. The totals follow the scenes an outline step moves.
+    void wordCountsDeriveTotalsOutsideTheHistory() {
         Story story(Seed);
         storytest::fillAbc(story);
         storytest::RowMirror mirror(story);
         const int a = storytest::idOf(story, QStringLiteral("a"));
+        const int b = storytest::idOf(story, QStringLiteral("b"));
+        const int s1 = storytest::idOf(story, QStringLiteral("s1"));
         const int s2 = storytest::idOf(story, QStringLiteral("s2"));
+        const auto numbers = [&story](ListRef list, int pos) {
+            return story.row(list, pos).subItems.mid(1, 2).join(u' ');
+        };
         story.rename(s2, QStringLiteral("Night"));
-        story.setWordCounts({{s2, 120, 300}, {a, 450, 450}});
-        QCOMPARE(story.row(ListRef::scenes(a), 1).subItems.mid(1, 2), (QStringList{"120", "300"}));
-        QCOMPARE(story.row(ListRef::chapters(), 0).subItems.mid(1, 2), (QStringList{"450", "450"}));
+        story.setSceneWords(s1, 100);
+        story.setSceneWords(s2, 120);
+        QCOMPARE(numbers(ListRef::scenes(a), 1), QStringLiteral("120 220"));
+        QCOMPARE(numbers(ListRef::scenes(a), 2), QStringLiteral("0 220"));
+        QCOMPARE(numbers(ListRef::chapters(), 0), QStringLiteral("220 220"));
+        QCOMPARE(numbers(ListRef::chapters(), 1), QStringLiteral("0 220"));
         story.undo();
         QCOMPARE(story.findScene(s2)->Name, QStringLiteral("Scene 2"));
         QCOMPARE(story.findScene(s2)->Words, 120);
         QVERIFY(!story.canUndo());
+
+        story.moveScenesToChapter({s1}, b);
+        QCOMPARE(numbers(ListRef::scenes(a), 0), QStringLiteral("120 120"));
+        QCOMPARE(numbers(ListRef::scenes(b), 2), QStringLiteral("100 100"));
+        QCOMPARE(numbers(ListRef::chapters(), 0), QStringLiteral("120 120"));
+        QCOMPARE(numbers(ListRef::chapters(), 1), QStringLiteral("100 220"));
+        story.undo();
+        QCOMPARE(numbers(ListRef::chapters(), 0), QStringLiteral("220 220"));
+        QCOMPARE(numbers(ListRef::scenes(a), 1), QStringLiteral("120 220"));
         QCOMPARE(mirror.fault(), QString());
     }
 };

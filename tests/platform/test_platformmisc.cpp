@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/guard.h"
+#include "platform/noticebar.h"
 #include "platform/panel.h"
 #include "platform/splitter.h"
 #include "platform/statusbar.h"
@@ -76,12 +77,18 @@ class TestPlatformMisc : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { testsupport::initApp(); }
+    void initTestCase() {
+        testsupport::initApp();
+        // The boxes here are answered by keys the moment they appear.
+        platform::Dialogs::setEarlyKeyMs(0);
+    }
 
     void messageBoxes_data();
     void messageBoxes();
     void warningQuestionEscapeAndCloseMeanNo_data();
     void warningQuestionEscapeAndCloseMeanNo();
+    void earlyKeysGoBehindTheBox();
+    void noticeBar();
     void guardReportsAndCarriesOn();
     void applicationCatchesEscapedExceptions();
 
@@ -173,6 +180,58 @@ void TestPlatformMisc::warningQuestionEscapeAndCloseMeanNo() {
     });
     QVERIFY(!platform::Dialogs::warningYesNo(QStringLiteral("Delete?")));
     QVERIFY(answer.seen());
+}
+
+// Keys reaching a box in its first moments were typed before it could be
+// read: they go on to the widget that had the focus, and neither Space nor
+// Esc answers it; keys after that answer it as usual.
+void TestPlatformMisc::earlyKeysGoBehindTheBox() {
+    QLineEdit field;
+    QVERIFY(testsupport::showActive(&field));
+    field.setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), &field);
+    platform::Dialogs::setEarlyKeyMs(600000);
+    bool stayedOpen = false;
+    DialogAnswer answer([&stayedOpen](QWidget* box) {
+        QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClicks(focus, QStringLiteral(" ab"));
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QTest::keyClick(focus, Qt::Key_Return);
+        stayedOpen = box->isVisible();
+        platform::Dialogs::setEarlyKeyMs(0);
+        QTest::keyClick(focus, Qt::Key_Escape);
+    });
+    platform::Dialogs::warning(QStringLiteral("Could not write the file."));
+    QVERIFY(answer.seen());
+    QVERIFY(stayedOpen);
+    QCOMPARE(field.text(), QStringLiteral(" ab"));
+}
+
+// A notice shows its text without taking the focus; a closable one hides
+// when closed and says so, and an empty text hides the bar.
+void TestPlatformMisc::noticeBar() {
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* bar = new platform::NoticeBar(&window);
+    QVERIFY(testsupport::showActive(&window));
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QSignalSpy closed(bar, &platform::NoticeBar::closed);
+    bar->setNotice(QStringLiteral("Not saved."), false);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->text(), QStringLiteral("Not saved."));
+    QVERIFY(!bar->isClosable());
+    QCOMPARE(QApplication::focusWidget(), field);
+    bar->setNotice(QString(), false);
+    QVERIFY(bar->isHidden());
+    QCOMPARE(bar->text(), QString());
+    bar->setNotice(QStringLiteral("Theirs was kept."), true);
+    auto* close = bar->findChild<QToolButton*>(QStringLiteral("NoticeClose"));
+    QVERIFY(close && close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(bar->isHidden());
+    QCOMPARE(QApplication::focusWidget(), field);
 }
 
 void TestPlatformMisc::guardReportsAndCarriesOn() {

@@ -67,21 +67,19 @@ inline model::StoryData richStory() {
     story.addCharacter();
     story.addLocation();
     story.addItem();
+    story.setSceneWords(story.chapters()[0].scenes[1].Id, 900);
+    story.setSceneWords(story.chapters()[2].scenes[1].Id, 1234);
     model::StoryData data = story.data();
     const QString odd =
         QStringLiteral("\"quoted\" back\\slash\nnew line\ttab \x01 \u00e9\u4e2d \U0001F600");
     data.chapters[0].chapter.Name = QStringLiteral("The Beginning");
     data.chapters[0].chapter.ShortDesc = odd;
     data.chapters[0].chapter.Status = TChapterStatus::UnusedChapter;
-    data.chapters[0].chapter.Words = 1234;
-    data.chapters[0].chapter.Total = 1234;
     data.chapters[1].chapter.Name = QString();  // empty names are kept as they are
     TScene& s = data.chapters[0].scenes[1];
     s.Name = QStringLiteral("Night \u2014 train");
     s.ShortDesc = odd;
     s.Status = TSceneStatus::Edit2;
-    s.Words = 900;
-    s.Total = 1500;
     data.chapters[2].scenes[0].Status = TSceneStatus::UnusedScene;
     TCharacter& c = data.characters[1];
     c.FullName = QStringLiteral("Ann \"Nan\" Lee");

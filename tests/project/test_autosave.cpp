@@ -68,6 +68,7 @@ private Q_SLOTS:
     void typingOnSavesEvery30Seconds();
     void flushOnSwitchAndExit();
     void discardAndRechange();
+    void retryAfterAFailedSave();
     void realTimerSaves();
 };
 
@@ -137,6 +138,29 @@ void TestAutosave::discardAndRechange() {
     f.time->advance(2000);
     QCOMPARE(f.saves(), (QStringList{"1", "1"}));
     QVERIFY(!f.scheduler.isPending(1));
+}
+
+// A save that failed falls due again RetryMs later with nobody typing; a
+// change meanwhile brings it forward to the usual pause, never later.
+void TestAutosave::retryAfterAFailedSave() {
+    Fixture f;
+    f.scheduler.retry(1);
+    QVERIFY(f.scheduler.isPending(1));
+    f.time->advance(AutosaveScheduler::RetryMs - 1);
+    QCOMPARE(f.due.count(), 0);
+    f.time->advance(1);
+    QCOMPARE(f.saves(), QStringList{"1"});
+
+    f.scheduler.retry(1);
+    f.time->advance(1000);
+    f.scheduler.changed(1);
+    f.time->advance(AutosaveScheduler::DefaultPauseMs);
+    QCOMPARE(f.saves(), (QStringList{"1", "1"}));
+
+    // Typing on past the retry: the retry still comes when it was due.
+    f.scheduler.retry(2);
+    f.type(2, 500, AutosaveScheduler::RetryMs);
+    QCOMPARE(f.saves(), (QStringList{"1", "1", "2"}));
 }
 
 // With the system clock and a real timer, the save comes by itself.

@@ -12,6 +12,7 @@
 #include "project/files.h"
 #include "project/project.h"
 #include "tests/project/projectfixture.h"
+#include "tests/support/ownfilecases.h"
 
 namespace {
 
@@ -36,8 +37,11 @@ private Q_SLOTS:
     void statsCountsTheWordsOfEveryScene();
     void checkReportsWhatIsWrong();
     void exportTakesTheSettingsAndFlags();
+    void exportNeverOverOwnFiles_data() { owncases::addRows(); }
+    void exportNeverOverOwnFiles();
 
 private:
+    void makeBook(const QString& folder);
     Run run(const QStringList& args, bool display = false);
     void writeSettings(const QByteArray& ini);
 
@@ -262,25 +266,27 @@ void TestCli::checkReportsWhatIsWrong() {
     QCOMPARE(projecttest::snapshot(folder), before);  // check changes nothing
 }
 
+// Two chapters of one scene each, "Text of scene 1." and "Text of scene 2.".
+void TestCli::makeBook(const QString& folder) {
+    project::Project p;
+    p.create(folder, {QStringLiteral("Book"), QStringLiteral("Me"), 2, 1, 1, 1, 1});
+    int n = 0;
+    for (const model::ChapterEntry& e : p.story().chapters) {
+        for (const TScene& s : e.scenes) {
+            QTextDocument document;
+            document.setPlainText(QStringLiteral("Text of scene %1.").arg(++n));
+            p.saveText(s.Id, document);
+        }
+    }
+    p.save(p.story());
+    p.close();
+}
+
 // The Output options come from the settings file; flags override them. An
 // existing file is replaced only when asked to.
 void TestCli::exportTakesTheSettingsAndFlags() {
     writeSettings("[Output]\nChapterShow=1\nSceneShow=0\n");
-    const QString folder = temp_->filePath(QStringLiteral("Book"));
-    {
-        project::Project p;
-        p.create(folder, {QStringLiteral("Book"), QStringLiteral("Me"), 2, 1, 1, 1, 1});
-        int n = 0;
-        for (const model::ChapterEntry& e : p.story().chapters) {
-            for (const TScene& s : e.scenes) {
-                QTextDocument document;
-                document.setPlainText(QStringLiteral("Text of scene %1.").arg(++n));
-                p.saveText(s.Id, document);
-            }
-        }
-        p.save(p.story());
-        p.close();
-    }
+    makeBook(temp_->filePath(QStringLiteral("Book")));
     const Run r =
         run({"export", "Book", "--output", "book.txt", "--no-title-page", "--scene-numbers"});
     QCOMPARE(r.err, QString());
@@ -304,6 +310,36 @@ void TestCli::exportTakesTheSettingsAndFlags() {
                 .split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines, (QStringList{"Book", "Me", "Chapter 1", "Text of scene 1.", "Chapter 2",
                                  "Text of scene 2."}));
+}
+
+// The book never goes over the project's own files, however the path is
+// spelt and even with --overwrite; beside them and under a new name it goes.
+void TestCli::exportNeverOverOwnFiles() {
+    QFETCH(QString, output);
+    QFETCH(QString, link);
+    QFETCH(QString, refusal);
+    const QString folder = temp_->filePath(QStringLiteral("Book"));
+    makeBook(folder);
+    output = owncases::prepare(temp_->path(), output, link, &refusal);
+    const QMap<QString, QByteArray> before = projecttest::snapshot(folder);
+
+    const Run r = run({"export", "Book", "--output", output, "--format", "txt", "--overwrite"});
+    QMap<QString, QByteArray> after = projecttest::snapshot(folder);
+    if (refusal.isEmpty()) {
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.exitCode, 0);
+        const QString written = QFileInfo(temp_->filePath(output)).canonicalFilePath();
+        QVERIFY(projecttest::readAll(written).contains("Text of scene 2."));
+        after.remove(QDir(QFileInfo(folder).canonicalFilePath()).relativeFilePath(written));
+    } else {
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Cannot export to ")) && r.err.contains(refusal),
+                 qPrintable(r.err));
+        QCOMPARE(r.out, QString());
+    }
+    QCOMPARE(after, before);
+    // The project still opens, with its texts.
+    QCOMPARE(project::ProjectFiles::read(folder)->problems(), QStringList());
 }
 
 QTEST_MAIN(TestCli)

@@ -132,6 +132,7 @@ private Q_SLOTS:
     void outsideEditKeepsBoth();
     void outsideEditOfTheIndexKeepsBoth();
     void unreadableFileIsNeverOverwritten();
+    void textTooLargeToShowIsKept();
     void readOnlyFolderWritesNothing();
     void fullDiskKeepsTheOldFileAndRetries();
     void saveAsCopiesAndGoesOn();
@@ -589,6 +590,47 @@ void TestProjectFolder::unreadableFileIsNeverOverwritten() {
     QCOMPARE(project::plainText(readAll(aside)), QStringLiteral("second"));
     QCOMPARE(QFileInfo(file).symLinkTarget(), QStringLiteral("/dev/zero"));
     QCOMPARE(textOf(p, 12), QStringLiteral("second"));
+}
+
+// A scene file larger than the editor shows, found on opening or grown
+// since: never loaded, never replaced; our text goes beside it.
+void TestProjectFolder::textTooLargeToShowIsKept() {
+    QByteArray big = "{\\rtf1\\ansi ";
+    while (big.size() <= project::MaxTextBytes) big += "huge text ";
+    big += '}';
+    const QString b = folder_ + QStringLiteral("/scenes/scene12.rtf");
+    const QString a = folder_ + QStringLiteral("/scenes/scene11.rtf");
+    writeAll(b, big);
+    Project p;
+    p.open(folder_);
+    const QString size = QStringLiteral("%1 MB").arg(double(big.size()) / (1 << 20), 0, 'f', 1);
+    const QString why = QStringLiteral("it is %1, more than the %2 MB the editor can show")
+                            .arg(size)
+                            .arg(project::MaxTextBytes >> 20);
+    QCOMPARE(p.problems(), QStringList(QStringLiteral("The file scenes/scene12.rtf of scene \"B\" "
+                                                      "cannot be read (%1); it opens empty and "
+                                                      "the file is left as it is.")
+                                           .arg(why)));
+    QCOMPARE(textOf(p, 12), QString());
+    QCOMPARE(textOf(p, 11), QStringLiteral("alpha"));
+
+    // Scene 11 grows past the limit in another program while it is open.
+    writeAll(a, big);
+    QSignalSpy failed(&p, &Project::writeFailed);
+    for (int id : {11, 12}) p.saveTextRtf(id, rtfOf(QStringLiteral("typed")));
+    p.save(p.story());
+    p.waitForWrites();
+    QCOMPARE(failed.count(), 2);
+    for (const QList<QVariant>& f : failed) {
+        const QString message = f[1].toString();
+        QVERIFY2(message.contains(why + QStringLiteral("), so it was not replaced")),
+                 qPrintable(message));
+        const QString aside = message.section(QStringLiteral("saved as "), 1).chopped(1);
+        QCOMPARE(project::plainText(readAll(aside)), QStringLiteral("typed"));
+    }
+    QCOMPARE(readAll(a), big);
+    QCOMPARE(readAll(b), big);
+    QCOMPARE(textOf(p, 11), QStringLiteral("typed"));
 }
 
 // A read-only folder opens read-only: texts and saves are kept in memory,

@@ -3,6 +3,7 @@
 
 #include <QJsonDocument>
 #include <QtTest>
+#include <functional>
 
 #include "project/index.h"
 #include "tests/project/projectfixture.h"
@@ -50,7 +51,9 @@ class TestProjectIndex : public QObject {
 private Q_SLOTS:
     void initTestCase() { projecttest::init(); }
     void roundTrip();
+    void layoutDiffsLineByLine_data();
     void layoutDiffsLineByLine();
+    void derivedNumbersOfOlderIndexes();
     void damaged_data();
     void damaged();
     void repairedIdsAvoidSceneFiles();
@@ -72,21 +75,74 @@ void TestProjectIndex::roundTrip() {
     QCOMPARE(project::writeIndex(*read.content), bytes);
 }
 
-// Pretty-printed in a fixed key order, one field per line, so a change of one
-// field is a change of one line.
+using StoryEdit = std::function<void(model::Story&)>;
+Q_DECLARE_METATYPE(StoryEdit)
+
+void TestProjectIndex::layoutDiffsLineByLine_data() {
+    QTest::addColumn<StoryEdit>("edit");
+    QTest::addColumn<QStringList>("changed");  // the lines that differ, as written after
+    const auto scene = [](model::Story& s, size_t chapter, size_t pos) {
+        return s.chapters()[chapter].scenes[pos].Id;
+    };
+    QTest::newRow("status of a scene")
+        << StoryEdit([=](model::Story& s) { s.setSceneStatus(scene(s, 0, 1), TSceneStatus::Done); })
+        << QStringList{"          \"status\": \"Done\","};
+    // The first scene's count feeds every total after it: none is stored.
+    QTest::newRow("a word typed in the book's first scene")
+        << StoryEdit([=](model::Story& s) { s.setSceneWords(scene(s, 0, 0), 1); })
+        << QStringList{"          \"words\": 1,"};
+    QTest::newRow("a word typed in the last chapter")
+        << StoryEdit([=](model::Story& s) { s.setSceneWords(scene(s, 2, 1), 1235); })
+        << QStringList{"          \"words\": 1235,"};
+}
+
+// Pretty-printed in a fixed key order, one field per line, and nothing that
+// follows from other fields: a change of one field, one word typed included,
+// is a change of one line.
 void TestProjectIndex::layoutDiffsLineByLine() {
+    QFETCH(StoryEdit, edit);
+    QFETCH(QStringList, changed);
     IndexContent content = richContent();
     const QByteArray before = project::writeIndex(content);
     QVERIFY(before.startsWith("{\n  \"format\": 1,\n  \"program\": \"Quillary "));
     QVERIFY(QJsonDocument::fromJson(before).isObject());
-    content.story.chapters[0].scenes[1].Status = TSceneStatus::Done;
+    model::Story story(1);
+    story.load(content.story);
+    edit(story);
+    content.story = story.data();
     const QList<QByteArray> a = before.split('\n');
     const QList<QByteArray> b = project::writeIndex(content).split('\n');
     QCOMPARE(a.size(), b.size());
-    QStringList changed;
+    QStringList differ;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) changed << QString::fromUtf8(b[i]);
-    QCOMPARE(changed, QStringList{QStringLiteral("          \"status\": \"Done\",")});
+        if (a[i] != b[i]) differ << QString::fromUtf8(b[i]);
+    QCOMPARE(differ, changed);
+}
+
+// Indexes of earlier versions stored the chapters' words and the running
+// totals. They open without a note; the numbers come from the scenes' words,
+// and the next save leaves them out.
+void TestProjectIndex::derivedNumbersOfOlderIndexes() {
+    const QByteArray older = R"({"format": 1, "chapters": [
+        {"id": 1, "name": "A", "words": 999, "total": 999, "scenes": [
+            {"id": 2, "name": "S", "words": 10, "total": 77},
+            {"id": 3, "name": "T", "words": 5, "total": 3}]},
+        {"id": 4, "name": "B", "words": 1, "total": 1, "scenes": [
+            {"id": 5, "name": "U", "words": 7, "total": 0}]}]})";
+    const IndexRead read = project::readIndex(older);
+    QVERIFY2(read.content, qPrintable(read.error));
+    QCOMPARE(read.notes, QStringList());
+    const auto& chapters = read.content->story.chapters;
+    QCOMPARE(chapters[0].scenes[0].Total, 10);
+    QCOMPARE(chapters[0].scenes[1].Total, 15);
+    QCOMPARE(chapters[0].chapter.Words, 15);
+    QCOMPARE(chapters[0].chapter.Total, 15);
+    QCOMPARE(chapters[1].chapter.Words, 7);
+    QCOMPARE(chapters[1].chapter.Total, 22);
+    const QByteArray written = project::writeIndex(*read.content);
+    QVERIFY(!written.contains("\"total\""));
+    QCOMPARE(written.count("\"words\""), 3);  // the scenes' own, and no chapter's
+    QCOMPARE(project::readIndex(written).content->story, read.content->story);
 }
 
 void TestProjectIndex::damaged_data() {
@@ -132,8 +188,6 @@ void TestProjectIndex::damaged_data() {
                        "Chapter 1 \"name\" should be text; read as \"Chapter 1\"",
                        "Chapter 1 \"Chapter 1\" \"status\" should be one of its names; read as "
                        "Normal",
-                       "Chapter 1 \"Chapter 1\" \"words\" should be whole number of 0 or more; "
-                       "read as 0",
                        "Chapter 1 \"Chapter 1\" has a \"scenes\" that is not a list, left out",
                        "Character 1 \"Ann\" \"age\" should be whole number; read as 0",
                        "Character 1 \"Ann\" \"locked\" should be true or false; read as false"}

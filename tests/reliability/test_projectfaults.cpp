@@ -16,6 +16,7 @@
 
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
@@ -27,6 +28,7 @@
 
 #include "backup/backups.h"
 #include "config/configform.h"
+#include "config/settingsstore.h"
 #include "dialogs/exportform.h"
 #include "formats/rtfwriter.h"
 #include "main/backupkeeper.h"
@@ -34,8 +36,11 @@
 #include "main/mainform.h"
 #include "main/projectsession.h"
 #include "model/story.h"
+#include "platform/dialogs.h"
+#include "platform/noticebar.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
+#include "platform/statusbar.h"
 #include "project/autosave.h"
 #include "project/files.h"
 #include "project/index.h"
@@ -205,6 +210,15 @@ ManualTime* startProject(const QString& folder, qint64* ms) {
     return manual;
 }
 
+// What the bar above the editor says; empty while it is hidden.
+QString notice() {
+    return MainForm->NoticeBar->text();
+}
+
+QString statusText() {
+    return MainForm->StatusBar1->panelText(0);
+}
+
 // Lets autosave write what is due and waits for the outcome.
 void autosave(ManualTime* time) {
     time->advance(project::AutosaveScheduler::DefaultMaxDelayMs);
@@ -322,12 +336,16 @@ private Q_SLOTS:
 
     void diskFull_data();
     void diskFull();
+    void fullDiskLeavesTheKeyboard();
+    void saveBoxTakesNoEarlyKeys();
     void readOnlyFolder_data();
     void readOnlyFolder();
     void folderGone_data();
     void folderGone();
     void sceneReplacedBySync_data();
     void sceneReplacedBySync();
+    void sceneChangedOnDisk_data();
+    void sceneChangedOnDisk();
     void clockJumpsBack();
     void futureSnapshotsDoNotThinTheNewest();
     void failingSceneCopySaidOnce();
@@ -357,9 +375,11 @@ void TestProjectFaults::diskFull() {
     qint64 ms = 0;
     const QString folder = disk.path() + QStringLiteral("/Book");
     ManualTime* time = startProject(folder, &ms);
-    ConfigForm->SpinEdit5->setValue(60);
-    ConfigForm->SpinEdit6->setValue(1);
-    ConfigForm->SpinEdit12->setValue(10);
+    MainForm->configuration().update([](settings::Settings& s) {
+        s.backupProject = 60;
+        s.backupScene = 1;
+        s.keepScenes = 10;
+    });
     MainForm->backups().setClock([&clock] { return clock; });
     const QString exported = disk.path() + QStringLiteral("/book.txt");
     const int scene = sceneId(0);
@@ -432,16 +452,113 @@ void TestProjectFaults::diskFull() {
         if (action == Snapshot || action == Export) QVERIFY(!written(tag));
         QCOMPARE(names(filesUnder(disk.path())), names(before));
         QVERIFY(filesUnder(disk.path()) == before);
-        QVERIFY2(modals.saying(named, boxes) == 1, qPrintable(modals.texts().join(u'\n')));
+        // An autosave says it beside the text; the commands in a box.
+        if (action == SceneAutosave) {
+            QCOMPARE(modals.count(), boxes);
+            QVERIFY2(notice().contains(named), qPrintable(notice()));
+        } else {
+            QVERIFY2(modals.saying(named, boxes) == 1, qPrintable(modals.texts().join(u'\n')));
+        }
         // The author types on; the text is held.
         type(QStringLiteral(" On%1").arg(round));
         if (action != IndexSave) QVERIFY(MainForm->RichEdit1->toPlainText().contains(tag));
         disk.makeRoom();
         act(tag + QStringLiteral("b"));
         QVERIFY(written(tag + QStringLiteral("b")));
-        QCOMPARE(modals.saying(named, boxes), 1);
+        QCOMPARE(modals.saying(named, boxes), action == SceneAutosave ? 0 : 1);
+        if (action == SceneAutosave) QCOMPARE(notice(), QString());
     }
     QVERIFY(MainForm->RichEdit1->toPlainText().contains(QStringLiteral("The first scene.")));
+}
+
+// The disk fills while the author types: no box comes up to take the keys
+// typed after the failed autosave, the bar above the text and the status
+// bar say it, and once there is room the text reaches the file by itself,
+// without another keystroke; then the bar goes.
+void TestProjectFaults::fullDiskLeavesTheKeyboard() {
+    QTemporaryDir dir;
+    Disk disk(dir.filePath(QStringLiteral("disk")));
+    testsupport::FreshWindows windows;
+    qint64 ms = 0;
+    const QString folder = disk.path() + QStringLiteral("/Book");
+    ManualTime* time = startProject(folder, &ms);
+    const QString file = scenePath(folder, sceneId(0));
+    Modals modals;
+    selectScene(0, 0);
+    const auto settle = [time](qint64 by) {
+        time->advance(by);
+        MainForm->session().project().waitForWrites();
+    };
+
+    disk.fill();
+    type(QStringLiteral(" W1 word"));
+    settle(3500);  // the pause after the typing ends: the autosave fails
+    QCOMPARE(modals.count(), 0);
+    QVERIFY2(notice().contains(project::shown(file)), qPrintable(notice()));
+    QVERIFY(!statusText().isEmpty());
+    type(QStringLiteral(" W2 word W3 word"));
+    const QString typed = QStringLiteral("The first scene. W1 word W2 word W3 word");
+    QCOMPARE(MainForm->RichEdit1->toPlainText(), typed);
+    QVERIFY(!QApplication::activeModalWidget());
+    // Still full: the tries after the typed keys' autosave fail quietly.
+    for (int i = 0; i < 3; ++i) settle(project::AutosaveScheduler::RetryMs);
+    QCOMPARE(modals.count(), 0);
+    QCOMPARE(textOf(file), QStringLiteral("The first scene."));
+    QVERIFY(!notice().isEmpty());
+
+    disk.makeRoom();
+    settle(project::AutosaveScheduler::RetryMs);
+    QCOMPARE(textOf(file), typed);
+    QCOMPARE(notice(), QString());
+    QVERIFY2(statusText().contains(QStringLiteral("saved")), qPrintable(statusText()));
+    QCOMPARE(modals.count(), 0);
+}
+
+// An explicit Save that fails answers in a box. Keys that reach it at once
+// were typed before it appeared: Space must not close it unread, and they
+// go on into the text.
+void TestProjectFaults::saveBoxTakesNoEarlyKeys() {
+    QTemporaryDir dir;
+    testsupport::FreshWindows windows;
+    qint64 ms = 0;
+    const QString folder = dir.filePath(QStringLiteral("Book"));
+    startProject(folder, &ms);
+    QVERIFY(testsupport::showActive(MainForm));
+    selectScene(0, 0);
+    type(QStringLiteral(" Typed."));
+    struct Undo {
+        QString folder;
+        ~Undo() {
+            setWritable(folder, true);
+            platform::Dialogs::setEarlyKeyMs(400);
+        }
+    } undo{folder};
+    setWritable(folder, false);
+    // Long enough that the keys below surely come early, however slow the run.
+    platform::Dialogs::setEarlyKeyMs(600000);
+
+    struct EarlyTyping : testsupport::ModalPoller {
+        bool seen = false, stayedOpen = false;
+        QString text;
+        void onModal(QWidget* modal) override {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return;
+            stop();
+            seen = true;
+            text = box->text();
+            QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClicks(focus, QStringLiteral(" W4"));
+            QTest::keyClick(focus, Qt::Key_Escape);
+            stayedOpen = box->isVisible();
+            box->button(QMessageBox::Ok)->click();
+        }
+    } typing;
+    MainForm->action(QStringLiteral("Save1"))->trigger();
+    QVERIFY(typing.seen);
+    QVERIFY2(typing.text.contains(project::shown(scenePath(folder, sceneId(0)))),
+             qPrintable(typing.text));
+    QVERIFY(typing.stayedOpen);
+    QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("The first scene. Typed. W4"));
 }
 
 void TestProjectFaults::readOnlyFolder_data() {
@@ -498,15 +615,15 @@ void TestProjectFaults::readOnlyFolder() {
     selectScene(0, 0);
     type(QStringLiteral(" Typed while read-only."));
     autosave(time);
-    QCOMPARE(modals.count(), 1);
-    QVERIFY2(modals.texts().front().contains(project::shown(scenePath(folder, scene))),
-             qPrintable(modals.texts().front()));
+    QCOMPARE(modals.count(), 0);
+    QVERIFY2(notice().contains(project::shown(scenePath(folder, scene))), qPrintable(notice()));
     type(QStringLiteral(" And more."));
     autosave(time);
-    QCOMPARE(modals.count(), 1);  // said once
-    // An explicit Save that fails says so, though the autosave's failure was said.
+    QCOMPARE(modals.count(), 0);
+    // An explicit Save that fails says so in a box.
     MainForm->action(QStringLiteral("Save1"))->trigger();
-    QCOMPARE(modals.count(), 2);
+    QCOMPARE(modals.count(), 1);
+    QVERIFY(!notice().isEmpty());
     QVERIFY(filesUnder(folder) == before);
 
     // Nor can the lock be taken away from a folder the system keeps as it is.
@@ -534,7 +651,7 @@ void TestProjectFaults::folderGone() {
     const QString moved = dir.filePath(QStringLiteral("Moved"));
     ManualTime* time = startProject(folder, &ms);
     MainForm->backups().setClock([&clock] { return clock; });
-    ConfigForm->SpinEdit6->setValue(1);
+    MainForm->configuration().update([](settings::Settings& s) { s.backupScene = 1; });
     const std::map<QString, QByteArray> before = filesUnder(folder);
 
     selectScene(0, 0);
@@ -547,13 +664,14 @@ void TestProjectFaults::folderGone() {
 
     Modals modals;
     autosave(time);
-    QCOMPARE(modals.count(), 1);
-    QVERIFY2(modals.texts().front().contains(QStringLiteral("no longer there")),
-             qPrintable(modals.texts().front()));
+    QCOMPARE(modals.count(), 0);
+    QVERIFY2(notice().contains(QStringLiteral("no longer there")), qPrintable(notice()));
     QVERIFY(!QFileInfo::exists(folder));
     type(QStringLiteral(" More."));
     MainForm->action(QStringLiteral("Save1"))->trigger();
-    QCOMPARE(modals.count(), 2);
+    QCOMPARE(modals.count(), 1);
+    QVERIFY2(modals.texts().front().contains(QStringLiteral("no longer there")),
+             qPrintable(modals.texts().front()));
     clock = clock.addSecs(120);
     MainForm->backups().check();
     QVERIFY(!QFileInfo::exists(folder));
@@ -563,6 +681,7 @@ void TestProjectFaults::folderGone() {
     const LockNotRemoved expected;
     saveAsAndCheck(modals, dir.filePath(QStringLiteral("Saved")),
                    {QStringLiteral("The first scene. Typed after it went. More.")});
+    QCOMPARE(notice(), QString());
     QVERIFY(bytesOf(dir.filePath(QStringLiteral("Saved/project.quillary")))
                 .contains("Renamed chapter"));
     QVERIFY(!QFileInfo::exists(folder));
@@ -618,9 +737,9 @@ void TestProjectFaults::sceneReplacedBySync() {
 
     Modals modals;
     autosave(time);
-    QCOMPARE(modals.count(), 1);
-    QVERIFY2(modals.texts().front().contains(QStringLiteral("changed by another program")),
-             qPrintable(modals.texts().front()));
+    QCOMPARE(modals.count(), 0);
+    QVERIFY2(notice().contains(QStringLiteral("changed by another program")), qPrintable(notice()));
+    QVERIFY(MainForm->NoticeBar->isClosable());
     QCOMPARE(bytesOf(file), theirs);
     QCOMPARE(MainForm->RichEdit1->toPlainText().trimmed(), project::plainText(theirs).trimmed());
     const QStringList conflicts = QDir(folder + QStringLiteral("/scenes"))
@@ -631,8 +750,80 @@ void TestProjectFaults::sceneReplacedBySync() {
     // Typing goes on into their version, saved as usual.
     type(QStringLiteral(" Then more."));
     autosave(time);
-    QCOMPARE(modals.count(), 1);
+    QCOMPARE(modals.count(), 0);
     QVERIFY(textOf(file).endsWith(QStringLiteral("Then more.")));
+}
+
+enum ChangedWhen { WhileAway, WhileShown, WhileEdited };
+
+void TestProjectFaults::sceneChangedOnDisk_data() {
+    QTest::addColumn<int>("when");
+    QTest::newRow("while another scene is shown") << int(WhileAway);
+    QTest::newRow("while shown, unedited") << int(WhileShown);
+    QTest::newRow("while shown, with edits not yet saved") << int(WhileEdited);
+}
+
+// Another program replaces a scene's file after it was read. Away or shown
+// unedited, their text is what the editor shows next, with a note in the
+// status bar; with edits waiting, the autosave keeps both (theirs in the
+// file, ours beside it).
+void TestProjectFaults::sceneChangedOnDisk() {
+    QFETCH(int, when);
+    QTemporaryDir dir;
+    testsupport::FreshWindows windows;
+    qint64 ms = 0;
+    const QString folder = dir.filePath(QStringLiteral("Book"));
+    ManualTime* time = startProject(folder, &ms);
+    const QString file = scenePath(folder, sceneId(0));
+    Modals modals;
+    selectScene(0, 0);  // read
+    if (when == WhileAway) selectScene(0, 1);
+    if (when == WhileEdited) type(QStringLiteral(" Ours."));
+    auto* watcher = MainForm->session().findChild<QFileSystemWatcher*>();
+    QVERIFY(watcher);
+    QSignalSpy fileSpy(watcher, &QFileSystemWatcher::fileChanged);
+    QSignalSpy folderSpy(watcher, &QFileSystemWatcher::directoryChanged);
+
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("Their version."));
+    const QByteArray theirs = formats::writeRtf(doc);
+    const QString incoming = folder + QStringLiteral("/scenes/.incoming");
+    {
+        QFile f(incoming);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(theirs);
+    }
+    QCOMPARE(::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(file).constData()),
+             0);
+    if (when != WhileAway) {
+        // The watch has seen it, and had its chance to act.
+        QTRY_VERIFY(fileSpy.count() + folderSpy.count() > 0);
+        QCoreApplication::sendPostedEvents(&MainForm->session());
+    }
+
+    if (when == WhileAway) selectScene(0, 0);
+    if (when == WhileEdited) {
+        QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("The first scene. Ours."));
+        autosave(time);
+        QVERIFY2(notice().contains(QStringLiteral("changed by another program")),
+                 qPrintable(notice()));
+        const QStringList conflicts = QDir(folder + QStringLiteral("/scenes"))
+                                          .entryList({QStringLiteral("*.conflict-*.rtf")});
+        QCOMPARE(conflicts.size(), 1);
+        QCOMPARE(textOf(folder + QStringLiteral("/scenes/") + conflicts.front()),
+                 QStringLiteral("The first scene. Ours."));
+    } else {
+        QTRY_COMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("Their version."));
+        QVERIFY2(statusText().contains(QStringLiteral("changed by another program")),
+                 qPrintable(statusText()));
+    }
+    QCOMPARE(MainForm->RichEdit1->toPlainText(), QStringLiteral("Their version."));
+    QCOMPARE(bytesOf(file), theirs);
+    // Typing goes on in their text and is saved over it, as ours now.
+    type(QStringLiteral(" Then ours."));
+    autosave(time);
+    QCOMPARE(textOf(file), QStringLiteral("Their version. Then ours."));
+    QCOMPARE(modals.count(), 0);
 }
 
 // The wall clock goes back an hour: backups are taken at once rather than
@@ -645,9 +836,11 @@ void TestProjectFaults::clockJumpsBack() {
     qint64 ms = 0;
     const QString folder = dir.filePath(QStringLiteral("Book"));
     ManualTime* time = startProject(folder, &ms);
-    ConfigForm->SpinEdit5->setValue(1);   // project every minute
-    ConfigForm->SpinEdit6->setValue(1);   // scene every minute
-    ConfigForm->SpinEdit12->setValue(1);  // one copy kept
+    MainForm->configuration().update([](settings::Settings& s) {
+        s.backupProject = 1;  // project every minute
+        s.backupScene = 1;    // scene every minute
+        s.keepScenes = 1;     // one copy kept
+    });
     MainForm->backups().setClock([&clock] { return clock; });
     const int scene = sceneId(0);
     using Kind = backup::BackupEntry::Kind;
@@ -712,9 +905,11 @@ void TestProjectFaults::failingSceneCopySaidOnce() {
     qint64 ms = 0;
     const QString folder = dir.filePath(QStringLiteral("Book"));
     startProject(folder, &ms);
-    ConfigForm->SpinEdit5->setValue(60);
-    ConfigForm->SpinEdit6->setValue(1);
-    ConfigForm->SpinEdit12->setValue(10);
+    MainForm->configuration().update([](settings::Settings& s) {
+        s.backupProject = 60;
+        s.backupScene = 1;
+        s.keepScenes = 10;
+    });
     MainForm->backups().setClock([&clock] { return clock; });
     const QString copies = backup::sceneCopiesFolder(folder);
     QVERIFY(QDir().mkpath(copies));

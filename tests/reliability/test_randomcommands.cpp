@@ -42,6 +42,7 @@
 #include <set>
 
 #include "config/configform.h"
+#include "config/settingsstore.h"
 #include "dialogs/exportform.h"
 #include "dialogs/manageforms.h"
 #include "dialogs/restoreform.h"
@@ -457,7 +458,11 @@ std::vector<Command> RandomRun::windowCommands() {
          }},
         {"LoadConfig", [] { trigger("ReloadConfiguration1"); }},
         {"SaveConfig", [] { trigger("SaveConfiguration1"); }},
-        {"ResetConfig", [] { ConfigForm->ResetConfig(); }},
+        {"ResetConfig",
+         [] {
+             config::SettingsStore& settings = MainForm->configuration();
+             settings.apply(config::SettingsStore::reset(settings.current()));
+         }},
     };
     // clang-format on
 }
@@ -705,6 +710,10 @@ void TestRandomCommands::projectCommands() {
     QObject listener;
     const auto reported = [&problems](const QString& text) { problems << text; };
     QObject::connect(&session(), &ProjectSession::problem, &listener, reported);
+    QObject::connect(&session(), &ProjectSession::unsavedChanged, &listener,
+                     [&problems](const QString& text) {
+                         if (!text.isEmpty()) problems << text;
+                     });
     QObject::connect(&MainForm->backups(), &BackupKeeper::problem, &listener, reported);
 
     auto pick = [&run](int lo, int hi) { return run.pick(lo, hi); };
@@ -887,9 +896,11 @@ void TestRandomCommands::projectCommands() {
         {"Export", [&] { trigger("Export1"); }},
         {"Backup",
          [&] {
-             ConfigForm->SpinEdit5->setValue(pick(1, 60));
-             ConfigForm->SpinEdit6->setValue(pick(1, 5));
-             ConfigForm->SpinEdit12->setValue(pick(1, 3));
+             MainForm->configuration().update([&](settings::Settings& s) {
+                 s.backupProject = pick(1, 60);
+                 s.backupScene = pick(1, 5);
+                 s.keepScenes = pick(1, 3);
+             });
              now = now.addSecs(pick(0, 90) * 60);
              if (pick(0, 3) == 0)
                  MainForm->backups().snapshotNow();

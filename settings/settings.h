@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace settings {
+
+// The author's preferences, as one value: what a load of the settings file
+// gives when it has none of the keys. config/ reads and writes it through
+// its key table (which also holds the limits a number is kept within) and
+// owns the value in force; everything else reads these fields.
+struct Settings {
+    // General. Loaded as the working directory of the moment when the file
+    // has none, so they stay empty only until the first load.
+    QString parentDir;   // where new projects go by default
+    QString projectDir;  // the project of the last session
+    // Where Open last found a project, and where New, Save As or a move last
+    // put one; empty until then, when the project dialogs start in parentDir.
+    QString lastOpenDir;
+    QString lastSaveDir;
+
+    // Backups, in minutes (1 to 60), and the copies kept of each scene.
+    int backupProject = 60;
+    int backupScene = 1;
+    int keepScenes = 1;
+
+    // Fonts: families as typed (a font need not be installed), sizes 6 to 50.
+    QString h1Font = QStringLiteral("Tahoma");
+    int h1Size = 16;
+    QString h2Font = QStringLiteral("Tahoma");
+    int h2Size = 12;
+    QString h3Font = QStringLiteral("Tahoma");
+    int h3Size = 10;
+    QString normalFont = QStringLiteral("Tahoma");
+    int normalSize = 8;
+
+    // New projects.
+    QString projectName = QStringLiteral("ProjectName");
+    QString projectAuthor = QStringLiteral("ProjectAuthor");
+    int projectChapters = 3;    // 1 to 100
+    int projectScenes = 3;      // per chapter, 1 to 500
+    int projectCharacters = 3;  // 1 to 500
+    int projectLocations = 3;   // 1 to 500
+    int projectItems = 3;       // 1 to 500
+
+    // Output: what an export includes.
+    bool outputSceneShow = false;
+    bool outputChapterShow = false;
+    bool outputChapterUnused = false;
+    bool outputSceneUnused = false;
+
+    // Theme: the name the Theme page shows; it is never applied at start.
+    QString defaultTheme = QStringLiteral("Iceberg Classico");
+
+    // View: whether the pane sizes below are applied, the lines above the
+    // shown scene, and the bible's names in colour (0x00BBGGRR, or a
+    // desktop-scheme colour; see platform::ColorBox).
+    bool chapterSize = false;
+    bool characterSize = false;
+    bool viewChapterShow = false;
+    bool viewChapterDesc = false;
+    bool viewSceneShow = false;
+    bool viewSceneDesc = false;
+    bool colorShow = false;
+    quint32 colorCharacter = 0x000000;
+    quint32 colorLocation = 0x000000;
+    quint32 colorItem = 0x000000;
+
+    // Pane sizes in pixels, unlimited.
+    int chapterHeight = 300;
+    int chapterWidth = 200;
+    int sceneHeight = 300;
+    int sceneWidth = 200;
+    int characterHeight = 150;
+    int characterWidth = 300;
+    int locationHeight = 300;
+    int locationWidth = 300;
+    int itemHeight = 300;
+    int itemWidth = 300;
+
+    bool operator==(const Settings&) const = default;
+};
+
+}  // namespace settings
