@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -11,6 +12,7 @@
 #include "platform/reportlist.h"
 #include "platform/statusbar.h"
 #include "platform/wraptoolbar.h"
+#include "project/project.h"
 #include "tests/support/testsupport.h"
 
 using platform::ReportList;
@@ -264,6 +266,29 @@ private Q_SLOTS:
         MainForm->action(QStringLiteral("Exit1"))->trigger();
         QVERIFY(!MainForm->isVisible());
         QCOMPARE(boxes.count(), 0);
+    }
+
+    // A settings folder that cannot be made is said once at start, though the
+    // settings are read twice and the project folder is remembered.
+    void missingSettingsFolderSaidOnce() {
+        QTemporaryDir temp;
+        const QByteArray appdata = qgetenv("APPDATA");
+        const QString missing = temp.filePath(QStringLiteral("missing"));
+        qputenv("APPDATA", missing.toLocal8Bit());
+        const QString project = temp.filePath(QStringLiteral("Book"));
+        project::Project().create(project, {QStringLiteral("Book"), {}, 1, 1, 0, 0, 0});
+        testsupport::BoxAnswer boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
+        {
+            testsupport::FreshWindows windows;
+            MainForm->StartProjects(project);
+            QVERIFY(testsupport::showActive(MainForm));
+            QVERIFY(!MainForm->FirstShow);
+            QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary - Book"));
+        }
+        qputenv("APPDATA", appdata);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.first().text, QStringLiteral("Could not create configuration path ") +
+                                         missing + QStringLiteral("/Quillary/"));
     }
 
     void commandsWithoutActionChangeNothing_data() {

@@ -1316,7 +1316,8 @@ void TestProjectFaults::everyWriteIsDurable() {
         MainForm->backups().check();
     }
     if (what == "export") MainForm->action(QStringLiteral("Export1"))->trigger();
-    if (what == "settings") MainForm->configuration().saveProjectDir(dir.path());
+    if (what == "settings")
+        MainForm->configuration().saveFolder(&settings::Settings::projectDir, dir.path());
     MainForm->session().project().waitForWrites();
     QCOMPARE(modals.count(), 0);
 
