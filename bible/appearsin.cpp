@@ -70,9 +70,9 @@ void AppearsIn::show(const model::Story& story, const editor::AppearanceFinder& 
                 if (viewpoint)
                     mentions += named ? QStringLiteral(", viewpoint") : QStringLiteral("viewpoint");
                 rows.push_back({scene.Name, {chapter.chapter.Name, mentions}});
-                targets.push_back(named ? Target{scene.Id, it->second.firstStart,
-                                                 it->second.firstLength}
-                                        : Target{scene.Id, 0, 0});
+                targets.push_back(
+                    named ? Target{scene.Id, it->second.firstStart, it->second.firstLength}
+                          : Target{scene.Id, 0, 0});
             }
         }
     }

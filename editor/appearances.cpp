@@ -59,24 +59,25 @@ void AppearanceFinder::findAll(std::vector<CastSource> sources) {
     stop_ = std::make_shared<std::atomic<bool>>(false);
     // The worker holds its own references: the index and the flag outlive
     // a change of names or a new search.
-    worker_ = std::thread([this, generation, names = names_, stop = stop_,
-                           sources = std::move(sources)]() mutable {
-        std::map<int, Cast> found;
-        for (CastSource& s : sources) {
+    worker_ = std::thread(
+        [this, generation, names = names_, stop = stop_, sources = std::move(sources)]() mutable {
+            std::map<int, Cast> found;
+            for (CastSource& s : sources) {
+                if (stop->load()) return;
+                const QString text = s.fromFile ? project::plainText(s.file) : std::move(s.text);
+                Cast cast = findCast(*names, text);
+                if (!cast.empty()) found.emplace(s.sceneId, std::move(cast));
+            }
             if (stop->load()) return;
-            const QString text = s.fromFile ? project::plainText(s.file) : std::move(s.text);
-            Cast cast = findCast(*names, text);
-            if (!cast.empty()) found.emplace(s.sceneId, std::move(cast));
-        }
-        if (stop->load()) return;
-        // Queued to this object's thread; dropped if the object is gone,
-        // which cannot happen first: its destructor joins this thread.
-        QMetaObject::invokeMethod(
-            this, [this, generation, found = std::move(found)]() mutable {
-                deliver(generation, std::move(found));
-            },
-            Qt::QueuedConnection);
-    });
+            // Queued to this object's thread; dropped if the object is gone,
+            // which cannot happen first: its destructor joins this thread.
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, found = std::move(found)]() mutable {
+                    deliver(generation, std::move(found));
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void AppearanceFinder::deliver(int generation, std::map<int, Cast> casts) {

@@ -26,8 +26,8 @@ constexpr int TypingPauseMs = 300;
 }  // namespace
 
 void TMainForm::setupSceneDetails() {
-    sceneStrip_ = new SceneStrip({ComboBox1, SceneWhen, CalendarPicker1, SceneTime, Memo1},
-                                        session_, this);
+    sceneStrip_ =
+        new SceneStrip({ComboBox1, SceneWhen, CalendarPicker1, SceneTime, Memo1}, session_, this);
     sceneStrip_->attach(story_.get());
 }
 

@@ -66,10 +66,11 @@ SceneStrip::SceneStrip(Controls controls, ProjectSession* session, QObject* pare
                 d.Time = time;
                 commit(d);
             }));
-    connect(c_.time, &QLineEdit::editingFinished, this, platform::guard([this] {
-                const QTime time = current().Time;
-                c_.time->setText(time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString());
-            }));
+    connect(
+        c_.time, &QLineEdit::editingFinished, this, platform::guard([this] {
+            const QTime time = current().Time;
+            c_.time->setText(time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString());
+        }));
     connect(c_.description, &QPlainTextEdit::textChanged, this, platform::guard([this] {
                 if (filling_ || sceneId_ == -1) return;
                 TSceneDetails d = current();
@@ -93,22 +94,19 @@ void SceneStrip::attach(model::Story* story) {
             if (list.kind == ListKind::Characters) fillViewpoints();
             if (list.kind == ListKind::Scenes || list.kind == ListKind::Characters) refresh();
         };
-        storyConnections_
-            << connect(story_, &Story::rowsInserted, this,
-                       platform::guard([changed](const ListRef& l, const QList<int>&) {
-                           changed(l);
-                       }))
-            << connect(story_, &Story::rowsRemoved, this,
-                       platform::guard([changed](const ListRef& l, const QList<int>&,
-                                                 const QList<int>&) { changed(l); }))
-            << connect(story_, &Story::rowsChanged, this,
-                       platform::guard([changed](const ListRef& l, const QList<int>&) {
-                           changed(l);
-                       }))
-            << connect(story_, &Story::storyReset, this, platform::guard([this] {
-                           fillViewpoints();
-                           refresh();
-                       }));
+        storyConnections_ << connect(story_, &Story::rowsInserted, this,
+                                     platform::guard([changed](const ListRef& l,
+                                                               const QList<int>&) { changed(l); }))
+                          << connect(story_, &Story::rowsRemoved, this,
+                                     platform::guard([changed](const ListRef& l, const QList<int>&,
+                                                               const QList<int>&) { changed(l); }))
+                          << connect(story_, &Story::rowsChanged, this,
+                                     platform::guard([changed](const ListRef& l,
+                                                               const QList<int>&) { changed(l); }))
+                          << connect(story_, &Story::storyReset, this, platform::guard([this] {
+                                         fillViewpoints();
+                                         refresh();
+                                     }));
     }
     fillViewpoints();
     refresh();
@@ -122,9 +120,10 @@ void SceneStrip::fillViewpoints() {
         std::vector<const TCharacter*> sorted;
         for (const TCharacter& ch : story_->characters()) sorted.push_back(&ch);
         QCollator collator;
-        std::stable_sort(sorted.begin(), sorted.end(), [&](const TCharacter* a, const TCharacter* b) {
-            return collator.compare(a->ShortName, b->ShortName) < 0;
-        });
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&](const TCharacter* a, const TCharacter* b) {
+                             return collator.compare(a->ShortName, b->ShortName) < 0;
+                         });
         for (const TCharacter* ch : sorted) c_.viewpoint->addItem(ch->ShortName, ch->Id);
     }
     filling_ = was;
@@ -170,23 +169,24 @@ void SceneStrip::commit(const TSceneDetails& details) {
 void SceneStrip::refresh() {
     const int shown = session_->shownId();
     const int before = sceneId_;
-    const TScene* scene =
-        story_ && shown != project::NotesId ? story_->findScene(shown) : nullptr;
+    const TScene* scene = story_ && shown != project::NotesId ? story_->findScene(shown) : nullptr;
     sceneId_ = scene ? scene->Id : -1;
     const TSceneDetails d = scene ? scene->Details : TSceneDetails{};
     const bool was = std::exchange(filling_, true);
-    for (QWidget* w : std::initializer_list<QWidget*>{c_.viewpoint, c_.when, c_.date, c_.time,
-                                                      c_.description})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{c_.viewpoint, c_.when, c_.date, c_.time, c_.description})
         w->setEnabled(scene != nullptr);
     showViewpoint(d.Viewpoint);
     // Texts are set only when they differ, so the cursor of the field being
     // typed in stays where it is.
-    if (c_.when->text() != d.When) c_.when->setText(d.When);
+    if (c_.when->text() != d.When) {
+        c_.when->setText(d.When);
+        if (!c_.when->hasFocus()) c_.when->setCursorPosition(0);  // its start shows
+    }
     if (c_.date->date() != d.Date) c_.date->setDate(d.Date);
     // A time half typed stays while its field has the focus.
     if (before != sceneId_ || !c_.time->hasFocus())
         c_.time->setText(d.Time.isValid() ? d.Time.toString(QStringLiteral("HH:mm")) : QString());
-    if (c_.description->toPlainText() != d.Description)
-        c_.description->setPlainText(d.Description);
+    if (c_.description->toPlainText() != d.Description) c_.description->setPlainText(d.Description);
     filling_ = was;
 }

@@ -39,7 +39,11 @@ std::vector<NameSource> names(const QString& spec) {
 QString castText(const editor::Cast& cast) {
     QStringList out;
     for (const auto& [owner, m] : cast)
-        out << QStringLiteral("%1:%2@%3+%4").arg(owner).arg(m.count).arg(m.firstStart).arg(m.firstLength);
+        out << QStringLiteral("%1:%2@%3+%4")
+                   .arg(owner)
+                   .arg(m.count)
+                   .arg(m.firstStart)
+                   .arg(m.firstLength);
     return out.join(u' ');
 }
 
@@ -68,22 +72,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("names");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cast");
-        QTest::newRow("short name, counted, first place")
-            << "Ann=1" << "Ann ran. ann? ANN!" << "1:3@0+3";
-        QTest::newRow("whole words only") << "Ann=1" << "Anna and Banner" << "";
+        QTest::newRow("short name, counted, first place") << "Ann=1"
+                                                          << "Ann ran. ann? ANN!"
+                                                          << "1:3@0+3";
+        QTest::newRow("whole words only") << "Ann=1"
+                                          << "Anna and Banner"
+                                          << "";
         QTest::newRow("accents, composed or not")
             << QString::fromUtf8("Zoë=2") << QString::fromUtf8("Zoe\u0308 and ZOË") << "2:2@0+4";
-        QTest::newRow("aliases and full name count for their record")
-            << "Ann=1|Ann Lee=1|Nan=1" << "Nan met Ann Lee." << "1:2@0+3";
-        QTest::newRow("the longer of overlapping names wins")
-            << "Port=4|Port Royal=5" << "Port Royal, then Port." << "4:1@17+4 5:1@0+10";
-        QTest::newRow("a name shared by two records counts for both")
-            << "Smith=1|Smith=2" << "Smith said." << "1:1@0+5 2:1@0+5";
-        QTest::newRow("positions run on over paragraphs")
-            << "Ann=1" << "One line.\nThen Ann." << "1:1@15+3";
-        QTest::newRow("a name is not found across paragraphs")
-            << "Ann Lee=1" << "Ann\nLee" << "";
-        QTest::newRow("no names") << "" << "Ann" << "";
+        QTest::newRow("aliases and full name count for their record") << "Ann=1|Ann Lee=1|Nan=1"
+                                                                      << "Nan met Ann Lee."
+                                                                      << "1:2@0+3";
+        QTest::newRow("the longer of overlapping names wins") << "Port=4|Port Royal=5"
+                                                              << "Port Royal, then Port."
+                                                              << "4:1@17+4 5:1@0+10";
+        QTest::newRow("a name shared by two records counts for both") << "Smith=1|Smith=2"
+                                                                      << "Smith said."
+                                                                      << "1:1@0+5 2:1@0+5";
+        QTest::newRow("positions run on over paragraphs") << "Ann=1"
+                                                          << "One line.\nThen Ann."
+                                                          << "1:1@15+3";
+        QTest::newRow("a name is not found across paragraphs") << "Ann Lee=1"
+                                                               << "Ann\nLee"
+                                                               << "";
+        QTest::newRow("no names") << ""
+                                  << "Ann"
+                                  << "";
     }
     void castOfText() {
         QFETCH(QString, names);
