@@ -55,8 +55,8 @@ void BM_AppearancesOfNovel(benchmark::State& state) {
         for (const auto& [record, mentions] : cast) names += mentions.count;
     state.counters["mentions"] = names;
     state.counters["ui_thread_ms"] = benchmark::Counter(uiMs, benchmark::Counter::kAvgIterations);
-    state.counters["records"] = int(story.characters().size() + story.locations().size() +
-                                    story.items().size());
+    state.counters["records"] =
+        int(story.characters().size() + story.locations().size() + story.items().size());
     destroyWindows();
 }
 BENCHMARK(BM_AppearancesOfNovel)->Unit(benchmark::kMillisecond);

@@ -32,9 +32,9 @@ AppearsIn::AppearsIn(platform::Panel* panel, QWidget* above, const char* name, c
     list_->setObjectName(QLatin1String(name));
     list_->setAccessibleName(QStringLiteral("Scenes the %1 appears in").arg(kind));
     label_->setBuddy(list_);
-    list_->setColumns({{QStringLiteral("Scene"), 100},
-                       {QStringLiteral("Chapter"), 90},
-                       {QStringLiteral("Mentions"), 60}});
+    list_->setColumns({{QStringLiteral("Scene"), 90},
+                       {QStringLiteral("Chapter"), 80},
+                       {QStringLiteral("Mentions"), 85}});
     QObject::connect(list_, &QTreeWidget::itemDoubleClicked, this,
                      platform::guard([this](QTreeWidgetItem* item, int) {
                          const int row = list_->indexOfTopLevelItem(item);
