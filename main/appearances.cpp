@@ -16,6 +16,7 @@
 #include "platform/guard.h"
 #include "platform/panel.h"
 #include "platform/reportlist.h"
+#include "project/project.h"
 #include "story/scenestrip.h"
 
 namespace {
@@ -58,6 +59,9 @@ void TMainForm::setupAppearances() {
     });
     connect(typingPause_, &QTimer::timeout, this,
             [this] { platform::guarded([this] { FindTypedAppearances(); }); });
+    // Another program's version of a text, now in its document.
+    connect(&session_->project(), &project::Project::conflict, this,
+            [this] { platform::guarded([this] { FindAppearances(); }); });
     connectStoryAppearances();
 }
 
