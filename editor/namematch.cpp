@@ -83,10 +83,11 @@ QString wordKey(QStringView word) {
 void NameIndex::build(const std::vector<NameSource>& names) {
     byFirst_.clear();
     words_.clear();
+    owners_.clear();
     for (const NameSource& name : names) {
         const std::vector<WordSpan> spans = wordSpans(name.text);
         if (spans.empty()) continue;
-        Entry entry{{}, {}, name.kind};
+        Entry entry{{}, {}, name.kind, -1};
         for (std::size_t i = 1; i < spans.size(); ++i) {
             entry.rest.append(
                 wordKey(QStringView(name.text).sliced(spans[i].start, spans[i].length)));
@@ -97,10 +98,18 @@ void NameIndex::build(const std::vector<NameSource>& names) {
         words_.insert(first);
         for (const QString& w : entry.rest) words_.insert(w);
         std::vector<Entry>& list = byFirst_[first];
-        const bool known = std::any_of(list.begin(), list.end(), [&](const Entry& e) {
+        const auto known = std::find_if(list.begin(), list.end(), [&](const Entry& e) {
             return e.rest == entry.rest && e.gaps == entry.gaps;
         });
-        if (!known) list.push_back(std::move(entry));
+        int ref = known == list.end() ? -1 : known->name;
+        if (ref == -1) {
+            ref = entry.name = int(owners_.size());
+            owners_.emplace_back();
+            list.push_back(std::move(entry));
+        }
+        std::vector<int>& owners = owners_[size_t(ref)];
+        if (name.owner != -1 && std::find(owners.begin(), owners.end(), name.owner) == owners.end())
+            owners.push_back(name.owner);
     }
     // More words first; among names of as many words, the first given wins.
     for (std::vector<Entry>& list : byFirst_)
@@ -134,7 +143,8 @@ std::vector<NameMatch> NameIndex::find(QStringView text) const {
                                e.gaps[qsizetype(k)];
                 }
                 if (!same) continue;
-                out.push_back({spans[i].start, spans[i + more].end() - spans[i].start, e.kind});
+                out.push_back(
+                    {spans[i].start, spans[i + more].end() - spans[i].start, e.kind, e.name});
                 taken = more + 1;
                 break;
             }
@@ -142,6 +152,12 @@ std::vector<NameMatch> NameIndex::find(QStringView text) const {
         i += taken ? taken : 1;
     }
     return out;
+}
+
+const std::vector<int>& NameIndex::owners(const NameMatch& match) const {
+    static const std::vector<int> none;
+    return match.name >= 0 && size_t(match.name) < owners_.size() ? owners_[size_t(match.name)]
+                                                                  : none;
 }
 
 QStringList splitAliases(const QString& aliases) {

@@ -17,6 +17,7 @@ enum class NameKind : std::uint8_t { Character, Location, Item };
 struct NameSource {
     QString text;
     NameKind kind = NameKind::Character;
+    int owner = -1;  // the record's identifier, for who appears where
 
     bool operator==(const NameSource&) const = default;
 };
@@ -25,6 +26,7 @@ struct NameMatch {
     int start = 0;
     int length = 0;
     NameKind kind = NameKind::Character;
+    int name = -1;  // for NameIndex::owners()
 
     bool operator==(const NameMatch&) const = default;
 };
@@ -60,6 +62,10 @@ public:
     // start at the same word the one of more words wins.
     std::vector<NameMatch> find(QStringView text) const;
 
+    // The records a matched name belongs to (several when records share
+    // it), in the order given, without repeats.
+    const std::vector<int>& owners(const NameMatch& match) const;
+
     // Whether a word (any case) is a word of some name.
     bool hasWord(QStringView word) const { return words_.contains(wordKey(word)); }
 
@@ -68,8 +74,10 @@ private:
         QStringList rest;  // keys of the words after the first
         QStringList gaps;  // the separators before each of them
         NameKind kind;
+        int name;  // in owners_
     };
     QHash<QString, std::vector<Entry>> byFirst_;  // longest first
+    std::vector<std::vector<int>> owners_;
     QSet<QString> words_;
 };
 

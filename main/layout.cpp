@@ -265,18 +265,6 @@ void TMainForm::buildLayout() {
     StatusBar1 = named(new platform::StatusBar({300, 50, 50, 50, 50, 50, 50}, this), "StatusBar1");
     StatusBar1->setFixedHeight(19);
     setStatusBar(StatusBar1);
-
-    // The date picker is fixed to the window, not docked: it floats over the
-    // editor column's bottom panel at any window size.
-    CalendarPicker1 = named(new platform::CalendarPicker(client), "CalendarPicker1");
-    CalendarPicker1->setHint(QStringLiteral("select a date"));
-    CalendarPicker1->setAccessibleName(QStringLiteral("Scene date"));
-    CalendarPicker1->setGeometry(368, 572, 140, 22);
-    CalendarPicker1->raise();
-    // Made last, it would come last in the Tab order; keyboard users meet it
-    // where it is drawn, between the viewpoint and the description.
-    QWidget::setTabOrder(ComboBox1, CalendarPicker1);
-    QWidget::setTabOrder(CalendarPicker1, Memo1);
 }
 
 void TMainForm::buildEditorColumn() {
@@ -307,8 +295,9 @@ void TMainForm::buildEditorColumn() {
     editor::setupSceneEditor(RichEdit1);
     editorBox->addWidget(RichEdit1, 1);
 
+    // The scene details strip: placed by pixel like the details panels, with
+    // the date picker inside it, so it stays in its place at any window size.
     Panel12 = named(new Panel(Panel11, Panel::Bevel::Raised), "Panel12");
-    Panel12->setCaption(QStringLiteral("Panel12"));
     Panel12->setFixedHeight(80);
     Panel12->setAccessibleName(QStringLiteral("Scene details"));
     editorBox->addWidget(Panel12);
@@ -316,18 +305,37 @@ void TMainForm::buildEditorColumn() {
     Label1 = labelAt(Panel12, "Label1", QStringLiteral("Viewpoint"), 5, 6);
     ComboBox1 = named(new QComboBox(Panel12), "ComboBox1");
     ComboBox1->setEditable(true);
-    ComboBox1->setEditText(QStringLiteral("ComboBox1"));
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setGeometry(5, 25, 145, 21);
     ComboBox1->setAccessibleName(QStringLiteral("Viewpoint"));
     // The edit field inside is what takes focus; a screen reader reads its name.
     ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Viewpoint"));
+    ComboBox1->lineEdit()->setPlaceholderText(QStringLiteral("no viewpoint"));
     Label1->setBuddy(ComboBox1);
+    SceneWhen = fieldAt(new QLineEdit(Panel12), "SceneWhen", {5, 51, 145, 21}, nullptr,
+                        QStringLiteral("When, in the story's own terms"));
+    SceneWhen->setPlaceholderText(QStringLiteral("when: Day 4, Third Age 3019"));
+
+    LabelDate = labelAt(Panel12, "LabelDate", QStringLiteral("Date"), 157, 6);
+    CalendarPicker1 = named(new platform::CalendarPicker(Panel12), "CalendarPicker1");
+    CalendarPicker1->setHint(QStringLiteral("select a date"));
+    CalendarPicker1->setAccessibleName(QStringLiteral("Scene date"));
+    CalendarPicker1->setGeometry(157, 25, 140, 22);
+    LabelDate->setBuddy(CalendarPicker1);
+    SceneTime = fieldAt(new QLineEdit(Panel12), "SceneTime", {157, 51, 60, 21}, nullptr,
+                        QStringLiteral("Scene time"));
+    SceneTime->setPlaceholderText(QStringLiteral("time"));
+
     Label2 = labelAt(Panel12, "Label2", QStringLiteral("Description"), 304, 6);
-    Memo1 = named(new platform::PlainTextEdit(QStringLiteral("Memo1"), Panel12), "Memo1");
+    Memo1 = named(new platform::PlainTextEdit(Panel12), "Memo1");
     Memo1->setGeometry(304, 25, 250, 50);
     Memo1->setAccessibleName(QStringLiteral("Scene description"));
     Memo1->setTabChangesFocus(true);
     Label2->setBuddy(Memo1);
+    QWidget::setTabOrder(ComboBox1, SceneWhen);
+    QWidget::setTabOrder(SceneWhen, CalendarPicker1);
+    QWidget::setTabOrder(CalendarPicker1, SceneTime);
+    QWidget::setTabOrder(SceneTime, Memo1);
 }
 
 void TMainForm::buildBible() {

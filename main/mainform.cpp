@@ -20,6 +20,7 @@
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
 #include "platform/wraptoolbar.h"
+#include "story/scenestrip.h"
 
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent),
@@ -41,6 +42,8 @@ TMainForm::TMainForm(QWidget* parent)
     connectStory();
     connectSceneHeading();
     connectSceneCommands();
+    setupSceneDetails();
+    setupAppearances();
     setupTextMarks();
     editor::installUndoRedoPrecedence(this);
     // The client area is 1110 x 647 below the menu bar.
@@ -48,6 +51,9 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    // The strip follows its fields' focus, which moves while the window's
+    // widgets go: it goes first, while the story it edits is still there.
+    delete sceneStrip_;
     delete backups_;
     platform::guarded([this] { session_->shutdown(); });
     // Before the story goes: the session follows it to the end.

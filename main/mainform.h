@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QSet>
 #include <cstdint>
 #include <memory>
 
@@ -17,6 +18,7 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTextEdit;
+class QTimer;
 class QToolButton;
 class BackupKeeper;
 class ProjectSession;
@@ -30,11 +32,15 @@ class SettingsStore;
 }
 
 namespace bible {
+class AppearsIn;
 template <class T>
 class RecordPanel;
-}
+}  // namespace bible
+
+class SceneStrip;
 
 namespace editor {
+class AppearanceFinder;
 class FindBar;
 class MarkRules;
 class SceneHeading;
@@ -200,6 +206,18 @@ public:
     QMenu* RichEdit1Menu(QPoint pos);
     void RichEdit1ContextPopup(QPoint pos);
 
+    // --- Who appears where (main/appearances.cpp; the finder in
+    // editor/appearances.*, the lists in bible/appearsin.*)
+    editor::AppearanceFinder& appearances() const { return *appearances_; }
+    // Searches every scene for the bible's names, off the UI thread.
+    void FindAppearances();
+    // Searches the scenes typed in since the last time.
+    void FindTypedAppearances();
+    // The "Appears in" lists of the three details panels.
+    void UpdateAppearsIn();
+    // The scene details strip under the editor (story/scenestrip.*).
+    SceneStrip& sceneStrip() const { return *sceneStrip_; }
+
     // --- Header preview and the heading above the scene (main/headerpreview.cpp)
     void UpdateChapterScene();
     // The View page's chapter and scene lines above the shown scene's text.
@@ -260,11 +278,15 @@ public:
     TSearchReplaceForm* SearchReplaceForm = nullptr;  // made when first asked for
     platform::CalendarPicker* CalendarPicker1 = nullptr;
 
-    // Scene details strip (Panel12)
+    // Scene details strip (Panel12), with CalendarPicker1; bound to the
+    // shown scene in story/scenestrip.*
     QLabel* Label1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;  // viewpoint
+    QLineEdit* SceneWhen = nullptr;  // free "when" text
+    QLabel* LabelDate = nullptr;
+    QLineEdit* SceneTime = nullptr;  // optional time of the date
     QLabel* Label2 = nullptr;
-    platform::PlainTextEdit* Memo1 = nullptr;
+    platform::PlainTextEdit* Memo1 = nullptr;  // description
 
     // Story bible: one list, splitter and details panel per tab
     QSplitter* CharacterSplitter = nullptr;  // handle Splitter4
@@ -355,6 +377,9 @@ private:
     void storyRowsChanged(const model::ListRef& list, const QList<int>& positions);
     bool outlineUndoKey(QObject* watched, QEvent* event);
 
+    void setupSceneDetails();
+    void setupAppearances();
+    void connectStoryAppearances();  // to the story, whenever it is replaced
     void setupTextMarks();
     void connectStoryNames();  // to the story, whenever it is replaced
     void spellingOff(const QString& language);
@@ -391,6 +416,14 @@ private:
     bible::RecordPanel<TCharacter>* characterPanel_ = nullptr;
     bible::RecordPanel<TLocation>* locationPanel_ = nullptr;
     bible::RecordPanel<TLocation>* itemPanel_ = nullptr;
+    SceneStrip* sceneStrip_ = nullptr;
+    editor::AppearanceFinder* appearances_ = nullptr;
+    bible::AppearsIn* characterAppears_ = nullptr;
+    bible::AppearsIn* locationAppears_ = nullptr;
+    bible::AppearsIn* itemAppears_ = nullptr;
+    QTimer* typingPause_ = nullptr;
+    QSet<int> typedScenes_;
+    bool appearsQueued_ = false;
 };
 
 // Pixel size helpers used by the pane-size operations: a pane's size along

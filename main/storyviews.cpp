@@ -10,6 +10,7 @@
 #include "model/story.h"
 #include "platform/guard.h"
 #include "platform/reportlist.h"
+#include "story/scenestrip.h"
 
 namespace {
 
@@ -87,7 +88,9 @@ void TMainForm::resetStory(std::uint32_t seed) {
     story_ = std::make_unique<model::Story>(seed);
     connectStory();
     connectStoryNames();
+    connectStoryAppearances();
     session_->attach(story_.get());
+    sceneStrip_->attach(story_.get());
     for (const char* name : {"OutlineUndo1", "OutlineUndo2", "OutlineRedo1", "OutlineRedo2"})
         if (QAction* a = action(QLatin1String(name))) a->setEnabled(false);
     rebuildLists();

@@ -15,6 +15,7 @@
 
 #include "config/settingsstore.h"
 #include "dialogs/projectform.h"
+#include "editor/appearances.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "main/projectsession.h"
@@ -37,15 +38,15 @@ QString effectiveLanguage(const project::ProjectSettings& settings) {
 
 // A new record's placeholder texts are no names.
 void addName(std::vector<editor::NameSource>& out, const QString& name, const char* placeholder,
-             editor::NameKind kind) {
+             editor::NameKind kind, int owner) {
     if (name.trimmed().isEmpty() || name == QLatin1String(placeholder)) return;
-    out.push_back({name.trimmed(), kind});
+    out.push_back({name.trimmed(), kind, owner});
 }
 
-void addAliases(std::vector<editor::NameSource>& out, const QString& aliases,
-                editor::NameKind kind) {
+void addAliases(std::vector<editor::NameSource>& out, const QString& aliases, editor::NameKind kind,
+                int owner) {
     if (aliases == QLatin1String("Aliases")) return;
-    for (const QString& alias : editor::splitAliases(aliases)) out.push_back({alias, kind});
+    for (const QString& alias : editor::splitAliases(aliases)) out.push_back({alias, kind, owner});
 }
 
 }  // namespace
@@ -103,20 +104,22 @@ void TMainForm::UpdateNameMarks() {
     using editor::NameKind;
     std::vector<editor::NameSource> names;
     for (const TCharacter& c : story_->characters()) {
-        addName(names, c.ShortName, "", NameKind::Character);
-        addName(names, c.FullName, "FullName", NameKind::Character);
-        addAliases(names, c.Aliases, NameKind::Character);
+        addName(names, c.ShortName, "", NameKind::Character, c.Id);
+        addName(names, c.FullName, "FullName", NameKind::Character, c.Id);
+        addAliases(names, c.Aliases, NameKind::Character, c.Id);
     }
     const auto places = [&names](const std::vector<TLocation>& records, NameKind kind) {
         for (const TLocation& r : records) {
-            addName(names, r.ShortName, "", kind);
-            addName(names, r.LongName, "LongName", kind);
-            addAliases(names, r.Aliases, kind);
+            addName(names, r.ShortName, "", kind, r.Id);
+            addName(names, r.LongName, "LongName", kind, r.Id);
+            addAliases(names, r.Aliases, kind, r.Id);
         }
     };
     places(story_->locations(), NameKind::Location);
     places(story_->items(), NameKind::Item);
     marks_->setNames(names);
+    // Who appears where follows every name the bible gives.
+    if (appearances_->setNames(names)) FindAppearances();
 }
 
 void TMainForm::UpdateMarkColours() {

@@ -103,10 +103,10 @@ Story::FieldEdit Story::editOf(int id) const {
     edit.id = id;
     const ChapterEntry& entry = data_.chapters[size_t(p->outer)];
     if (p->kind == ListKind::Chapters)
-        edit.before = {entry.chapter.Name, entry.chapter.ShortDesc, int(entry.chapter.Status)};
+        edit.before = {entry.chapter.Name, entry.chapter.ShortDesc, int(entry.chapter.Status), {}};
     else {
         const TScene& s = entry.scenes[size_t(p->inner)];
-        edit.before = {s.Name, s.ShortDesc, int(s.Status)};
+        edit.before = {s.Name, s.ShortDesc, int(s.Status), s.Details};
     }
     edit.after = edit.before;
     return edit;
@@ -198,7 +198,9 @@ void Story::applyOutlineEdits(const std::vector<TChapter>& chapters,
         if (blank(name)) throw StoryError(QStringLiteral("A name cannot be empty."));
         auto it = edits.find(id);
         if (it == edits.end()) it = edits.emplace(id, editOf(id)).first;
-        it->second.after = {name, shortDesc, status};
+        it->second.after.name = name;
+        it->second.after.shortDesc = shortDesc;
+        it->second.after.status = status;
     };
     for (const TChapter& c : chapters) {
         requireChapter(c.Id);
@@ -213,6 +215,27 @@ void Story::applyOutlineEdits(const std::vector<TChapter>& chapters,
     std::vector<FieldEdit> list;
     for (auto& [id, e] : edits) list.push_back(std::move(e));
     editOutline(std::move(list));
+}
+
+void Story::setSceneDetails(int sceneId, const TSceneDetails& details) {
+    requireScene(sceneId);
+    if (details.Viewpoint != -1 && !findCharacter(details.Viewpoint))
+        throw StoryError(
+            QStringLiteral("No character has the identifier %1.").arg(details.Viewpoint));
+    FieldEdit edit = editOf(sceneId);
+    edit.after.details = details;
+    const TSceneDetails& was = edit.before.details;
+    if (was == details) return;
+    // Which text alone changed, if one did: keystrokes in it merge.
+    TSceneDetails other = details;
+    other.Description = was.Description;
+    int typing = other == was ? 1 : 0;
+    other = details;
+    other.When = was.When;
+    if (other == was) typing = 2;
+    auto step = std::make_unique<FieldsStep>(*this, std::vector<FieldEdit>{std::move(edit)});
+    step->setTyping(typing);
+    run(std::move(step), true);
 }
 
 void Story::moveWithin(ListRef list, int count, std::vector<int> selected, int dropRow) {

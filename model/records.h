@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 #include <cstdint>
 
 // The story's records. A chapter holds its scenes in the story (see
@@ -32,6 +34,21 @@ struct TChapter {
     bool operator==(const TChapter&) const = default;
 };
 
+// What the scene details strip under the editor holds: whose point of view
+// the scene is told from (a character's identifier, -1 for none), when it
+// happens in the story (a date with an optional time, and a free text for
+// calendars that are not ours: "Third Age 3019", "Day 4"), and a description
+// longer than the list's short one.
+struct TSceneDetails {
+    int Viewpoint = -1;
+    QDate Date;
+    QTime Time;
+    QString When;
+    QString Description;
+
+    bool operator==(const TSceneDetails&) const = default;
+};
+
 struct TScene {
     int Id = 0;
     int ChapterId = 0;
@@ -42,6 +59,7 @@ struct TScene {
     QString FileName;
     TSceneStatus Status = TSceneStatus::Outline;
     bool Locked = false;  // its text is read-only in the editor
+    TSceneDetails Details;
 
     bool operator==(const TScene&) const = default;
 };

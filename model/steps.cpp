@@ -107,6 +107,7 @@ void Story::applyFields(const std::vector<FieldEdit>& edits, bool after) {
             scene.Name = f.name;
             scene.ShortDesc = f.shortDesc;
             scene.Status = TSceneStatus(f.status);
+            scene.Details = f.details;
             sceneRows[p->outer].push_back(p->inner);
         }
     }

@@ -14,6 +14,7 @@ struct Story::FieldEdit {
         QString name;
         QString shortDesc;
         int status = 0;
+        TSceneDetails details;  // scenes only
         bool operator==(const Fields&) const = default;
     };
     int id = 0;
@@ -155,10 +156,27 @@ public:
         : story_(story), edits_(std::move(edits)) {}
     void redo() override { story_.applyFields(edits_, true); }
     void undo() override { story_.applyFields(edits_, false); }
+    // Typing in a scene's description or "when" text is one step per run
+    // of keystrokes, not one per key.
+    bool mergeWith(const UndoCommand& next) override {
+        const auto* other = dynamic_cast<const FieldsStep*>(&next);
+        if (!other || typing_ == 0 || other->typing_ != typing_ || edits_.size() != 1 ||
+            other->edits_.size() != 1)
+            return false;
+        FieldEdit& mine = edits_.front();
+        const FieldEdit& theirs = other->edits_.front();
+        if (mine.id != theirs.id || !(mine.after == theirs.before)) return false;
+        mine.after = theirs.after;
+        return true;
+    }
+    // Which text the step types in (any number but 0); steps of the same
+    // one merge.
+    void setTyping(int field) { typing_ = field; }
 
 private:
     Story& story_;
     std::vector<FieldEdit> edits_;
+    int typing_ = 0;
 };
 
 }  // namespace model

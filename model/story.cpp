@@ -181,6 +181,8 @@ void Story::load(StoryData data) {
     for (int id = 0; id < IdMax; ++id)
         if (seen[size_t(id)]) ids_.take(id);
     data_ = std::move(data);
+    placesStale_ = true;
+    dropLostViewpoints(false);
     deriveTotals(false);
     committedCharacters_.clear();
     committedPlaces_.clear();
@@ -206,11 +208,15 @@ void Story::historyMoved(bool couldUndo, bool couldRedo) {
     if (canRedo() != couldRedo) Q_EMIT canRedoChanged(canRedo());
 }
 
-void Story::run(std::unique_ptr<UndoCommand> step) {
+void Story::run(std::unique_ptr<UndoCommand> step, bool merging) {
     const bool couldUndo = canUndo();
     const bool couldRedo = canRedo();
     step->redo();
-    history_.push(std::move(step));
+    if (merging)
+        history_.pushMerging(std::move(step));
+    else
+        history_.push(std::move(step));
+    dropLostViewpoints(true);
     deriveTotals(true);
     afterChange();
     historyMoved(couldUndo, couldRedo);
@@ -220,6 +226,7 @@ void Story::undo() {
     if (!canUndo()) return;
     const bool couldRedo = canRedo();
     history_.undo();
+    dropLostViewpoints(true);
     deriveTotals(true);
     afterChange();
     historyMoved(true, couldRedo);
@@ -229,6 +236,7 @@ void Story::redo() {
     if (!canRedo()) return;
     const bool couldUndo = canUndo();
     history_.redo();
+    dropLostViewpoints(true);
     deriveTotals(true);
     afterChange();
     historyMoved(couldUndo, true);
@@ -406,6 +414,21 @@ int Story::addItem() {
 
 void Story::deleteCharacters(const QList<int>& ids) {
     deleteBible(ListKind::Characters, data_.characters, ids);
+    dropLostViewpoints(true);
+}
+
+void Story::dropLostViewpoints(bool notify) {
+    std::map<int, std::vector<int>> sceneRows;
+    for (size_t c = 0; c < data_.chapters.size(); ++c) {
+        std::vector<TScene>& scenes = data_.chapters[c].scenes;
+        for (size_t i = 0; i < scenes.size(); ++i) {
+            int& viewpoint = scenes[i].Details.Viewpoint;
+            if (viewpoint == -1 || findCharacter(viewpoint)) continue;
+            viewpoint = -1;
+            sceneRows[int(c)].push_back(int(i));
+        }
+    }
+    if (notify && !sceneRows.empty()) outlineRowsChanged({}, std::move(sceneRows));
 }
 
 void Story::deleteLocations(const QList<int>& ids) {

@@ -152,6 +152,11 @@ public:
     // given, found by Id, in one step. Other fields are not read.
     void applyOutlineEdits(const std::vector<TChapter>& chapters,
                            const std::vector<TScene>& scenes);
+    // The scene details strip: viewpoint, date and time, "when" and
+    // description of a scene, in one step. A viewpoint must be -1 or a
+    // character's identifier. Keystrokes typed into the description (or
+    // the "when" text) one after another join one step.
+    void setSceneDetails(int sceneId, const TSceneDetails& details);
 
     // Locks or unlocks a scene's text; like the bible's locks, not part of
     // the outline history.
@@ -168,6 +173,7 @@ public:
     int addCharacter();
     int addLocation();
     int addItem();
+    // Scenes told from a deleted character's viewpoint lose it.
     void deleteCharacters(const QList<int>& ids);
     void deleteLocations(const QList<int>& ids);
     void deleteItems(const QList<int>& ids);
@@ -251,7 +257,10 @@ private:
     int requireChapter(int chapterId) const;  // position; throws
     Place requireScene(int sceneId) const;    // throws
     void reserveIds(int n, const QString& what);
-    void run(std::unique_ptr<UndoCommand> step);
+    void run(std::unique_ptr<UndoCommand> step, bool merging = false);
+    // Clears the viewpoints that name no character (one deleted, or brought
+    // back by the history after its character went); notifies when `notify`.
+    void dropLostViewpoints(bool notify);
     void afterChange();
     void historyMoved(bool couldUndo, bool couldRedo);
 

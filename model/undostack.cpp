@@ -8,6 +8,11 @@ void UndoStack::push(std::unique_ptr<UndoCommand> command) {
     index_ = commands_.size();
 }
 
+void UndoStack::pushMerging(std::unique_ptr<UndoCommand> command) {
+    if (index_ > 0 && index_ == commands_.size() && commands_.back()->mergeWith(*command)) return;
+    push(std::move(command));
+}
+
 void UndoStack::undo() {
     if (!canUndo()) return;
     commands_[--index_]->undo();

@@ -12,6 +12,12 @@ public:
     virtual ~UndoCommand() = default;
     virtual void undo() = 0;
     virtual void redo() = 0;
+    // Takes `next`, already done, into this step; true when it did, and
+    // `next` is then dropped.
+    virtual bool mergeWith(const UndoCommand& next) {
+        (void)next;
+        return false;
+    }
 };
 
 // A plain undo/redo stack (the one in QtGui would pull a GUI library into
@@ -19,6 +25,8 @@ public:
 class UndoStack {
 public:
     void push(std::unique_ptr<UndoCommand> command);
+    // As push(), but the step joins the last one when that one takes it.
+    void pushMerging(std::unique_ptr<UndoCommand> command);
     bool canUndo() const { return index_ > 0; }
     bool canRedo() const { return index_ < commands_.size(); }
     void undo();  // no-op when there is nothing to undo

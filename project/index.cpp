@@ -169,6 +169,12 @@ void writeChapter(JsonOut& out, const model::ChapterEntry& entry) {
         // alone. Totals and chapters' words are derived on loading.
         out.field("words", s.Words);
         out.field("fileName", sceneFileName(s.Id));
+        const TSceneDetails& d = s.Details;
+        out.field("viewpoint", d.Viewpoint);
+        out.field("date", d.Date.isValid() ? d.Date.toString(Qt::ISODate) : QString());
+        out.field("time", d.Time.isValid() ? d.Time.toString(QStringLiteral("HH:mm")) : QString());
+        out.field("when", d.When);
+        out.field("description", d.Description);
         out.endObject();
     }
     out.endArray();
@@ -618,8 +624,37 @@ private:
         s.Words = f.integer("words", 0, 0);
         f.has("total");  // derived, as for chapters
         fileNames_.push_back(f.text("fileName"));
+        // The details came after format 1 was first written; an index
+        // without them reads them as empty.
+        TSceneDetails& d = s.Details;
+        d.Viewpoint = f.integer("viewpoint", -1, -1, IdMax - 1);
+        d.Date = readDate(f, "date");
+        d.Time = readTime(f, "time");
+        d.When = f.text("when");
+        d.Description = f.text("description");
         f.finish();
         sceneIds_.push_back({nullptr, id, problem, f.where(), true});
+    }
+
+    static QDate readDate(Fields& f, const char* key) {
+        const QString text = f.text(key);
+        if (text.isEmpty()) return {};
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        if (!date.isValid())
+            f.note(
+                QStringLiteral("has the date %1, which is none; read as empty").arg(quoted(text)));
+        return date;
+    }
+
+    static QTime readTime(Fields& f, const char* key) {
+        const QString text = f.text(key);
+        if (text.isEmpty()) return {};
+        QTime time = QTime::fromString(text, QStringLiteral("HH:mm"));
+        if (!time.isValid()) time = QTime::fromString(text, Qt::ISODate);
+        if (!time.isValid())
+            f.note(
+                QStringLiteral("has the time %1, which is none; read as empty").arg(quoted(text)));
+        return time;
     }
 
     void character(const QJsonObject& o, const QString& where, qsizetype pos, TCharacter& r) {
@@ -757,6 +792,18 @@ private:
                 result.notes.append(QStringLiteral("Scene %1 names the file %2; its file is %3.")
                                         .arg(quoted(scenes[i]->Name), quoted(given), expected));
             scenes[i]->FileName = expected;
+        }
+        std::set<int> characters;
+        for (const TCharacter& c : story.characters) characters.insert(c.Id);
+        for (TScene* scene : scenes) {
+            int& viewpoint = scene->Details.Viewpoint;
+            if (viewpoint == -1 || characters.count(viewpoint)) continue;
+            result.notes.append(
+                QStringLiteral("Scene %1 is told from the viewpoint of the identifier %2, which "
+                               "is no character's; read as none.")
+                    .arg(quoted(scene->Name))
+                    .arg(viewpoint));
+            viewpoint = -1;
         }
     }
 

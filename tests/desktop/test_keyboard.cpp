@@ -3,6 +3,7 @@
 #include "dialogs/manageforms.h"
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "model/story.h"
 #include "platform/calendarpicker.h"
 #include "tests/support/testsupport.h"
 
@@ -51,6 +52,10 @@ private Q_SLOTS:
         auto* memo = MainForm->findChild<QPlainTextEdit*>(name);
         QVERIFY(memo);
         MainForm->PageControl1->setCurrentIndex(name == "Memo3" ? 1 : name == "Memo4" ? 2 : 0);
+        if (name == "Memo1") {  // enabled while a scene is shown
+            testsupport::story().addScenes(testsupport::story().addChapters(1).front(), 1);
+            testsupport::selectScene(0, 0);
+        }
         memo->setFocus();
         QTRY_VERIFY(memo->hasFocus());
         const QString before = memo->toPlainText();
@@ -59,26 +64,31 @@ private Q_SLOTS:
         QCOMPARE(memo->toPlainText(), before);
     }
 
-    // The date picker floats over the scene details; Tab reaches it where it
-    // is drawn, between the viewpoint box and the description.
-    void datePickerInTabOrderWhereDrawn() {
+    // The scene details strip is crossed in the order it is drawn: the
+    // viewpoint, the "when" under it, the date picker (its date box and
+    // calendar button), the time under it, the description.
+    void sceneDetailsInTabOrderWhereDrawn() {
         testsupport::FreshWindows windows;
         QVERIFY(testsupport::showActive(MainForm));
+        testsupport::story().addScenes(testsupport::story().addChapters(1).front(), 1);
+        testsupport::selectScene(0, 0);  // the strip is enabled for a scene only
         MainForm->ComboBox1->setFocus();
         QTRY_VERIFY(MainForm->ComboBox1->hasFocus());
 
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(MainForm->SceneWhen));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* picker = MainForm->CalendarPicker1;
         QWidget* focus = QApplication::focusWidget();
         QVERIFY2(focus == picker || picker->isAncestorOf(focus),
                  qPrintable(focus ? focus->objectName() : QStringLiteral("none")));
-
-        // Through the picker's own date box and calendar button, then on.
         for (int i = 0; i < 3 && (focus == picker || picker->isAncestorOf(focus)); ++i) {
             QTest::keyClick(focus, Qt::Key_Tab);
             focus = QApplication::focusWidget();
         }
-        QCOMPARE(focus, static_cast<QWidget*>(MainForm->Memo1));
+        QCOMPARE(focus, static_cast<QWidget*>(MainForm->SceneTime));
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(MainForm->Memo1));
     }
 
     // A manage table is one stop in the Tab order: the arrow keys move

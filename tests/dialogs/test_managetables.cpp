@@ -77,8 +77,8 @@ std::vector<TChapter> chapters() {
             {8, "Leaving", 1, 50, 350, "They go", TChapterStatus::Normal}};
 }
 std::vector<TScene> scenes() {
-    return {{11, 7, "Dock", "At the dock", 120, 120, "scene11.rtf", TSceneStatus::Draft},
-            {12, 7, "Inn", "At the inn", 80, 200, "scene12.rtf", TSceneStatus::Outline}};
+    return {{11, 7, "Dock", "At the dock", 120, 120, "scene11.rtf", TSceneStatus::Draft, false, {}},
+            {12, 7, "Inn", "At the inn", 80, 200, "scene12.rtf", TSceneStatus::Outline, false, {}}};
 }
 std::vector<TCharacter> characters() {
     TCharacter a{21, "Ann", "Ann Example", "Annie",      41,   170, 60, TGender::FemaleMinor, 0,

@@ -21,6 +21,8 @@
 #include "editor/undoprecedence.h"
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "model/story.h"
+#include "platform/panel.h"
 #include "platform/reportlist.h"
 #include "tests/support/testsupport.h"
 
@@ -146,6 +148,12 @@ void showWindow(const QString& text, QWidget* focus) {
              {MainForm->ListView3, MainForm->ListView4, MainForm->ListView5})
             list->setRowSelected(0, true);
         MainForm->PageControl1->setCurrentIndex(page);
+    }
+    // The scene details take typing only while the editor shows a scene.
+    if (MainForm->Panel12->isAncestorOf(focus)) {
+        model::Story& story = testsupport::story();
+        story.addScenes(story.addChapters(1).front(), 1);
+        testsupport::selectScene(0, 0);
     }
     if (auto* field = qobject_cast<QLineEdit*>(focus)) field->setText(QStringLiteral("field"));
     QVERIFY(testsupport::showActive(MainForm));

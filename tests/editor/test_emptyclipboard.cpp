@@ -18,6 +18,7 @@
 
 #include "main/forms.h"
 #include "main/mainform.h"
+#include "model/story.h"
 #include "platform/reportlist.h"
 #include "tests/support/testsupport.h"
 
@@ -101,6 +102,9 @@ private Q_SLOTS:
         // The character details take text only while they show a character.
         MainForm->AddCharacter();
         MainForm->ListView3->setRowSelected(0, true);
+        // The scene description takes text only while a scene is shown.
+        testsupport::story().addScenes(testsupport::story().addChapters(1).front(), 1);
+        testsupport::selectScene(0, 0);
         MainForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
         // No window manager runs on the test server: ask for the focus ourselves.

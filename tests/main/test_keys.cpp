@@ -411,6 +411,9 @@ private Q_SLOTS:
     // memo, and leaves the scene editor alone; then of the editor itself.
     void deleteRemovesTheFocusedSelection() {
         QVERIFY(testsupport::showActive(MainForm));
+        // The memo, the scene's description, takes text while a scene is shown.
+        testsupport::makeTwoSceneProject(bookFolder());
+        selectScene(0, 0);
         sceneText()->setPlainText(QStringLiteral("scene text"));
         sceneText()->selectAll();
         QPlainTextEdit* memo = MainForm->Memo1;

@@ -41,7 +41,8 @@ private Q_SLOTS:
         QCOMPARE(MainForm->StatusBar1->panelCount(), 7);
         for (int i = 0; i < 7; ++i) QVERIFY(MainForm->StatusBar1->panelText(i).isEmpty());
         QCOMPARE(MainForm->CalendarPicker1->hint(), QStringLiteral("select a date"));
-        QCOMPARE(MainForm->CalendarPicker1->geometry(), QRect(368, 572, 140, 22));
+        QCOMPARE(MainForm->CalendarPicker1->parentWidget(), MainForm->Panel12);
+        QCOMPARE(MainForm->CalendarPicker1->geometry(), QRect(157, 25, 140, 22));
         QCOMPARE(MainForm->ComboBoxEx1->currentIndex(), -1);
         QCOMPARE(MainForm->ComboBoxEx1->placeholderText(), QStringLiteral("Gender..."));
         QCOMPARE(MainForm->ComboBoxEx1->count(), 6);

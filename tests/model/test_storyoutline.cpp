@@ -226,6 +226,59 @@ private Q_SLOTS:
         }
     }
 
+    // A scene's details: one undoable step each, keystrokes in one text
+    // joined into one step, the viewpoint always a character or none.
+    void sceneDetails() {
+        Story story(Seed);
+        storytest::fillAbc(story);
+        const int scene = idOf(story, QStringLiteral("s2"));
+        const int ann = story.addCharacter();
+        const StoryData before = story.data();
+
+        TSceneDetails d;
+        d.Viewpoint = ann;
+        d.Date = QDate(2025, 3, 1);
+        story.setSceneDetails(scene, d);
+        QSignalSpy changed(&story, &Story::rowsChanged);
+        for (const char* typed : {"O", "On", "On t"}) {
+            d.Description = QLatin1String(typed);
+            story.setSceneDetails(scene, d);
+        }
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(story.findScene(scene)->Details.Description, QStringLiteral("On t"));
+        story.undo();  // the description typed goes in one step
+        QCOMPARE(story.findScene(scene)->Details.Description, QString());
+        QCOMPARE(story.findScene(scene)->Details.Viewpoint, ann);
+        story.undo();
+        QVERIFY(story.data() == before);
+        story.redo();
+        story.redo();
+        QCOMPARE(story.findScene(scene)->Details.Description, QStringLiteral("On t"));
+
+        // A manage dialog's edit of the scene keeps its details.
+        TScene renamed = *story.findScene(scene);
+        renamed.Name = QStringLiteral("Renamed");
+        renamed.Details = {};
+        story.applyOutlineEdits({}, {renamed});
+        QCOMPARE(story.findScene(scene)->Details.Viewpoint, ann);
+
+        QVERIFY_THROWS_EXCEPTION(StoryError, story.setSceneDetails(scene, {scene, {}, {}, {}, {}}));
+        QVERIFY_THROWS_EXCEPTION(StoryError, story.setSceneDetails(ann, d));
+
+        // A deleted character leaves no viewpoint, and undo does not bring
+        // its identifier back into a scene.
+        const int other = idOf(story, QStringLiteral("s4"));
+        story.setSceneDetails(other, {ann, {}, {}, {}, {}});
+        story.setSceneDetails(other, {});
+        changed.clear();
+        story.deleteCharacters({ann});
+        QCOMPARE(story.findScene(scene)->Details.Viewpoint, -1);
+        QVERIFY(!changed.isEmpty());
+        story.undo();  // back to the viewpoint of a character now gone
+        QCOMPARE(story.findScene(other)->Details.Viewpoint, -1);
+        QCOMPARE(invariantFault(story), QString());
+    }
+
     void unchangedStoryMakesNoStep_data() {
         QTest::addColumn<Op>("op");
         const auto tag = [](const char* t) { return QString::fromLatin1(t); };

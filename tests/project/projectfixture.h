@@ -80,6 +80,9 @@ inline model::StoryData richStory() {
     s.Name = QStringLiteral("Night \u2014 train");
     s.ShortDesc = odd;
     s.Status = TSceneStatus::Edit2;
+    s.Details = {data.characters[1].Id, QDate(3019, 3, 25), QTime(14, 30),
+                 QStringLiteral("Third Age 3019"), odd};
+    data.chapters[2].scenes[1].Details.When = QStringLiteral("Day 4");
     data.chapters[2].scenes[0].Status = TSceneStatus::UnusedScene;
     TCharacter& c = data.characters[1];
     c.FullName = QStringLiteral("Ann \"Nan\" Lee");

@@ -41,16 +41,26 @@ void makeBase(const QString& folder) {
     content.info = {QStringLiteral("Base"), QStringLiteral("Me")};
     model::ChapterEntry chapter;
     chapter.chapter = {10, QStringLiteral("One"), 2, 0, 0, {}, TChapterStatus::Normal};
-    chapter.scenes = {
-        {11, 10, QStringLiteral("A"), {}, 1, 1, QStringLiteral("scene11.rtf"), TSceneStatus::Draft},
-        {12,
-         10,
-         QStringLiteral("B"),
-         {},
-         1,
-         2,
-         QStringLiteral("scene12.rtf"),
-         TSceneStatus::Outline}};
+    chapter.scenes = {{11,
+                       10,
+                       QStringLiteral("A"),
+                       {},
+                       1,
+                       1,
+                       QStringLiteral("scene11.rtf"),
+                       TSceneStatus::Draft,
+                       false,
+                       {}},
+                      {12,
+                       10,
+                       QStringLiteral("B"),
+                       {},
+                       1,
+                       2,
+                       QStringLiteral("scene12.rtf"),
+                       TSceneStatus::Outline,
+                       false,
+                       {}}};
     content.story.chapters = {chapter};
     TCharacter ann;
     ann.Id = 20;

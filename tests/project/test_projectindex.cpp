@@ -55,6 +55,7 @@ private Q_SLOTS:
     void layoutDiffsLineByLine_data();
     void layoutDiffsLineByLine();
     void derivedNumbersOfOlderIndexes();
+    void sceneDetailsOfOlderIndexes();
     void damaged_data();
     void damaged();
     void repairedIdsAvoidSceneFiles();
@@ -100,6 +101,19 @@ void TestProjectIndex::layoutDiffsLineByLine_data() {
     QTest::newRow("a word typed in the book's first scene")
         << StoryEdit([=](model::Story& s) { s.setSceneWords(scene(s, 0, 0), 1); })
         << QStringList{"          \"words\": 1,"};
+    QTest::newRow("the viewpoint of a scene")
+        << StoryEdit([=](model::Story& s) {
+               TSceneDetails d = s.chapters()[2].scenes[0].Details;
+               d.Viewpoint = s.characters()[0].Id;
+               s.setSceneDetails(scene(s, 2, 0), d);
+           })
+        << QStringList{QStringLiteral("          \"viewpoint\": %1,")
+                           .arg(projecttest::richStory().characters[0].Id)};
+    QTest::newRow("the date of a scene") << StoryEdit([=](model::Story& s) {
+        TSceneDetails d = s.chapters()[0].scenes[0].Details;
+        d.Date = QDate(2025, 3, 1);
+        s.setSceneDetails(scene(s, 0, 0), d);
+    }) << QStringList{"          \"date\": \"2025-03-01\","};
     QTest::newRow("a word typed in the last chapter")
         << StoryEdit([=](model::Story& s) { s.setSceneWords(scene(s, 2, 1), 1235); })
         << QStringList{"          \"words\": 1235,"};
@@ -152,6 +166,36 @@ void TestProjectIndex::derivedNumbersOfOlderIndexes() {
     QVERIFY(!written.contains("\"total\""));
     QCOMPARE(written.count("\"words\""), 3);  // the scenes' own, and no chapter's
     QCOMPARE(project::readIndex(written).content->story, read.content->story);
+}
+
+// Indexes written before scenes had details read them as empty, without a
+// note; a viewpoint of no character, a date or time that is none, read as
+// empty with one.
+void TestProjectIndex::sceneDetailsOfOlderIndexes() {
+    const QByteArray older = R"({"format": 1, "chapters": [
+        {"id": 1, "name": "A", "scenes": [{"id": 2, "name": "S", "words": 10}]}]})";
+    const IndexRead read = project::readIndex(older);
+    QVERIFY2(read.content, qPrintable(read.error));
+    QCOMPARE(read.notes, QStringList());
+    QVERIFY(read.content->story.chapters[0].scenes[0].Details == TSceneDetails{});
+    QVERIFY(project::writeIndex(*read.content).contains("\"viewpoint\": -1,"));
+
+    const QByteArray odd = R"({"format": 1, "chapters": [
+        {"id": 1, "name": "A", "scenes": [{"id": 2, "name": "S", "viewpoint": 7,
+         "date": "the third", "time": "25:99", "when": "Day 4", "description": "D"}]}],
+        "characters": [{"id": 8, "shortName": "Ann"}]})";
+    const IndexRead repaired = project::readIndex(odd);
+    QVERIFY2(repaired.content, qPrintable(repaired.error));
+    const TSceneDetails& d = repaired.content->story.chapters[0].scenes[0].Details;
+    QCOMPARE(d.Viewpoint, -1);
+    QVERIFY(d.Date.isNull());
+    QVERIFY(d.Time.isNull());
+    QCOMPARE(d.When, QStringLiteral("Day 4"));
+    QCOMPARE(d.Description, QStringLiteral("D"));
+    QCOMPARE(repaired.notes.size(), 3);
+    QVERIFY(repaired.notes[0].contains("the date \"the third\", which is none"));
+    QVERIFY(repaired.notes[1].contains("the time \"25:99\", which is none"));
+    QVERIFY(repaired.notes[2].contains("identifier 7, which is no character's"));
 }
 
 void TestProjectIndex::damaged_data() {

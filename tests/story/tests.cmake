@@ -1,3 +1,4 @@
 quillary_add_test(test_storylists test_storylists.cpp storywindow.h)
 quillary_add_test(test_rowdrag test_rowdrag.cpp)
 quillary_add_test(test_outlineview test_outlineview.cpp storywindow.h)
+quillary_add_test(test_scenestrip test_scenestrip.cpp)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace editor {
+class AppearanceFinder;
+}
+namespace model {
+class Story;
+}
+namespace platform {
+class Panel;
+class ReportList;
+}  // namespace platform
+
+namespace bible {
+
+// The "Appears in" list at the foot of a details panel: the scenes, in book
+// order, whose text names the record the panel shows (by its short name,
+// full or long name, or an alias), with the number of mentions; for a
+// character also the scenes told from its viewpoint. Read-only; a
+// double-click shows the scene with the first mention selected.
+class AppearsIn : public QObject {
+public:
+    using ShowText = std::function<void(int sceneId, int start, int length)>;
+    // Placed below `above`, filling the panel's width and the rest of its height.
+    AppearsIn(platform::Panel* panel, QWidget* above, const char* name, const QString& kind,
+              ShowText show, QObject* parent);
+
+    platform::ReportList* list() const { return list_; }
+    // Lists the scenes of record `recordId` (-1: none).
+    void show(const model::Story& story, const editor::AppearanceFinder& finder, int recordId,
+              bool viewpoints);
+
+private:
+    struct Target {
+        int sceneId;
+        int start;
+        int length;
+    };
+    void place();
+
+    platform::Panel* panel_;
+    QWidget* above_;
+    QLabel* label_;
+    platform::ReportList* list_;
+    ShowText show_;
+    std::vector<Target> targets_;  // by row
+};
+
+}  // namespace bible
