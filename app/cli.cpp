@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <cstdio>
 
+#include "app/importcommand.h"
 #include "config/exportoptions.h"
 #include "config/settingsstore.h"
 #include "export/exporter.h"
@@ -31,6 +32,11 @@ const char* const kUsage =
     "                                              exit code 1 when something is\n"
     "  quillary export PROJECT --output FILE [--format F] [options]\n"
     "                                              write the story as a book\n"
+    "  quillary import FILE... --into DIR [--name N] [--author A]\n"
+    "                  [--split auto|headings|breaks|none] [--encoding E]\n"
+    "                                              make a project in DIR of\n"
+    "                                              manuscripts (DOCX, ODT, RTF,\n"
+    "                                              Markdown, HTML, text)\n"
     "\n"
     "Export formats (--format, else from the suffix of FILE):\n"
     "  rtf, odt, docx, epub, pdf, html, txt\n"
@@ -252,12 +258,14 @@ std::optional<int> runCommand(int argc, char* argv[]) {
         return 0;
     }
     if (command != QLatin1String("new") && command != QLatin1String("stats") &&
-        command != QLatin1String("check") && command != QLatin1String("export"))
+        command != QLatin1String("check") && command != QLatin1String("export") &&
+        command != QLatin1String("import"))
         return std::nullopt;
     Headless headless(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(2);
     if (command == QLatin1String("new")) return newProject(args);
     if (command == QLatin1String("export")) return exportProject(args);
+    if (command == QLatin1String("import")) return importManuscripts(args);
     if (args.size() != 1) return usageError(command + QStringLiteral(" takes one project"));
     return command == QLatin1String("stats") ? stats(args[0]) : check(args[0]);
 }
