@@ -183,8 +183,8 @@ void DocxReader::readCharProps(XmlGuard& x, CharProps& c) {
             c.highlight = onOff(r);
         } else if (n == QLatin1String("shd")) {
             const QString fill = attr(r, "fill").toLower();
-            c.highlight = !fill.isEmpty() && fill != QLatin1String("auto") &&
-                          fill != QLatin1String("ffffff");
+            c.highlight =
+                !fill.isEmpty() && fill != QLatin1String("auto") && fill != QLatin1String("ffffff");
         }
     }
 }
@@ -322,8 +322,7 @@ void DocxReader::notes(const QByteArray& xml, const QString& part) {
     const QChar kind = part.contains(QLatin1String("endnote")) ? u'e' : u'f';
     while (!x.atEnd()) {
         if (x.next() != QXmlStreamReader::StartElement || !isW(r)) continue;
-        if (r.name() != QLatin1String("footnote") && r.name() != QLatin1String("endnote"))
-            continue;
+        if (r.name() != QLatin1String("footnote") && r.name() != QLatin1String("endnote")) continue;
         const QString id = attr(r, "id");
         const QString type = attr(r, "type");
         Block body;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -85,9 +86,8 @@ QString sceneName(const SceneDraft& s, int number) {
 std::map<QString, QByteArray> unpack(const QString& path, const QStringList& wanted) {
     const formats::ZipDirectory dir = formats::readZipDirectory(path, manuscriptLimits());
     if (!dir.ok) throw ImportError(QStringLiteral("%1 cannot be read: %2").arg(path, dir.error));
-    formats::ZipRead read = formats::readZip(path, manuscriptLimits(), [&](const QString& name) {
-        return wanted.contains(name);
-    });
+    formats::ZipRead read = formats::readZip(
+        path, manuscriptLimits(), [&](const QString& name) { return wanted.contains(name); });
     if (!read.ok) throw ImportError(QStringLiteral("%1 cannot be read: %2").arg(path, read.error));
     return std::move(read.entries);
 }
@@ -186,49 +186,40 @@ Plan plan(const QStringList& files, SplitRule rule, const QString& encoding) {
 }
 
 Made make(const Plan& plan, const QString& folder, const QString& name, const QString& author) {
-    project::NewProjectDefaults defaults;
-    defaults.name = name.isEmpty() ? plan.title : name;
-    defaults.author = author.isEmpty() ? plan.author : author;
-    defaults.chapters = defaults.scenesPerChapter = 0;
-    defaults.characters = defaults.locations = defaults.items = 0;
-    project::Project p;
-    p.create(folder, defaults);
+    project::ProjectInfo info;
+    info.name = name.isEmpty() ? plan.title : name;
+    info.author = author.isEmpty() ? plan.author : author;
     Made made;
+    model::Story story(QRandomGenerator::global()->generate());
+    std::map<int, QByteArray> texts;
+    for (const ChapterDraft& c : plan.chapters) {
+        const int chapterId = story.addChapters(1).front();
+        story.rename(chapterId, c.name.isEmpty() ? QStringLiteral("Chapter") : c.name);
+        if (c.fromHeading) made.nameWords += words(c.name);
+        const QList<int> ids = story.addScenes(chapterId, int(c.scenes.size()));
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const SceneDraft& s = c.scenes[size_t(i)];
+            story.rename(ids[i], sceneName(s, int(i) + 1));
+            made.nameWords += words(s.name);
+            QTextDocument doc;
+            fillDocument(doc, s.paragraphs);
+            const int sceneWords = words(doc.toPlainText());
+            made.textWords += sceneWords;
+            story.setSceneWords(ids[i], sceneWords);
+            story.setSceneStatus(ids[i], TSceneStatus::Draft);
+            texts[ids[i]] = formats::writeRtf(doc);
+        }
+        ++made.chapters;
+        made.scenes += int(ids.size());
+    }
+    project::Project p;
+    p.create(folder, info, story.data(), texts);
     made.folder = p.folder();
     made.name = p.info().name;
     // A title taken from the files is the project's name (the summary says
     // so when another name was given and its words are not in the project).
     if (made.name == plan.title) made.nameWords += plan.titleWords;
-    try {
-        model::Story story;
-        story.load(p.story());
-        for (const ChapterDraft& c : plan.chapters) {
-            const int chapterId = story.addChapters(1).front();
-            story.rename(chapterId, c.name.isEmpty() ? QStringLiteral("Chapter") : c.name);
-            if (c.fromHeading) made.nameWords += words(c.name);
-            const QList<int> ids = story.addScenes(chapterId, int(c.scenes.size()));
-            for (qsizetype i = 0; i < ids.size(); ++i) {
-                const SceneDraft& s = c.scenes[size_t(i)];
-                story.rename(ids[i], sceneName(s, int(i) + 1));
-                made.nameWords += words(s.name);
-                QTextDocument doc;
-                fillDocument(doc, s.paragraphs);
-                const int sceneWords = words(doc.toPlainText());
-                made.textWords += sceneWords;
-                story.setSceneWords(ids[i], sceneWords);
-                story.setSceneStatus(ids[i], TSceneStatus::Draft);
-                p.saveTextRtf(ids[i], formats::writeRtf(doc));
-            }
-            ++made.chapters;
-            made.scenes += int(ids.size());
-        }
-        p.save(story.data());
-        p.close();
-    } catch (...) {
-        p.close();
-        project::ProjectFiles::removeProjectFiles(made.folder);
-        throw;
-    }
+    p.close();
     return made;
 }
 
@@ -240,7 +231,8 @@ QStringList summary(const Plan& plan, const Made& made) {
                  .arg(made.scenes)
                  .arg(made.textWords + made.nameWords);
     if (made.nameWords > 0)
-        lines.back() += QStringLiteral(" (%1 of them in chapter and scene names)").arg(made.nameWords);
+        lines.back() +=
+            QStringLiteral(" (%1 of them in chapter and scene names)").arg(made.nameWords);
     if (const int missing = plan.sourceWords - made.textWords - made.nameWords; missing != 0)
         lines << QStringLiteral("%1 words of what was read are not in the project.").arg(missing);
     if (plan.statedWords >= 0)

@@ -21,11 +21,11 @@ struct Plan {
     std::vector<ChapterDraft> chapters;
     QString title, author;  // from the first file that states them
     Losses losses;
-    QStringList notes;       // each prefixed with its file's name
-    QStringList formats;     // of each file, in order
-    int sourceWords = 0;     // counted in what the readers read
-    int titleWords = 0;      // of them, in titles the project is named after
-    int statedWords = -1;    // what the files record, when all of them do
+    QStringList notes;     // each prefixed with its file's name
+    QStringList formats;   // of each file, in order
+    int sourceWords = 0;   // counted in what the readers read
+    int titleWords = 0;    // of them, in titles the project is named after
+    int statedWords = -1;  // what the files record, when all of them do
     int scenes() const;
 };
 

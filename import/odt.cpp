@@ -89,7 +89,8 @@ void OdtReader::style(XmlGuard& x, const QString& family) {
         s.outline = std::clamp(lvl.toInt(), 0, 10);
     // Headings by their style's name, as word processors name them.
     QString display = attr(r, "display-name");
-    if (display.isEmpty()) display = QString(name).replace(QLatin1String("_20_"), QLatin1String(" "));
+    if (display.isEmpty())
+        display = QString(name).replace(QLatin1String("_20_"), QLatin1String(" "));
     display = display.toLower();
     if (display == QLatin1String("title")) s.title = true;
     if (display.startsWith(QLatin1String("heading ")) && !s.outline)
@@ -121,10 +122,10 @@ void OdtReader::style(XmlGuard& x, const QString& family) {
                      r.name() == QLatin1String("text-properties"))
                 s.highlight = v != QLatin1String("transparent") && v != QLatin1String("#ffffff");
             else if (n == QLatin1String("text-align"))
-                s.align = v == QLatin1String("center")                                   ? Align::Centre
-                          : v == QLatin1String("end") || v == QLatin1String("right")     ? Align::Right
-                          : v == QLatin1String("justify")                                ? Align::Justify
-                                                                                         : Align::Left;
+                s.align = v == QLatin1String("center")                               ? Align::Centre
+                          : v == QLatin1String("end") || v == QLatin1String("right") ? Align::Right
+                          : v == QLatin1String("justify") ? Align::Justify
+                                                          : Align::Left;
             else if (n == QLatin1String("margin-left"))
                 s.left = lengthPoints(v);
             else if (n == QLatin1String("text-indent"))
@@ -148,8 +149,7 @@ void OdtReader::listStyle(XmlGuard& x) {
         if (t != QXmlStreamReader::StartElement) continue;
         const bool numbered = r.name() == QLatin1String("list-level-style-number") &&
                               !attr(r, "num-format").isEmpty();
-        if (r.name().startsWith(QLatin1String("list-level-style")) &&
-            numberedLevels_.size() < 5000)
+        if (r.name().startsWith(QLatin1String("list-level-style")) && numberedLevels_.size() < 5000)
             numberedLevels_[name][std::clamp(attr(r, "level").toInt(), 1, 10)] = numbered;
     }
 }
@@ -278,9 +278,9 @@ void OdtReader::list(XmlGuard& x, Block& out, bool inNote, QString styleName, in
         if (n == QLatin1String("list-item") || n == QLatin1String("list-header")) {
             ++number;
             if (n == QLatin1String("list-item"))
-                pendingLabel_ = (numbered ? QStringLiteral("%1.").arg(number)
-                                          : QStringLiteral("\u2022")) +
-                                u'\t';
+                pendingLabel_ =
+                    (numbered ? QStringLiteral("%1.").arg(number) : QStringLiteral("\u2022")) +
+                    u'\t';
         } else if (n == QLatin1String("list")) {
             list(x, out, inNote, styleName, depth + 1);
         } else if (n == QLatin1String("p")) {
@@ -413,7 +413,8 @@ Source readOdt(const QString& path) {
     src.fileName = path;
     src.format = QStringLiteral("ODT");
     OdtReader reader(src);
-    if (entries.count(parts[1])) reader.read(entries.at(parts[1]), QStringLiteral("The styles"), false);
+    if (entries.count(parts[1]))
+        reader.read(entries.at(parts[1]), QStringLiteral("The styles"), false);
     reader.read(entries.at(parts[0]), QStringLiteral("The document"), true);
     if (entries.count(parts[2])) reader.meta(entries.at(parts[2]));
     return src;

@@ -52,8 +52,9 @@ QString decode(const QByteArray& bytes, const QString& encoding, Source& src) {
     formats::rtf::CodePageDecoder decoder;
     if (page == 0) {
         page = guessCodePage(bytes);
-        src.notes << QStringLiteral("The text is not UTF-8; it was read as Windows-%1 (give "
-                                    "another encoding if that is wrong).")
+        src.notes << QStringLiteral(
+                         "The text is not UTF-8; it was read as Windows-%1 (give "
+                         "another encoding if that is wrong).")
                          .arg(page);
     } else if (!decoder.supports(page)) {
         throw ImportError(QStringLiteral("The encoding %1 is not known here.").arg(encoding));

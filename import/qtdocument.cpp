@@ -59,7 +59,8 @@ Paragraph DocumentReader::paragraph(const QTextBlock& block) {
             ++src_.losses.numberedLists;
         }
         QString label = numbered ? list->itemText(block) : QStringLiteral("\u2022");
-        if (numbered && label.isEmpty()) label = QString::number(list->itemNumber(block) + 1) + u'.';
+        if (numbered && label.isEmpty())
+            label = QString::number(list->itemNumber(block) + 1) + u'.';
         p.addText(label + u'\t');
         p.heading = 0;
         p.indent = std::max(p.indent, 0.0);
@@ -167,8 +168,8 @@ Source readRtf(const QByteArray& bytes) {
     src.notes = result.warnings;
     // The reader leaves footnotes out; say how many.
     static const QRegularExpression note(QStringLiteral("\\\\footnote(?![a-z])"));
-    src.losses.droppedNotes = int(std::min<qint64>(
-        QString::fromLatin1(bytes).count(note), std::numeric_limits<int>::max()));
+    src.losses.droppedNotes = int(
+        std::min<qint64>(QString::fromLatin1(bytes).count(note), std::numeric_limits<int>::max()));
     return src;
 }
 
@@ -189,8 +190,9 @@ Source readHtml(const QByteArray& bytes) {
     src.title = doc.metaInformation(QTextDocument::DocumentTitle).simplified().left(200);
     // A page that repeats its title as the first heading: that heading
     // names the project.
-    const auto first = std::find_if(src.paragraphs.begin(), src.paragraphs.end(),
-                                    [](const Paragraph& p) { return !p.text().trimmed().isEmpty(); });
+    const auto first =
+        std::find_if(src.paragraphs.begin(), src.paragraphs.end(),
+                     [](const Paragraph& p) { return !p.text().trimmed().isEmpty(); });
     if (first != src.paragraphs.end() && first->heading > 0 && !src.title.isEmpty() &&
         first->text().simplified() == src.title) {
         src.titleWords = first->text();

@@ -16,8 +16,8 @@ struct Run {
     bool italic = false;
     bool underline = false;
     bool strike = false;
-    QString font;        // empty: the scene's default
-    double points = 0;   // 0: the scene's default
+    QString font;       // empty: the scene's default
+    double points = 0;  // 0: the scene's default
 
     bool sameFormat(const Run& o) const {
         return bold == o.bold && italic == o.italic && underline == o.underline &&
@@ -29,7 +29,7 @@ enum class Align { Default, Left, Centre, Right, Justify };
 
 struct Paragraph {
     std::vector<Run> runs;
-    int heading = 0;  // outline level, 1 for the top; 0 for body text
+    int heading = 0;     // outline level, 1 for the top; 0 for body text
     bool title = false;  // the document's title, set in its Title style
     Align align = Align::Default;
     double indent = 0;  // first line, in points from the left margin

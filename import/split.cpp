@@ -32,7 +32,8 @@ bool isChapterLine(const QString& text) {
             "^(chapter|part|book)\\s+(\\d{1,4}|[ivxlcdm]{1,8}|((one|two|three|four|five|six|seven|"
             "eight|nine|ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen|seventeen|eighteen|"
             "nineteen|twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety|hundred)[\\s-]*){1,4})"
-            "\\s*([.:\u2013\u2014-](\\s*\\S.{0,60})?)?$|^(prologue|epilogue|interlude)([.:\u2013\u2014-]"
+            "\\s*([.:\u2013\u2014-](\\s*\\S.{0,60})?)?$|^(prologue|epilogue|interlude)([.:"
+            "\u2013\u2014-]"
             "\\s*\\S.{0,60})?$"),
         QRegularExpression::CaseInsensitiveOption);
     const QString t = text.trimmed();
@@ -93,9 +94,8 @@ private:
         if (!open_) return;
         auto& ps = open_->paragraphs;
         while (!ps.empty() && ps.back().text().trimmed().isEmpty()) ps.pop_back();
-        const auto first = std::find_if(ps.begin(), ps.end(), [](const Paragraph& p) {
-            return !p.text().trimmed().isEmpty();
-        });
+        const auto first = std::find_if(
+            ps.begin(), ps.end(), [](const Paragraph& p) { return !p.text().trimmed().isEmpty(); });
         ps.erase(ps.begin(), first);
         if (!ps.empty() || !open_->name.isEmpty()) {
             if (chapters_.empty()) chapter(untitled_);
@@ -134,8 +134,7 @@ std::vector<ChapterDraft> split(const Source& source, SplitRule rule, const QStr
         if (p.heading > 0 && (top == 0 || p.heading < top) && !p.text().trimmed().isEmpty())
             top = p.heading;
     for (const Paragraph& p : source.paragraphs)
-        if (p.heading > top && (second == 0 || p.heading < second) &&
-            !p.text().trimmed().isEmpty())
+        if (p.heading > top && (second == 0 || p.heading < second) && !p.text().trimmed().isEmpty())
             second = p.heading;
     const bool guessChapters = rule != SplitRule::Headings;
     const bool headingScenes = rule != SplitRule::Breaks;

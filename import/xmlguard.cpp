@@ -68,8 +68,8 @@ void XmlGuard::skip() {
 
 double lengthPoints(QStringView text) {
     static constexpr std::pair<const char*, double> units[] = {
-        {"pt", 1.0}, {"in", 72.0}, {"cm", 72.0 / 2.54}, {"mm", 72.0 / 25.4}, {"pc", 12.0},
-        {"px", 0.75}};
+        {"pt", 1.0},         {"in", 72.0}, {"cm", 72.0 / 2.54},
+        {"mm", 72.0 / 25.4}, {"pc", 12.0}, {"px", 0.75}};
     for (const auto& [unit, factor] : units) {
         if (!text.endsWith(QLatin1String(unit))) continue;
         bool ok = false;

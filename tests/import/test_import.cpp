@@ -27,7 +27,7 @@ struct Outline {
     QStringList chapters;
     QStringList scenes;  // of every chapter in turn
     QList<int> scenesPerChapter;
-    int words = 0;       // in the scenes' files and the names from headings
+    int words = 0;  // in the scenes' files and the names from headings
     std::unique_ptr<project::Project> project;
 };
 
@@ -129,30 +129,30 @@ void TestImport::sourcesBySplitRule_data() {
     for (const char* file : {"book.pandoc.docx", "book.pandoc.odt"}) {
         const QString f = QLatin1String(file);
         const QString format = f.endsWith(QLatin1String("docx")) ? "DOCX" : "ODT";
-        QTest::addRow("%s auto", file) << f << SplitRule::Auto << format << chapters << harbour
-                                       << 89;
+        QTest::addRow("%s auto", file)
+            << f << SplitRule::Auto << format << chapters << harbour << 89;
         QTest::addRow("%s headings", file)
             << f << SplitRule::Headings << format << chapters
             << QStringLiteral("Scene 1|The Harbour|Scene 1|Night") << 89;
         QTest::addRow("%s breaks", file) << f << SplitRule::Breaks << format << chapters
                                          << QStringLiteral("Scene 1|Scene 2|Scene 1") << 89;
         // Nothing split: the headings stay in the one scene's text.
-        QTest::addRow("%s none", file) << f << SplitRule::None << format
-                                       << QStringLiteral("Lighthouse")
-                                       << QStringLiteral("Scene 1") << 89;
+        QTest::addRow("%s none", file)
+            << f << SplitRule::None << format << QStringLiteral("Lighthouse")
+            << QStringLiteral("Scene 1") << 89;
     }
     // pandoc's RTF sets the title as a centred line, front matter of a
     // first chapter; our RTF reader leaves the footnote out (7 words).
-    QTest::newRow("pandoc RTF auto")
-        << "book.pandoc.rtf" << SplitRule::Auto << "RTF"
-        << "book.pandoc|Prologue|Chapter One: The Keeper" << "Scene 1|" + harbour << 82;
+    QTest::newRow("pandoc RTF auto") << "book.pandoc.rtf" << SplitRule::Auto << "RTF"
+                                     << "book.pandoc|Prologue|Chapter One: The Keeper"
+                                     << "Scene 1|" + harbour << 82;
     // Qt's Markdown reader keeps GitHub footnotes as their source text:
     // "[^1]:" is one word more.
-    QTest::newRow("pandoc Markdown auto") << "book.pandoc.md" << SplitRule::Auto << "Markdown"
-                                          << chapters << harbour << 89;
+    QTest::newRow("pandoc Markdown auto")
+        << "book.pandoc.md" << SplitRule::Auto << "Markdown" << chapters << harbour << 89;
     // HTML's footnotes are a numbered list at the end: the number is a word.
-    QTest::newRow("pandoc HTML auto") << "book.pandoc.html" << SplitRule::Auto << "HTML"
-                                      << chapters << harbour << 90;
+    QTest::newRow("pandoc HTML auto")
+        << "book.pandoc.html" << SplitRule::Auto << "HTML" << chapters << harbour << 90;
     // book.lo.html has no footnote and a centred ornament for the break.
     for (const char* file : {"book.lo.docx", "book.lo.odt", "book.abiword.docx"})
         QTest::addRow("%s auto", file)
@@ -160,16 +160,18 @@ void TestImport::sourcesBySplitRule_data() {
             << QString::fromLatin1(file).section(u'.', -1).toUpper() << chapters << harbour << 81;
     // AbiWord's RTF marks headings by style sheet alone: the chapter lines
     // are found by their words, the second-level headings stay text.
-    QTest::newRow("AbiWord RTF auto")
-        << "book.abiword.rtf" << SplitRule::Auto << "RTF" << chapters
-        << "Scene 1|Scene 2|Scene 1" << 79;
+    QTest::newRow("AbiWord RTF auto") << "book.abiword.rtf" << SplitRule::Auto << "RTF" << chapters
+                                      << "Scene 1|Scene 2|Scene 1" << 79;
     QTest::newRow("a DOCX named .rtf is read as what it is")
         << "renamed.rtf" << SplitRule::Auto << "DOCX" << chapters << harbour << 89;
     QTest::newRow("plain text: chapter lines, blank lines and * * *")
-        << "book.txt" << SplitRule::Auto << "text" << "CHAPTER ONE|CHAPTER TWO"
+        << "book.txt" << SplitRule::Auto << "text"
+        << "CHAPTER ONE|CHAPTER TWO"
         << "Scene 1|Scene 2|Scene 1|Scene 2" << 48;
     QTest::newRow("plain text, headings only: one scene a chapter")
-        << "book.txt" << SplitRule::Headings << "text" << "book" << "Scene 1" << 48;
+        << "book.txt" << SplitRule::Headings << "text"
+        << "book"
+        << "Scene 1" << 48;
 }
 
 void TestImport::sourcesBySplitRule() {
@@ -212,7 +214,8 @@ void TestImport::lossesAreSaid_data() {
         "with its numbers as text, 2 superscripts and subscripts kept as plain text");
     QTest::newRow("DOCX") << "book.pandoc.docx" << pandoc;
     QTest::newRow("ODT") << "book.pandoc.odt" << pandoc;
-    QTest::newRow("RTF") << "book.pandoc.rtf" << "1 footnote left out";
+    QTest::newRow("RTF") << "book.pandoc.rtf"
+                         << "1 footnote left out";
     QTest::newRow("Markdown") << "book.pandoc.md"
                               << "1 table kept as text, 1 numbered list with its numbers as "
                                  "text, 2 superscripts and subscripts kept as plain text";
@@ -237,11 +240,18 @@ void TestImport::textEncodings_data() {
     QTest::addColumn<QString>("encoding");
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("noted");
-    QTest::newRow("UTF-16 with a byte-order mark") << "book-utf16.txt" << "" << "lighthouse" << false;
-    QTest::newRow("Windows-1251, found") << "book-cp1251.txt" << "" << "Смотритель" << true;
-    QTest::newRow("Windows-1251, given") << "book-cp1251.txt" << "cp1251" << "Смотритель" << false;
-    QTest::newRow("Windows-1252, given") << "book-cp1251.txt" << "windows-1252" << "Ñìîòðèòåëü"
-                                         << false;
+    QTest::newRow("UTF-16 with a byte-order mark") << "book-utf16.txt"
+                                                   << ""
+                                                   << "lighthouse" << false;
+    QTest::newRow("Windows-1251, found") << "book-cp1251.txt"
+                                         << ""
+                                         << "Смотритель" << true;
+    QTest::newRow("Windows-1251, given") << "book-cp1251.txt"
+                                         << "cp1251"
+                                         << "Смотритель" << false;
+    QTest::newRow("Windows-1252, given") << "book-cp1251.txt"
+                                         << "windows-1252"
+                                         << "Ñìîòðèòåëü" << false;
 }
 
 void TestImport::textEncodings() {
@@ -273,8 +283,8 @@ void TestImport::splitLines_data() {
     QTest::addColumn<bool>("sceneBreak");
     QTest::newRow("Chapter 7") << "Chapter 7" << false << true << false;
     QTest::newRow("CHAPTER SEVEN") << "CHAPTER SEVEN" << false << true << false;
-    QTest::newRow("Chapter twenty-one: a title") << "Chapter twenty-one: The Storm" << false
-                                                 << true << false;
+    QTest::newRow("Chapter twenty-one: a title")
+        << "Chapter twenty-one: The Storm" << false << true << false;
     QTest::newRow("Chapter XII.") << "Chapter XII." << false << true << false;
     QTest::newRow("Prologue") << "Prologue" << false << true << false;
     QTest::newRow("a sentence that starts like one")
@@ -285,8 +295,7 @@ void TestImport::splitLines_data() {
     QTest::newRow("#") << "#" << false << false << true;
     QTest::newRow("~") << "~" << false << false << true;
     QTest::newRow("a centred ornament") << "\u2014 o \u2014" << true << false << false;
-    QTest::newRow("a centred ornament of symbols") << "\u00bb\u2014\u00ab" << true << false
-                                                   << true;
+    QTest::newRow("a centred ornament of symbols") << "\u00bb\u2014\u00ab" << true << false << true;
     QTest::newRow("the same, not centred") << "\u00bb\u2014\u00ab" << false << false << false;
 }
 
@@ -312,22 +321,24 @@ void TestImport::hostileFilesRefused_data() {
         << "packed";
     QTest::newRow("XML bomb: entities in a document type")
         << "laughs.docx"
-        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE w:document [<!ENTITY a "
-                      "\"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c "
-                      "\"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><w:document "
-                      "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
-                      "main\"><w:body><w:p><w:r><w:t>&c;&c;&c;</w:t></w:r></w:p></w:body></"
-                      "w:document>")
+        << QByteArray(
+               "<?xml version=\"1.0\"?><!DOCTYPE w:document [<!ENTITY a "
+               "\"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c "
+               "\"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><w:document "
+               "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
+               "main\"><w:body><w:p><w:r><w:t>&c;&c;&c;</w:t></w:r></w:p></w:body></"
+               "w:document>")
         << "document type";
     QTest::newRow("an undefined entity") << "entity.docx"
-                                         << wordDocumentStart + "<w:p><w:r><w:t>&x;</w:t></w:r>"
-                                                                "</w:p>" + wordDocumentEnd
+                                         << wordDocumentStart +
+                                                "<w:p><w:r><w:t>&x;</w:t></w:r>"
+                                                "</w:p>" +
+                                                wordDocumentEnd
                                          << "cannot be read";
-    QTest::newRow("elements nested 1,000 deep")
-        << "deep.docx"
-        << wordDocumentStart + repeated("<w:sdt>", 1000) + repeated("</w:sdt>", 1000) +
-               wordDocumentEnd
-        << "nested";
+    QTest::newRow("elements nested 1,000 deep") << "deep.docx"
+                                                << wordDocumentStart + repeated("<w:sdt>", 1000) +
+                                                       repeated("</w:sdt>", 1000) + wordDocumentEnd
+                                                << "nested";
     QByteArray headings;
     for (int i = 0; i < 1000000; ++i)
         headings += "<w:p><w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr><w:r><w:t>Chapter " +
@@ -337,8 +348,8 @@ void TestImport::hostileFilesRefused_data() {
     QByteArray markdown;
     for (int i = 0; i < 1000000; ++i) markdown += "# " + QByteArray::number(i) + "\n";
     QTest::newRow("1,000,000 headings in Markdown") << "headings.md" << markdown << "headings";
-    QTest::newRow("a damaged zip") << "damaged.docx" << QByteArray("PK\x03\x04garbage", 11)
-                                   << "cannot be read";
+    QTest::newRow("a damaged zip")
+        << "damaged.docx" << QByteArray("PK\x03\x04garbage", 11) << "cannot be read";
 }
 
 void TestImport::hostileFilesRefused() {
