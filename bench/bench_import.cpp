@@ -24,8 +24,9 @@ QByteArray paragraphXml(const QByteArray& style, const QByteArray& runs) {
 }
 
 QByteArray runXml(const QByteArray& text, bool italic) {
-    return QByteArray("<w:r w:rsidR=\"00A1B2C3\"><w:rPr><w:rFonts w:ascii=\"Times New Roman\" "
-                      "w:hAnsi=\"Times New Roman\"/>") +
+    return QByteArray(
+               "<w:r w:rsidR=\"00A1B2C3\"><w:rPr><w:rFonts w:ascii=\"Times New Roman\" "
+               "w:hAnsi=\"Times New Roman\"/>") +
            (italic ? "<w:i/>" : "") + "<w:sz w:val=\"24\"/></w:rPr><w:t xml:space=\"preserve\">" +
            text + "</w:t></w:r>";
 }
@@ -36,15 +37,16 @@ const QString& book() {
     static QTemporaryDir dir;
     static const QString path = [] {
         static const char* vocabulary[] = {
-            "the",   "lamp",  "keeper", "walked", "along",  "harbour", "rain",   "night",
-            "she",   "said",  "water",  "stone",  "glass",  "tower",   "slowly", "against",
-            "light", "over",  "quiet",  "boat",   "never",  "morning", "under",  "wind"};
+            "the",   "lamp", "keeper", "walked", "along", "harbour", "rain",   "night",
+            "she",   "said", "water",  "stone",  "glass", "tower",   "slowly", "against",
+            "light", "over", "quiet",  "boat",   "never", "morning", "under",  "wind"};
         QRandomGenerator random(7);
         QByteArray body;
         for (int c = 0; c < Chapters; ++c) {
             body += paragraphXml("Heading1", runXml("Chapter " + QByteArray::number(c + 1), false));
             for (int s = 0; s < ScenesPerChapter; ++s) {
-                body += paragraphXml("Heading2", runXml("Scene " + QByteArray::number(s + 1), false));
+                body +=
+                    paragraphXml("Heading2", runXml("Scene " + QByteArray::number(s + 1), false));
                 // Headings are words too: the scene's text makes up the rest.
                 for (int words = 2 + (s == 0 ? 2 : 0); words < WordsPerScene;) {
                     QByteArray runs;
@@ -60,10 +62,11 @@ const QString& book() {
             }
         }
         formats::ZipWriter zip;
-        zip.add(QStringLiteral("word/document.xml"),
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
-                "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
-                    body + "</w:body></w:document>");
+        zip.add(
+            QStringLiteral("word/document.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+            "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
+                body + "</w:body></w:document>");
         zip.add(QStringLiteral("word/styles.xml"),
                 "<?xml version=\"1.0\"?><w:styles "
                 "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
@@ -73,7 +76,8 @@ const QString& book() {
         const QString file = dir.filePath(QStringLiteral("novel.docx"));
         QFile f(file);
         const auto bytes = zip.finish();
-        if (!bytes || !f.open(QIODevice::WriteOnly) || f.write(*bytes) != bytes->size()) std::abort();
+        if (!bytes || !f.open(QIODevice::WriteOnly) || f.write(*bytes) != bytes->size())
+            std::abort();
         return file;
     }();
     return path;
