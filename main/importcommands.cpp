@@ -21,9 +21,8 @@ void TMainForm::Import1Click() {
                            QStringLiteral("All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QStringList files = dialog.selectedFiles();
-    const QString suggested =
-        QDir(parent.isEmpty() ? QDir::homePath() : parent)
-            .filePath(QFileInfo(files.front()).completeBaseName());
+    const QString suggested = QDir(parent.isEmpty() ? QDir::homePath() : parent)
+                                  .filePath(QFileInfo(files.front()).completeBaseName());
     TImportForm form(this, files, suggested);
     if (form.exec() != QDialog::Accepted || !form.plan()) return;
     const importer::Made made = importer::make(*form.plan(), form.folder(), {}, {});
