@@ -43,12 +43,17 @@ QString decode(const QByteArray& bytes, const QString& encoding, Source& src) {
         const QString text = d.decode(bytes);
         return text.startsWith(QChar::ByteOrderMark) ? text.mid(1) : text;
     }
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
     int page = encoding.isEmpty() ? 0 : codePageNamed(encoding);
-    if (!encoding.isEmpty() && page == 0)
-        throw ImportError(QStringLiteral("Unknown encoding %1.").arg(encoding));
+    if (!encoding.isEmpty() && page == 0) {
+        const QString name = encoding.trimmed().toLower();
+        if (name != QLatin1String("utf-8") && name != QLatin1String("utf8"))
+            throw ImportError(QStringLiteral("Unknown encoding %1.").arg(encoding));
+    }
+    if (page == 0) {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError() || !encoding.isEmpty()) return text;
+    }
     formats::rtf::CodePageDecoder decoder;
     if (page == 0) {
         page = guessCodePage(bytes);

@@ -17,9 +17,9 @@ Source readOdt(const QString& path);
 Source readRtf(const QByteArray& bytes);
 Source readMarkdown(const QByteArray& bytes);
 Source readHtml(const QByteArray& bytes);
-// UTF-8, UTF-16 or UTF-32 with a byte-order mark, else UTF-8 when the bytes
-// are valid UTF-8, else `encoding` when given ("windows-1251", "cp1250",
-// "latin1"), else the legacy code page the bytes look like.
+// UTF-8, UTF-16 or UTF-32 with a byte-order mark, else `encoding` when
+// given ("utf-8", "windows-1251", "cp1250", "latin1"), else UTF-8 when the
+// bytes are valid UTF-8, else the legacy code page the bytes look like.
 Source readPlainText(const QByteArray& bytes, const QString& encoding = {});
 
 // The entries `wanted` of a zipped document, checked against the bounds of

@@ -69,11 +69,17 @@ QByteArray repeated(const QByteArray& text, int times) {
     return text.repeated(times);
 }
 
-// A DOCX of the given document.xml, zipped as word processors zip it.
-QString writeDocx(const QString& path, const QByteArray& documentXml) {
+// A DOCX of the given document.xml, or an ODT of the given content.xml,
+// zipped as word processors zip them.
+QString writeDocument(const QString& path, const QByteArray& xml) {
     formats::ZipWriter zip;
-    zip.add(QStringLiteral("[Content_Types].xml"), "<?xml version=\"1.0\"?><Types/>");
-    zip.add(QStringLiteral("word/document.xml"), documentXml);
+    if (path.endsWith(QLatin1String(".odt"))) {
+        zip.add(QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text", true);
+        zip.add(QStringLiteral("content.xml"), xml);
+    } else {
+        zip.add(QStringLiteral("[Content_Types].xml"), "<?xml version=\"1.0\"?><Types/>");
+        zip.add(QStringLiteral("word/document.xml"), xml);
+    }
     const auto bytes = zip.finish();
     QFile f(path);
     if (!bytes || !f.open(QIODevice::WriteOnly) || f.write(*bytes) != bytes->size()) return {};
@@ -329,6 +335,14 @@ void TestImport::hostileFilesRefused_data() {
                "main\"><w:body><w:p><w:r><w:t>&c;&c;&c;</w:t></w:r></w:p></w:body></"
                "w:document>")
         << "document type";
+    QTest::newRow("XML bomb in an ODT")
+        << "laughs.odt"
+        << QByteArray(
+               "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\">]>"
+               "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:"
+               "xmlns:office:1.0\"><office:body><office:text>&a;</office:text></office:body>"
+               "</office:document-content>")
+        << "document type";
     QTest::newRow("an undefined entity") << "entity.docx"
                                          << wordDocumentStart +
                                                 "<w:p><w:r><w:t>&x;</w:t></w:r>"
@@ -357,8 +371,8 @@ void TestImport::hostileFilesRefused() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, why);
     QString path = temp_->filePath(name);
-    if (name.endsWith(QLatin1String(".docx")) && bytes.startsWith("<?xml")) {
-        path = writeDocx(path, bytes);
+    if (!name.endsWith(QLatin1String(".md")) && bytes.startsWith("<?xml")) {
+        path = writeDocument(path, bytes);
         QVERIFY(!path.isEmpty());
     } else {
         QFile f(path);
