@@ -1,6 +1,6 @@
 // Bringing a novel in: a 150,000-word DOCX (30 chapters of 5 scenes, each
-// under its heading, the words lightly formatted, the XML as verbose as a
-// word processor's) read, split and written as a ready project. Timed as a
+// under its heading, every run with its font and size as word processors
+// write them) read, split and written as a ready project. Timed as a
 // whole, then the reading alone.
 //
 // The import library alone: no window; QtGui for the scene documents.
