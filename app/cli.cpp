@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/help.h"
+#include "app/importcommand.h"
 #include "config/exportoptions.h"
 #include "config/settingsstore.h"
 #include "export/exporter.h"
@@ -231,12 +232,14 @@ std::optional<int> runCommand(int argc, char* argv[]) {
         return 0;
     }
     if (command != QLatin1String("new") && command != QLatin1String("stats") &&
-        command != QLatin1String("check") && command != QLatin1String("export"))
+        command != QLatin1String("check") && command != QLatin1String("export") &&
+        command != QLatin1String("import"))
         return std::nullopt;
     const Headless headless(argc, argv, command != QLatin1String("stats"));
     const QStringList args = QCoreApplication::arguments().mid(2);
     if (command == QLatin1String("new")) return newProject(args);
     if (command == QLatin1String("export")) return exportProject(args);
+    if (command == QLatin1String("import")) return importManuscripts(args);
     if (args.size() != 1) return usageError(command + QStringLiteral(" takes one project"));
     return command == QLatin1String("stats") ? stats(args[0]) : check(args[0]);
 }

@@ -11,6 +11,7 @@
 //   quillary check PROJECT                     what is wrong with a project
 //   quillary export PROJECT --output FILE ...  the story as RTF, ODT, DOCX,
 //                                              EPUB, PDF, HTML or plain text
+//   quillary import FILE... --into DIR ...     a new project of manuscripts
 //   quillary --help | --version
 //
 // and the window's own: quillary [PROJECT]. Errors go to stderr; exit codes

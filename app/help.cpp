@@ -58,6 +58,20 @@ const Command kCommands[] = {
       {"--no-title-page", "leave out the title page"},
       {"--overwrite", "replace FILE when it exists"}},
      "quillary export ~/Novels/MyNovel --format pdf --output draft.pdf --chapter-numbers"},
+    {"import FILE... --into DIR [--name N] [--author A] [--split S] [--encoding E]",
+     "Make a project in DIR, a folder that is empty or not there yet, of manuscripts (DOCX, ODT, "
+     "RTF, Markdown, HTML, plain text), one chapter per file when several are given, in their "
+     "order; print what was made and what the editor cannot hold.",
+     {{"--into DIR", "the folder of the new project"},
+      {"--name N", "the project's name; without it, the first file's title or name"},
+      {"--author A", "the project's author instead of the default"},
+      {"--split S",
+       "where chapters and scenes begin: auto (the default), headings, breaks or "
+       "none"},
+      {"--encoding E",
+       "the code page of plain text without a byte order mark, e.g. "
+       "windows-1252; without it, detected"}},
+     "quillary import draft.docx --into ~/Novels/MyNovel --split headings"},
     {"--help", "Print this help and exit.", {{"-h", "the same"}}, "quillary --help"},
     {"--version", "Print the version and exit.", {}, "quillary --version"},
 };

@@ -72,6 +72,7 @@ struct ParaProps {
     bool pageBreakBefore = false;
     int left = 0, first = 0, before = 0, after = 0;  // twips
     int listOverride = 0, listLevel = 0;
+    int heading = 0;  // outline level + 1; 0 for body text
 };
 
 // Paragraph properties live in groups as character properties do: a group's
@@ -91,7 +92,7 @@ enum class Kw : quint8 {
     Listtable, List, Listlevel, Levelnfc, Listid, Listoverridetable, Listoverride, Ls, Ilvl,
     Listtext, Pn, PnBullet, PnNumbered,                                      // lists
     Plain, B, I, Ul, Ulnone, Strike, Fs, Cf, Hidden,                         // characters
-    Pard, Ql, Qc, Qr, Qj, Li, Fi, Sb, Sa, Pagebb,                            // paragraphs
+    Pard, Ql, Qc, Qr, Qj, Li, Fi, Sb, Sa, Pagebb, Outlinelevel,              // paragraphs
     Par, Sect, Page, Line, Char,                                             // breaks, symbols
     Skip, Picture, Note,                                                     // skipped groups
     Upr, Ud,                                                                 // ANSI and Unicode
@@ -132,6 +133,7 @@ const std::unordered_map<std::string_view, Keyword>& keywords() {
             {"pard", {Kw::Pard}}, {"ql", {Kw::Ql}}, {"qc", {Kw::Qc}}, {"qr", {Kw::Qr}},
             {"qj", {Kw::Qj}}, {"qd", {Kw::Qj}}, {"li", {Kw::Li}}, {"lin", {Kw::Li}},
             {"fi", {Kw::Fi}}, {"sb", {Kw::Sb}}, {"sa", {Kw::Sa}}, {"pagebb", {Kw::Pagebb}},
+            {"outlinelevel", {Kw::Outlinelevel}},
             {"par", {Kw::Par}}, {"cell", {Kw::Par}}, {"nestcell", {Kw::Par}},
             {"sect", {Kw::Sect}}, {"page", {Kw::Page}}, {"line", {Kw::Line}},
             {"tab", {Kw::Char, u'\t'}}, {"emdash", {Kw::Char, 0x2014}},
@@ -791,6 +793,9 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
         case Kw::Pagebb:
             st_.para.pageBreakBefore = flag();
             break;
+        case Kw::Outlinelevel:
+            st_.para.heading = hasParam && param >= 0 && param < 9 ? param + 1 : 0;
+            break;
         case Kw::Par:
             if (text) endParagraph();
             break;
@@ -1134,6 +1139,7 @@ void Parser::finishBlock() {
     if (para.after > 0) format.setBottomMargin(para.after / TwipsPerPixel);
     if (para.pageBreakBefore || pageBreakPending_)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (para.heading > 0) format.setHeadingLevel(para.heading);
     pageBreakPending_ = false;
     deriveMargins(format, bullet);
     cursor_.setBlockFormat(format);

@@ -151,6 +151,7 @@ void TMainForm::buildCommands() {
          "&Projects",
          {{"New1", "&New...", none, op(&TMainForm::New1Click)},
           {"Open1", "&Open...", none, op(&TMainForm::Open1Click)},
+          {"Import1", "&Import...", none, op(&TMainForm::Import1Click)},
           {"N1", "-"},
           {"Save1", "&Save", "Ctrl+S", op(&TMainForm::Save1Click)},
           {"SaveAs1", "Save &As...", none, op(&TMainForm::SaveAs1Click)},

@@ -100,6 +100,7 @@ public:
     void PrintClick();
     // Export and the backups (main/backupcommands.cpp; main/backupkeeper.*)
     void Export1Click();
+    void Import1Click();
     void RestoreBackupClick();
     BackupKeeper& backups() const { return *backups_; }
     void UpdateTitle();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <thread>
 
 #include "formats/rtfreader.h"
 
@@ -599,7 +600,7 @@ std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
 }
 
 void ProjectFiles::create(const QString& folderPath, const IndexContent& content,
-                          const QByteArray& emptyText) {
+                          const QByteArray& emptyText, const std::map<int, QByteArray>& texts) {
     const QString folder = QDir::cleanPath(QFileInfo(folderPath).absoluteFilePath());
     if (QFileInfo(folder).exists() || QFileInfo(folder).isSymLink()) {
         if (!QFileInfo(folder).isDir())
@@ -617,9 +618,29 @@ void ProjectFiles::create(const QString& folderPath, const IndexContent& content
         if (!writeFileAtomically(folder + u'/' + name, bytes, &error, nullptr, folder))
             throw ProjectError(error);
     };
+    std::vector<int> ids;
     for (const model::ChapterEntry& e : content.story.chapters)
-        for (const TScene& s : e.scenes)
-            write(layout::scenes() + u'/' + sceneFileName(s.Id), emptyText);
+        for (const TScene& s : e.scenes) ids.push_back(s.Id);
+    // Each durable write waits for the disk; a book's worth of new scenes
+    // waits on several threads at once. The index, written last, is what
+    // makes the folder a project.
+    const size_t threads = std::clamp<size_t>(ids.size() / 16, 1, 8);
+    std::vector<QString> errors(threads);
+    {
+        std::vector<std::thread> workers;
+        for (size_t t = 0; t < threads; ++t)
+            workers.emplace_back([&, t] {
+                for (size_t i = t; i < ids.size() && errors[t].isEmpty(); i += threads) {
+                    const auto text = texts.find(ids[i]);
+                    writeFileAtomically(
+                        folder + u'/' + layout::scenes() + u'/' + sceneFileName(ids[i]),
+                        text == texts.end() ? emptyText : text->second, &errors[t]);
+                }
+            });
+        for (std::thread& w : workers) w.join();
+    }
+    for (const QString& e : errors)
+        if (!e.isEmpty()) throw ProjectError(e);
     write(layout::notes(), emptyText);
     write(layout::index(), writeIndex(content));
 }

@@ -94,9 +94,10 @@ public:
     static std::unique_ptr<ProjectFiles> read(const QString& folder, bool recover = false);
 
     // Makes a project in `folder` (absent or an empty folder): every scene
-    // with `emptyText`, the notes, the index last. Throws ProjectError.
+    // with its text in `texts`, else `emptyText`, the notes, the index last.
+    // Throws ProjectError.
     static void create(const QString& folder, const IndexContent& content,
-                       const QByteArray& emptyText);
+                       const QByteArray& emptyText, const std::map<int, QByteArray>& texts = {});
 
     const QString& folder() const { return folder_; }
     QString path(const QString& name) const;

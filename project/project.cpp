@@ -145,22 +145,31 @@ void Project::adopt(Opened&& o) {
 
 void Project::create(const QString& folderPath, const NewProjectDefaults& defaults) {
     const QString folder = cleanAbsolute(folderPath);
+    ProjectInfo info;
+    info.name = defaults.name.isEmpty() ? QFileInfo(folder).fileName() : defaults.name;
+    info.author = defaults.author;
+    create(folder, info, newStory(defaults, QRandomGenerator::global()->generate()), {});
+}
+
+void Project::create(const QString& folderPath, const ProjectInfo& info,
+                     const model::StoryData& story, const std::map<int, QByteArray>& texts) {
+    const QString folder = cleanAbsolute(folderPath);
     if (files_ && isInside(folder, files_->folder()))
         throw ProjectError(QStringLiteral("A new project cannot be made inside the open one."));
     IndexContent content;
-    content.info.name = defaults.name.isEmpty() ? QFileInfo(folder).fileName() : defaults.name;
-    content.info.author = defaults.author;
-    content.story = newStory(defaults, QRandomGenerator::global()->generate());
-    const QFileInfo info(folder);
-    const bool existed = info.exists() || info.isSymLink();
-    if (existed && !info.isDir())
+    content.info = info;
+    if (content.info.name.isEmpty()) content.info.name = QFileInfo(folder).fileName();
+    content.story = story;
+    const QFileInfo fileInfo(folder);
+    const bool existed = fileInfo.exists() || fileInfo.isSymLink();
+    if (existed && !fileInfo.isDir())
         throw ProjectError(QStringLiteral("%1 is not a folder.").arg(shown(folder)));
     if (existed && !isEmptyFolder(folder))
         throw ProjectError(QStringLiteral("The folder %1 is not empty; a new project needs an "
                                           "empty folder.")
                                .arg(shown(folder)));
     try {
-        ProjectFiles::create(folder, content, emptyText_);
+        ProjectFiles::create(folder, content, emptyText_, texts);
     } catch (const ProjectError&) {
         // The folder was empty or absent: whatever is in it now is ours.
         ProjectFiles::removeProjectFiles(folder);

@@ -75,6 +75,10 @@ public:
 
     // Makes a project in `folder` (absent or empty) and opens it.
     void create(const QString& folder, const NewProjectDefaults& defaults);
+    // Makes a project of `story` with the scene texts (RTF) given, in
+    // `folder` (absent or empty), and opens it.
+    void create(const QString& folder, const ProjectInfo& info, const model::StoryData& story,
+                const std::map<int, QByteArray>& texts);
     // Opens a project folder, or the folder of the project.quillary given.
     // Throws ProjectLockedError when another instance holds it.
     void open(const QString& path, const OpenOptions& options = {});

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Each folder below the window includes only the folders below itself:
-#   window (main story bible config dialogs) > editor > export > backup > project > formats
+#   window (main story bible config dialogs) > editor > export > import > backup > project > formats
 #   > model > settings > platform
 # The libraries' link lines keep the symbols in order and the QtCore-only
 # libraries do not even see the widget headers; this catches what neither can
@@ -9,7 +9,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-order=(main story bible config dialogs app editor export backup project formats model settings platform)
+order=(main story bible config dialogs app editor export import backup project formats model settings platform)
 status=0
 for ((i = ${#order[@]} - 1; i >= 6; --i)); do
   folder=${order[i]}

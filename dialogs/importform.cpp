@@ -1,0 +1,154 @@
+#include "dialogs/importform.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "project/text.h"
+
+namespace {
+
+// The opening words of a scene, as the preview shows them.
+QString firstWords(const importer::SceneDraft& scene, int count) {
+    QStringList words;
+    for (const importer::Paragraph& p : scene.paragraphs) {
+        for (const QString& w : p.text().split(QChar::Space, Qt::SkipEmptyParts)) {
+            words << w;
+            if (words.size() == count) return words.join(u' ') + QStringLiteral("...");
+        }
+    }
+    return words.join(u' ');
+}
+
+int wordsOf(const importer::SceneDraft& scene) {
+    int n = 0;
+    for (const importer::Paragraph& p : scene.paragraphs) n += project::countWords(p.text());
+    return n;
+}
+
+}  // namespace
+
+TImportForm::TImportForm(QWidget* parent, const QStringList& files, const QString& folder)
+    : QDialog(parent), files_(files) {
+    setObjectName(QStringLiteral("ImportForm"));
+    setWindowTitle(QStringLiteral("Import"));
+    resize(640, 520);
+
+    SplitBox = new QComboBox(this);
+    SplitBox->setObjectName(QStringLiteral("SplitBox"));
+    const std::pair<importer::SplitRule, const char*> rules[] = {
+        {importer::SplitRule::Auto, "Headings, chapter lines and scene breaks"},
+        {importer::SplitRule::Headings, "Headings only"},
+        {importer::SplitRule::Breaks, "Chapter headings, scenes at scene breaks"},
+        {importer::SplitRule::None, "One chapter a file"}};
+    for (const auto& [rule, caption] : rules)
+        SplitBox->addItem(QString::fromLatin1(caption), int(rule));
+
+    PreviewTree = new QTreeWidget(this);
+    PreviewTree->setObjectName(QStringLiteral("PreviewTree"));
+    PreviewTree->setHeaderLabels(
+        {QStringLiteral("Chapter / Scene"), QStringLiteral("Words"), QStringLiteral("Begins")});
+    PreviewTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    PreviewTree->setRootIsDecorated(true);
+
+    SummaryLabel = new QLabel(this);
+    SummaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
+    SummaryLabel->setWordWrap(true);
+
+    FolderEdit = new QLineEdit(QDir::toNativeSeparators(folder), this);
+    FolderEdit->setObjectName(QStringLiteral("FolderEdit"));
+    auto* browseButton = new QPushButton(QStringLiteral("&Browse..."), this);
+    browseButton->setObjectName(QStringLiteral("BrowseButton"));
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(FolderEdit, 1);
+    folderRow->addWidget(browseButton);
+
+    QStringList names;
+    for (const QString& f : files) names << QFileInfo(f).fileName();
+    auto* filesLabel = new QLabel(names.join(QStringLiteral(", ")), this);
+    filesLabel->setWordWrap(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Files:"), filesLabel);
+    form->addRow(QStringLiteral("&Split:"), SplitBox);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(PreviewTree, 1);
+    layout->addWidget(SummaryLabel);
+    auto* into = new QFormLayout;
+    auto* folderLabel = new QLabel(QStringLiteral("New project &folder:"), this);
+    folderLabel->setBuddy(FolderEdit);
+    into->addRow(folderLabel, folderRow);
+    layout->addLayout(into);
+    layout->addWidget(buttons);
+
+    connect(SplitBox, &QComboBox::currentIndexChanged, this, [this] { preview(); });
+    connect(browseButton, &QPushButton::clicked, this, [this] { browse(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &TImportForm::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TImportForm::reject);
+    preview();
+}
+
+void TImportForm::preview() {
+    PreviewTree->clear();
+    plan_.reset();
+    try {
+        plan_ = importer::plan(files_, importer::SplitRule(SplitBox->currentData().toInt()));
+    } catch (const importer::ImportError& e) {
+        SummaryLabel->setText(e.text());
+        return;
+    }
+    for (const importer::ChapterDraft& c : plan_->chapters) {
+        auto* chapter = new QTreeWidgetItem(PreviewTree);
+        int words = 0, number = 0;
+        for (const importer::SceneDraft& s : c.scenes) {
+            const int sceneWords = wordsOf(s);
+            words += sceneWords;
+            new QTreeWidgetItem(
+                chapter, {s.name.isEmpty() ? QStringLiteral("Scene %1").arg(number + 1) : s.name,
+                          QLocale().toString(sceneWords), firstWords(s, 8)});
+            ++number;
+        }
+        chapter->setText(0, c.name);
+        chapter->setText(1, QLocale().toString(words));
+        chapter->setExpanded(true);
+    }
+    QStringList lines;
+    lines << QStringLiteral("%1 chapter(s), %2 scene(s), %3 words.")
+                 .arg(plan_->chapters.size())
+                 .arg(plan_->scenes())
+                 .arg(QLocale().toString(plan_->sourceWords));
+    const QStringList losses = plan_->losses.describe();
+    if (!losses.isEmpty()) lines << losses.join(QStringLiteral(", ")) + u'.';
+    lines << plan_->notes;
+    SummaryLabel->setText(lines.join(u'\n'));
+}
+
+void TImportForm::browse() {
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("New Project Folder"), QDir::fromNativeSeparators(FolderEdit->text()),
+        QFileDialog::DontUseNativeDialog);
+    if (!folder.isEmpty()) FolderEdit->setText(QDir::toNativeSeparators(folder));
+}
+
+QString TImportForm::folder() const {
+    return QDir::fromNativeSeparators(FolderEdit->text().trimmed());
+}
+
+void TImportForm::accept() {
+    if (!plan_ || folder().isEmpty()) return;
+    QDialog::accept();
+}

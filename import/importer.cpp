@@ -1,0 +1,246 @@
+#include "import/importer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "formats/paragraphmodel.h"
+#include "formats/rtfreader.h"
+#include "formats/rtfwriter.h"
+#include "formats/zip.h"
+#include "import/readers.h"
+#include "project/project.h"
+#include "project/text.h"
+
+namespace importer {
+
+namespace {
+
+const formats::ZipLimits& manuscriptLimits() {
+    // A document's parts are text that packs well, though not a
+    // thousandfold; a book's document.xml stays far below these sizes.
+    static const formats::ZipLimits limits{10000, 128LL << 20, 256LL << 20, 200, 1LL << 20};
+    return limits;
+}
+
+bool startsWith(const QByteArray& bytes, const char* text) {
+    return bytes.startsWith(text);
+}
+
+int words(const QString& text) {
+    return project::countWords(text);
+}
+
+void fillDocument(QTextDocument& doc, const std::vector<Paragraph>& paragraphs) {
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    bool first = true;
+    for (const Paragraph& p : paragraphs) {
+        QTextBlockFormat bf;
+        switch (p.align) {
+            case Align::Centre:
+                bf.setAlignment(Qt::AlignHCenter);
+                break;
+            case Align::Right:
+                bf.setAlignment(Qt::AlignRight);
+                break;
+            case Align::Justify:
+                bf.setAlignment(Qt::AlignJustify);
+                break;
+            default:
+                bf.setAlignment(Qt::AlignLeft);
+                break;
+        }
+        bf.setProperty(formats::IndentProperty, formats::roundPoints(p.indent));
+        bf.setProperty(formats::OffsetProperty, formats::roundPoints(p.offset));
+        formats::deriveMargins(bf, false);
+        if (p.pageBreakBefore) bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (first)
+            c.setBlockFormat(bf);
+        else
+            c.insertBlock(bf, QTextCharFormat());
+        first = false;
+        for (const Run& r : p.runs) {
+            QTextCharFormat cf;
+            if (r.bold) cf.setFontWeight(QFont::Bold);
+            if (r.italic) cf.setFontItalic(true);
+            if (r.underline) cf.setFontUnderline(true);
+            if (r.strike) cf.setFontStrikeOut(true);
+            if (!r.font.isEmpty()) cf.setFontFamilies({r.font});
+            if (r.points > 0) cf.setFontPointSize(r.points);
+            c.insertText(r.text, cf);
+        }
+    }
+    c.endEditBlock();
+}
+
+QString sceneName(const SceneDraft& s, int number) {
+    return s.name.isEmpty() ? QStringLiteral("Scene %1").arg(number) : s.name;
+}
+
+}  // namespace
+
+std::map<QString, QByteArray> unpack(const QString& path, const QStringList& wanted) {
+    const formats::ZipDirectory dir = formats::readZipDirectory(path, manuscriptLimits());
+    if (!dir.ok) throw ImportError(QStringLiteral("%1 cannot be read: %2").arg(path, dir.error));
+    formats::ZipRead read = formats::readZip(
+        path, manuscriptLimits(), [&](const QString& name) { return wanted.contains(name); });
+    if (!read.ok) throw ImportError(QStringLiteral("%1 cannot be read: %2").arg(path, read.error));
+    return std::move(read.entries);
+}
+
+QString formatOf(const QString& path) {
+    QFile f(path);
+    QByteArray head;
+    if (f.open(QIODevice::ReadOnly)) head = f.read(4096);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (startsWith(head, "PK\x03\x04")) {
+        if (suffix == QLatin1String("odt") || head.contains("application/vnd.oasis"))
+            return QStringLiteral("ODT");
+        return QStringLiteral("DOCX");
+    }
+    if (formats::isRtf(head)) return QStringLiteral("RTF");
+    for (const char* s : {"md", "markdown", "mdown", "mkd", "mkdn"})
+        if (suffix == QLatin1String(s)) return QStringLiteral("Markdown");
+    const QByteArray lower = head.trimmed().left(200).toLower();
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm") ||
+        suffix == QLatin1String("xhtml") || lower.startsWith("<!doctype html") ||
+        lower.startsWith("<html") || lower.startsWith("<?xml"))
+        return QStringLiteral("HTML");
+    return QStringLiteral("text");
+}
+
+Source readSource(const QString& path, const QString& encoding) {
+    const QFileInfo info(path);
+    if (!info.isFile()) throw ImportError(QStringLiteral("%1 is not a file.").arg(path));
+    if (info.size() > MaxFileBytes)
+        throw ImportError(QStringLiteral("%1 is %2 MB, more than a manuscript (%3 MB).")
+                              .arg(path)
+                              .arg(info.size() >> 20)
+                              .arg(MaxFileBytes >> 20));
+    const QString format = formatOf(path);
+    Source src;
+    if (format == QLatin1String("DOCX")) {
+        src = readDocx(path);
+    } else if (format == QLatin1String("ODT")) {
+        src = readOdt(path);
+    } else {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ImportError(QStringLiteral("%1 cannot be read: %2").arg(path, f.errorString()));
+        const QByteArray bytes = f.readAll();
+        if (format == QLatin1String("RTF"))
+            src = readRtf(bytes);
+        else if (format == QLatin1String("Markdown"))
+            src = readMarkdown(bytes);
+        else if (format == QLatin1String("HTML"))
+            src = readHtml(bytes);
+        else
+            src = readPlainText(bytes, encoding);
+    }
+    src.fileName = path;
+    return src;
+}
+
+int Plan::scenes() const {
+    int n = 0;
+    for (const ChapterDraft& c : chapters) n += int(c.scenes.size());
+    return n;
+}
+
+Plan plan(const QStringList& files, SplitRule rule, const QString& encoding) {
+    Plan out;
+    int stated = 0;
+    bool allStated = !files.isEmpty();
+    for (const QString& file : files) {
+        const Source src = readSource(file, encoding);
+        if (out.title.isEmpty()) out.title = src.title;
+        if (out.author.isEmpty()) out.author = src.author;
+        out.losses += src.losses;
+        out.formats << src.format;
+        for (const QString& note : src.notes)
+            out.notes << QFileInfo(file).fileName() + QStringLiteral(": ") + note;
+        for (const Paragraph& p : src.paragraphs) out.sourceWords += words(p.text());
+        out.sourceWords += words(src.titleWords);
+        out.titleWords += words(src.titleWords);
+        if (src.statedWords < 0) allStated = false;
+        stated += std::max(src.statedWords, 0);
+        const QString untitled = files.size() == 1 && !src.title.isEmpty()
+                                     ? src.title
+                                     : QFileInfo(file).completeBaseName();
+        std::vector<ChapterDraft> chapters = split(src, rule, untitled);
+        if (out.chapters.size() + chapters.size() > size_t(MaxSections))
+            throw ImportError(QStringLiteral("The files hold more chapters than a project holds."));
+        for (ChapterDraft& c : chapters) out.chapters.push_back(std::move(c));
+    }
+    if (allStated) out.statedWords = stated;
+    if (out.scenes() + out.chapters.size() > size_t(MaxSections))
+        throw ImportError(QStringLiteral("The files hold more chapters and scenes (%1) than a "
+                                         "project holds (%2).")
+                              .arg(out.scenes() + int(out.chapters.size()))
+                              .arg(MaxSections));
+    return out;
+}
+
+Made make(const Plan& plan, const QString& folder, const QString& name, const QString& author) {
+    project::ProjectInfo info;
+    info.name = name.isEmpty() ? plan.title : name;
+    info.author = author.isEmpty() ? plan.author : author;
+    Made made;
+    model::Story story(QRandomGenerator::global()->generate());
+    std::map<int, QByteArray> texts;
+    for (const ChapterDraft& c : plan.chapters) {
+        const int chapterId = story.addChapters(1).front();
+        story.rename(chapterId, c.name.isEmpty() ? QStringLiteral("Chapter") : c.name);
+        if (c.fromHeading) made.nameWords += words(c.name);
+        const QList<int> ids = story.addScenes(chapterId, int(c.scenes.size()));
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const SceneDraft& s = c.scenes[size_t(i)];
+            story.rename(ids[i], sceneName(s, int(i) + 1));
+            made.nameWords += words(s.name);
+            QTextDocument doc;
+            fillDocument(doc, s.paragraphs);
+            const int sceneWords = words(doc.toPlainText());
+            made.textWords += sceneWords;
+            story.setSceneWords(ids[i], sceneWords);
+            story.setSceneStatus(ids[i], TSceneStatus::Draft);
+            texts[ids[i]] = formats::writeRtf(doc);
+        }
+        ++made.chapters;
+        made.scenes += int(ids.size());
+    }
+    project::Project p;
+    p.create(folder, info, story.data(), texts);
+    made.folder = p.folder();
+    made.name = p.info().name;
+    // A title taken from the files is the project's name (the summary says
+    // so when another name was given and its words are not in the project).
+    if (made.name == plan.title) made.nameWords += plan.titleWords;
+    p.close();
+    return made;
+}
+
+QStringList summary(const Plan& plan, const Made& made) {
+    QStringList lines;
+    lines << QStringLiteral("Imported %1 into \"%2\" in %3: %4 chapter(s), %5 scene(s), %6 words")
+                 .arg(plan.formats.join(QStringLiteral(", ")), made.name, made.folder)
+                 .arg(made.chapters)
+                 .arg(made.scenes)
+                 .arg(made.textWords + made.nameWords);
+    if (made.nameWords > 0)
+        lines.back() +=
+            QStringLiteral(" (%1 of them in chapter and scene names)").arg(made.nameWords);
+    if (const int missing = plan.sourceWords - made.textWords - made.nameWords; missing != 0)
+        lines << QStringLiteral("%1 words of what was read are not in the project.").arg(missing);
+    if (plan.statedWords >= 0)
+        lines << QStringLiteral("The source counts %1 words.").arg(plan.statedWords);
+    const QStringList losses = plan.losses.describe();
+    if (!losses.isEmpty()) lines << losses.join(QStringLiteral(", ")) + u'.';
+    lines << plan.notes;
+    return lines;
+}
+
+}  // namespace importer

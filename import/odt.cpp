@@ -1,0 +1,423 @@
+// ODT: content.xml with the styles of styles.xml, streamed once through the
+// guarded XML reader.
+
+#include <QHash>
+#include <QSet>
+#include <optional>
+
+#include "import/readers.h"
+#include "import/xmlguard.h"
+
+namespace importer {
+
+namespace {
+
+struct OdfStyle {
+    QString parent;
+    std::optional<bool> bold, italic, underline, strike;
+    std::optional<QString> font;
+    std::optional<double> points;
+    bool vertical = false, highlight = false;
+    std::optional<Align> align;
+    std::optional<double> left, textIndent;
+    std::optional<bool> pageBreakBefore;
+    std::optional<int> outline;
+    QString listStyle;
+    bool title = false;
+
+    void over(const OdfStyle& o) {
+        title = title || o.title;
+        if (o.bold) bold = o.bold;
+        if (o.italic) italic = o.italic;
+        if (o.underline) underline = o.underline;
+        if (o.strike) strike = o.strike;
+        if (o.font) font = o.font;
+        if (o.points) points = o.points;
+        vertical = vertical || o.vertical;
+        highlight = highlight || o.highlight;
+        if (o.align) align = o.align;
+        if (o.left) left = o.left;
+        if (o.textIndent) textIndent = o.textIndent;
+        if (o.pageBreakBefore) pageBreakBefore = o.pageBreakBefore;
+        if (o.outline) outline = o.outline;
+        if (!o.listStyle.isEmpty()) listStyle = o.listStyle;
+    }
+};
+
+QString attr(QXmlStreamReader& r, const char* name) {
+    for (const auto& a : r.attributes())
+        if (a.name() == QLatin1String(name)) return a.value().toString();
+    return {};
+}
+
+class OdtReader {
+public:
+    explicit OdtReader(Source& src) : src_(src) {}
+    // Styles from styles.xml, then content.xml's automatic ones and its text.
+    void read(const QByteArray& xml, const QString& part, bool content);
+    void meta(const QByteArray& xml);
+
+private:
+    using Block = std::vector<Paragraph>;
+    void style(XmlGuard& x, const QString& family);
+    void listStyle(XmlGuard& x);
+    OdfStyle resolved(const QString& name) const;
+    void blocks(XmlGuard& x, int level, Block& out, bool inNote);
+    void paragraph(XmlGuard& x, Block& out, bool inNote, int heading);
+    void spans(XmlGuard& x, int level, Paragraph& p, const OdfStyle& style, bool inNote);
+    void list(XmlGuard& x, Block& out, bool inNote, QString styleName, int depth);
+    void table(XmlGuard& x, Block& out, bool inNote);
+
+    Source& src_;
+    // The document's own block: paragraphs go on to the source as they come,
+    // so that its bounds stop a hostile file early.
+    Block* body_ = nullptr;
+    QHash<QString, OdfStyle> styles_;
+    QHash<QString, QHash<int, bool>> numberedLevels_;  // list style -> level -> numbered
+    QSet<QString> numberedSeen_;
+    // The item being read: its label goes in front of its first paragraph.
+    QString pendingLabel_;
+};
+
+void OdtReader::style(XmlGuard& x, const QString& family) {
+    auto& r = x.reader();
+    const QString name = attr(r, "name");
+    OdfStyle s;
+    s.parent = attr(r, "parent-style-name");
+    s.listStyle = attr(r, "list-style-name");
+    if (const QString lvl = attr(r, "default-outline-level"); !lvl.isEmpty())
+        s.outline = std::clamp(lvl.toInt(), 0, 10);
+    // Headings by their style's name, as word processors name them.
+    QString display = attr(r, "display-name");
+    if (display.isEmpty())
+        display = QString(name).replace(QLatin1String("_20_"), QLatin1String(" "));
+    display = display.toLower();
+    if (display == QLatin1String("title")) s.title = true;
+    if (display.startsWith(QLatin1String("heading ")) && !s.outline)
+        if (const int level = display.mid(8).toInt(); level >= 1 && level <= 10) s.outline = level;
+    const int level = x.depth();
+    while (!x.atEnd()) {
+        const auto t = x.next();
+        if (t == QXmlStreamReader::EndElement && x.depth() < level) break;
+        if (t != QXmlStreamReader::StartElement) continue;
+        for (const auto& a : r.attributes()) {
+            const QStringView n = a.name(), v = a.value();
+            if (n == QLatin1String("font-weight"))
+                s.bold = v == QLatin1String("bold") || v.toInt() >= 600;
+            else if (n == QLatin1String("font-style"))
+                s.italic = v == QLatin1String("italic") || v == QLatin1String("oblique");
+            else if (n == QLatin1String("text-underline-style"))
+                s.underline = v != QLatin1String("none");
+            else if (n == QLatin1String("text-line-through-style"))
+                s.strike = v != QLatin1String("none");
+            else if (n == QLatin1String("font-name") || n == QLatin1String("font-family"))
+                s.font = v.toString().remove(u'\'').left(100);
+            else if (n == QLatin1String("font-size") && v.endsWith(QLatin1String("pt")))
+                s.points = std::clamp(lengthPoints(v), 1.0, 1638.0);
+            else if (n == QLatin1String("text-position"))
+                s.vertical = v.startsWith(QLatin1String("super")) ||
+                             v.startsWith(QLatin1String("sub")) ||
+                             (!v.startsWith(u'0') && !v.isEmpty());
+            else if (n == QLatin1String("background-color") &&
+                     r.name() == QLatin1String("text-properties"))
+                s.highlight = v != QLatin1String("transparent") && v != QLatin1String("#ffffff");
+            else if (n == QLatin1String("text-align"))
+                s.align = v == QLatin1String("center")                               ? Align::Centre
+                          : v == QLatin1String("end") || v == QLatin1String("right") ? Align::Right
+                          : v == QLatin1String("justify") ? Align::Justify
+                                                          : Align::Left;
+            else if (n == QLatin1String("margin-left"))
+                s.left = lengthPoints(v);
+            else if (n == QLatin1String("text-indent"))
+                s.textIndent = lengthPoints(v);
+            else if (n == QLatin1String("break-before"))
+                s.pageBreakBefore = v == QLatin1String("page");
+        }
+    }
+    if (styles_.size() < 20000 && (family.isEmpty() || family == QLatin1String("paragraph") ||
+                                   family == QLatin1String("text")))
+        styles_[name] = s;
+}
+
+void OdtReader::listStyle(XmlGuard& x) {
+    auto& r = x.reader();
+    const QString name = attr(r, "name");
+    const int level = x.depth();
+    while (!x.atEnd()) {
+        const auto t = x.next();
+        if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
+        if (t != QXmlStreamReader::StartElement) continue;
+        const bool numbered = r.name() == QLatin1String("list-level-style-number") &&
+                              !attr(r, "num-format").isEmpty();
+        if (r.name().startsWith(QLatin1String("list-level-style")) && numberedLevels_.size() < 5000)
+            numberedLevels_[name][std::clamp(attr(r, "level").toInt(), 1, 10)] = numbered;
+    }
+}
+
+OdfStyle OdtReader::resolved(const QString& name) const {
+    std::vector<const OdfStyle*> chain;
+    QString at = name;
+    for (int i = 0; i < 20 && !at.isEmpty(); ++i) {
+        const auto it = styles_.find(at);
+        if (it == styles_.end()) break;
+        chain.push_back(&*it);
+        at = it->parent;
+    }
+    OdfStyle out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) out.over(**it);
+    return out;
+}
+
+void OdtReader::spans(XmlGuard& x, int level, Paragraph& p, const OdfStyle& style, bool inNote) {
+    auto& r = x.reader();
+    bool countedVertical = false, countedHighlight = false;
+    while (!x.atEnd()) {
+        const auto t = x.next();
+        if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
+        if (t == QXmlStreamReader::Characters) {
+            Run run;
+            // White space is collapsed as the format says.
+            run.text = r.text().toString().replace(u'\n', u' ');
+            run.bold = style.bold.value_or(false);
+            run.italic = style.italic.value_or(false);
+            run.underline = style.underline.value_or(false);
+            run.strike = style.strike.value_or(false);
+            run.font = style.font.value_or(QString());
+            run.points = style.points.value_or(0);
+            if (style.vertical && !countedVertical && !inNote) {
+                ++src_.losses.superscripts;
+                countedVertical = true;
+            }
+            if (style.highlight && !countedHighlight && !inNote) {
+                ++src_.losses.highlights;
+                countedHighlight = true;
+            }
+            p.add(run);
+            continue;
+        }
+        if (t != QXmlStreamReader::StartElement) continue;
+        const QStringView n = r.name();
+        if (n == QLatin1String("span") || n == QLatin1String("a")) {
+            if (n == QLatin1String("a") && !inNote) ++src_.losses.links;
+            OdfStyle inner = style;
+            inner.over(resolved(attr(r, "style-name")));
+            spans(x, x.depth(), p, inner, inNote);
+        } else if (n == QLatin1String("s")) {
+            p.addText(QString(std::clamp(attr(r, "c").toInt(), 1, 100), u' '));
+        } else if (n == QLatin1String("tab")) {
+            p.addText(QStringLiteral("\t"));
+        } else if (n == QLatin1String("line-break")) {
+            p.addText(QString(QChar::LineSeparator));
+        } else if (n == QLatin1String("note")) {
+            Block body;
+            const int noteLevel = x.depth();
+            while (!x.atEnd()) {
+                const auto u = x.next();
+                if (u == QXmlStreamReader::EndElement && x.depth() < noteLevel) break;
+                if (u == QXmlStreamReader::StartElement && r.name() == QLatin1String("note-body"))
+                    blocks(x, x.depth(), body, true);
+                else if (u == QXmlStreamReader::StartElement)
+                    x.skip();
+            }
+            QStringList texts;
+            for (const Paragraph& b : body) texts << b.text().trimmed();
+            texts.removeAll(QString());
+            if (!texts.isEmpty()) {
+                p.addText(QStringLiteral(" [%1]").arg(texts.join(u' ')));
+                ++src_.losses.footnotes;
+            }
+        } else if (n == QLatin1String("frame")) {
+            if (!inNote) ++src_.losses.images;
+            x.skip();
+        } else if (n == QLatin1String("annotation")) {
+            if (!inNote) ++src_.losses.comments;
+            x.skip();
+        } else if (n == QLatin1String("tracked-changes") || n == QLatin1String("note-citation")) {
+            x.skip();
+        }
+        // Bookmarks, fields and the like: their text is read as it comes.
+    }
+}
+
+void OdtReader::paragraph(XmlGuard& x, Block& out, bool inNote, int heading) {
+    const QString styleName = attr(x.reader(), "style-name");
+    OdfStyle style = resolved(styleName);
+    // A style may be named without being defined.
+    style.title = style.title || styleName == QLatin1String("Title");
+    Paragraph p;
+    const bool listed = !pendingLabel_.isEmpty();
+    if (listed) {
+        p.addText(pendingLabel_);
+        pendingLabel_.clear();
+        heading = 0;
+    }
+    spans(x, x.depth(), p, style, inNote);
+    p.heading = heading;
+    if (p.heading == 0 && !listed) p.heading = style.outline.value_or(0);
+    p.title = style.title;
+    p.align = style.align.value_or(Align::Default);
+    const double left = style.left.value_or(0), first = style.textIndent.value_or(0);
+    p.indent = left + first;
+    p.offset = -first;
+    p.pageBreakBefore = style.pageBreakBefore.value_or(false);
+    out.push_back(std::move(p));
+}
+
+void OdtReader::list(XmlGuard& x, Block& out, bool inNote, QString styleName, int depth) {
+    auto& r = x.reader();
+    if (const QString own = attr(r, "style-name"); !own.isEmpty()) styleName = own;
+    const bool numbered = numberedLevels_.value(styleName).value(std::min(depth, 10), false);
+    if (numbered && depth == 1 && !inNote) ++src_.losses.numberedLists;
+    const int level = x.depth();
+    int number = 0;
+    while (!x.atEnd()) {
+        const auto t = x.next();
+        if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
+        if (t != QXmlStreamReader::StartElement) continue;
+        const QStringView n = r.name();
+        if (n == QLatin1String("list-item") || n == QLatin1String("list-header")) {
+            ++number;
+            if (n == QLatin1String("list-item"))
+                pendingLabel_ =
+                    (numbered ? QStringLiteral("%1.").arg(number) : QStringLiteral("\u2022")) +
+                    u'\t';
+        } else if (n == QLatin1String("list")) {
+            list(x, out, inNote, styleName, depth + 1);
+        } else if (n == QLatin1String("p")) {
+            paragraph(x, out, inNote, 0);
+        } else if (n == QLatin1String("h")) {
+            // Numbered headings are list items too; they stay headings.
+            pendingLabel_.clear();
+            const QString lvl = attr(r, "outline-level");
+            paragraph(x, out, inNote, lvl.isEmpty() ? 1 : std::clamp(lvl.toInt(), 1, 10));
+        } else {
+            x.skip();
+        }
+    }
+}
+
+void OdtReader::table(XmlGuard& x, Block& out, bool inNote) {
+    auto& r = x.reader();
+    if (!inNote) ++src_.losses.tables;
+    const int level = x.depth();
+    while (!x.atEnd()) {
+        const auto t = x.next();
+        if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
+        if (t != QXmlStreamReader::StartElement || r.name() != QLatin1String("table-row")) continue;
+        QStringList cells;
+        const int rowLevel = x.depth();
+        while (!x.atEnd()) {
+            const auto u = x.next();
+            if (u == QXmlStreamReader::EndElement && x.depth() < rowLevel) break;
+            if (u != QXmlStreamReader::StartElement) continue;
+            if (r.name() == QLatin1String("table-cell")) {
+                Block cell;
+                blocks(x, x.depth(), cell, true);
+                QStringList texts;
+                for (const Paragraph& p : cell) texts << p.text().trimmed();
+                texts.removeAll(QString());
+                cells << texts.join(u' ');
+            } else {
+                x.skip();
+            }
+        }
+        // A row is one paragraph, its cells apart by tabs.
+        Paragraph row;
+        row.addText(cells.join(u'\t'));
+        out.push_back(std::move(row));
+    }
+}
+
+void OdtReader::blocks(XmlGuard& x, int level, Block& out, bool inNote) {
+    auto& r = x.reader();
+    while (!x.atEnd()) {
+        const auto t = x.next();
+        if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
+        if (t != QXmlStreamReader::StartElement) continue;
+        const QStringView n = r.name();
+        if (n == QLatin1String("p")) {
+            paragraph(x, out, inNote, 0);
+        } else if (n == QLatin1String("h")) {
+            const QString lvl = attr(r, "outline-level");
+            paragraph(x, out, inNote, lvl.isEmpty() ? 1 : std::clamp(lvl.toInt(), 1, 10));
+        } else if (n == QLatin1String("list")) {
+            list(x, out, inNote, {}, 1);
+        } else if (n == QLatin1String("table")) {
+            table(x, out, inNote);
+        } else if (n == QLatin1String("frame")) {
+            if (!inNote) ++src_.losses.images;
+            x.skip();
+        } else if (n == QLatin1String("tracked-changes") || n == QLatin1String("sequence-decls") ||
+                   n == QLatin1String("forms") || n == QLatin1String("annotation")) {
+            x.skip();
+        }
+        // Sections and the like hold paragraphs: read on.
+        if (&out == body_) {
+            for (Paragraph& p : out) src_.append(std::move(p));
+            out.clear();
+        }
+    }
+}
+
+void OdtReader::read(const QByteArray& xml, const QString& part, bool content) {
+    XmlGuard x(xml, part);
+    auto& r = x.reader();
+    while (!x.atEnd()) {
+        if (x.next() != QXmlStreamReader::StartElement) continue;
+        const QStringView n = r.name();
+        if (n == QLatin1String("style") || n == QLatin1String("default-style")) {
+            style(x, attr(r, "family"));
+        } else if (n == QLatin1String("list-style")) {
+            listStyle(x);
+        } else if (n == QLatin1String("master-styles")) {
+            x.skip();  // headers and footers
+        } else if (content && n == QLatin1String("text") &&
+                   r.namespaceUri().contains(QLatin1String("office"))) {
+            Block body;
+            body_ = &body;
+            blocks(x, x.depth(), body, false);
+            body_ = nullptr;
+        }
+    }
+}
+
+void OdtReader::meta(const QByteArray& xml) {
+    XmlGuard x(xml, QStringLiteral("The document properties"));
+    auto& r = x.reader();
+    while (!x.atEnd()) {
+        if (x.next() != QXmlStreamReader::StartElement) continue;
+        if (r.name() == QLatin1String("title")) {
+            src_.title = x.text().trimmed().left(200);
+        } else if (r.name() == QLatin1String("initial-creator") ||
+                   (r.name() == QLatin1String("creator") && src_.author.isEmpty())) {
+            src_.author = x.text().trimmed().left(200);
+        } else if (r.name() == QLatin1String("document-statistic")) {
+            bool ok = false;
+            const int words = attr(r, "word-count").toInt(&ok);
+            if (ok && words > 0) src_.statedWords = words;
+        }
+    }
+}
+
+}  // namespace
+
+Source readOdt(const QString& path) {
+    const QStringList parts = {QStringLiteral("content.xml"), QStringLiteral("styles.xml"),
+                               QStringLiteral("meta.xml")};
+    const std::map<QString, QByteArray> entries = unpack(path, parts);
+    if (!entries.count(parts[0]))
+        throw ImportError(QStringLiteral("%1 is a zip archive but not an ODT document (it has no "
+                                         "content.xml).")
+                              .arg(path));
+    Source src;
+    src.fileName = path;
+    src.format = QStringLiteral("ODT");
+    OdtReader reader(src);
+    if (entries.count(parts[1]))
+        reader.read(entries.at(parts[1]), QStringLiteral("The styles"), false);
+    reader.read(entries.at(parts[0]), QStringLiteral("The document"), true);
+    if (entries.count(parts[2])) reader.meta(entries.at(parts[2]));
+    return src;
+}
+
+}  // namespace importer

@@ -1,0 +1,77 @@
+#include "import/source.h"
+
+namespace importer {
+
+QString Paragraph::text() const {
+    QString t;
+    for (const Run& r : runs) t += r.text;
+    return t;
+}
+
+void Paragraph::add(const Run& run) {
+    if (run.text.isEmpty()) return;
+    if (!runs.empty() && runs.back().sameFormat(run))
+        runs.back().text += run.text;
+    else
+        runs.push_back(run);
+}
+
+Losses& Losses::operator+=(const Losses& o) {
+    footnotes += o.footnotes;
+    droppedNotes += o.droppedNotes;
+    images += o.images;
+    tables += o.tables;
+    numberedLists += o.numberedLists;
+    superscripts += o.superscripts;
+    highlights += o.highlights;
+    comments += o.comments;
+    links += o.links;
+    return *this;
+}
+
+QStringList Losses::describe() const {
+    const struct {
+        int count;
+        const char* one;
+        const char* many;
+    } rows[] = {
+        {footnotes, "1 footnote kept in brackets", "%1 footnotes kept in brackets"},
+        {droppedNotes, "1 footnote left out", "%1 footnotes left out"},
+        {images, "1 image left out", "%1 images left out"},
+        {tables, "1 table kept as text", "%1 tables kept as text"},
+        {numberedLists, "1 numbered list with its numbers as text",
+         "%1 numbered lists with their numbers as text"},
+        {superscripts, "1 superscript or subscript kept as plain text",
+         "%1 superscripts and subscripts kept as plain text"},
+        {highlights, "1 highlight left out", "%1 highlights left out"},
+        {comments, "1 comment left out", "%1 comments left out"},
+        {links, "1 link kept as its text", "%1 links kept as their text"},
+    };
+    QStringList out;
+    for (const auto& r : rows) {
+        if (r.count == 1) out << QString::fromLatin1(r.one);
+        if (r.count > 1) out << QString::fromLatin1(r.many).arg(r.count);
+    }
+    return out;
+}
+
+void Source::append(Paragraph&& paragraph) {
+    // The title names the project rather than starting its text.
+    if (paragraph.title && title.isEmpty() && paragraphs.empty()) {
+        title = paragraph.text().simplified().left(200);
+        titleWords = paragraph.text();
+        return;
+    }
+    if (paragraphs.size() >= size_t(MaxParagraphs))
+        throw ImportError(QStringLiteral("%1 has more than %2 paragraphs, more than a book has.")
+                              .arg(fileName)
+                              .arg(MaxParagraphs));
+    if (paragraph.heading > 0 && ++headings > MaxSections)
+        throw ImportError(QStringLiteral("%1 has more than %2 headings, more chapters and scenes "
+                                         "than a project holds.")
+                              .arg(fileName)
+                              .arg(MaxSections));
+    paragraphs.push_back(std::move(paragraph));
+}
+
+}  // namespace importer

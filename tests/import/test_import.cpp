@@ -1,0 +1,431 @@
+// Manuscripts into projects: each kind of file as the real word processors
+// write it, under each split rule; what could not come along, said; hostile
+// files refused after a bounded amount of work.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "formats/zip.h"
+#include "import/importer.h"
+#include "import/xmlguard.h"
+#include "project/inspect.h"
+#include "project/project.h"
+#include "project/text.h"
+
+using importer::SplitRule;
+
+namespace {
+
+QString fixture(const QString& name) {
+    return QStringLiteral(FIXTURES "/") + name;
+}
+
+struct Outline {
+    QStringList chapters;
+    QStringList scenes;  // of every chapter in turn
+    QList<int> scenesPerChapter;
+    int words = 0;  // in the scenes' files and the names from headings
+    std::unique_ptr<project::Project> project;
+};
+
+Outline outlineOf(const QString& folder) {
+    Outline o;
+    o.project = std::make_unique<project::Project>();
+    project::OpenOptions readOnly;
+    readOnly.readOnly = true;
+    o.project->open(folder, readOnly);
+    for (const model::ChapterEntry& c : o.project->story().chapters) {
+        o.chapters << c.chapter.Name;
+        o.scenesPerChapter << int(c.scenes.size());
+        for (const TScene& s : c.scenes) {
+            o.scenes << s.Name;
+            QTextDocument doc;
+            o.project->loadText(s.Id, &doc);
+            o.words += project::countWords(doc.toPlainText());
+        }
+    }
+    return o;
+}
+
+// Whether the scene holding `word` shows it with `check` true of its format.
+bool formatted(const Outline& o, const QString& word,
+               const std::function<bool(const QTextCharFormat&)>& check) {
+    for (const model::ChapterEntry& c : o.project->story().chapters)
+        for (const TScene& s : c.scenes) {
+            QTextDocument doc;
+            o.project->loadText(s.Id, &doc);
+            for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it)
+                    if (it.fragment().text().contains(word))
+                        return check(it.fragment().charFormat());
+        }
+    return false;
+}
+
+QByteArray repeated(const QByteArray& text, int times) {
+    return text.repeated(times);
+}
+
+// A DOCX of the given document.xml, or an ODT of the given content.xml,
+// zipped as word processors zip them.
+QString writeDocument(const QString& path, const QByteArray& xml) {
+    formats::ZipWriter zip;
+    if (path.endsWith(QLatin1String(".odt"))) {
+        zip.add(QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text", true);
+        zip.add(QStringLiteral("content.xml"), xml);
+    } else {
+        zip.add(QStringLiteral("[Content_Types].xml"), "<?xml version=\"1.0\"?><Types/>");
+        zip.add(QStringLiteral("word/document.xml"), xml);
+    }
+    const auto bytes = zip.finish();
+    QFile f(path);
+    if (!bytes || !f.open(QIODevice::WriteOnly) || f.write(*bytes) != bytes->size()) return {};
+    return path;
+}
+
+const QByteArray wordDocumentStart =
+    "<?xml version=\"1.0\"?><w:document "
+    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
+const QByteArray wordDocumentEnd = "</w:body></w:document>";
+
+}  // namespace
+
+class TestImport : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void sourcesBySplitRule_data();
+    void sourcesBySplitRule();
+    void lossesAreSaid_data();
+    void lossesAreSaid();
+    void textEncodings_data();
+    void textEncodings();
+    void severalFilesOneChapterEach();
+    void splitLines_data();
+    void splitLines();
+    void hostileFilesRefused_data();
+    void hostileFilesRefused();
+    void commandLine();
+
+private:
+    std::unique_ptr<QTemporaryDir> temp_;
+};
+
+void TestImport::init() {
+    temp_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(temp_->isValid());
+}
+
+void TestImport::sourcesBySplitRule_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<SplitRule>("rule");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("chapters");
+    QTest::addColumn<QString>("scenes");
+    QTest::addColumn<int>("words");
+
+    // book.md is the text every fixture was made from: 88 words counted by
+    // hand (its footnote's 7 among them), and the title's 1. The readers
+    // that keep footnotes and the title have them all.
+    const QString harbour = QStringLiteral("Scene 1|The Harbour|Scene 3|Scene 1|Night");
+    const QString chapters = QStringLiteral("Prologue|Chapter One: The Keeper");
+    for (const char* file : {"book.pandoc.docx", "book.pandoc.odt"}) {
+        const QString f = QLatin1String(file);
+        const QString format = f.endsWith(QLatin1String("docx")) ? "DOCX" : "ODT";
+        QTest::addRow("%s auto", file)
+            << f << SplitRule::Auto << format << chapters << harbour << 89;
+        QTest::addRow("%s headings", file)
+            << f << SplitRule::Headings << format << chapters
+            << QStringLiteral("Scene 1|The Harbour|Scene 1|Night") << 89;
+        QTest::addRow("%s breaks", file) << f << SplitRule::Breaks << format << chapters
+                                         << QStringLiteral("Scene 1|Scene 2|Scene 1") << 89;
+        // Nothing split: the headings stay in the one scene's text.
+        QTest::addRow("%s none", file)
+            << f << SplitRule::None << format << QStringLiteral("Lighthouse")
+            << QStringLiteral("Scene 1") << 89;
+    }
+    // pandoc's RTF sets the title as a centred line, front matter of a
+    // first chapter; our RTF reader leaves the footnote out (7 words).
+    QTest::newRow("pandoc RTF auto") << "book.pandoc.rtf" << SplitRule::Auto << "RTF"
+                                     << "book.pandoc|Prologue|Chapter One: The Keeper"
+                                     << "Scene 1|" + harbour << 82;
+    // Qt's Markdown reader keeps GitHub footnotes as their source text:
+    // "[^1]:" is one word more.
+    QTest::newRow("pandoc Markdown auto")
+        << "book.pandoc.md" << SplitRule::Auto << "Markdown" << chapters << harbour << 89;
+    // HTML's footnotes are a numbered list at the end: the number is a word.
+    QTest::newRow("pandoc HTML auto")
+        << "book.pandoc.html" << SplitRule::Auto << "HTML" << chapters << harbour << 90;
+    // book.lo.html has no footnote and a centred ornament for the break.
+    for (const char* file : {"book.lo.docx", "book.lo.odt", "book.abiword.docx"})
+        QTest::addRow("%s auto", file)
+            << QString::fromLatin1(file) << SplitRule::Auto
+            << QString::fromLatin1(file).section(u'.', -1).toUpper() << chapters << harbour << 81;
+    // AbiWord's RTF marks headings by style sheet alone: the chapter lines
+    // are found by their words, the second-level headings stay text.
+    QTest::newRow("AbiWord RTF auto") << "book.abiword.rtf" << SplitRule::Auto << "RTF" << chapters
+                                      << "Scene 1|Scene 2|Scene 1" << 79;
+    QTest::newRow("a DOCX named .rtf is read as what it is")
+        << "renamed.rtf" << SplitRule::Auto << "DOCX" << chapters << harbour << 89;
+    QTest::newRow("plain text: chapter lines, blank lines and * * *")
+        << "book.txt" << SplitRule::Auto << "text"
+        << "CHAPTER ONE|CHAPTER TWO"
+        << "Scene 1|Scene 2|Scene 1|Scene 2" << 48;
+    QTest::newRow("plain text, headings only: one scene a chapter")
+        << "book.txt" << SplitRule::Headings << "text"
+        << "book"
+        << "Scene 1" << 48;
+}
+
+void TestImport::sourcesBySplitRule() {
+    QFETCH(QString, file);
+    QFETCH(SplitRule, rule);
+    QFETCH(QString, format);
+    QFETCH(QString, chapters);
+    QFETCH(QString, scenes);
+    QFETCH(int, words);
+    QString path = fixture(file);
+    if (file == QLatin1String("renamed.rtf")) {
+        path = temp_->filePath(file);
+        QVERIFY(QFile::copy(fixture(QStringLiteral("book.pandoc.docx")), path));
+    }
+    const importer::Plan plan = importer::plan({path}, rule);
+    QCOMPARE(plan.formats, QStringList{format});
+    const QString folder = temp_->filePath(QStringLiteral("book"));
+    const importer::Made made = importer::make(plan, folder, {}, {});
+    const Outline o = outlineOf(folder);
+    QCOMPARE(o.chapters.join(u'|'), chapters);
+    QCOMPARE(o.scenes.join(u'|'), scenes);
+    QCOMPARE(made.textWords, o.words);
+    QCOMPARE(made.textWords + made.nameWords, words);
+    QCOMPARE(plan.sourceWords, words);
+    QVERIFY2(project::checkProject(folder).isEmpty(),
+             qPrintable(project::checkProject(folder).join(u'\n')));
+    if (format != QLatin1String("text")) {
+        QVERIFY(formatted(o, QStringLiteral("heavy"),
+                          [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; }));
+        QVERIFY(formatted(o, QStringLiteral("old"),
+                          [](const QTextCharFormat& f) { return f.fontItalic(); }));
+    }
+}
+
+void TestImport::lossesAreSaid_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("said");
+    const QString pandoc = QStringLiteral(
+        "1 footnote kept in brackets, 1 image left out, 1 table kept as text, 1 numbered list "
+        "with its numbers as text, 2 superscripts and subscripts kept as plain text");
+    QTest::newRow("DOCX") << "book.pandoc.docx" << pandoc;
+    QTest::newRow("ODT") << "book.pandoc.odt" << pandoc;
+    QTest::newRow("RTF") << "book.pandoc.rtf"
+                         << "1 footnote left out";
+    QTest::newRow("Markdown") << "book.pandoc.md"
+                              << "1 table kept as text, 1 numbered list with its numbers as "
+                                 "text, 2 superscripts and subscripts kept as plain text";
+    QTest::newRow("highlight, LibreOffice")
+        << "book.lo.odt"
+        << "1 table kept as text, 1 numbered list with its numbers as text, 2 superscripts and "
+           "subscripts kept as plain text, 1 highlight left out";
+}
+
+void TestImport::lossesAreSaid() {
+    QFETCH(QString, file);
+    QFETCH(QString, said);
+    const importer::Plan plan = importer::plan({fixture(file)}, SplitRule::Auto);
+    QCOMPARE(plan.losses.describe().join(QStringLiteral(", ")), said);
+    const importer::Made made = importer::make(plan, temp_->filePath(QStringLiteral("p")), {}, {});
+    const QStringList summary = importer::summary(plan, made);
+    QVERIFY2(summary.join(u'\n').contains(said + u'.'), qPrintable(summary.join(u'\n')));
+}
+
+void TestImport::textEncodings_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("UTF-16 with a byte-order mark") << "book-utf16.txt"
+                                                   << ""
+                                                   << "lighthouse" << false;
+    QTest::newRow("Windows-1251, found") << "book-cp1251.txt"
+                                         << ""
+                                         << "Смотритель" << true;
+    QTest::newRow("Windows-1251, given") << "book-cp1251.txt"
+                                         << "cp1251"
+                                         << "Смотритель" << false;
+    QTest::newRow("Windows-1252, given") << "book-cp1251.txt"
+                                         << "windows-1252"
+                                         << "Ñìîòðèòåëü" << false;
+}
+
+void TestImport::textEncodings() {
+    QFETCH(QString, file);
+    QFETCH(QString, encoding);
+    QFETCH(QString, word);
+    QFETCH(bool, noted);
+    const importer::Source src = importer::readSource(fixture(file), encoding);
+    QString text;
+    for (const importer::Paragraph& p : src.paragraphs) text += p.text() + u'\n';
+    QVERIFY2(text.contains(word), qPrintable(text));
+    QCOMPARE(!src.notes.isEmpty(), noted);
+}
+
+void TestImport::severalFilesOneChapterEach() {
+    const importer::Plan plan = importer::plan(
+        {fixture(QStringLiteral("book-cp1251.txt")), fixture(QStringLiteral("book.pandoc.md"))},
+        SplitRule::Auto);
+    QStringList names;
+    for (const auto& c : plan.chapters) names << c.name;
+    QCOMPARE(names, (QStringList{"book-cp1251", "Prologue", "Chapter One: The Keeper"}));
+    QCOMPARE(plan.formats, (QStringList{"text", "Markdown"}));
+}
+
+void TestImport::splitLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<bool>("chapter");
+    QTest::addColumn<bool>("sceneBreak");
+    QTest::newRow("Chapter 7") << "Chapter 7" << false << true << false;
+    QTest::newRow("CHAPTER SEVEN") << "CHAPTER SEVEN" << false << true << false;
+    QTest::newRow("Chapter twenty-one: a title")
+        << "Chapter twenty-one: The Storm" << false << true << false;
+    QTest::newRow("Chapter XII.") << "Chapter XII." << false << true << false;
+    QTest::newRow("Prologue") << "Prologue" << false << true << false;
+    QTest::newRow("a sentence that starts like one")
+        << "Chapter seven began badly, as she walked into the rain and on" << false << false
+        << false;
+    QTest::newRow("***") << "***" << false << false << true;
+    QTest::newRow("* * *") << "  * * *  " << false << false << true;
+    QTest::newRow("#") << "#" << false << false << true;
+    QTest::newRow("~") << "~" << false << false << true;
+    QTest::newRow("a centred ornament") << "\u2014 o \u2014" << true << false << false;
+    QTest::newRow("a centred ornament of symbols") << "\u00bb\u2014\u00ab" << true << false << true;
+    QTest::newRow("the same, not centred") << "\u00bb\u2014\u00ab" << false << false << false;
+}
+
+void TestImport::splitLines() {
+    QFETCH(QString, text);
+    QFETCH(bool, centred);
+    QFETCH(bool, chapter);
+    QFETCH(bool, sceneBreak);
+    importer::Paragraph p;
+    p.addText(text);
+    p.align = centred ? importer::Align::Centre : importer::Align::Left;
+    QCOMPARE(importer::isChapterLine(text), chapter);
+    QCOMPARE(importer::isSceneBreak(p), sceneBreak);
+}
+
+void TestImport::hostileFilesRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");  // a document.xml, else the file itself
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("zip bomb: document.xml packed more than a thousandfold")
+        << "bomb.docx" << wordDocumentStart + QByteArray(64 << 20, ' ') + wordDocumentEnd
+        << "packed";
+    QTest::newRow("XML bomb: entities in a document type")
+        << "laughs.docx"
+        << QByteArray(
+               "<?xml version=\"1.0\"?><!DOCTYPE w:document [<!ENTITY a "
+               "\"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c "
+               "\"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><w:document "
+               "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
+               "main\"><w:body><w:p><w:r><w:t>&c;&c;&c;</w:t></w:r></w:p></w:body></"
+               "w:document>")
+        << "document type";
+    QTest::newRow("XML bomb in an ODT")
+        << "laughs.odt"
+        << QByteArray(
+               "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\">]>"
+               "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:"
+               "xmlns:office:1.0\"><office:body><office:text>&a;</office:text></office:body>"
+               "</office:document-content>")
+        << "document type";
+    QTest::newRow("an undefined entity") << "entity.docx"
+                                         << wordDocumentStart +
+                                                "<w:p><w:r><w:t>&x;</w:t></w:r>"
+                                                "</w:p>" +
+                                                wordDocumentEnd
+                                         << "cannot be read";
+    QTest::newRow("elements nested 1,000 deep") << "deep.docx"
+                                                << wordDocumentStart + repeated("<w:sdt>", 1000) +
+                                                       repeated("</w:sdt>", 1000) + wordDocumentEnd
+                                                << "nested";
+    QByteArray headings;
+    for (int i = 0; i < 1000000; ++i)
+        headings += "<w:p><w:pPr><w:outlineLvl w:val=\"0\"/></w:pPr><w:r><w:t>Chapter " +
+                    QByteArray::number(i) + "</w:t></w:r></w:p>";
+    QTest::newRow("1,000,000 headings in a DOCX")
+        << "headings.docx" << wordDocumentStart + headings + wordDocumentEnd << "headings";
+    QByteArray markdown;
+    for (int i = 0; i < 1000000; ++i) markdown += "# " + QByteArray::number(i) + "\n";
+    QTest::newRow("1,000,000 headings in Markdown") << "headings.md" << markdown << "headings";
+    QTest::newRow("a damaged zip")
+        << "damaged.docx" << QByteArray("PK\x03\x04garbage", 11) << "cannot be read";
+}
+
+void TestImport::hostileFilesRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    QString path = temp_->filePath(name);
+    if (!name.endsWith(QLatin1String(".md")) && bytes.startsWith("<?xml")) {
+        path = writeDocument(path, bytes);
+        QVERIFY(!path.isEmpty());
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    bytes.clear();
+    const formats::ZipWork zipBefore = formats::zipWork();
+    const qint64 elementsBefore = importer::xmlElementsRead();
+    try {
+        importer::plan({path}, SplitRule::Auto);
+        QFAIL("the file was read");
+    } catch (const importer::ImportError& e) {
+        QVERIFY2(e.text().contains(why), qPrintable(e.text()));
+    }
+    // Refused at the first sign: nothing near the file's full size was
+    // unpacked or parsed.
+    QVERIFY(formats::zipWork().bytesUnpacked - zipBefore.bytesUnpacked <= (128LL << 20));
+    QVERIFY(importer::xmlElementsRead() - elementsBefore <= 100000);
+    QVERIFY(!QFileInfo::exists(temp_->filePath(QStringLiteral("p"))));
+}
+
+void TestImport::commandLine() {
+    const QString into = temp_->filePath(QStringLiteral("novel"));
+    const auto run = [](const QStringList& args, QString* out = nullptr) {
+        QProcess p;
+        p.start(QStringLiteral(QUILLARY_PROGRAM), args);
+        if (!p.waitForFinished(60000)) return -1;
+        if (out) *out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        return p.exitCode();
+    };
+    QString out;
+    QCOMPARE(run({"import", fixture("book.pandoc.docx"), fixture("book.txt"), "--into", into,
+                  "--name", "Lamp", "--author", "M. K.", "--split", "headings"},
+                 &out),
+             0);
+    QVERIFY2(out.contains(QStringLiteral("3 chapter(s)")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("1 footnote kept in brackets, 1 image left out")),
+             qPrintable(out));
+    QCOMPARE(run({"check", into}), 0);
+    const Outline o = outlineOf(into);
+    QCOMPARE(o.project->info().name, QStringLiteral("Lamp"));
+    QCOMPARE(o.project->info().author, QStringLiteral("M. K."));
+    o.project->close();
+
+    // A folder with something in it is never written to.
+    QCOMPARE(run({"import", fixture("book.txt"), "--into", into}, &out), 1);
+    QVERIFY2(out.contains(QStringLiteral("not empty")), qPrintable(out));
+    QCOMPARE(run({"import", fixture("book.txt")}), 2);
+    QCOMPARE(run({"import", fixture("book.txt"), "--into", into + "2", "--split", "chapters"}), 2);
+    QCOMPARE(run({"import", temp_->filePath("absent.docx"), "--into", into + "3"}), 1);
+    QVERIFY(!QFileInfo::exists(into + "3"));
+}
+
+QTEST_MAIN(TestImport)
+#include "test_import.moc"
