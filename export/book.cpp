@@ -1,5 +1,6 @@
 #include "export/book.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -37,11 +38,15 @@ Paragraph plain(Paragraph::Kind kind, const QString& text, bool italic = false) 
     return p;
 }
 
-Paragraph::Align alignOf(Qt::Alignment a) {
+// The side Qt draws the paragraph on: left and right alignment are the
+// start and end of the line unless absolute, so a right-to-left paragraph
+// aligned "left" is drawn on the right.
+Paragraph::Align alignOf(Qt::Alignment a, bool rightToLeft) {
     if (a & Qt::AlignJustify) return Paragraph::Justify;
     if (a & Qt::AlignHCenter) return Paragraph::Center;
-    if (a & Qt::AlignRight) return Paragraph::Right;
-    return Paragraph::Left;
+    const bool right = (a & Qt::AlignRight) != 0;
+    const bool flip = rightToLeft && !(a & Qt::AlignAbsolute);
+    return right != flip ? Paragraph::Right : Paragraph::Left;
 }
 
 // A scene's paragraphs as the editor shows them; empty paragraphs are kept
@@ -51,9 +56,14 @@ std::vector<Paragraph> paragraphsOf(const QTextDocument& document) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         Paragraph p;
         const QTextBlockFormat format = block.blockFormat();
-        p.align = alignOf(format.alignment());
-        p.indent = formats::indentPoints(format);
-        p.offset = formats::offsetPoints(format);
+        p.rightToLeft = block.textDirection() == Qt::RightToLeft;
+        p.align = alignOf(format.alignment(), p.rightToLeft);
+        // The editor draws positions left of the margin at the margin.
+        const double first = std::max(0.0, formats::indentPoints(format));
+        const double rest =
+            std::max(0.0, formats::indentPoints(format) + formats::offsetPoints(format));
+        p.indent = first;
+        p.offset = rest - first;
         p.bullet = block.textList() != nullptr;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -78,6 +88,21 @@ std::vector<Paragraph> paragraphsOf(const QTextDocument& document) {
     return out;
 }
 
+// "en_US" as "en-US"; the program's default dictionary's language when the
+// project has none or spells nothing.
+// Names such as "de_DE_frami" keep the language and region only.
+QString languageTag(const QString& dictionary) {
+    const QStringList parts =
+        dictionary.trimmed().split(QRegularExpression(QStringLiteral("[_-]")));
+    const QRegularExpression language(QStringLiteral("^[a-z]{2,3}$"));
+    if (parts.isEmpty() || !language.match(parts[0]).hasMatch()) return QStringLiteral("en-US");
+    QString tag = parts[0];
+    if (parts.size() > 1 &&
+        QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(parts[1]).hasMatch())
+        tag += u'-' + parts[1];
+    return tag;
+}
+
 struct SceneText {
     const TScene* scene = nullptr;
     std::vector<Paragraph> paragraphs;
@@ -91,6 +116,7 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
     Book book;
     book.title = content.info.name;
     book.author = content.info.author;
+    book.language = languageTag(content.settings.spellingLanguage);
     if (options.titlePage) {
         book.titlePage.push_back(plain(Paragraph::Title, book.title));
         if (!book.author.isEmpty()) book.titlePage.push_back(plain(Paragraph::Author, book.author));

@@ -34,6 +34,12 @@ struct ExportOptions {
     FontChoice heading2{QStringLiteral("Tahoma"), 12};  // scene titles
     FontChoice normal{QStringLiteral("Tahoma"), 8};     // body text
     bool titlePage = true;
+    // The paged formats' paper and margins, millimetres.
+    double pageWidth = 210;
+    double pageHeight = 297;
+    double margin = 20;
+    // Page numbers at the foot of every page but the title page.
+    bool pageNumbers = true;
 };
 
 struct Span {
@@ -53,7 +59,10 @@ struct Paragraph {
     enum Kind { Title, Author, ChapterHeading, SceneHeading, Description, Body, SceneBreak };
     Kind kind = Body;
     enum Align { Left, Center, Right, Justify };
+    // As drawn: Left and Right are sides of the page, whatever the direction.
     Align align = Left;
+    bool rightToLeft = false;
+    // Where the editor draws the lines, never left of the margin.
     double indent = 0;  // first line, points
     double offset = 0;  // following lines start at indent + offset
     bool bullet = false;
@@ -70,6 +79,7 @@ struct BookChapter {
 struct Book {
     QString title;
     QString author;
+    QString language;                  // BCP 47 ("en-US"), from the spelling language
     std::vector<Paragraph> titlePage;  // empty without one
     std::vector<BookChapter> chapters;
     QStringList problems;  // what could not be read, one line each

@@ -43,61 +43,75 @@ Look lookOf(Paragraph::Kind kind, const ExportOptions& o) {
     return {o.normal, false, false};
 }
 
+// The side as drawn: absolute, so that a right-to-left paragraph stays there.
 Qt::Alignment alignment(Paragraph::Align a) {
     switch (a) {
         case Paragraph::Center:
             return Qt::AlignHCenter;
         case Paragraph::Right:
-            return Qt::AlignRight;
+            return Qt::AlignRight | Qt::AlignAbsolute;
         case Paragraph::Justify:
             return Qt::AlignJustify;
         case Paragraph::Left:
             break;
     }
-    return Qt::AlignLeft;
+    return Qt::AlignLeft | Qt::AlignAbsolute;
 }
 
 class Filler {
 public:
-    Filler(QTextDocument* document, const ExportOptions& options)
-        : document_(document), options_(options), cursor_(document) {}
+    // `scale`: device pixels per 96-dpi pixel, which the block margins are
+    // given in (font sizes are points and follow the device by themselves).
+    Filler(QTextDocument* document, const ExportOptions& options, double scale)
+        : document_(document), options_(options), cursor_(document), scale_(scale) {}
 
     void begin() { cursor_.beginEditBlock(); }
     void end() { cursor_.endEditBlock(); }
 
-    void add(const Paragraph& p, bool pageBreak) {
+    // `section`: the paragraph starts the numbered pages after the title page.
+    void add(const Paragraph& p, bool pageBreak, bool section = false) {
         const Look look = lookOf(p.kind, options_);
         QTextBlockFormat block;
         block.setAlignment(alignment(p.align));
+        if (p.rightToLeft) block.setLayoutDirection(Qt::RightToLeft);
         block.setProperty(formats::IndentProperty, p.indent);
         block.setProperty(formats::OffsetProperty, p.offset);
         formats::deriveMargins(block, p.bullet);
+        block.setLeftMargin(block.leftMargin() * scale_);
+        block.setTextIndent(block.textIndent() * scale_);
         if (pageBreak) block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (section) block.setProperty(formats::SectionStartProperty, true);
+        double top = 0, bottom = 4;
         switch (p.kind) {
             case Paragraph::ChapterHeading:
                 block.setHeadingLevel(1);
-                block.setTopMargin(12);
-                block.setBottomMargin(12);
+                top = bottom = 12;
                 break;
             case Paragraph::SceneHeading:
                 block.setHeadingLevel(2);
-                block.setTopMargin(10);
-                block.setBottomMargin(6);
+                top = 10;
+                bottom = 6;
                 break;
             case Paragraph::Title:
-                block.setTopMargin(200);
+                // A third of the way down an A4 page.
+                top = 300;
+                bottom = 12;
                 break;
             case Paragraph::SceneBreak:
-                block.setTopMargin(8);
-                block.setBottomMargin(8);
+                top = bottom = 8;
                 break;
             default:
-                block.setBottomMargin(4);
                 break;
         }
+        block.setTopMargin(top * scale_);
+        block.setBottomMargin(bottom * scale_);
         QTextCharFormat base;
         base.setFontFamilies({look.font.family});
         base.setFontPointSize(look.font.points);
+        // Qt's PDF text maps each glyph back to one character, so a ligature
+        // copies as "ﬁ": no shaping where the script needs none (Arabic
+        // still joins).
+        if (scale_ != 1) base.setFontStyleStrategy(QFont::PreferNoShaping);
         if (first_) {
             cursor_.setBlockFormat(block);
             cursor_.setBlockCharFormat(base);
@@ -128,26 +142,29 @@ private:
     const ExportOptions& options_;
     QTextCursor cursor_;
     QTextList* list_ = nullptr;
+    double scale_ = 1;
     bool first_ = true;
 };
 
 }  // namespace
 
-void fillDocument(const Book& book, const ExportOptions& options, QTextDocument* document) {
+void fillDocument(const Book& book, const ExportOptions& options, QTextDocument* document,
+                  double scale) {
     document->clear();
     QFont normal(options.normal.family);
     normal.setPointSize(options.normal.points);
     document->setDefaultFont(normal);
     document->setUndoRedoEnabled(false);
-    Filler filler(document, options);
+    Filler filler(document, options, scale);
     // One edit: the layout sees the finished book once instead of every insert.
     filler.begin();
     for (const Paragraph& p : book.titlePage) filler.add(p, false);
     bool first = book.titlePage.empty();
+    bool section = !book.titlePage.empty();
     for (const BookChapter& chapter : book.chapters) {
         for (const Paragraph& p : chapter.paragraphs) {
-            filler.add(p, p.kind == Paragraph::ChapterHeading && !first);
-            first = false;
+            filler.add(p, p.kind == Paragraph::ChapterHeading && !first, section);
+            first = section = false;
         }
     }
     filler.end();
@@ -156,7 +173,16 @@ void fillDocument(const Book& book, const ExportOptions& options, QTextDocument*
 QByteArray toRtf(const Book& book, const ExportOptions& options) {
     QTextDocument document;
     fillDocument(book, options, &document);
-    return formats::writeRtf(document);
+    const auto twips = [](double mm) { return qRound(mm * 1440 / 25.4); };
+    formats::RtfBookInfo info;
+    info.title = book.title;
+    info.author = book.author;
+    info.paperWidth = twips(options.pageWidth);
+    info.paperHeight = twips(options.pageHeight);
+    info.margin = twips(options.margin);
+    info.pageNumbers = options.pageNumbers;
+    info.titlePage = !book.titlePage.empty();
+    return formats::writeRtf(document, info);
 }
 
 std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
@@ -168,15 +194,19 @@ std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
         writer.setTitle(book.title);
         writer.setCreator(QStringLiteral("Quillary"));
         writer.setResolution(300);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        setBookMargins(&writer);
+        writer.setPageSize(QPageSize(QSizeF(options.pageWidth, options.pageHeight),
+                                     QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(
+            QMarginsF(options.margin, options.margin, options.margin, options.margin),
+            QPageLayout::Millimeter);
         if (!paintBook(book, options, &writer, progress, from, to)) return std::nullopt;
     }
-    return buffer.data();
+    return withDocumentInfo(buffer.data(), book);
 }
 
 void setBookMargins(QPagedPaintDevice* device) {
-    device->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    const double margin = ExportOptions().margin;
+    device->setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
 }
 
 bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice* device,
@@ -190,7 +220,7 @@ bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice
     const double footer = device->logicalDpiY() * 0.4;
     const double height = device->height() - footer;
     document.setPageSize(QSizeF(width, height));
-    fillDocument(book, options, &document);
+    fillDocument(book, options, &document, device->logicalDpiY() / 96.0);
     const int pages = document.pageCount();
 
     // Paper, not a window: the text colours of the application's palette (a
@@ -205,6 +235,8 @@ bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice
     QPainter painter(device);
     QFont numberFont(options.normal.family);
     numberFont.setPointSize(std::max(6, options.normal.points - 1));
+    // The title page has no number; the story starts at page 1.
+    const int unnumbered = book.titlePage.empty() ? 0 : 1;
     for (int page = 0; page < pages; ++page) {
         if (progress && !progress(from + (to - from) * page / std::max(1, pages))) {
             painter.end();
@@ -217,10 +249,11 @@ bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice
         painter.setClipRect(context.clip);
         document.documentLayout()->draw(&painter, context);
         painter.restore();
+        if (page < unnumbered || !options.pageNumbers) continue;
         painter.setPen(Qt::black);
         painter.setFont(numberFont);
         painter.drawText(QRectF(0, height, width, footer), Qt::AlignCenter,
-                         QString::number(page + 1));
+                         QString::number(page + 1 - unnumbered));
     }
     painter.end();
     return true;

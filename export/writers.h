@@ -22,6 +22,9 @@ QByteArray toRtf(const Book& book, const ExportOptions& options);
 // Pages of A4 with 2 cm margins and page numbers; progress over the pages.
 std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
                                 const Progress& progress = {}, int from = 0, int to = 100);
+// A PDF with the book's title, author and language in its document
+// information; the PDF unchanged when it is not one QPdfWriter made.
+QByteArray withDocumentInfo(const QByteArray& pdf, const Book& book);
 // The book on the pages of `device` as it is set up (a PDF writer, a
 // printer), page numbers at the foot, in black on white whatever the
 // application's palette; progress over the pages. False when cancelled.
@@ -29,7 +32,9 @@ bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice
                const Progress& progress = {}, int from = 0, int to = 100);
 
 // The book as one rich-text document (chapters start on a new page), the
-// source of the RTF and PDF files and of the printout.
-void fillDocument(const Book& book, const ExportOptions& options, QTextDocument* document);
+// source of the RTF and PDF files and of the printout. `scale`: the layout
+// device's pixels per 96-dpi pixel (1 for a document that is not drawn).
+void fillDocument(const Book& book, const ExportOptions& options, QTextDocument* document,
+                  double scale = 1);
 
 }  // namespace exporter

@@ -3,6 +3,7 @@
 // formats; the Output options against which headings and scenes appear;
 // damaged projects, cancel and errors.
 
+#include <QFontDatabase>
 #include <QPalette>
 #include <QProcess>
 #include <QScopeGuard>
@@ -12,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "export/exporter.h"
@@ -105,6 +107,46 @@ QStringList novelInOrder() {
     return expected;
 }
 
+// One scene with what readers got wrong: the editor's start paragraph (its
+// lines 10 and 20 points left of the margin, drawn at it), a right-to-left
+// paragraph, CJK characters that have look-alike radicals, a ligature and
+// bullets.
+const QString kArabic = QStringLiteral("\u0647\u0630\u0627 \u0646\u0635 \u0639\u0631\u0628\u064a.");
+const QString kCjk = QStringLiteral("\u800c\u8eab\u98df");
+
+QString makeHardBook(const QString& folder, const QString& spelling) {
+    project::Project p;
+    p.create(folder, {QStringLiteral("Hard Words"), QStringLiteral("B. Author"), 1, 1, 1, 1, 1});
+    project::ProjectSettings settings = p.settings();
+    settings.spellingLanguage = spelling;
+    p.setSettings(settings);
+    model::StoryData story = p.story();
+    QTextDocument d;
+    QTextCursor c(&d);
+    QTextBlockFormat start;
+    start.setProperty(formats::IndentProperty, -10.0);
+    start.setProperty(formats::OffsetProperty, -10.0);
+    formats::deriveMargins(start, false);
+    c.setBlockFormat(start);
+    c.insertText(
+        QStringLiteral("Leftmost words open the scene and run on for long enough to wrap "
+                       "onto a second line, and a third, so that every line of the "
+                       "start paragraph shows where it begins on the page."));
+    c.insertBlock(QTextBlockFormat());
+    c.insertText(kArabic);
+    c.insertBlock(QTextBlockFormat());
+    c.insertText(QStringLiteral("Ideographs ") + kCjk + QStringLiteral(" and a fine office."));
+    c.insertBlock(QTextBlockFormat());
+    c.createList(QTextListFormat::ListDisc);
+    c.insertText(QStringLiteral("Bulleted point"));
+    p.saveText(story.chapters[0].scenes[0].Id, d);
+    story.chapters[0].chapter.Name = QStringLiteral("Only Chapter");
+    p.save(story);
+    p.waitForWrites();
+    p.close();
+    return folder;
+}
+
 struct Tool {
     int exitCode = -1;
     QString out;
@@ -158,16 +200,27 @@ private Q_SLOTS:
     void cancelLeavesWhatWasThere_data();
     void cancelLeavesWhatWasThere();
     void errors();
+    void readersDrawWhatTheEditorDraws_data();
+    void readersDrawWhatTheEditorDraws();
+    void pdfCarriesItsMetadata();
+    void languageIsTheProjects_data();
+    void languageIsTheProjects();
 
 private:
+    // The hard book exported to `format`, as a PDF: ours, or LibreOffice's
+    // of the word processors' files (converted together, once).
+    QString hardPdf(Format format);
     QString exportTo(Format format, const ExportOptions& options = {});
 
     std::unique_ptr<QTemporaryDir> temp_;
     QString novel_;
+    QTemporaryDir hardDir_;
+    std::map<Format, QString> hardPdfs_;
 };
 
 void TestExport::initTestCase() {
     projecttest::init();
+    QVERIFY(hardDir_.isValid());
 }
 
 void TestExport::init() {
@@ -224,6 +277,7 @@ void TestExport::formatsSurvive_data() {
     // pandoc's ODT reader reads no underlines.
     QTest::newRow("odt") << Format::Odt << false;
     QTest::newRow("epub") << Format::Epub << true;
+    QTest::newRow("rtf") << Format::Rtf << true;
 }
 
 // Headings as headings of their level, and the scene editor's formats.
@@ -317,10 +371,11 @@ void TestExport::pdfStartsChaptersOnNewPages() {
     QStringList pages = t.out.split(u'\f');
     if (pages.last().trimmed().isEmpty()) pages.removeLast();
     QCOMPARE(pages.size(), 4);  // the title page and one page per short chapter
-    QVERIFY(pages[0].simplified().startsWith("The Long Road A. Writer"));
+    // The title page has no number; the story's first page is 1.
+    QCOMPARE(pages[0].simplified(), QStringLiteral("The Long Road A. Writer"));
     for (int c = 0; c < 3; ++c) {
         QVERIFY2(pages[c + 1].simplified().startsWith(kChapters[c]), qPrintable(pages[c + 1]));
-        QVERIFY2(pages[c + 1].simplified().endsWith(QString::number(c + 2)), "page number");
+        QVERIFY2(pages[c + 1].simplified().endsWith(QString::number(c + 1)), "page number");
     }
 }
 
@@ -499,6 +554,176 @@ void TestExport::errors() {
     QCOMPARE(exporter::formatByName("EPUB"), std::optional(Format::Epub));
     QCOMPARE(exporter::formatOfFile("/x/book.TXT"), std::optional(Format::Text));
     QVERIFY(!exporter::formatByName("doc"));
+}
+
+namespace {
+
+struct Word {
+    QString text;
+    double xMin = 0, xMax = 0;
+    int page = 0;
+};
+
+// The words of a PDF with their positions, as pdftotext places them.
+std::vector<Word> wordsOf(const QString& pdf, double* pageWidth) {
+    const Tool t = runTool("pdftotext", {"-bbox", pdf, "-"});
+    std::vector<Word> words;
+    int page = 0;
+    QXmlStreamReader xml(t.out);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+            *pageWidth = xml.attributes().value("width").toDouble();
+        } else if (xml.name() == QLatin1String("word")) {
+            Word w;
+            w.page = page;
+            w.xMin = xml.attributes().value("xMin").toDouble();
+            w.xMax = xml.attributes().value("xMax").toDouble();
+            w.text = xml.readElementText();
+            words.push_back(w);
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+QString TestExport::hardPdf(Format format) {
+    if (hardPdfs_.empty()) {
+        const QString book =
+            makeHardBook(hardDir_.filePath(QStringLiteral("Hard")), QStringLiteral("en_GB"));
+        const auto files = project::ProjectFiles::read(book);
+        QStringList office;
+        for (Format f : {Format::Pdf, Format::Docx, Format::Odt, Format::Rtf}) {
+            const QString name = exporter::formatName(f);
+            const QString out = hardDir_.filePath("hard-" + name + "." + name);
+            exporter::exportProject(*files, f, out, {});
+            if (f != Format::Pdf) office << out;
+        }
+        hardPdfs_[Format::Pdf] = hardDir_.filePath("hard-pdf.pdf");
+        const QString outDir = hardDir_.filePath(QStringLiteral("office"));
+        if (!QStandardPaths::findExecutable("soffice").isEmpty()) {
+            // A profile of its own: no first-start dialogs, no clash with a running one.
+            const Tool t = runTool(
+                "soffice", QStringList{"-env:UserInstallation=file://" + hardDir_.filePath("lo"),
+                                       "--headless", "--convert-to", "pdf", "--outdir", outDir} +
+                               office);
+            if (t.exitCode != 0) qInfo("soffice: %s", qPrintable(t.err));
+            for (Format f : {Format::Docx, Format::Odt, Format::Rtf})
+                hardPdfs_[f] = outDir + "/hard-" + exporter::formatName(f) + ".pdf";
+        }
+    }
+    return hardPdfs_[format];
+}
+
+void TestExport::readersDrawWhatTheEditorDraws_data() {
+    QTest::addColumn<Format>("format");
+    QTest::newRow("pdf") << Format::Pdf;
+    QTest::newRow("docx in LibreOffice") << Format::Docx;
+    QTest::newRow("odt in LibreOffice") << Format::Odt;
+    QTest::newRow("rtf in LibreOffice") << Format::Rtf;
+}
+
+// No text left of the margin, the right-to-left paragraph on the right, the
+// bullet a bullet, the characters as typed, A4, the title page unnumbered.
+void TestExport::readersDrawWhatTheEditorDraws() {
+    QFETCH(Format, format);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    if (format != Format::Pdf && QStandardPaths::findExecutable("soffice").isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed");
+    const QString pdf = hardPdf(format);
+    QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+    double width = 0;
+    const std::vector<Word> words = wordsOf(pdf, &width);
+    QVERIFY(!words.empty());
+    QVERIFY2(qAbs(width - 595.3) < 1, qPrintable(QString::number(width)));
+    const double margin = 20 / 25.4 * 72;
+    QString all;
+    for (const Word& w : words) {
+        QVERIFY2(w.xMin >= margin - 1,
+                 qPrintable(QStringLiteral("%1 at %2").arg(w.text).arg(w.xMin)));
+        if (kArabic.contains(w.text) && w.text.size() > 1) {
+            QVERIFY2(w.xMin > width / 2, qPrintable(w.text + " on the left"));
+        }
+        all += w.text + u' ';
+    }
+    const Tool t = runTool("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    // Never a look-alike radical; the ideographs themselves where a font has them.
+    QVERIFY(!t.out.contains(QRegularExpression(QStringLiteral("[\\x{2E80}-\\x{2FDF}]"))));
+    if (format != Format::Pdf ||
+        !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+        QVERIFY2(t.out.contains(kCjk), qPrintable(t.out));
+    QVERIFY2(t.out.contains(QStringLiteral("fine office")), qPrintable(t.out));
+    // Qt draws its bullets as shapes, which copy as nothing.
+    if (format != Format::Pdf)
+        QVERIFY2(t.out.contains(QStringLiteral("\u2022")), qPrintable(t.out));
+    QVERIFY(!t.out.contains(QStringLiteral("\u00e2")));
+    QStringList pages = t.out.split(u'\f');
+    if (pages.last().trimmed().isEmpty()) pages.removeLast();
+    QVERIFY2(pages.size() >= 2, qPrintable(t.out));
+    QVERIFY2(!pages[0].simplified().back().isDigit(), qPrintable(pages[0]));
+    QVERIFY2(pages[1].simplified().endsWith(QStringLiteral(" 1")), qPrintable(pages[1]));
+}
+
+void TestExport::pdfCarriesItsMetadata() {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("pdfinfo is not installed");
+    const QString pdf = hardPdf(Format::Pdf);
+    const Tool info = runTool("pdfinfo", {"-enc", "UTF-8", pdf});
+    QCOMPARE(info.exitCode, 0);
+    QVERIFY2(info.err.isEmpty(), qPrintable(info.err));
+    for (const char* line :
+         {"Title: +Hard Words", "Author: +B. Author", "Creator: +Quillary", "Pages: +2"})
+        QVERIFY2(info.out.contains(QRegularExpression(QLatin1String(line))), qPrintable(info.out));
+    // The catalog's language, as readers read the updated catalog.
+    QVERIFY(projecttest::readAll(pdf).contains("/Lang <FEFF0065006E002D00470042>"));
+    const Tool fonts = runTool("pdffonts", {pdf});
+    QCOMPARE(fonts.exitCode, 0);
+    for (const QString& line : fonts.out.split(u'\n').mid(2))
+        if (!line.trimmed().isEmpty())
+            QVERIFY2(line.contains(QRegularExpression(" yes +(yes|no) +(yes|no) ")),
+                     qPrintable(line));
+}
+
+void TestExport::languageIsTheProjects_data() {
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("German") << "de_DE"
+                            << "de-DE";
+    QTest::newRow("variant dictionary") << "de_DE_frami"
+                                        << "de-DE";
+    QTest::newRow("no spelling") << "none"
+                                 << "en-US";
+    QTest::newRow("default") << ""
+                             << "en-US";
+}
+
+// The language every format names is the project's spelling language.
+void TestExport::languageIsTheProjects() {
+    QFETCH(QString, spelling);
+    QFETCH(QString, tag);
+    const QString folder = makeHardBook(temp_->filePath("Lang"), spelling);
+    const auto files = project::ProjectFiles::read(folder);
+    const QString html = temp_->filePath("b.html");
+    exporter::exportProject(*files, Format::Html, html, {});
+    QVERIFY(projecttest::readAll(html).contains(("<html lang=\"" + tag + "\"").toUtf8()));
+    if (QStandardPaths::findExecutable("unzip").isEmpty()) QSKIP("unzip is not installed");
+    const QString language = tag.section(u'-', 0, 0);
+    const struct {
+        Format format;
+        const char* part;
+        QString mark;
+    } parts[] = {{Format::Epub, "OEBPS/content.opf", "<dc:language>" + tag + "</dc:language>"},
+                 {Format::Epub, "OEBPS/chapter1.xhtml", "xml:lang=\"" + tag + "\""},
+                 {Format::Docx, "word/styles.xml", "<w:lang w:val=\"" + tag + "\""},
+                 {Format::Odt, "styles.xml", "fo:language=\"" + language + "\""},
+                 {Format::Odt, "meta.xml", "<dc:language>" + tag + "</dc:language>"}};
+    for (const auto& part : parts) {
+        const QString file = temp_->filePath("b." + exporter::formatName(part.format));
+        exporter::exportProject(*files, part.format, file, {});
+        const Tool t = runTool("unzip", {"-p", file, QLatin1String(part.part)});
+        QVERIFY2(t.out.contains(part.mark), qPrintable(part.mark + "\n" + t.out.left(2000)));
+    }
 }
 
 QTEST_MAIN(TestExport)
