@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextList>
+#include <QUuid>
 
 #include "formats/paragraphmodel.h"
 #include "project/text.h"
@@ -117,6 +118,15 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
     book.title = content.info.name;
     book.author = content.info.author;
     book.language = languageTag(content.settings.spellingLanguage);
+    // Projects not saved since they had no identifier: the one their
+    // e-books had then, from title and author.
+    book.identifier = !content.settings.bookIdentifier.isEmpty()
+                          ? content.settings.bookIdentifier
+                          : QStringLiteral("urn:uuid:") +
+                                QUuid::createUuidV5(
+                                    QUuid(QStringLiteral("{5b0d6a8e-6f55-4c1a-9c55-7e3f1d2a9b10}")),
+                                    book.title + u'\n' + book.author)
+                                    .toString(QUuid::WithoutBraces);
     if (options.titlePage) {
         book.titlePage.push_back(plain(Paragraph::Title, book.title));
         if (!book.author.isEmpty()) book.titlePage.push_back(plain(Paragraph::Author, book.author));

@@ -80,6 +80,7 @@ struct Book {
     QString title;
     QString author;
     QString language;                  // BCP 47 ("en-US"), from the spelling language
+    QString identifier;                // the e-book's, "urn:uuid:…"
     std::vector<Paragraph> titlePage;  // empty without one
     std::vector<BookChapter> chapters;
     QStringList problems;  // what could not be read, one line each

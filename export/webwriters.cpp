@@ -1,7 +1,6 @@
 // Plain text, HTML and EPUB: the formats written as text and XHTML.
 
 #include <QDateTime>
-#include <QUuid>
 
 #include "export/markup.h"
 #include "export/writers.h"
@@ -289,10 +288,6 @@ std::optional<QByteArray> toEpub(const Book& book, const ExportOptions& options)
             xhtmlPage(title, nav, QStringLiteral("frontmatter"), book.language).toUtf8(), false,
             now);
 
-    // The same book gets the same identifier in every export.
-    const QUuid id =
-        QUuid::createUuidV5(QUuid(QStringLiteral("{5b0d6a8e-6f55-4c1a-9c55-7e3f1d2a9b10}")),
-                            book.title + u'\n' + book.author);
     QString creator;
     if (!book.author.simplified().isEmpty())
         creator = "<dc:creator>" + xml(book.author.simplified()) + "</dc:creator>\n";
@@ -301,11 +296,11 @@ std::optional<QByteArray> toEpub(const Book& book, const ExportOptions& options)
                             "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" "
                             "unique-identifier=\"bookid\" xml:lang=\"%7\">\n"
                             "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
-                            "<dc:identifier id=\"bookid\">urn:uuid:%1</dc:identifier>\n"
+                            "<dc:identifier id=\"bookid\">%1</dc:identifier>\n"
                             "<dc:title>%2</dc:title>\n%3<dc:language>%7</dc:language>\n"
                             "<meta property=\"dcterms:modified\">%4</meta>\n</metadata>\n"
                             "<manifest>\n%5</manifest>\n<spine>\n%6</spine>\n</package>\n")
-                            .arg(id.toString(QUuid::WithoutBraces), xml(title), creator,
+                            .arg(xml(book.identifier), xml(title), creator,
                                  now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")), manifest,
                                  spine, xml(book.language));
     zip.add(QStringLiteral("OEBPS/content.opf"), opf.toUtf8(), false, now);

@@ -205,6 +205,7 @@ private Q_SLOTS:
     void pdfCarriesItsMetadata();
     void languageIsTheProjects_data();
     void languageIsTheProjects();
+    void epubIdentifierIsTheProjects();
 
 private:
     // The hard book exported to `format`, as a PDF: ours, or LibreOffice's
@@ -724,6 +725,34 @@ void TestExport::languageIsTheProjects() {
         const Tool t = runTool("unzip", {"-p", file, QLatin1String(part.part)});
         QVERIFY2(t.out.contains(part.mark), qPrintable(part.mark + "\n" + t.out.left(2000)));
     }
+}
+
+// Made once per project: kept through a rename, different for two
+// projects of one title.
+void TestExport::epubIdentifierIsTheProjects() {
+    if (QStandardPaths::findExecutable("unzip").isEmpty()) QSKIP("unzip is not installed");
+    const auto identifier = [this](const QString& folder) {
+        const auto files = project::ProjectFiles::read(folder);
+        const QString file = temp_->filePath("id.epub");
+        exporter::exportProject(*files, Format::Epub, file, {});
+        const Tool t = runTool("unzip", {"-p", file, "OEBPS/content.opf"});
+        return QRegularExpression(QStringLiteral("<dc:identifier id=\"bookid\">([^<]+)<"))
+            .match(t.out)
+            .captured(1);
+    };
+    const QString first = makeHardBook(temp_->filePath("One"), {});
+    const QString second = makeHardBook(temp_->filePath("Two"), {});
+    const QString before = identifier(first);
+    QVERIFY2(before.startsWith("urn:uuid:"), qPrintable(before));
+    QVERIFY(before != identifier(second));
+
+    project::Project p;
+    p.open(first);
+    p.setInfo({QStringLiteral("A New Title"), QStringLiteral("C. Other")});
+    p.save(p.story());
+    p.waitForWrites();
+    p.close();
+    QCOMPARE(identifier(first), before);
 }
 
 QTEST_MAIN(TestExport)
