@@ -24,7 +24,63 @@ int Book::paragraphCount() const {
     return n;
 }
 
+QStringList presetNames() {
+    return {QStringLiteral("manuscript"), QStringLiteral("reading-copy"), QStringLiteral("ebook")};
+}
+
+std::optional<ExportOptions> applyPreset(const QString& name, ExportOptions o) {
+    if (name == QLatin1String("manuscript")) {
+        o.normal = {QStringLiteral("Times New Roman"), 12};
+        o.heading1 = o.normal;
+        o.heading2 = o.normal;
+        o.lineSpacing = 2;
+        o.margin = 25.4;
+        o.indentParagraphs = true;
+        o.justify = false;
+        o.chapterOnNewPage = true;
+        o.sceneSeparator = QStringLiteral("#");
+        o.runningHeader = true;
+        o.pageNumbers = true;
+        o.titlePage = true;
+        o.wordCount = true;
+    } else if (name == QLatin1String("reading-copy")) {
+        o.normal = {QStringLiteral("DejaVu Serif"), 11};
+        o.heading1 = {o.normal.family, 18};
+        o.heading2 = {o.normal.family, 13};
+        o.pageWidth = 148;
+        o.pageHeight = 210;
+        o.margin = 18;
+        o.lineSpacing = 1.3;
+        o.indentParagraphs = true;
+        o.justify = true;
+        o.chapterOnNewPage = true;
+        o.sceneSeparator = QStringLiteral("* * *");
+        o.runningHeader = false;
+        o.pageNumbers = true;
+        o.wordCount = false;
+    } else if (name == QLatin1String("ebook")) {
+        o.lineSpacing = 1.0;
+        o.indentParagraphs = true;
+        o.justify = false;
+        o.chapterOnNewPage = true;
+        o.runningHeader = false;
+        o.wordCount = false;
+    } else {
+        return std::nullopt;
+    }
+    return o;
+}
+
+int roundedWordCount(int words) {
+    if (words <= 0) return 0;
+    const int unit = words < 10000 ? 100 : 1000;
+    return std::max(unit, (words + unit / 2) / unit * unit);
+}
+
 namespace {
+
+// The first-line indent of a body paragraph that has none of its own.
+constexpr double kParagraphIndent = 36;
 
 Paragraph plain(Paragraph::Kind kind, const QString& text, bool italic = false) {
     Paragraph p;
@@ -32,6 +88,8 @@ Paragraph plain(Paragraph::Kind kind, const QString& text, bool italic = false) 
     p.align = kind == Paragraph::Title || kind == Paragraph::Author || kind == Paragraph::SceneBreak
                   ? Paragraph::Center
                   : Paragraph::Left;
+    p.rightToLeft = text.isRightToLeft();
+    if (p.rightToLeft && p.align == Paragraph::Left) p.align = Paragraph::Right;
     Span s;
     s.text = text;
     s.italic = italic;
@@ -127,6 +185,8 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
                                     QUuid(QStringLiteral("{5b0d6a8e-6f55-4c1a-9c55-7e3f1d2a9b10}")),
                                     book.title + u'\n' + book.author)
                                     .toString(QUuid::WithoutBraces);
+    // The placeholder a project has before its author is known is no name.
+    if (book.author == QLatin1String("ProjectAuthor")) book.author.clear();
     if (options.titlePage) {
         book.titlePage.push_back(plain(Paragraph::Title, book.title));
         if (!book.author.isEmpty()) book.titlePage.push_back(plain(Paragraph::Author, book.author));
@@ -136,6 +196,7 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
     for (const model::ChapterEntry& c : content.story.chapters) total += int(c.scenes.size());
     int done = 0;
     int chapterNumber = 0;
+    qsizetype words = 0;
     QTextDocument document;
     for (const model::ChapterEntry& entry : content.story.chapters) {
         std::vector<SceneText> scenes;
@@ -175,7 +236,7 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
         for (SceneText& s : scenes) {
             ++sceneNumber;
             if (sceneNumber > 1)
-                chapter.paragraphs.push_back(plain(Paragraph::SceneBreak, QStringLiteral("* * *")));
+                chapter.paragraphs.push_back(plain(Paragraph::SceneBreak, options.sceneSeparator));
             if (options.sceneNumbers) {
                 chapter.paragraphs.push_back(
                     plain(Paragraph::SceneHeading,
@@ -184,9 +245,34 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
                     chapter.paragraphs.push_back(
                         plain(Paragraph::Description, s.scene->ShortDesc.trimmed(), true));
             }
-            for (Paragraph& p : s.paragraphs) chapter.paragraphs.push_back(std::move(p));
+            for (Paragraph& p : s.paragraphs) {
+                words += QStringView(p.text()).split(u' ', Qt::SkipEmptyParts).size();
+                // The manuscript look for paragraphs the author left plain.
+                if (options.indentParagraphs && !p.bullet && p.indent == 0 && p.offset == 0 &&
+                    p.align != Paragraph::Center) {
+                    p.indent = kParagraphIndent;
+                    p.offset = -kParagraphIndent;
+                }
+                if (options.justify && !p.bullet &&
+                    p.align == (p.rightToLeft ? Paragraph::Right : Paragraph::Left))
+                    p.align = Paragraph::Justify;
+                chapter.paragraphs.push_back(std::move(p));
+            }
         }
         book.chapters.push_back(std::move(chapter));
+    }
+    if (options.titlePage && (options.wordCount || !options.contactLines.isEmpty())) {
+        std::vector<Paragraph> corner;
+        for (const QString& line : options.contactLines)
+            corner.push_back(plain(Paragraph::TitleCorner, line));
+        if (options.wordCount) {
+            Paragraph count =
+                plain(Paragraph::TitleCorner,
+                      QStringLiteral("about %L1 words").arg(roundedWordCount(int(words))));
+            count.align = Paragraph::Right;
+            corner.push_back(count);
+        }
+        book.titlePage.insert(book.titlePage.begin(), corner.begin(), corner.end());
     }
     if (progress && !progress(to)) return std::nullopt;
     return book;

@@ -40,7 +40,30 @@ struct ExportOptions {
     double margin = 20;
     // Page numbers at the foot of every page but the title page.
     bool pageNumbers = true;
+    // "Surname / Title / page" at the head of every page but the title page,
+    // in place of the number at the foot.
+    bool runningHeader = false;
+    double lineSpacing = 1.0;       // 2 is double-spaced
+    bool indentParagraphs = false;  // first-line indents instead of space between
+    bool justify = false;           // body paragraphs drawn at the left, justified
+    bool chapterOnNewPage = true;
+    QString sceneSeparator = QStringLiteral("* * *");
+    // The title page's corner: contact lines at the left, the word count
+    // (rounded as manuscripts are) at the right.
+    QStringList contactLines;
+    bool wordCount = false;
 };
+
+// The named sets of options: "manuscript" (the standard manuscript format
+// agents and editors ask for), "reading-copy" (a book for beta readers),
+// "ebook" (the reader's own fonts and sizes). Each starts from `base` and
+// changes what makes it that preset; nothing for an unknown name.
+QStringList presetNames();
+std::optional<ExportOptions> applyPreset(const QString& name, ExportOptions base);
+
+// A word count as a manuscript gives it: to the nearest 100 below 10,000
+// words, else to the nearest 1,000; never 0 for a text that has words.
+int roundedWordCount(int words);
 
 struct Span {
     QString text;  // U+2028 for a line break within the paragraph
@@ -56,7 +79,16 @@ struct Span {
 };
 
 struct Paragraph {
-    enum Kind { Title, Author, ChapterHeading, SceneHeading, Description, Body, SceneBreak };
+    enum Kind {
+        Title,
+        Author,
+        ChapterHeading,
+        SceneHeading,
+        Description,
+        Body,
+        SceneBreak,
+        TitleCorner  // the title page's contact lines and word count
+    };
     Kind kind = Body;
     enum Align { Left, Center, Right, Justify };
     // As drawn: Left and Right are sides of the page, whatever the direction.

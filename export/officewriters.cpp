@@ -48,14 +48,16 @@ QString runText(const QString& text, Tab tab, Break lineBreak, const QString& op
 
 // Automatic paragraph styles for the looks body paragraphs need.
 struct OdtLooks {
-    std::map<std::tuple<int, double, double, bool, bool>, QString> names;
+    std::map<std::tuple<int, double, double, bool, bool, QString, bool>, QString> names;
     QString xml;
 
-    QString styleFor(const Paragraph& p, const QString& parent) {
+    // `firstPage`: the paragraph opens the title page, on its own master page.
+    QString styleFor(const Paragraph& p, const QString& parent, bool firstPage = false) {
         if (p.align == Paragraph::Left && p.indent == 0 && p.offset == 0 && !p.bullet &&
-            !p.rightToLeft)
+            !p.rightToLeft && !firstPage)
             return parent;
-        const auto key = std::make_tuple(int(p.align), p.indent, p.offset, p.bullet, p.rightToLeft);
+        const auto key = std::make_tuple(int(p.align), p.indent, p.offset, p.bullet, p.rightToLeft,
+                                         parent, firstPage);
         auto it = names.find(key);
         if (it != names.end()) return it->second;
         const QString name = QStringLiteral("P%1").arg(names.size() + 1);
@@ -75,7 +77,10 @@ struct OdtLooks {
                    "style:parent-style-name=\"%2\"%3><style:paragraph-properties %4/>"
                    "</style:style>\n")
                    .arg(name, parent,
-                        p.bullet ? QStringLiteral(" style:list-style-name=\"LBullet\"") : QString(),
+                        QString(p.bullet ? QStringLiteral(" style:list-style-name=\"LBullet\"")
+                                         : QString()) +
+                            (firstPage ? QStringLiteral(" style:master-page-name=\"First_20_Page\"")
+                                       : QString()),
                         props);
         names.emplace(key, name);
         return name;
@@ -97,11 +102,13 @@ QString odtSpans(const std::vector<Span>& spans) {
 }
 
 // `restart`: the chapter heading starts the story's pages, numbered from 1.
+// `titlePage`: the paragraphs are the title page's.
 QString odtParagraphs(const std::vector<Paragraph>& paragraphs, OdtLooks& looks,
-                      bool restart = false) {
+                      bool restart = false, bool titlePage = false) {
     QString out;
     bool inList = false;
     for (const Paragraph& p : paragraphs) {
+        const bool opens = titlePage && &p == &paragraphs.front();
         if (inList && !p.bullet) {
             out += QLatin1String("</text:list>\n");
             inList = false;
@@ -119,7 +126,12 @@ QString odtParagraphs(const std::vector<Paragraph>& paragraphs, OdtLooks& looks,
                        content + "</text:h>\n";
                 break;
             case Paragraph::Title:
-                out += "<text:p text:style-name=\"Title\">" + content + "</text:p>\n";
+                out += "<text:p text:style-name=\"" + looks.styleFor(p, "Title", opens) + "\">" +
+                       content + "</text:p>\n";
+                break;
+            case Paragraph::TitleCorner:
+                out += "<text:p text:style-name=\"" + looks.styleFor(p, "Title_20_Corner", opens) +
+                       "\">" + content + "</text:p>\n";
                 break;
             case Paragraph::Author:
                 out += "<text:p text:style-name=\"Subtitle\">" + content + "</text:p>\n";
@@ -175,7 +187,7 @@ QString odtLanguage(const QString& tag) {
 
 // The page: paper, margins, the page number at the foot. The title page
 // has a master of its own without one.
-QString odtPages(const ExportOptions& o) {
+QString odtPages(const ExportOptions& o, const Book& book) {
     const auto layout = [&o](const QString& name, const QString& footer) {
         return QStringLiteral(
                    "<style:page-layout style:name=\"%1\"><style:page-layout-properties "
@@ -201,7 +213,10 @@ QString odtPages(const ExportOptions& o) {
             "fo:text-align=\"center\"/></style:style>\n"
             "</office:automatic-styles>\n<office:master-styles>\n"
             "<style:master-page style:name=\"Standard\" style:page-layout-name=\"PMain\">");
-    if (o.pageNumbers)
+    if (o.runningHeader)
+        out += "<style:header><text:p text:style-name=\"MHeader\">" + xml(runningHeader(book)) +
+               "<text:page-number text:select-page=\"current\"/></text:p></style:header>";
+    else if (o.pageNumbers)
         out += QLatin1String(
             "<style:footer><text:p text:style-name=\"MPageNumber\"><text:page-number "
             "text:select-page=\"current\"/></text:p></style:footer>");
@@ -236,17 +251,22 @@ QString odtStyles(const ExportOptions& o, const Book& book) {
         odtTextProps(o.normal, false)
             .replace(QLatin1String("/>"), odtLanguage(book.language) + "/>") +
         "</style:style>\n" +
-        para("Text_20_body", "Text body", "Standard", "",
-             "fo:margin-top=\"0pt\" fo:margin-bottom=\"4pt\"", "") +
+        para(
+            "Text_20_body", "Text body", "Standard", "",
+            QStringLiteral("fo:margin-top=\"0pt\" fo:margin-bottom=\"%1pt\" fo:line-height=\"%2%\"")
+                .arg(o.indentParagraphs ? 0 : 4)
+                .arg(qRound(o.lineSpacing * 100)),
+            "") +
+        para("Title_20_Corner", "Title Corner", "Standard", "", "fo:margin-bottom=\"0pt\"", "") +
         para("Heading", "Heading", "Standard", " style:next-style-name=\"Text_20_body\"",
              "fo:margin-top=\"12pt\" fo:margin-bottom=\"6pt\" fo:keep-with-next=\"always\"", "") +
         para("Heading_20_1", "Heading 1", "Heading",
-             " style:default-outline-level=\"1\" style:class=\"text\"", "fo:break-before=\"page\"",
-             odtTextProps(o.heading1, true)) +
+             " style:default-outline-level=\"1\" style:class=\"text\"",
+             o.chapterOnNewPage ? "fo:break-before=\"page\"" : "", odtTextProps(o.heading1, true)) +
         para("Heading_20_2", "Heading 2", "Heading",
              " style:default-outline-level=\"2\" style:class=\"text\"", "fo:margin-top=\"10pt\"",
              odtTextProps(o.heading2, true)) +
-        para("Title", "Title", "Standard", " style:master-page-name=\"First_20_Page\"",
+        para("Title", "Title", "Standard", "",
              "fo:text-align=\"center\" fo:margin-top=\"200pt\" fo:margin-bottom=\"12pt\"",
              odtTextProps(title, true)) +
         para("Subtitle", "Subtitle", "Standard", "", "fo:text-align=\"center\"",
@@ -260,7 +280,7 @@ QString odtStyles(const ExportOptions& o, const Book& book) {
            " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\">\n"
            "<office:font-face-decls>\n" +
            faces + "</office:font-face-decls>\n<office:styles>\n" + styles + "</office:styles>\n" +
-           odtPages(o) + "</office:document-styles>\n";
+           odtPages(o, book) + "</office:document-styles>\n";
 }
 
 QString odtSpanStyles() {
@@ -311,14 +331,14 @@ QString docxRuns(const std::vector<Span>& spans) {
 
 // `sectionEnd`: the paragraph closes a section with these properties.
 QString docxParagraph(const Paragraph& p, const QString& sectionEnd = {}, bool noBreak = false) {
-    static const char* const styles[] = {"Title",       "Author",   "Heading1",  "Heading2",
-                                         "Description", "BodyText", "SceneBreak"};
+    static const char* const styles[] = {"Title",       "Author",   "Heading1",   "Heading2",
+                                         "Description", "BodyText", "SceneBreak", "TitleCorner"};
     QString props = QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(QLatin1String(styles[p.kind]));
     if (noBreak) props += QLatin1String("<w:pageBreakBefore w:val=\"0\"/>");
     if (p.bullet)
         props += QLatin1String("<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>");
     if (p.rightToLeft) props += QLatin1String("<w:bidi/>");
-    if (p.kind == Paragraph::Body) {
+    if (p.kind == Paragraph::Body || p.kind == Paragraph::TitleCorner) {
         if (!p.bullet && (p.indent != 0 || p.offset != 0)) {
             // From the start side of the line: the right in a right-to-left
             // paragraph.
@@ -353,7 +373,9 @@ QString docxParagraph(const Paragraph& p, const QString& sectionEnd = {}, bool n
 QString docxSection(const ExportOptions& o, bool numbered) {
     const auto twips = [](double mm) { return qRound(mm * 1440 / 25.4); };
     QString out = QStringLiteral("<w:sectPr>");
-    if (numbered && o.pageNumbers)
+    if (numbered && o.runningHeader)
+        out += QLatin1String("<w:headerReference w:type=\"default\" r:id=\"rId4\"/>");
+    else if (numbered && o.pageNumbers)
         out += QLatin1String("<w:footerReference w:type=\"default\" r:id=\"rId3\"/>");
     out += QStringLiteral(
                "<w:pgSz w:w=\"%1\" w:h=\"%2\"/><w:pgMar w:top=\"%3\" w:right=\"%3\" "
@@ -366,14 +388,21 @@ QString docxSection(const ExportOptions& o, bool numbered) {
     return out + "</w:sectPr>";
 }
 
-const char* const kDocxFooter =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-    "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>"
-    "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
-    "<w:r><w:instrText xml:space=\"preserve\"> PAGE </w:instrText></w:r>"
-    "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>1</w:t></w:r>"
-    "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p></w:ftr>\n";
+// A footer (w:ftr, centred) or header (w:hdr, at the right) with `text`
+// and the page number field.
+QString docxPageMark(const char* element, const char* align, const QString& text) {
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+               "<w:%1 xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+               "<w:p><w:pPr><w:jc w:val=\"%2\"/></w:pPr>%3"
+               "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+               "<w:r><w:instrText xml:space=\"preserve\"> PAGE </w:instrText></w:r>"
+               "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>1</w:t></w:r>"
+               "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p></w:%1>\n")
+        .arg(QLatin1String(element), QLatin1String(align),
+             text.isEmpty() ? QString()
+                            : "<w:r><w:t xml:space=\"preserve\">" + xml(text) + "</w:t></w:r>");
+}
 
 QString docxFont(const FontChoice& f, bool bold) {
     const QString name = markup::family(f.family);
@@ -407,10 +436,16 @@ QString docxStyles(const ExportOptions& o, const QString& language) {
                         .replace(QLatin1String("</w:rPr>"),
                                  QStringLiteral("<w:lang w:val=\"%1\" w:bidi=\"%1\"/></w:rPr>")
                                      .arg(xml(language)))) +
-           style("BodyText", "Body Text", "<w:spacing w:after=\"80\"/>", "") +
+           style("BodyText", "Body Text",
+                 QStringLiteral("<w:spacing w:after=\"%1\" w:line=\"%2\" w:lineRule=\"auto\"/>")
+                     .arg(o.indentParagraphs ? 0 : 80)
+                     .arg(qRound(o.lineSpacing * 240)),
+                 "") +
+           style("TitleCorner", "Title Corner", "<w:spacing w:after=\"0\"/>", "") +
            style("Heading1", "heading 1",
-                 "<w:keepNext/><w:pageBreakBefore/><w:spacing w:before=\"240\" w:after=\"120\"/>"
-                 "<w:outlineLvl w:val=\"0\"/>",
+                 QStringLiteral("<w:keepNext/>%1<w:spacing w:before=\"240\" w:after=\"120\"/>"
+                                "<w:outlineLvl w:val=\"0\"/>")
+                     .arg(o.chapterOnNewPage ? QStringLiteral("<w:pageBreakBefore/>") : QString()),
                  docxFont(o.heading1, true)) +
            style("Heading2", "heading 2",
                  "<w:keepNext/><w:spacing w:before=\"200\" w:after=\"120\"/>"
@@ -440,7 +475,7 @@ const char* const kDocxNumbering =
 
 std::optional<QByteArray> toOdt(const Book& book, const ExportOptions& options) {
     OdtLooks looks;
-    QString body = odtParagraphs(book.titlePage, looks);
+    QString body = odtParagraphs(book.titlePage, looks, false, true);
     for (const BookChapter& chapter : book.chapters)
         body += odtParagraphs(chapter.paragraphs, looks,
                               !book.titlePage.empty() && &chapter == &book.chapters.front());
@@ -527,6 +562,8 @@ std::optional<QByteArray> toDocx(const Book& book, const ExportOptions& options)
             "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>\n"
             "<Override PartName=\"/word/footer1.xml\" ContentType=\"application/"
             "vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>\n"
+            "<Override PartName=\"/word/header1.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>\n"
             "<Override PartName=\"/word/numbering.xml\" ContentType=\"application/"
             "vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml\"/>\n"
             "<Override PartName=\"/docProps/core.xml\" "
@@ -553,13 +590,18 @@ std::optional<QByteArray> toDocx(const Book& book, const ExportOptions& options)
         "relationships/numbering\" Target=\"numbering.xml\"/>\n"
         "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
         "relationships/footer\" Target=\"footer1.xml\"/>\n"
+        "<Relationship Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "relationships/header\" Target=\"header1.xml\"/>\n"
         "</Relationships>\n",
         false, now);
     zip.add(QStringLiteral("word/document.xml"), document.toUtf8(), false, now);
     zip.add(QStringLiteral("word/styles.xml"), docxStyles(options, book.language).toUtf8(), false,
             now);
     zip.add(QStringLiteral("word/numbering.xml"), kDocxNumbering, false, now);
-    zip.add(QStringLiteral("word/footer1.xml"), kDocxFooter, false, now);
+    zip.add(QStringLiteral("word/footer1.xml"), docxPageMark("ftr", "center", {}).toUtf8(), false,
+            now);
+    zip.add(QStringLiteral("word/header1.xml"),
+            docxPageMark("hdr", "right", runningHeader(book)).toUtf8(), false, now);
     zip.add(QStringLiteral("docProps/core.xml"), core.toUtf8(), false, now);
     return zip.finish();
 }

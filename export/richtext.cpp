@@ -16,6 +16,12 @@
 
 namespace exporter {
 
+QString runningHeader(const Book& book) {
+    const QString surname = book.author.simplified().section(u' ', -1);
+    return (surname.isEmpty() ? QString() : surname + QStringLiteral(" / ")) +
+           book.title.simplified() + QStringLiteral(" / ");
+}
+
 namespace {
 
 struct Look {
@@ -38,6 +44,7 @@ Look lookOf(Paragraph::Kind kind, const ExportOptions& o) {
             return {o.normal, false, true};
         case Paragraph::Body:
         case Paragraph::SceneBreak:
+        case Paragraph::TitleCorner:
             break;
     }
     return {o.normal, false, false};
@@ -81,7 +88,8 @@ public:
         block.setTextIndent(block.textIndent() * scale_);
         if (pageBreak) block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         if (section) block.setProperty(formats::SectionStartProperty, true);
-        double top = 0, bottom = 4;
+        double top = 0, bottom = options_.indentParagraphs ? 0 : 4;
+        bool spaced = true;  // takes the line spacing
         switch (p.kind) {
             case Paragraph::ChapterHeading:
                 block.setHeadingLevel(1);
@@ -93,9 +101,15 @@ public:
                 bottom = 6;
                 break;
             case Paragraph::Title:
-                // A third of the way down an A4 page.
-                top = 300;
+                // Near the middle of the page (Qt drops the top margin of a
+                // page's first block: the title page opens with its corner).
+                top = 120;
                 bottom = 12;
+                spaced = false;
+                break;
+            case Paragraph::TitleCorner:
+                bottom = 0;
+                spaced = false;
                 break;
             case Paragraph::SceneBreak:
                 top = bottom = 8;
@@ -105,6 +119,9 @@ public:
         }
         block.setTopMargin(top * scale_);
         block.setBottomMargin(bottom * scale_);
+        if (spaced && p.kind != Paragraph::ChapterHeading && p.kind != Paragraph::SceneHeading &&
+            options_.lineSpacing != 1)
+            block.setLineHeight(options_.lineSpacing * 100, QTextBlockFormat::ProportionalHeight);
         QTextCharFormat base;
         base.setFontFamilies({look.font.family});
         base.setFontPointSize(look.font.points);
@@ -158,12 +175,18 @@ void fillDocument(const Book& book, const ExportOptions& options, QTextDocument*
     Filler filler(document, options, scale);
     // One edit: the layout sees the finished book once instead of every insert.
     filler.begin();
+    if (!book.titlePage.empty() && book.titlePage.front().kind != Paragraph::TitleCorner) {
+        Paragraph corner;
+        corner.kind = Paragraph::TitleCorner;
+        filler.add(corner, false);
+    }
     for (const Paragraph& p : book.titlePage) filler.add(p, false);
     bool first = book.titlePage.empty();
     bool section = !book.titlePage.empty();
     for (const BookChapter& chapter : book.chapters) {
         for (const Paragraph& p : chapter.paragraphs) {
-            filler.add(p, p.kind == Paragraph::ChapterHeading && !first, section);
+            filler.add(p, p.kind == Paragraph::ChapterHeading && !first && options.chapterOnNewPage,
+                       section);
             first = section = false;
         }
     }
@@ -182,6 +205,7 @@ QByteArray toRtf(const Book& book, const ExportOptions& options) {
     info.margin = twips(options.margin);
     info.pageNumbers = options.pageNumbers;
     info.titlePage = !book.titlePage.empty();
+    if (options.runningHeader) info.runningHeader = runningHeader(book);
     return formats::writeRtf(document, info);
 }
 
@@ -216,9 +240,11 @@ bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice
     document.documentLayout()->setPaintDevice(device);
     document.setDocumentMargin(0);
     const double width = device->width();
-    // Room below the text for the page number.
+    // Room below the text for the page number, or above it for the
+    // running header that carries it.
     const double footer = device->logicalDpiY() * 0.4;
-    const double height = device->height() - footer;
+    const double header = options.runningHeader ? footer : 0;
+    const double height = device->height() - footer - header;
     document.setPageSize(QSizeF(width, height));
     fillDocument(book, options, &document, device->logicalDpiY() / 96.0);
     const int pages = document.pageCount();
@@ -244,16 +270,20 @@ bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice
         }
         if (page > 0) device->newPage();
         painter.save();
-        painter.translate(0, -page * height);
+        painter.translate(0, header - page * height);
         context.clip = QRectF(0, page * height, width, height);
         painter.setClipRect(context.clip);
         document.documentLayout()->draw(&painter, context);
         painter.restore();
-        if (page < unnumbered || !options.pageNumbers) continue;
+        if (page < unnumbered) continue;
         painter.setPen(Qt::black);
         painter.setFont(numberFont);
-        painter.drawText(QRectF(0, height, width, footer), Qt::AlignCenter,
-                         QString::number(page + 1 - unnumbered));
+        const QString number = QString::number(page + 1 - unnumbered);
+        if (options.runningHeader)
+            painter.drawText(QRectF(0, 0, width, header * 0.6), Qt::AlignRight | Qt::AlignTop,
+                             runningHeader(book) + number);
+        else if (options.pageNumbers)
+            painter.drawText(QRectF(0, header + height, width, footer), Qt::AlignCenter, number);
     }
     painter.end();
     return true;

@@ -87,7 +87,7 @@ QString css(const ExportOptions& o) {
                "body { font-family: \"%1\"; }\n"
                "h1 { %2 font-weight: bold; }\n"
                "h2 { %3 font-weight: bold; }\n"
-               "p { margin: 0 0 0.4em 0; }\n"
+               "p { margin: 0 0 %5 0;%6 }\n"
                "p.title { %2 font-size: %4; font-weight: bold; text-align: center; "
                "margin-top: 30%; }\n"
                "p.author { %3 text-align: center; }\n"
@@ -95,7 +95,11 @@ QString css(const ExportOptions& o) {
                "p.break { text-align: center; margin: 1em 0; }\n"
                "ul { margin: 0 0 0.4em 0; }\n")
         .arg(markup::family(o.normal.family), font(o.heading1), font(o.heading2),
-             em(o.heading1.points * 2));
+             em(o.heading1.points * 2),
+             o.indentParagraphs ? QStringLiteral("0") : QStringLiteral("0.4em"),
+             o.lineSpacing != 1
+                 ? QStringLiteral(" line-height: %1;").arg(QString::number(o.lineSpacing, 'g', 3))
+                 : QString());
 }
 
 QString spansHtml(const std::vector<Span>& spans) {
@@ -156,6 +160,9 @@ QString bodyHtml(const std::vector<Paragraph>& paragraphs) {
                 break;
             case Paragraph::Author:
                 out += "<p class=\"author\">" + content + "</p>\n";
+                break;
+            case Paragraph::TitleCorner:
+                out += "<p class=\"corner\"" + styleOf(p) + ">" + content + "</p>\n";
                 break;
             case Paragraph::ChapterHeading:
                 out += "<h1>" + content + "</h1>\n";

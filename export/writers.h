@@ -22,6 +22,9 @@ QByteArray toRtf(const Book& book, const ExportOptions& options);
 // Pages of A4 with 2 cm margins and page numbers; progress over the pages.
 std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
                                 const Progress& progress = {}, int from = 0, int to = 100);
+// The running header before its page number: "Surname / Title / ".
+QString runningHeader(const Book& book);
+
 // A PDF with the book's title, author and language in its document
 // information; the PDF unchanged when it is not one QPdfWriter made.
 QByteArray withDocumentInfo(const QByteArray& pdf, const Book& book);

@@ -159,9 +159,8 @@ void RtfWriter::append(const QTextDocument& document) {
         const QTextBlockFormat format = block.blockFormat();
         const bool section = book_ && format.boolProperty(SectionStartProperty);
         if (section) {
-            body_ += "\\sect\\sectd\\sbkpage\\pgnrestart\\pgnstarts1";
-            if (book_->pageNumbers) body_ += "{\\footer\\pard\\qc\\chpgn\\par}";
-            body_ += '\n';
+            body_ += "\\sect\\sectd\\sbkpage\\pgnrestart\\pgnstarts1" + pageMarks() + '\n';
+            afterWord_ = false;
         }
         writeWord("\\pard");
         const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
@@ -189,6 +188,11 @@ void RtfWriter::append(const QTextDocument& document) {
             writeWord("\\keepn");
         }
         if (book_ && format.layoutDirection() == Qt::RightToLeft) writeWord("\\rtlpar");
+        if (book_ && format.lineHeightType() == QTextBlockFormat::ProportionalHeight &&
+            format.lineHeight() != 100) {
+            writeWord("\\sl", int(std::lround(format.lineHeight() * 2.4)));
+            writeWord("\\slmult1");
+        }
         if (const QTextList* list = block.textList()) {
             auto it = lists.find(list);
             if (it == lists.end()) it = lists.emplace(list, ++listCount_).first;
@@ -208,6 +212,15 @@ void RtfWriter::append(const QTextDocument& document) {
         body_ += "\\par\n";
         afterWord_ = false;
     }
+}
+
+QByteArray RtfWriter::pageMarks() const {
+    if (!book_->runningHeader.isEmpty()) {
+        RtfWriter text;
+        text.writeText(book_->runningHeader);
+        return "{\\header\\pard\\qr " + text.body_ + "\\chpgn\\par}";
+    }
+    return book_->pageNumbers ? "{\\footer\\pard\\qc\\chpgn\\par}" : QByteArray();
 }
 
 QByteArray RtfWriter::toRtf() const {

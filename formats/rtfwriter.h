@@ -34,6 +34,9 @@ struct RtfBookInfo {
     int margin = 1134;
     bool pageNumbers = true;
     bool titlePage = false;  // a section of its own without a page number
+    // Text before the page number at the head of the numbered pages, which
+    // then have no number at the foot; empty for none.
+    QString runningHeader;
 };
 
 // On the block that starts the book's numbered pages after its title page.
@@ -61,6 +64,8 @@ private:
     void writeText(QStringView text);
     void writeWord(const char* word);
     void writeWord(const char* word, int parameter);
+    // The book's header or footer group with the page number.
+    QByteArray pageMarks() const;
 
     QByteArray body_;
     QStringList fonts_;

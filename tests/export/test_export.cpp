@@ -206,6 +206,9 @@ private Q_SLOTS:
     void languageIsTheProjects_data();
     void languageIsTheProjects();
     void epubIdentifierIsTheProjects();
+    void presets_data();
+    void presets();
+    void wordCountsRoundAsManuscripts();
 
 private:
     // The hard book exported to `format`, as a PDF: ours, or LibreOffice's
@@ -753,6 +756,106 @@ void TestExport::epubIdentifierIsTheProjects() {
     p.waitForWrites();
     p.close();
     QCOMPARE(identifier(first), before);
+}
+
+void TestExport::presets_data() {
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("paper");      // pdfinfo's page size, "" for no pages
+    QTest::addColumn<QString>("pageTwo");    // how the first story page starts
+    QTest::addColumn<QString>("separator");  // between scenes
+    QTest::newRow("manuscript pdf") << "manuscript" << Format::Pdf << "595 x 842"
+                                    << "Writer / The Long Road / 1"
+                                    << "#";
+    QTest::newRow("manuscript docx") << "manuscript" << Format::Docx << "595.3"
+                                     << "Writer / The Long Road / 1"
+                                     << "#";
+    QTest::newRow("manuscript odt") << "manuscript" << Format::Odt << "595.3"
+                                    << "Writer / The Long Road / 1"
+                                    << "#";
+    QTest::newRow("reading copy pdf") << "reading-copy" << Format::Pdf << "420 x 595"
+                                      << "The Beginning"
+                                      << "* * *";
+    QTest::newRow("ebook epub") << "ebook" << Format::Epub << ""
+                                << ""
+                                << "* * *";
+}
+
+// Each preset read back: the paper, the running header, the title page
+// with the rounded word count, the scene separator, the line spacing.
+void TestExport::presets() {
+    QFETCH(QString, preset);
+    QFETCH(Format, format);
+    QFETCH(QString, paper);
+    QFETCH(QString, pageTwo);
+    QFETCH(QString, separator);
+    const std::optional<ExportOptions> options = exporter::applyPreset(preset, {});
+    QVERIFY(options);
+    QString file = exportTo(format, *options);
+    QVERIFY(!file.isEmpty());
+    if (format == Format::Epub) {
+        if (QStandardPaths::findExecutable("unzip").isEmpty()) QSKIP("unzip is not installed");
+        // The reader's own font size: no absolute sizes in the style sheet.
+        const Tool css = runTool("unzip", {"-p", file, "OEBPS/style.css"});
+        QVERIFY2(!css.out.contains(QRegularExpression("font-size: *[0-9.]+pt")),
+                 qPrintable(css.out));
+        QVERIFY(css.out.contains("font-size: 2em"));
+        const Tool t = runTool("pandoc", {"-t", "plain", file});
+        QVERIFY2(t.out.contains(separator), qPrintable(t.out));
+        return;
+    }
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    if (format != Format::Pdf) {
+        if (QStandardPaths::findExecutable("soffice").isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        const Tool lo = runTool(
+            "soffice", {"-env:UserInstallation=file://" + temp_->filePath("lo"), "--headless",
+                        "--convert-to", "pdf", "--outdir", temp_->filePath("lo"), file});
+        QCOMPARE(lo.exitCode, 0);
+        file = temp_->filePath("lo/book.pdf");
+    }
+    const Tool info = runTool("pdfinfo", {file});
+    QVERIFY2(info.out.contains("Page size:       " + paper), qPrintable(info.out));
+    const Tool t = runTool("pdftotext", {"-enc", "UTF-8", file, "-"});
+    const QStringList pages = t.out.split(u'\f');
+    QVERIFY(pages.size() > 2);
+    QVERIFY2(pages[1].simplified().startsWith(pageTwo), qPrintable(pages[1]));
+    // pdftotext may join the separator's narrow spaces.
+    QVERIFY2(QString(t.out).remove(u' ').contains("\n" + QString(separator).remove(u' ') + "\n"),
+             qPrintable(t.out));
+    if (options->wordCount) {
+        QVERIFY2(pages[0].contains("about 100 words"), qPrintable(pages[0]));
+        QVERIFY(!pages[0].contains(QRegularExpression("\\d\\s*$")));  // no page number
+    }
+    // Double spacing draws the five lines of a scene's text on more height:
+    // the manuscript's page holds fewer lines than the reading copy's.
+    if (options->lineSpacing == 2) {
+        const Tool bbox = runTool("pdftotext", {"-f", "2", "-l", "2", "-bbox", file, "-"});
+        QList<double> tops;
+        for (const QRegularExpressionMatch& m :
+             QRegularExpression(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\""))
+                 .globalMatch(bbox.out))
+            if (!tops.contains(m.captured(1).toDouble())) tops << m.captured(1).toDouble();
+        std::sort(tops.begin(), tops.end());
+        // Words of one line differ a little by their font.
+        QList<double> steps;
+        for (int i = 1; i < tops.size(); ++i)
+            if (tops[i] - tops[i - 1] > 4) steps << tops[i] - tops[i - 1];
+        std::sort(steps.begin(), steps.end());
+        QVERIFY(steps.size() > 4);
+        // 12 points double-spaced: about 28 points from line to line.
+        const double median = steps[steps.size() / 2];
+        QVERIFY2(median > 22, qPrintable(QString::number(median)));
+    }
+}
+
+void TestExport::wordCountsRoundAsManuscripts() {
+    QCOMPARE(exporter::roundedWordCount(0), 0);
+    QCOMPARE(exporter::roundedWordCount(7), 100);
+    QCOMPARE(exporter::roundedWordCount(1249), 1200);
+    QCOMPARE(exporter::roundedWordCount(9950), 10000);
+    QCOMPARE(exporter::roundedWordCount(84499), 84000);
+    QCOMPARE(exporter::roundedWordCount(84500), 85000);
 }
 
 QTEST_MAIN(TestExport)
