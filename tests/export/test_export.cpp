@@ -208,7 +208,7 @@ private Q_SLOTS:
     void epubIdentifierIsTheProjects();
     void presets_data();
     void presets();
-    void wordCountsRoundAsManuscripts();
+    void titlePageFacts();
 
 private:
     // The hard book exported to `format`, as a PDF: ours, or LibreOffice's
@@ -849,7 +849,21 @@ void TestExport::presets() {
     }
 }
 
-void TestExport::wordCountsRoundAsManuscripts() {
+void TestExport::titlePageFacts() {
+    // The placeholder a new project had for its author is no name; word
+    // counts round as manuscripts give them.
+    project::IndexContent content;
+    content.info = {QStringLiteral("Book"), QStringLiteral("ProjectAuthor")};
+    content.story.chapters.resize(1);
+    content.story.chapters[0].scenes.resize(1);
+    const auto book = exporter::buildBook(
+        content, [](int) { return std::optional<QByteArray>("{\\rtf1 Some text\\par}"); }, {});
+    QVERIFY(book);
+    QCOMPARE(QString::fromUtf8(exporter::toText(*book)).split(u'\n').mid(0, 2), (QStringList{
+                                                                                    "Book",
+                                                                                    "",
+                                                                                }));
+
     QCOMPARE(exporter::roundedWordCount(0), 0);
     QCOMPARE(exporter::roundedWordCount(7), 100);
     QCOMPARE(exporter::roundedWordCount(1249), 1200);
