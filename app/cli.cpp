@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSizeF>
 #include <cstdio>
 
 #include "config/exportoptions.h"
@@ -179,32 +178,13 @@ int check(const QString& path) {
     }
 }
 
-// The paper sizes the paged formats offer, in millimetres.
-std::optional<QSizeF> pageSizeByName(const QString& name) {
-    const struct {
-        const char* name;
-        QSizeF size;
-    } sizes[] = {{"a4", {210, 297}},
-                 {"letter", {215.9, 279.4}},
-                 {"a5", {148, 210}},
-                 {"6x9", {152.4, 228.6}}};
-    for (const auto& s : sizes)
-        if (name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0) return s.size;
-    return std::nullopt;
-}
-
 // The export options with a value: "--name VALUE" or "--name=VALUE". False
 // with the usage error's text when the value makes no sense.
 bool valueOption(const QString& name, const QString& value, exporter::ExportOptions& o,
                  QString* error) {
     bool ok = true;
     if (name == QLatin1String("page-size")) {
-        const std::optional<QSizeF> size = pageSizeByName(value);
-        ok = size.has_value();
-        if (size) {
-            o.pageWidth = size->width();
-            o.pageHeight = size->height();
-        }
+        ok = exporter::setPageSize(o, value);
     } else if (name == QLatin1String("margin")) {
         const double mm = value.toDouble(&ok);
         ok = ok && mm >= 0 && mm <= 60;

@@ -28,6 +28,47 @@ QStringList presetNames() {
     return {QStringLiteral("manuscript"), QStringLiteral("reading-copy"), QStringLiteral("ebook")};
 }
 
+QString presetCaption(const QString& name) {
+    if (name == QLatin1String("manuscript")) return QStringLiteral("Standard manuscript");
+    if (name == QLatin1String("reading-copy")) return QStringLiteral("Reading copy");
+    if (name == QLatin1String("ebook")) return QStringLiteral("E-book");
+    return {};
+}
+
+namespace {
+
+struct Paper {
+    const char* name;
+    double width, height;  // millimetres
+};
+constexpr Paper kPapers[] = {
+    {"A4", 210, 297}, {"Letter", 215.9, 279.4}, {"A5", 148, 210}, {"6x9", 152.4, 228.6}};
+
+}  // namespace
+
+QStringList pageSizeNames() {
+    QStringList names;
+    for (const Paper& p : kPapers) names << QLatin1String(p.name);
+    return names;
+}
+
+bool setPageSize(ExportOptions& options, const QString& name) {
+    for (const Paper& p : kPapers) {
+        if (name.compare(QLatin1String(p.name), Qt::CaseInsensitive) != 0) continue;
+        options.pageWidth = p.width;
+        options.pageHeight = p.height;
+        return true;
+    }
+    return false;
+}
+
+QString pageSizeName(const ExportOptions& options) {
+    for (const Paper& p : kPapers)
+        if (qAbs(options.pageWidth - p.width) < 0.1 && qAbs(options.pageHeight - p.height) < 0.1)
+            return QLatin1String(p.name);
+    return {};
+}
+
 std::optional<ExportOptions> applyPreset(const QString& name, ExportOptions o) {
     if (name == QLatin1String("manuscript")) {
         o.normal = {QStringLiteral("Times New Roman"), 12};
@@ -47,8 +88,7 @@ std::optional<ExportOptions> applyPreset(const QString& name, ExportOptions o) {
         o.normal = {QStringLiteral("DejaVu Serif"), 11};
         o.heading1 = {o.normal.family, 18};
         o.heading2 = {o.normal.family, 13};
-        o.pageWidth = 148;
-        o.pageHeight = 210;
+        setPageSize(o, QStringLiteral("A5"));
         o.margin = 18;
         o.lineSpacing = 1.3;
         o.indentParagraphs = true;

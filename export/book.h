@@ -59,7 +59,15 @@ struct ExportOptions {
 // "ebook" (the reader's own fonts and sizes). Each starts from `base` and
 // changes what makes it that preset; nothing for an unknown name.
 QStringList presetNames();
+QString presetCaption(const QString& name);  // "Standard manuscript"
 std::optional<ExportOptions> applyPreset(const QString& name, ExportOptions base);
+
+// The paper sizes the paged formats offer: "A4", "Letter", "A5", "6x9"
+// (inches). setPageSize() is false for another name (any case is taken);
+// pageSizeName() is empty for paper of another size.
+QStringList pageSizeNames();
+bool setPageSize(ExportOptions& options, const QString& name);
+QString pageSizeName(const ExportOptions& options);
 
 // A word count as a manuscript gives it: to the nearest 100 below 10,000
 // words, else to the nearest 1,000; never 0 for a text that has words.
