@@ -67,8 +67,9 @@ Qt::Alignment alignment(Paragraph::Align a) {
 
 class Filler {
 public:
-    // `scale`: device pixels per 96-dpi pixel, which the block margins are
-    // given in (font sizes are points and follow the device by themselves).
+    // `scale`: device pixels per 96-dpi pixel, which the left margin and
+    // indent are given in (font sizes are points and follow the device by
+    // themselves, and so do top and bottom margins).
     Filler(QTextDocument* document, const ExportOptions& options, double scale)
         : document_(document), options_(options), cursor_(document), scale_(scale) {}
 
@@ -103,7 +104,7 @@ public:
             case Paragraph::Title:
                 // Near the middle of the page (Qt drops the top margin of a
                 // page's first block: the title page opens with its corner).
-                top = 120;
+                top = 250;
                 bottom = 12;
                 spaced = false;
                 break;
@@ -117,8 +118,9 @@ public:
             default:
                 break;
         }
-        block.setTopMargin(top * scale_);
-        block.setBottomMargin(bottom * scale_);
+        // Qt scales vertical margins to the device itself, not the horizontal ones.
+        block.setTopMargin(top);
+        block.setBottomMargin(bottom);
         if (spaced && p.kind != Paragraph::ChapterHeading && p.kind != Paragraph::SceneHeading &&
             options_.lineSpacing != 1)
             block.setLineHeight(options_.lineSpacing * 100, QTextBlockFormat::ProportionalHeight);
