@@ -1,10 +1,11 @@
-// The PDF's document information and language. QPdfWriter writes a title
+// The PDF's document information, language and chapter bookmarks. QPdfWriter writes a title
 // and creator only; the rest is added as an incremental update (new
 // versions of the information and catalog objects after the file), which
 // every reader applies and which leaves Qt's bytes as they are.
 
 #include <QRegularExpression>
 
+#include "export/markup.h"
 #include "export/writers.h"
 
 namespace exporter {
@@ -22,9 +23,26 @@ QByteArray xrefEntry(qsizetype offset) {
     return QByteArray::number(offset).rightJustified(10, '0') + " 00000 n\r\n";
 }
 
+// The page objects in page order, from the page tree Qt writes (one /Pages
+// object with every page as a kid).
+QList<qint64> pageObjects(const QByteArray& pdf) {
+    QList<qint64> pages;
+    const qsizetype tree = pdf.indexOf("/Type /Pages");
+    const qsizetype kids = tree < 0 ? -1 : pdf.indexOf("/Kids", tree);
+    const qsizetype open = kids < 0 ? -1 : pdf.indexOf('[', kids);
+    const qsizetype close = open < 0 ? -1 : pdf.indexOf(']', open);
+    if (close < 0) return pages;
+    const QString list = QString::fromLatin1(pdf.mid(open + 1, close - open - 1));
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("(\\d+) 0 R")).globalMatch(list))
+        pages << m.captured(1).toLongLong();
+    return pages;
+}
+
 }  // namespace
 
-QByteArray withDocumentInfo(const QByteArray& pdf, const Book& book) {
+QByteArray withDocumentInfo(const QByteArray& pdf, const Book& book,
+                            const std::vector<int>& chapterPages) {
     const qsizetype trailerAt = pdf.lastIndexOf("trailer");
     if (trailerAt < 0) return pdf;
     const QString trailer = QString::fromLatin1(pdf.mid(trailerAt));
@@ -57,14 +75,44 @@ QByteArray withDocumentInfo(const QByteArray& pdf, const Book& book) {
     out += "/Creator " + pdfText(QStringLiteral("Quillary")) + '\n';
     if (created.hasMatch()) out += "/CreationDate (" + created.captured(1).toLatin1() + ")\n";
     out += ">>\nendobj\n";
+    // Bookmarks: an outline item per chapter, at the top of its first page.
+    const QList<qint64> pages = pageObjects(pdf);
+    QList<qsizetype> outlineAt;
+    const qint64 outlines = size;
+    const int items =
+        pages.isEmpty() ? 0 : int(std::min(chapterPages.size(), book.chapters.size()));
+    if (items > 0) {
+        outlineAt << out.size();
+        out += QByteArray::number(outlines) + " 0 obj\n<<\n/Type /Outlines\n/First " +
+               QByteArray::number(outlines + 1) + " 0 R\n/Last " +
+               QByteArray::number(outlines + items) + " 0 R\n/Count " + QByteArray::number(items) +
+               "\n>>\nendobj\n";
+        for (int i = 0; i < items; ++i) {
+            const qint64 page =
+                pages.value(std::clamp(chapterPages[size_t(i)], 0, int(pages.size()) - 1));
+            outlineAt << out.size();
+            out += QByteArray::number(outlines + 1 + i) + " 0 obj\n<<\n/Title " +
+                   pdfText(markup::shownTitle(book.chapters[size_t(i)], i + 1)) + "\n/Parent " +
+                   QByteArray::number(outlines) + " 0 R\n";
+            if (i > 0) out += "/Prev " + QByteArray::number(outlines + i) + " 0 R\n";
+            if (i + 1 < items) out += "/Next " + QByteArray::number(outlines + 2 + i) + " 0 R\n";
+            out += "/Dest [" + QByteArray::number(page) + " 0 R /XYZ null null null]\n>>\nendobj\n";
+        }
+    }
     const qsizetype rootAt = out.size();
-    out += QByteArray::number(root) + " 0 obj\n<<" + catalog + "/Lang " + pdfText(book.language) +
-           "\n>>\nendobj\n";
+    out += QByteArray::number(root) + " 0 obj\n<<" + catalog + "/Lang " + pdfText(book.language);
+    if (items > 0)
+        out += "\n/Outlines " + QByteArray::number(outlines) + " 0 R\n/PageMode /UseOutlines";
+    out += "\n>>\nendobj\n";
     const qsizetype xrefAt = out.size();
     out += "xref\n0 1\n0000000000 65535 f\r\n";
     for (const auto& [object, at] : {std::pair{info, infoAt}, std::pair{root, rootAt}})
         out += QByteArray::number(object) + " 1\n" + xrefEntry(at);
-    out += "trailer\n<<\n/Size " + QByteArray::number(size) + "\n/Info " +
+    if (!outlineAt.isEmpty()) {
+        out += QByteArray::number(outlines) + ' ' + QByteArray::number(outlineAt.size()) + '\n';
+        for (const qsizetype at : outlineAt) out += xrefEntry(at);
+    }
+    out += "trailer\n<<\n/Size " + QByteArray::number(size + outlineAt.size()) + "\n/Info " +
            QByteArray::number(info) + " 0 R\n/Root " + QByteArray::number(root) + " 0 R\n/Prev " +
            QByteArray::number(xref) + "\n>>\nstartxref\n" + QByteArray::number(xrefAt) +
            "\n%%EOF\n";

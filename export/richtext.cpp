@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -215,6 +216,7 @@ std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
                                 const Progress& progress, int from, int to) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    std::vector<int> chapterPages;
     {
         QPdfWriter writer(&buffer);
         writer.setTitle(book.title);
@@ -225,9 +227,10 @@ std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
         writer.setPageMargins(
             QMarginsF(options.margin, options.margin, options.margin, options.margin),
             QPageLayout::Millimeter);
-        if (!paintBook(book, options, &writer, progress, from, to)) return std::nullopt;
+        if (!paintBook(book, options, &writer, progress, from, to, &chapterPages))
+            return std::nullopt;
     }
-    return withDocumentInfo(buffer.data(), book);
+    return withDocumentInfo(buffer.data(), book, chapterPages);
 }
 
 void setBookMargins(QPagedPaintDevice* device) {
@@ -236,7 +239,7 @@ void setBookMargins(QPagedPaintDevice* device) {
 }
 
 bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice* device,
-               const Progress& progress, int from, int to) {
+               const Progress& progress, int from, int to, std::vector<int>* chapterPages) {
     // Page geometry first: each change of it lays the whole book out again.
     QTextDocument document;
     document.documentLayout()->setPaintDevice(device);
@@ -250,6 +253,11 @@ bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice
     document.setPageSize(QSizeF(width, height));
     fillDocument(book, options, &document, device->logicalDpiY() / 96.0);
     const int pages = document.pageCount();
+    if (chapterPages)
+        for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+            if (b.blockFormat().headingLevel() == 1)
+                chapterPages->push_back(
+                    int(document.documentLayout()->blockBoundingRect(b).top() / height));
 
     // Paper, not a window: the text colours of the application's palette (a
     // dark theme's white text) must not reach the page.

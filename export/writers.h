@@ -26,13 +26,17 @@ std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
 QString runningHeader(const Book& book);
 
 // A PDF with the book's title, author and language in its document
-// information; the PDF unchanged when it is not one QPdfWriter made.
-QByteArray withDocumentInfo(const QByteArray& pdf, const Book& book);
+// information, and a bookmark for each chapter at its first page (from 0);
+// the PDF unchanged when it is not one QPdfWriter made.
+QByteArray withDocumentInfo(const QByteArray& pdf, const Book& book,
+                            const std::vector<int>& chapterPages = {});
 // The book on the pages of `device` as it is set up (a PDF writer, a
 // printer), page numbers at the foot, in black on white whatever the
 // application's palette; progress over the pages. False when cancelled.
+// `chapterPages`, when given, gets the page (from 0) each chapter starts on.
 bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice* device,
-               const Progress& progress = {}, int from = 0, int to = 100);
+               const Progress& progress = {}, int from = 0, int to = 100,
+               std::vector<int>* chapterPages = nullptr);
 
 // The book as one rich-text document (chapters start on a new page), the
 // source of the RTF and PDF files and of the printout. `scale`: the layout

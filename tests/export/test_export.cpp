@@ -381,6 +381,13 @@ void TestExport::pdfStartsChaptersOnNewPages() {
         QVERIFY2(pages[c + 1].simplified().startsWith(kChapters[c]), qPrintable(pages[c + 1]));
         QVERIFY2(pages[c + 1].simplified().endsWith(QString::number(c + 1)), "page number");
     }
+    // A bookmark for each chapter, at its page.
+    if (QStandardPaths::findExecutable("pdftohtml").isEmpty()) QSKIP("pdftohtml is not installed");
+    const Tool outline = runTool("pdftohtml", {"-xml", "-stdout", "-i", file});
+    for (int c = 0; c < 3; ++c)
+        QVERIFY2(outline.out.contains(
+                     QStringLiteral("<item page=\"%1\">%2</item>").arg(c + 2).arg(kChapters[c])),
+                 qPrintable(outline.out.left(3000)));
 }
 
 // A dark theme gives the application white text; the page stays black on white.
