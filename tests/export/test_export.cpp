@@ -675,6 +675,10 @@ void TestExport::readersDrawWhatTheEditorDraws() {
     QVERIFY2(pages.size() >= 2, qPrintable(t.out));
     QVERIFY2(!pages[0].simplified().back().isDigit(), qPrintable(pages[0]));
     QVERIFY2(pages[1].simplified().endsWith(QStringLiteral(" 1")), qPrintable(pages[1]));
+    // Title and author reach the reader's document properties (RTF's \info too).
+    const Tool info = runTool("pdfinfo", {"-enc", "UTF-8", pdf});
+    QVERIFY2(info.out.contains(QRegularExpression("Title: +Hard Words")), qPrintable(info.out));
+    QVERIFY2(info.out.contains(QRegularExpression("Author: +B. Author")), qPrintable(info.out));
 }
 
 void TestExport::pdfCarriesItsMetadata() {
