@@ -50,7 +50,11 @@ struct Colour {
 struct Pane {
     int Settings::*field;
 };
-using Kind = std::variant<Text, Font, Spin, Check, Colour, Pane>;
+// A text the program remembers for itself, shown by no control here.
+struct Remembered {
+    QString Settings::*field;
+};
+using Kind = std::variant<Text, Font, Spin, Check, Colour, Pane, Remembered>;
 
 enum class Reset { Kept, ToDefault, ToValue };
 
@@ -96,6 +100,8 @@ const SettingKey kKeys[] = {
     {"Output", "ChapterShow", Check{&S::outputChapterShow, &F::CheckBox6}},
     {"Output", "ChapterUnused", Check{&S::outputChapterUnused, &F::CheckBox7}},
     {"Output", "SceneUnused", Check{&S::outputSceneUnused, &F::CheckBox8}},
+    {"Output", "ExportPreset", Remembered{&S::exportPreset}, Reset::Kept},
+    {"Output", "ExportPaper", Remembered{&S::exportPaper}, Reset::Kept},
     {"Theme", "DefaultTheme", Text{&S::defaultTheme, &F::Edit1}},
     {"View", "ChapterSize", Check{&S::chapterSize, &F::CheckBox1}},
     {"View", "CharacterSize", Check{&S::characterSize, &F::CheckBox4}},
@@ -119,7 +125,7 @@ const SettingKey kKeys[] = {
     {"View", "ItemWidth", Pane{&S::itemWidth}, Reset::Kept},
 };
 // clang-format on
-static_assert(std::size(kKeys) == 45);
+static_assert(std::size(kKeys) == 47);
 
 template <class... V>
 struct Visit : V... {
@@ -167,6 +173,7 @@ void write(const Settings& s, platform::IniFile& ini) {
                        [&](const Check& c) { ini.writeBool(section, key, s.*c.field); },
                        [&](const Colour& c) { ini.writeColor(section, key, s.*c.field); },
                        [&](const Pane& p) { ini.writeInteger(section, key, s.*p.field); },
+                       [&](const Remembered& r) { ini.writeString(section, key, s.*r.field); },
                    },
                    k.kind);
     }
@@ -251,6 +258,9 @@ settings::Settings SettingsStore::read(const QString& path) {
                 [&](const Pane& p) {
                     s.*p.field = ini.readInteger(section, key, kDefaults.*p.field);
                 },
+                [&](const Remembered& r) {
+                    s.*r.field = ini.readString(section, key, kDefaults.*r.field);
+                },
             },
             k.kind);
     }
@@ -302,6 +312,7 @@ void TConfigForm::showSettings(const settings::Settings& s, const char* section)
                        [&](const Check& c) { (this->*c.box)->setChecked(s.*c.field); },
                        [&](const Colour& c) { (this->*c.box)->setColor(s.*c.field); },
                        [](const Pane&) {},
+                       [](const Remembered&) {},
                    },
                    k.kind);
     }
@@ -321,6 +332,7 @@ settings::Settings TConfigForm::shownSettings() const {
                        [&](const Check& c) { s.*c.field = (this->*c.box)->isChecked(); },
                        [&](const Colour& c) { s.*c.field = (this->*c.box)->color(); },
                        [](const Pane&) {},
+                       [](const Remembered&) {},
                    },
                    k.kind);
     }

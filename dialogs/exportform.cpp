@@ -201,6 +201,14 @@ exporter::ExportOptions TExportForm::options() const {
     return o;
 }
 
+QString TExportForm::preset() const {
+    return PresetBox->currentData().toString();
+}
+
+void TExportForm::setPreset(const QString& name) {
+    PresetBox->setCurrentIndex(std::max(0, PresetBox->findData(name)));
+}
+
 void TExportForm::showPage(const exporter::ExportOptions& o) {
     const int paper = PageSizeBox->findData(exporter::pageSizeName(o));
     PageSizeBox->setCurrentIndex(std::max(0, paper));

@@ -26,6 +26,10 @@ public:
     exporter::Format format() const;
     QString file() const;
     exporter::ExportOptions options() const;
+    // The preset chosen ("" for none); setPreset() chooses one and fills the
+    // page options from it.
+    QString preset() const;
+    void setPreset(const QString& name);
     void accept() override;
 
     QComboBox* FormatBox = nullptr;

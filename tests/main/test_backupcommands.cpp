@@ -79,6 +79,16 @@ private Q_SLOTS:
                     form->FormatBox->findData(int(exporter::Format::Text)));
                 QCOMPARE(form->file(), out);
                 form->SceneNumbersBox->setChecked(replace);
+                // The preset and paper chosen are the next export's.
+                if (round == 0) {
+                    form->setPreset(QStringLiteral("reading-copy"));
+                    form->PageSizeBox->setCurrentIndex(
+                        form->PageSizeBox->findData(QStringLiteral("6x9")));
+                } else {
+                    QCOMPARE(form->preset(), QStringLiteral("reading-copy"));
+                    QCOMPARE(form->PageSizeBox->currentData().toString(), QStringLiteral("6x9"));
+                    QCOMPARE(form->options().lineSpacing, 1.3);
+                }
                 form->accept();
             });
             MainForm->action(QStringLiteral("Export1"))->trigger();
