@@ -143,17 +143,91 @@ int check(const QString& path) {
     }
 }
 
+// The export options with a value: "--name VALUE" or "--name=VALUE". False
+// with the usage error's text when the value makes no sense.
+bool valueOption(const QString& name, const QString& value, exporter::ExportOptions& o,
+                 QString* error) {
+    bool ok = true;
+    if (name == QLatin1String("page-size")) {
+        ok = exporter::setPageSize(o, value);
+    } else if (name == QLatin1String("margin")) {
+        const double mm = value.toDouble(&ok);
+        ok = ok && mm >= 0 && mm <= 60;
+        if (ok) o.margin = mm;
+    } else if (name == QLatin1String("line-spacing")) {
+        const double n = value.toDouble(&ok);
+        ok = ok && n >= 0.5 && n <= 4;
+        if (ok) o.lineSpacing = n;
+    } else if (name == QLatin1String("font")) {
+        ok = !value.trimmed().isEmpty();
+        o.normal.family = value.trimmed();
+    } else if (name == QLatin1String("font-size")) {
+        const int points = value.toInt(&ok);
+        ok = ok && points >= 6 && points <= 50;
+        if (ok) o.normal.points = points;
+    } else if (name == QLatin1String("paragraphs")) {
+        ok = value == QLatin1String("indented") || value == QLatin1String("spaced");
+        o.indentParagraphs = value == QLatin1String("indented");
+    } else if (name == QLatin1String("scene-separator")) {
+        o.sceneSeparator = value;
+    } else if (name == QLatin1String("contact")) {
+        o.contactLines << value;
+    } else {
+        return true;
+    }
+    if (!ok) *error = QStringLiteral("--%1 cannot be %2").arg(name, value);
+    return ok;
+}
+
 int exportProject(const QStringList& args) {
     exporter::ExportOptions options = exportOptions(storedSettings());
+    // The preset first, whatever its place: the other options change it.
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString name;
+        if (args[i] == QLatin1String("--preset") && i + 1 < args.size())
+            name = args[i + 1];
+        else if (args[i].startsWith(QLatin1String("--preset=")))
+            name = args[i].mid(9);
+        else
+            continue;
+        const std::optional<exporter::ExportOptions> preset = exporter::applyPreset(name, options);
+        if (!preset)
+            return usageError(QStringLiteral("unknown preset %1 (%2)")
+                                  .arg(name, exporter::presetNames().join(QStringLiteral(", "))));
+        options = *preset;
+    }
     QString projectPath, output, formatName;
     bool overwrite = false;
     const std::pair<const char*, bool exporter::ExportOptions::*> switches[] = {
         {"chapter-numbers", &exporter::ExportOptions::chapterNumbers},
         {"scene-numbers", &exporter::ExportOptions::sceneNumbers},
         {"unused-chapters", &exporter::ExportOptions::unusedChapters},
-        {"unused-scenes", &exporter::ExportOptions::unusedScenes}};
+        {"unused-scenes", &exporter::ExportOptions::unusedScenes},
+        {"justify", &exporter::ExportOptions::justify},
+        {"chapter-pages", &exporter::ExportOptions::chapterOnNewPage},
+        {"page-numbers", &exporter::ExportOptions::pageNumbers},
+        {"running-header", &exporter::ExportOptions::runningHeader},
+        {"word-count", &exporter::ExportOptions::wordCount}};
+    const QStringList valued{"preset",    "page-size",  "margin",          "line-spacing", "font",
+                             "font-size", "paragraphs", "scene-separator", "contact"};
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
+        if (a.startsWith(QLatin1String("--"))) {
+            const QString name = a.mid(2).section(u'=', 0, 0);
+            if (valued.contains(name)) {
+                QString value;
+                if (a.contains(u'=')) {
+                    value = a.section(u'=', 1);
+                } else if (i + 1 < args.size()) {
+                    value = args[++i];
+                } else {
+                    return usageError(a + QStringLiteral(" needs a value"));
+                }
+                QString error;
+                if (!valueOption(name, value, options, &error)) return usageError(error);
+                continue;
+            }
+        }
         bool known = false;
         for (const auto& [name, member] : switches) {
             if (a == QLatin1String("--") + QLatin1String(name)) {

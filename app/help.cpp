@@ -56,8 +56,27 @@ const Command kCommands[] = {
       {"--unused-scenes", "include unused or empty scenes"},
       {"--no-unused-scenes", "leave out unused or empty scenes"},
       {"--no-title-page", "leave out the title page"},
+      {"--preset NAME", "start from a preset (PRESETS); the options after it change it"},
+      {"--page-size S", "the paper of the paged formats: A4, Letter, A5 or 6x9"},
+      {"--margin MM", "the page margins in millimetres"},
+      {"--line-spacing N", "1 single, 2 double-spaced"},
+      {"--font FAMILY", "the body text's font"},
+      {"--font-size POINTS", "the body text's size"},
+      {"--paragraphs P", "indented (first-line indents) or spaced (space between paragraphs)"},
+      {"--justify", "justified body text"},
+      {"--no-justify", "body text aligned as written"},
+      {"--chapter-pages", "each chapter on a new page"},
+      {"--no-chapter-pages", "chapters run on"},
+      {"--scene-separator TEXT", "the line between scenes"},
+      {"--page-numbers", "page numbers at the foot"},
+      {"--no-page-numbers", "no page numbers"},
+      {"--running-header", "surname / title / page at the head of each page"},
+      {"--no-running-header", "no running header"},
+      {"--word-count", "the rounded word count on the title page"},
+      {"--no-word-count", "no word count on the title page"},
+      {"--contact LINE", "a contact line on the title page (repeat for several)"},
       {"--overwrite", "replace FILE when it exists"}},
-     "quillary export ~/Novels/MyNovel --format pdf --output draft.pdf --chapter-numbers"},
+     "quillary export ~/Novels/MyNovel --preset manuscript --output MyNovel.docx"},
     {"import FILE... --into DIR [--name N] [--author A] [--split S] [--encoding E]",
      "Make a project in DIR, a folder that is empty or not there yet, of manuscripts (DOCX, ODT, "
      "RTF, Markdown, HTML, plain text), one chapter per file when several are given, in their "
@@ -81,8 +100,9 @@ const char* const kExitCodes =
     "no sense.";
 
 QString filled(const char* text) {
-    return QString::fromUtf8(text).replace(QStringLiteral("FORMATS"),
-                                           exporter::formatNames().join(QStringLiteral(", ")));
+    return QString::fromUtf8(text)
+        .replace(QStringLiteral("FORMATS"), exporter::formatNames().join(QStringLiteral(", ")))
+        .replace(QStringLiteral("PRESETS"), exporter::presetNames().join(QStringLiteral(", ")));
 }
 
 // Breaks `text` into lines of at most `width` characters, each after `indent`.

@@ -1,4 +1,4 @@
-// The settings file: where it lives, the table of its 47 keys, and over that
+// The settings file: where it lives, the table of its 49 keys, and over that
 // table the load, save and reset of the settings value and the dialog's
 // showing and taking back of it.
 
@@ -50,7 +50,8 @@ struct Colour {
 struct Pane {
     int Settings::*field;
 };
-// A folder the project dialogs remember for themselves.
+// A text the program remembers for itself (a folder, the last export choice),
+// shown by no control here.
 struct Remembered {
     QString Settings::*field;
 };
@@ -102,6 +103,8 @@ const SettingKey kKeys[] = {
     {"Output", "ChapterShow", Check{&S::outputChapterShow, &F::CheckBox6}},
     {"Output", "ChapterUnused", Check{&S::outputChapterUnused, &F::CheckBox7}},
     {"Output", "SceneUnused", Check{&S::outputSceneUnused, &F::CheckBox8}},
+    {"Output", "ExportPreset", Remembered{&S::exportPreset}, Reset::Kept},
+    {"Output", "ExportPaper", Remembered{&S::exportPaper}, Reset::Kept},
     {"Theme", "DefaultTheme", Text{&S::defaultTheme, &F::Edit1}},
     {"View", "ChapterSize", Check{&S::chapterSize, &F::CheckBox1}},
     {"View", "CharacterSize", Check{&S::characterSize, &F::CheckBox4}},
@@ -125,7 +128,7 @@ const SettingKey kKeys[] = {
     {"View", "ItemWidth", Pane{&S::itemWidth}, Reset::Kept},
 };
 // clang-format on
-static_assert(std::size(kKeys) == 47);
+static_assert(std::size(kKeys) == 49);
 
 template <class... V>
 struct Visit : V... {

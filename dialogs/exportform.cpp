@@ -3,13 +3,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "platform/dialogs.h"
@@ -89,6 +92,65 @@ TExportForm::TExportForm(QWidget* parent, const exporter::ExportOptions& options
          {ChapterNumbersBox, SceneNumbersBox, UnusedChaptersBox, UnusedScenesBox, TitlePageBox})
         form->addRow(QString(), box);
 
+    PresetBox = new QComboBox(this);
+    PresetBox->setObjectName(QStringLiteral("PresetBox"));
+    PresetBox->addItem(QStringLiteral("As the settings give"), QString());
+    for (const QString& name : exporter::presetNames())
+        PresetBox->addItem(exporter::presetCaption(name), name);
+    form->addRow(QStringLiteral("&Preset"), PresetBox);
+    PageSizeBox = new QComboBox(this);
+    PageSizeBox->setObjectName(QStringLiteral("PageSizeBox"));
+    for (const QString& name : exporter::pageSizeNames())
+        PageSizeBox->addItem(name == QLatin1String("6x9") ? QStringLiteral("6 x 9 in") : name,
+                             name);
+    form->addRow(QStringLiteral("Pa&per"), PageSizeBox);
+    MarginBox = new QDoubleSpinBox(this);
+    MarginBox->setObjectName(QStringLiteral("MarginBox"));
+    MarginBox->setRange(0, 60);
+    MarginBox->setSuffix(QStringLiteral(" mm"));
+    form->addRow(QStringLiteral("&Margins"), MarginBox);
+    LineSpacingBox = new QDoubleSpinBox(this);
+    LineSpacingBox->setObjectName(QStringLiteral("LineSpacingBox"));
+    LineSpacingBox->setRange(0.5, 4);
+    LineSpacingBox->setSingleStep(0.1);
+    form->addRow(QStringLiteral("&Line spacing"), LineSpacingBox);
+    FontEdit = new QLineEdit(this);
+    FontEdit->setObjectName(QStringLiteral("FontEdit"));
+    FontSizeBox = new QSpinBox(this);
+    FontSizeBox->setObjectName(QStringLiteral("FontSizeBox"));
+    FontSizeBox->setRange(6, 50);
+    FontSizeBox->setAccessibleName(QStringLiteral("Body text size"));
+    auto* fontRow = new QHBoxLayout;
+    fontRow->addWidget(FontEdit, 1);
+    fontRow->addWidget(FontSizeBox);
+    auto* fontLabel = new QLabel(QStringLiteral("Body f&ont"), this);
+    fontLabel->setBuddy(FontEdit);
+    form->addRow(fontLabel, fontRow);
+    ParagraphsBox = new QComboBox(this);
+    ParagraphsBox->setObjectName(QStringLiteral("ParagraphsBox"));
+    ParagraphsBox->addItems({QStringLiteral("Spaced"), QStringLiteral("Indented")});
+    form->addRow(QStringLiteral("Par&agraphs"), ParagraphsBox);
+    SceneSeparatorEdit = new QLineEdit(this);
+    SceneSeparatorEdit->setObjectName(QStringLiteral("SceneSeparatorEdit"));
+    form->addRow(QStringLiteral("Scene se&parator"), SceneSeparatorEdit);
+    JustifyBox = option(this, "JustifyBox", QStringLiteral("&Justified"), false);
+    ChapterPagesBox =
+        option(this, "ChapterPagesBox", QStringLiteral("Chapters on &new pages"), false);
+    PageNumbersBox = option(this, "PageNumbersBox", QStringLiteral("Page &numbers"), false);
+    RunningHeaderBox = option(this, "RunningHeaderBox",
+                              QStringLiteral("&Running header (surname / title / page)"), false);
+    WordCountBox =
+        option(this, "WordCountBox", QStringLiteral("&Word count on the title page"), false);
+    for (QCheckBox* box :
+         {JustifyBox, ChapterPagesBox, PageNumbersBox, RunningHeaderBox, WordCountBox})
+        form->addRow(QString(), box);
+    ContactEdit = new QPlainTextEdit(this);
+    ContactEdit->setObjectName(QStringLiteral("ContactEdit"));
+    ContactEdit->setTabChangesFocus(true);
+    ContactEdit->setMaximumHeight(ContactEdit->fontMetrics().lineSpacing() * 5);
+    form->addRow(QStringLiteral("&Contact lines"), ContactEdit);
+    showPage(options);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("Buttons"));
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Export"));
@@ -98,6 +160,7 @@ TExportForm::TExportForm(QWidget* parent, const exporter::ExportOptions& options
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browseButton, &QToolButton::clicked, this, [this] { browse(); });
     connect(FormatBox, &QComboBox::currentIndexChanged, this, [this] { formatChosen(); });
+    connect(PresetBox, &QComboBox::currentIndexChanged, this, [this] { presetChosen(); });
     const auto fileGiven = [this, buttons] {
         buttons->button(QDialogButtonBox::Ok)->setEnabled(!FileEdit->text().trimmed().isEmpty());
     };
@@ -120,7 +183,58 @@ exporter::ExportOptions TExportForm::options() const {
     o.unusedChapters = UnusedChaptersBox->isChecked();
     o.unusedScenes = UnusedScenesBox->isChecked();
     o.titlePage = TitlePageBox->isChecked();
+    exporter::setPageSize(o, PageSizeBox->currentData().toString());
+    o.margin = MarginBox->value();
+    o.lineSpacing = LineSpacingBox->value();
+    if (!FontEdit->text().trimmed().isEmpty()) o.normal.family = FontEdit->text().trimmed();
+    o.normal.points = FontSizeBox->value();
+    o.indentParagraphs = ParagraphsBox->currentIndex() == 1;
+    o.justify = JustifyBox->isChecked();
+    o.chapterOnNewPage = ChapterPagesBox->isChecked();
+    o.sceneSeparator = SceneSeparatorEdit->text();
+    o.pageNumbers = PageNumbersBox->isChecked();
+    o.runningHeader = RunningHeaderBox->isChecked();
+    o.wordCount = WordCountBox->isChecked();
+    o.contactLines.clear();
+    for (const QString& line : ContactEdit->toPlainText().split(u'\n'))
+        if (!line.trimmed().isEmpty()) o.contactLines << line.trimmed();
     return o;
+}
+
+QString TExportForm::preset() const {
+    return PresetBox->currentData().toString();
+}
+
+void TExportForm::setPreset(const QString& name) {
+    PresetBox->setCurrentIndex(std::max(0, PresetBox->findData(name)));
+}
+
+void TExportForm::showPage(const exporter::ExportOptions& o) {
+    const int paper = PageSizeBox->findData(exporter::pageSizeName(o));
+    PageSizeBox->setCurrentIndex(std::max(0, paper));
+    MarginBox->setValue(o.margin);
+    LineSpacingBox->setValue(o.lineSpacing);
+    FontEdit->setText(o.normal.family);
+    FontSizeBox->setValue(o.normal.points);
+    ParagraphsBox->setCurrentIndex(o.indentParagraphs ? 1 : 0);
+    JustifyBox->setChecked(o.justify);
+    ChapterPagesBox->setChecked(o.chapterOnNewPage);
+    SceneSeparatorEdit->setText(o.sceneSeparator);
+    PageNumbersBox->setChecked(o.pageNumbers);
+    RunningHeaderBox->setChecked(o.runningHeader);
+    WordCountBox->setChecked(o.wordCount);
+    TitlePageBox->setChecked(o.titlePage);
+    ContactEdit->setPlainText(o.contactLines.join(u'\n'));
+}
+
+// A preset starts from the options the dialog opened with, keeping the
+// contact lines typed.
+void TExportForm::presetChosen() {
+    const QString name = PresetBox->currentData().toString();
+    exporter::ExportOptions o = base_;
+    if (!name.isEmpty()) o = exporter::applyPreset(name, base_).value_or(base_);
+    o.contactLines = options().contactLines;
+    showPage(o);
 }
 
 void TExportForm::accept() {

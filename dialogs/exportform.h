@@ -13,6 +13,10 @@ class QLineEdit;
 // and changeable for this export only. A file the book cannot go to (a
 // folder, one of the project's own files) is refused on Export, and the
 // dialog stays open for another.
+class QDoubleSpinBox;
+class QPlainTextEdit;
+class QSpinBox;
+
 class TExportForm : public QDialog {
     Q_OBJECT
 public:
@@ -22,6 +26,10 @@ public:
     exporter::Format format() const;
     QString file() const;
     exporter::ExportOptions options() const;
+    // The preset chosen ("" for none); setPreset() chooses one and fills the
+    // page options from it.
+    QString preset() const;
+    void setPreset(const QString& name);
     void accept() override;
 
     QComboBox* FormatBox = nullptr;
@@ -31,10 +39,27 @@ public:
     QCheckBox* UnusedChaptersBox = nullptr;
     QCheckBox* UnusedScenesBox = nullptr;
     QCheckBox* TitlePageBox = nullptr;
+    // The preset fills the page options below; each may still be changed.
+    QComboBox* PresetBox = nullptr;
+    QComboBox* PageSizeBox = nullptr;
+    QDoubleSpinBox* MarginBox = nullptr;  // millimetres
+    QDoubleSpinBox* LineSpacingBox = nullptr;
+    QLineEdit* FontEdit = nullptr;
+    QSpinBox* FontSizeBox = nullptr;
+    QComboBox* ParagraphsBox = nullptr;  // indented, spaced
+    QCheckBox* JustifyBox = nullptr;
+    QCheckBox* ChapterPagesBox = nullptr;
+    QLineEdit* SceneSeparatorEdit = nullptr;
+    QCheckBox* PageNumbersBox = nullptr;
+    QCheckBox* RunningHeaderBox = nullptr;
+    QCheckBox* WordCountBox = nullptr;
+    QPlainTextEdit* ContactEdit = nullptr;  // one contact line a line
 
 private:
     void browse();
     void formatChosen();
+    void showPage(const exporter::ExportOptions& options);
+    void presetChosen();
 
     exporter::ExportOptions base_;
     QString projectFolder_;

@@ -1,9 +1,11 @@
 #include "export/book.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextList>
+#include <QUuid>
 
 #include "formats/paragraphmodel.h"
 #include "project/text.h"
@@ -22,7 +24,103 @@ int Book::paragraphCount() const {
     return n;
 }
 
+QStringList presetNames() {
+    return {QStringLiteral("manuscript"), QStringLiteral("reading-copy"), QStringLiteral("ebook")};
+}
+
+QString presetCaption(const QString& name) {
+    if (name == QLatin1String("manuscript")) return QStringLiteral("Standard manuscript");
+    if (name == QLatin1String("reading-copy")) return QStringLiteral("Reading copy");
+    if (name == QLatin1String("ebook")) return QStringLiteral("E-book");
+    return {};
+}
+
 namespace {
+
+struct Paper {
+    const char* name;
+    double width, height;  // millimetres
+};
+constexpr Paper kPapers[] = {
+    {"A4", 210, 297}, {"Letter", 215.9, 279.4}, {"A5", 148, 210}, {"6x9", 152.4, 228.6}};
+
+}  // namespace
+
+QStringList pageSizeNames() {
+    QStringList names;
+    for (const Paper& p : kPapers) names << QLatin1String(p.name);
+    return names;
+}
+
+bool setPageSize(ExportOptions& options, const QString& name) {
+    for (const Paper& p : kPapers) {
+        if (name.compare(QLatin1String(p.name), Qt::CaseInsensitive) != 0) continue;
+        options.pageWidth = p.width;
+        options.pageHeight = p.height;
+        return true;
+    }
+    return false;
+}
+
+QString pageSizeName(const ExportOptions& options) {
+    for (const Paper& p : kPapers)
+        if (qAbs(options.pageWidth - p.width) < 0.1 && qAbs(options.pageHeight - p.height) < 0.1)
+            return QLatin1String(p.name);
+    return {};
+}
+
+std::optional<ExportOptions> applyPreset(const QString& name, ExportOptions o) {
+    if (name == QLatin1String("manuscript")) {
+        o.normal = {QStringLiteral("Times New Roman"), 12};
+        o.heading1 = o.normal;
+        o.heading2 = o.normal;
+        o.lineSpacing = 2;
+        o.margin = 25.4;
+        o.indentParagraphs = true;
+        o.justify = false;
+        o.chapterOnNewPage = true;
+        o.sceneSeparator = QStringLiteral("#");
+        o.runningHeader = true;
+        o.pageNumbers = true;
+        o.titlePage = true;
+        o.wordCount = true;
+    } else if (name == QLatin1String("reading-copy")) {
+        o.normal = {QStringLiteral("DejaVu Serif"), 11};
+        o.heading1 = {o.normal.family, 18};
+        o.heading2 = {o.normal.family, 13};
+        setPageSize(o, QStringLiteral("A5"));
+        o.margin = 18;
+        o.lineSpacing = 1.3;
+        o.indentParagraphs = true;
+        o.justify = true;
+        o.chapterOnNewPage = true;
+        o.sceneSeparator = QStringLiteral("* * *");
+        o.runningHeader = false;
+        o.pageNumbers = true;
+        o.wordCount = false;
+    } else if (name == QLatin1String("ebook")) {
+        o.lineSpacing = 1.0;
+        o.indentParagraphs = true;
+        o.justify = false;
+        o.chapterOnNewPage = true;
+        o.runningHeader = false;
+        o.wordCount = false;
+    } else {
+        return std::nullopt;
+    }
+    return o;
+}
+
+int roundedWordCount(int words) {
+    if (words <= 0) return 0;
+    const int unit = words < 10000 ? 100 : 1000;
+    return std::max(unit, (words + unit / 2) / unit * unit);
+}
+
+namespace {
+
+// The first-line indent of a body paragraph that has none of its own.
+constexpr double kParagraphIndent = 36;
 
 Paragraph plain(Paragraph::Kind kind, const QString& text, bool italic = false) {
     Paragraph p;
@@ -30,6 +128,8 @@ Paragraph plain(Paragraph::Kind kind, const QString& text, bool italic = false) 
     p.align = kind == Paragraph::Title || kind == Paragraph::Author || kind == Paragraph::SceneBreak
                   ? Paragraph::Center
                   : Paragraph::Left;
+    p.rightToLeft = text.isRightToLeft();
+    if (p.rightToLeft && p.align == Paragraph::Left) p.align = Paragraph::Right;
     Span s;
     s.text = text;
     s.italic = italic;
@@ -37,11 +137,15 @@ Paragraph plain(Paragraph::Kind kind, const QString& text, bool italic = false) 
     return p;
 }
 
-Paragraph::Align alignOf(Qt::Alignment a) {
+// The side Qt draws the paragraph on: left and right alignment are the
+// start and end of the line unless absolute, so a right-to-left paragraph
+// aligned "left" is drawn on the right.
+Paragraph::Align alignOf(Qt::Alignment a, bool rightToLeft) {
     if (a & Qt::AlignJustify) return Paragraph::Justify;
     if (a & Qt::AlignHCenter) return Paragraph::Center;
-    if (a & Qt::AlignRight) return Paragraph::Right;
-    return Paragraph::Left;
+    const bool right = (a & Qt::AlignRight) != 0;
+    const bool flip = rightToLeft && !(a & Qt::AlignAbsolute);
+    return right != flip ? Paragraph::Right : Paragraph::Left;
 }
 
 // A scene's paragraphs as the editor shows them; empty paragraphs are kept
@@ -51,9 +155,14 @@ std::vector<Paragraph> paragraphsOf(const QTextDocument& document) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         Paragraph p;
         const QTextBlockFormat format = block.blockFormat();
-        p.align = alignOf(format.alignment());
-        p.indent = formats::indentPoints(format);
-        p.offset = formats::offsetPoints(format);
+        p.rightToLeft = block.textDirection() == Qt::RightToLeft;
+        p.align = alignOf(format.alignment(), p.rightToLeft);
+        // The editor draws positions left of the margin at the margin.
+        const double first = std::max(0.0, formats::indentPoints(format));
+        const double rest =
+            std::max(0.0, formats::indentPoints(format) + formats::offsetPoints(format));
+        p.indent = first;
+        p.offset = rest - first;
         p.bullet = block.textList() != nullptr;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -78,6 +187,21 @@ std::vector<Paragraph> paragraphsOf(const QTextDocument& document) {
     return out;
 }
 
+// "en_US" as "en-US"; the program's default dictionary's language when the
+// project has none or spells nothing.
+// Names such as "de_DE_frami" keep the language and region only.
+QString languageTag(const QString& dictionary) {
+    const QStringList parts =
+        dictionary.trimmed().split(QRegularExpression(QStringLiteral("[_-]")));
+    const QRegularExpression language(QStringLiteral("^[a-z]{2,3}$"));
+    if (parts.isEmpty() || !language.match(parts[0]).hasMatch()) return QStringLiteral("en-US");
+    QString tag = parts[0];
+    if (parts.size() > 1 &&
+        QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(parts[1]).hasMatch())
+        tag += u'-' + parts[1];
+    return tag;
+}
+
 struct SceneText {
     const TScene* scene = nullptr;
     std::vector<Paragraph> paragraphs;
@@ -91,6 +215,18 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
     Book book;
     book.title = content.info.name;
     book.author = content.info.author;
+    book.language = languageTag(content.settings.spellingLanguage);
+    // Projects not saved since they had no identifier: the one their
+    // e-books had then, from title and author.
+    book.identifier = !content.settings.bookIdentifier.isEmpty()
+                          ? content.settings.bookIdentifier
+                          : QStringLiteral("urn:uuid:") +
+                                QUuid::createUuidV5(
+                                    QUuid(QStringLiteral("{5b0d6a8e-6f55-4c1a-9c55-7e3f1d2a9b10}")),
+                                    book.title + u'\n' + book.author)
+                                    .toString(QUuid::WithoutBraces);
+    // The placeholder a project has before its author is known is no name.
+    if (book.author == QLatin1String("ProjectAuthor")) book.author.clear();
     if (options.titlePage) {
         book.titlePage.push_back(plain(Paragraph::Title, book.title));
         if (!book.author.isEmpty()) book.titlePage.push_back(plain(Paragraph::Author, book.author));
@@ -100,6 +236,7 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
     for (const model::ChapterEntry& c : content.story.chapters) total += int(c.scenes.size());
     int done = 0;
     int chapterNumber = 0;
+    qsizetype words = 0;
     QTextDocument document;
     for (const model::ChapterEntry& entry : content.story.chapters) {
         std::vector<SceneText> scenes;
@@ -139,7 +276,7 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
         for (SceneText& s : scenes) {
             ++sceneNumber;
             if (sceneNumber > 1)
-                chapter.paragraphs.push_back(plain(Paragraph::SceneBreak, QStringLiteral("* * *")));
+                chapter.paragraphs.push_back(plain(Paragraph::SceneBreak, options.sceneSeparator));
             if (options.sceneNumbers) {
                 chapter.paragraphs.push_back(
                     plain(Paragraph::SceneHeading,
@@ -148,9 +285,34 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
                     chapter.paragraphs.push_back(
                         plain(Paragraph::Description, s.scene->ShortDesc.trimmed(), true));
             }
-            for (Paragraph& p : s.paragraphs) chapter.paragraphs.push_back(std::move(p));
+            for (Paragraph& p : s.paragraphs) {
+                words += QStringView(p.text()).split(u' ', Qt::SkipEmptyParts).size();
+                // The manuscript look for paragraphs the author left plain.
+                if (options.indentParagraphs && !p.bullet && p.indent == 0 && p.offset == 0 &&
+                    p.align != Paragraph::Center) {
+                    p.indent = kParagraphIndent;
+                    p.offset = -kParagraphIndent;
+                }
+                if (options.justify && !p.bullet &&
+                    p.align == (p.rightToLeft ? Paragraph::Right : Paragraph::Left))
+                    p.align = Paragraph::Justify;
+                chapter.paragraphs.push_back(std::move(p));
+            }
         }
         book.chapters.push_back(std::move(chapter));
+    }
+    if (options.titlePage && (options.wordCount || !options.contactLines.isEmpty())) {
+        std::vector<Paragraph> corner;
+        for (const QString& line : options.contactLines)
+            corner.push_back(plain(Paragraph::TitleCorner, line));
+        if (options.wordCount) {
+            Paragraph count =
+                plain(Paragraph::TitleCorner,
+                      QStringLiteral("about %L1 words").arg(roundedWordCount(int(words))));
+            count.align = Paragraph::Right;
+            corner.push_back(count);
+        }
+        book.titlePage.insert(book.titlePage.begin(), corner.begin(), corner.end());
     }
     if (progress && !progress(to)) return std::nullopt;
     return book;

@@ -34,7 +34,44 @@ struct ExportOptions {
     FontChoice heading2{QStringLiteral("Tahoma"), 12};  // scene titles
     FontChoice normal{QStringLiteral("Tahoma"), 8};     // body text
     bool titlePage = true;
+    // The paged formats' paper and margins, millimetres.
+    double pageWidth = 210;
+    double pageHeight = 297;
+    double margin = 20;
+    // Page numbers at the foot of every page but the title page.
+    bool pageNumbers = true;
+    // "Surname / Title / page" at the head of every page but the title page,
+    // in place of the number at the foot.
+    bool runningHeader = false;
+    double lineSpacing = 1.0;       // 2 is double-spaced
+    bool indentParagraphs = false;  // first-line indents instead of space between
+    bool justify = false;           // body paragraphs drawn at the left, justified
+    bool chapterOnNewPage = true;
+    QString sceneSeparator = QStringLiteral("* * *");
+    // The title page's corner: contact lines at the left, the word count
+    // (rounded as manuscripts are) at the right.
+    QStringList contactLines;
+    bool wordCount = false;
 };
+
+// The named sets of options: "manuscript" (the standard manuscript format
+// agents and editors ask for), "reading-copy" (a book for beta readers),
+// "ebook" (the reader's own fonts and sizes). Each starts from `base` and
+// changes what makes it that preset; nothing for an unknown name.
+QStringList presetNames();
+QString presetCaption(const QString& name);  // "Standard manuscript"
+std::optional<ExportOptions> applyPreset(const QString& name, ExportOptions base);
+
+// The paper sizes the paged formats offer: "A4", "Letter", "A5", "6x9"
+// (inches). setPageSize() is false for another name (any case is taken);
+// pageSizeName() is empty for paper of another size.
+QStringList pageSizeNames();
+bool setPageSize(ExportOptions& options, const QString& name);
+QString pageSizeName(const ExportOptions& options);
+
+// A word count as a manuscript gives it: to the nearest 100 below 10,000
+// words, else to the nearest 1,000; never 0 for a text that has words.
+int roundedWordCount(int words);
 
 struct Span {
     QString text;  // U+2028 for a line break within the paragraph
@@ -50,10 +87,22 @@ struct Span {
 };
 
 struct Paragraph {
-    enum Kind { Title, Author, ChapterHeading, SceneHeading, Description, Body, SceneBreak };
+    enum Kind {
+        Title,
+        Author,
+        ChapterHeading,
+        SceneHeading,
+        Description,
+        Body,
+        SceneBreak,
+        TitleCorner  // the title page's contact lines and word count
+    };
     Kind kind = Body;
     enum Align { Left, Center, Right, Justify };
+    // As drawn: Left and Right are sides of the page, whatever the direction.
     Align align = Left;
+    bool rightToLeft = false;
+    // Where the editor draws the lines, never left of the margin.
     double indent = 0;  // first line, points
     double offset = 0;  // following lines start at indent + offset
     bool bullet = false;
@@ -70,6 +119,8 @@ struct BookChapter {
 struct Book {
     QString title;
     QString author;
+    QString language;                  // BCP 47 ("en-US"), from the spelling language
+    QString identifier;                // the e-book's, "urn:uuid:…"
     std::vector<Paragraph> titlePage;  // empty without one
     std::vector<BookChapter> chapters;
     QStringList problems;  // what could not be read, one line each

@@ -47,28 +47,39 @@ QString runText(const QString& text, Tab tab, Break lineBreak, const QString& op
 
 // Automatic paragraph styles for the looks body paragraphs need.
 struct OdtLooks {
-    std::map<std::tuple<int, double, double, bool>, QString> names;
+    std::map<std::tuple<int, double, double, bool, bool, QString, bool>, QString> names;
     QString xml;
 
-    QString styleFor(const Paragraph& p, const QString& parent) {
-        if (p.align == Paragraph::Left && p.indent == 0 && p.offset == 0 && !p.bullet)
+    // `firstPage`: the paragraph opens the title page, on its own master page.
+    QString styleFor(const Paragraph& p, const QString& parent, bool firstPage = false) {
+        if (p.align == Paragraph::Left && p.indent == 0 && p.offset == 0 && !p.bullet &&
+            !p.rightToLeft && !firstPage)
             return parent;
-        const auto key = std::make_tuple(int(p.align), p.indent, p.offset, p.bullet);
+        const auto key = std::make_tuple(int(p.align), p.indent, p.offset, p.bullet, p.rightToLeft,
+                                         parent, firstPage);
         auto it = names.find(key);
         if (it != names.end()) return it->second;
         const QString name = QStringLiteral("P%1").arg(names.size() + 1);
-        static const char* const aligns[] = {"start", "center", "end", "justify"};
+        // Sides of the page, as drawn, whatever the paragraph's direction.
+        static const char* const aligns[] = {"left", "center", "right", "justify"};
         QString props = QStringLiteral("fo:text-align=\"%1\"").arg(QLatin1String(aligns[p.align]));
-        if (!p.bullet)
-            props += QStringLiteral(" fo:margin-left=\"%1pt\" fo:text-indent=\"%2pt\"")
+        if (p.rightToLeft) props += QLatin1String(" style:writing-mode=\"rl-tb\"");
+        if (!p.bullet) {
+            // The indents are measured from the start side of the line.
+            props += QStringLiteral(" fo:margin-%1=\"%2pt\" fo:text-indent=\"%3pt\"")
+                         .arg(p.rightToLeft ? QLatin1String("right") : QLatin1String("left"))
                          .arg(p.indent + p.offset)
                          .arg(-p.offset);
+        }
         xml += QStringLiteral(
                    "<style:style style:name=\"%1\" style:family=\"paragraph\" "
                    "style:parent-style-name=\"%2\"%3><style:paragraph-properties %4/>"
                    "</style:style>\n")
                    .arg(name, parent,
-                        p.bullet ? QStringLiteral(" style:list-style-name=\"LBullet\"") : QString(),
+                        QString(p.bullet ? QStringLiteral(" style:list-style-name=\"LBullet\"")
+                                         : QString()) +
+                            (firstPage ? QStringLiteral(" style:master-page-name=\"First_20_Page\"")
+                                       : QString()),
                         props);
         names.emplace(key, name);
         return name;
@@ -89,10 +100,14 @@ QString odtSpans(const std::vector<Span>& spans) {
     return out;
 }
 
-QString odtParagraphs(const std::vector<Paragraph>& paragraphs, OdtLooks& looks) {
+// `restart`: the chapter heading starts the story's pages, numbered from 1.
+// `titlePage`: the paragraphs are the title page's.
+QString odtParagraphs(const std::vector<Paragraph>& paragraphs, OdtLooks& looks,
+                      bool restart = false, bool titlePage = false) {
     QString out;
     bool inList = false;
     for (const Paragraph& p : paragraphs) {
+        const bool opens = titlePage && &p == &paragraphs.front();
         if (inList && !p.bullet) {
             out += QLatin1String("</text:list>\n");
             inList = false;
@@ -100,7 +115,9 @@ QString odtParagraphs(const std::vector<Paragraph>& paragraphs, OdtLooks& looks)
         const QString content = odtSpans(p.spans);
         switch (p.kind) {
             case Paragraph::ChapterHeading:
-                out += "<text:h text:style-name=\"Heading_20_1\" text:outline-level=\"1\">" +
+                out += QStringLiteral("<text:h text:style-name=\"%1\" text:outline-level=\"1\">")
+                           .arg(restart ? QLatin1String("Heading_20_1_Start")
+                                        : QLatin1String("Heading_20_1")) +
                        content + "</text:h>\n";
                 break;
             case Paragraph::SceneHeading:
@@ -108,7 +125,12 @@ QString odtParagraphs(const std::vector<Paragraph>& paragraphs, OdtLooks& looks)
                        content + "</text:h>\n";
                 break;
             case Paragraph::Title:
-                out += "<text:p text:style-name=\"Title\">" + content + "</text:p>\n";
+                out += "<text:p text:style-name=\"" + looks.styleFor(p, "Title", opens) + "\">" +
+                       content + "</text:p>\n";
+                break;
+            case Paragraph::TitleCorner:
+                out += "<text:p text:style-name=\"" + looks.styleFor(p, "Title_20_Corner", opens) +
+                       "\">" + content + "</text:p>\n";
                 break;
             case Paragraph::Author:
                 out += "<text:p text:style-name=\"Subtitle\">" + content + "</text:p>\n";
@@ -154,7 +176,57 @@ QString odtTextProps(const FontChoice& f, bool bold) {
         .arg(bold ? QStringLiteral(" fo:font-weight=\"bold\"") : QString());
 }
 
-QString odtStyles(const ExportOptions& o) {
+// "en-US" as the fo:language and fo:country attributes.
+QString odtLanguage(const QString& tag) {
+    const QStringList parts = tag.split(u'-');
+    QString out = QStringLiteral(" fo:language=\"%1\"").arg(xml(parts.value(0)));
+    if (parts.size() > 1) out += QStringLiteral(" fo:country=\"%1\"").arg(xml(parts[1]));
+    return out;
+}
+
+// The page: paper, margins, the page number at the foot. The title page
+// has a master of its own without one.
+QString odtPages(const ExportOptions& o, const Book& book) {
+    const auto layout = [&o](const QString& name, const QString& footer) {
+        return QStringLiteral(
+                   "<style:page-layout style:name=\"%1\"><style:page-layout-properties "
+                   "fo:page-width=\"%2mm\" fo:page-height=\"%3mm\" fo:margin-top=\"%4mm\" "
+                   "fo:margin-bottom=\"%4mm\" fo:margin-left=\"%4mm\" fo:margin-right=\"%4mm\" "
+                   "style:print-orientation=\"portrait\"/>%5</style:page-layout>\n")
+            .arg(name)
+            .arg(o.pageWidth)
+            .arg(o.pageHeight)
+            .arg(o.margin)
+            .arg(footer);
+    };
+    const QString footerRoom = QStringLiteral(
+        "<style:footer-style><style:header-footer-properties fo:min-height=\"0mm\" "
+        "fo:margin-top=\"4mm\"/></style:footer-style>");
+    QString out =
+        QStringLiteral("<office:automatic-styles>\n") +
+        layout(QStringLiteral("PMain"), o.pageNumbers ? footerRoom : QString()) +
+        layout(QStringLiteral("PTitle"), QString()) +
+        QStringLiteral(
+            "<style:style style:name=\"MPageNumber\" style:family=\"paragraph\" "
+            "style:parent-style-name=\"Standard\"><style:paragraph-properties "
+            "fo:text-align=\"center\"/></style:style>\n"
+            "</office:automatic-styles>\n<office:master-styles>\n"
+            "<style:master-page style:name=\"Standard\" style:page-layout-name=\"PMain\">");
+    if (o.runningHeader)
+        out += "<style:header><text:p text:style-name=\"MHeader\">" + xml(runningHeader(book)) +
+               "<text:page-number text:select-page=\"current\"/></text:p></style:header>";
+    else if (o.pageNumbers)
+        out += QLatin1String(
+            "<style:footer><text:p text:style-name=\"MPageNumber\"><text:page-number "
+            "text:select-page=\"current\"/></text:p></style:footer>");
+    out += QLatin1String(
+        "</style:master-page>\n<style:master-page style:name=\"First_20_Page\" "
+        "style:display-name=\"First Page\" style:page-layout-name=\"PTitle\" "
+        "style:next-style-name=\"Standard\"/>\n</office:master-styles>\n");
+    return out;
+}
+
+QString odtStyles(const ExportOptions& o, const Book& book) {
     QString faces;
     for (const FontChoice* f : {&o.normal, &o.heading1, &o.heading2}) {
         const QString name = markup::family(f->family);
@@ -175,14 +247,21 @@ QString odtStyles(const ExportOptions& o) {
     title.points *= 2;
     QString styles =
         QStringLiteral("<style:style style:name=\"Standard\" style:family=\"paragraph\">") +
-        odtTextProps(o.normal, false) + "</style:style>\n" +
-        para("Text_20_body", "Text body", "Standard", "",
-             "fo:margin-top=\"0pt\" fo:margin-bottom=\"4pt\"", "") +
+        odtTextProps(o.normal, false)
+            .replace(QLatin1String("/>"), odtLanguage(book.language) + "/>") +
+        "</style:style>\n" +
+        para(
+            "Text_20_body", "Text body", "Standard", "",
+            QStringLiteral("fo:margin-top=\"0pt\" fo:margin-bottom=\"%1pt\" fo:line-height=\"%2%\"")
+                .arg(o.indentParagraphs ? 0 : 4)
+                .arg(qRound(o.lineSpacing * 100)),
+            "") +
+        para("Title_20_Corner", "Title Corner", "Standard", "", "fo:margin-bottom=\"0pt\"", "") +
         para("Heading", "Heading", "Standard", " style:next-style-name=\"Text_20_body\"",
              "fo:margin-top=\"12pt\" fo:margin-bottom=\"6pt\" fo:keep-with-next=\"always\"", "") +
         para("Heading_20_1", "Heading 1", "Heading",
-             " style:default-outline-level=\"1\" style:class=\"text\"", "fo:break-before=\"page\"",
-             odtTextProps(o.heading1, true)) +
+             " style:default-outline-level=\"1\" style:class=\"text\"",
+             o.chapterOnNewPage ? "fo:break-before=\"page\"" : "", odtTextProps(o.heading1, true)) +
         para("Heading_20_2", "Heading 2", "Heading",
              " style:default-outline-level=\"2\" style:class=\"text\"", "fo:margin-top=\"10pt\"",
              odtTextProps(o.heading2, true)) +
@@ -199,8 +278,8 @@ QString odtStyles(const ExportOptions& o) {
            kOdfNamespaces +
            " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\">\n"
            "<office:font-face-decls>\n" +
-           faces + "</office:font-face-decls>\n<office:styles>\n" + styles +
-           "</office:styles>\n</office:document-styles>\n";
+           faces + "</office:font-face-decls>\n<office:styles>\n" + styles + "</office:styles>\n" +
+           odtPages(o, book) + "</office:document-styles>\n";
 }
 
 QString odtSpanStyles() {
@@ -220,7 +299,8 @@ QString odtSpanStyles() {
                    .arg(flags)
                    .arg(props);
     }
-    out += QLatin1String(
+    // A QString literal: the bullet is a character, not its UTF-8 bytes.
+    out += QStringLiteral(
         "<text:list-style style:name=\"LBullet\"><text:list-level-style-bullet text:level=\"1\" "
         "text:bullet-char=\"\u2022\"><style:list-level-properties "
         "text:list-level-position-and-space-mode=\"label-alignment\"><style:list-level-label-"
@@ -248,28 +328,79 @@ QString docxRuns(const std::vector<Span>& spans) {
     return out;
 }
 
-QString docxParagraph(const Paragraph& p) {
-    static const char* const styles[] = {"Title",       "Author",   "Heading1",  "Heading2",
-                                         "Description", "BodyText", "SceneBreak"};
-    static const char* const aligns[] = {"left", "center", "right", "both"};
+// `sectionEnd`: the paragraph closes a section with these properties.
+QString docxParagraph(const Paragraph& p, const QString& sectionEnd = {}, bool noBreak = false) {
+    static const char* const styles[] = {"Title",       "Author",   "Heading1",   "Heading2",
+                                         "Description", "BodyText", "SceneBreak", "TitleCorner"};
     QString props = QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(QLatin1String(styles[p.kind]));
+    if (noBreak) props += QLatin1String("<w:pageBreakBefore w:val=\"0\"/>");
     if (p.bullet)
         props += QLatin1String("<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>");
-    if (p.kind == Paragraph::Body) {
+    if (p.rightToLeft) props += QLatin1String("<w:bidi/>");
+    if (p.kind == Paragraph::Body || p.kind == Paragraph::TitleCorner) {
         if (!p.bullet && (p.indent != 0 || p.offset != 0)) {
+            // From the start side of the line: the right in a right-to-left
+            // paragraph.
+            const QLatin1String side(p.rightToLeft ? "right" : "left");
             const int left = qRound((p.indent + p.offset) * 20);
             const int first = qRound(-p.offset * 20);
-            props += first >= 0 ? QStringLiteral("<w:ind w:left=\"%1\" w:firstLine=\"%2\"/>")
+            props += first >= 0 ? QStringLiteral("<w:ind w:%1=\"%2\" w:firstLine=\"%3\"/>")
+                                      .arg(side)
                                       .arg(left)
                                       .arg(first)
-                                : QStringLiteral("<w:ind w:left=\"%1\" w:hanging=\"%2\"/>")
+                                : QStringLiteral("<w:ind w:%1=\"%2\" w:hanging=\"%3\"/>")
+                                      .arg(side)
                                       .arg(left)
                                       .arg(-first);
         }
-        if (p.align != Paragraph::Left)
-            props += QStringLiteral("<w:jc w:val=\"%1\"/>").arg(QLatin1String(aligns[p.align]));
+        // Word reads left and right of a right-to-left paragraph as its start
+        // and end.
+        const bool flip = p.rightToLeft;
+        static const char* const aligns[] = {"left", "center", "right", "both"};
+        Paragraph::Align a = p.align;
+        if (flip && a == Paragraph::Left)
+            a = Paragraph::Right;
+        else if (flip && a == Paragraph::Right)
+            a = Paragraph::Left;
+        if (a != Paragraph::Left)
+            props += QStringLiteral("<w:jc w:val=\"%1\"/>").arg(QLatin1String(aligns[a]));
     }
-    return "<w:p><w:pPr>" + props + "</w:pPr>" + docxRuns(p.spans) + "</w:p>\n";
+    return "<w:p><w:pPr>" + props + sectionEnd + "</w:pPr>" + docxRuns(p.spans) + "</w:p>\n";
+}
+
+// A section's page: paper, margins, and the footer with the page number.
+QString docxSection(const ExportOptions& o, bool numbered) {
+    const auto twips = [](double mm) { return qRound(mm * 1440 / 25.4); };
+    QString out = QStringLiteral("<w:sectPr>");
+    if (numbered && o.runningHeader)
+        out += QLatin1String("<w:headerReference w:type=\"default\" r:id=\"rId4\"/>");
+    else if (numbered && o.pageNumbers)
+        out += QLatin1String("<w:footerReference w:type=\"default\" r:id=\"rId3\"/>");
+    out += QStringLiteral(
+               "<w:pgSz w:w=\"%1\" w:h=\"%2\"/><w:pgMar w:top=\"%3\" w:right=\"%3\" "
+               "w:bottom=\"%3\" w:left=\"%3\" w:header=\"%4\" w:footer=\"%4\" w:gutter=\"0\"/>")
+               .arg(twips(o.pageWidth))
+               .arg(twips(o.pageHeight))
+               .arg(twips(o.margin))
+               .arg(twips(o.margin / 2));
+    if (numbered) out += QLatin1String("<w:pgNumType w:start=\"1\"/>");
+    return out + "</w:sectPr>";
+}
+
+// A footer (w:ftr, centred) or header (w:hdr, at the right) with `text`
+// and the page number field.
+QString docxPageMark(const char* element, const char* align, const QString& text) {
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+               "<w:%1 xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+               "<w:p><w:pPr><w:jc w:val=\"%2\"/></w:pPr>%3"
+               "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+               "<w:r><w:instrText xml:space=\"preserve\"> PAGE </w:instrText></w:r>"
+               "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>1</w:t></w:r>"
+               "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p></w:%1>\n")
+        .arg(QLatin1String(element), QLatin1String(align),
+             text.isEmpty() ? QString()
+                            : "<w:r><w:t xml:space=\"preserve\">" + xml(text) + "</w:t></w:r>");
 }
 
 QString docxFont(const FontChoice& f, bool bold) {
@@ -281,7 +412,7 @@ QString docxFont(const FontChoice& f, bool bold) {
         .arg(f.points * 2);
 }
 
-QString docxStyles(const ExportOptions& o) {
+QString docxStyles(const ExportOptions& o, const QString& language) {
     const auto style = [](const QString& id, const QString& name, const QString& ppr,
                           const QString& rpr) {
         return QStringLiteral(
@@ -296,14 +427,24 @@ QString docxStyles(const ExportOptions& o) {
                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                "<w:styles "
                "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">\n"
-               "<w:docDefaults><w:rPrDefault>%1</w:rPrDefault></w:docDefaults>\n"
+               "<w:docDefaults><w:rPrDefault>%2</w:rPrDefault></w:docDefaults>\n"
                "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
                "<w:name w:val=\"Normal\"/><w:qFormat/>%1</w:style>\n")
-               .arg(docxFont(o.normal, false)) +
-           style("BodyText", "Body Text", "<w:spacing w:after=\"80\"/>", "") +
+               .arg(docxFont(o.normal, false),
+                    docxFont(o.normal, false)
+                        .replace(QLatin1String("</w:rPr>"),
+                                 QStringLiteral("<w:lang w:val=\"%1\" w:bidi=\"%1\"/></w:rPr>")
+                                     .arg(xml(language)))) +
+           style("BodyText", "Body Text",
+                 QStringLiteral("<w:spacing w:after=\"%1\" w:line=\"%2\" w:lineRule=\"auto\"/>")
+                     .arg(o.indentParagraphs ? 0 : 80)
+                     .arg(qRound(o.lineSpacing * 240)),
+                 "") +
+           style("TitleCorner", "Title Corner", "<w:spacing w:after=\"0\"/>", "") +
            style("Heading1", "heading 1",
-                 "<w:keepNext/><w:pageBreakBefore/><w:spacing w:before=\"240\" w:after=\"120\"/>"
-                 "<w:outlineLvl w:val=\"0\"/>",
+                 QStringLiteral("<w:keepNext/>%1<w:spacing w:before=\"240\" w:after=\"120\"/>"
+                                "<w:outlineLvl w:val=\"0\"/>")
+                     .arg(o.chapterOnNewPage ? QStringLiteral("<w:pageBreakBefore/>") : QString()),
                  docxFont(o.heading1, true)) +
            style("Heading2", "heading 2",
                  "<w:keepNext/><w:spacing w:before=\"200\" w:after=\"120\"/>"
@@ -335,19 +476,25 @@ std::optional<QByteArray> toOdt(const Book& book, const ExportOptions& options) 
     OdtLooks looks;
     // The text as UTF-8 a chapter at a time: the book's text is held once,
     // not again in UTF-16.
-    QByteArray body = odtParagraphs(book.titlePage, looks).toUtf8();
+    QByteArray body = odtParagraphs(book.titlePage, looks, false, true).toUtf8();
     for (const BookChapter& chapter : book.chapters)
-        body += odtParagraphs(chapter.paragraphs, looks).toUtf8();
+        body += odtParagraphs(chapter.paragraphs, looks,
+                              !book.titlePage.empty() && &chapter == &book.chapters.front())
+                    .toUtf8();
     // The styles come first in the file but are known only after the text.
     QByteArray content =
         (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content") +
          kOdfNamespaces + ">\n<office:automatic-styles>\n" + odtSpanStyles() + looks.xml +
+         "<style:style style:name=\"Heading_20_1_Start\" style:family=\"paragraph\" "
+         "style:parent-style-name=\"Heading_20_1\" style:master-page-name=\"Standard\">"
+         "<style:paragraph-properties style:page-number=\"1\"/></style:style>\n" +
          "</office:automatic-styles>\n<office:body>\n<office:text>\n")
             .toUtf8();
     content += body;
     body = QByteArray();
     content += "</office:text>\n</office:body>\n</office:document-content>\n";
-    QString meta = "<dc:title>" + xml(book.title) + "</dc:title>";
+    QString meta = "<dc:title>" + xml(book.title) + "</dc:title><dc:language>" +
+                   xml(book.language) + "</dc:language>";
     if (!book.author.isEmpty())
         meta += "<meta:initial-creator>" + xml(book.author) +
                 "</meta:initial-creator><dc:creator>" + xml(book.author) + "</dc:creator>";
@@ -371,7 +518,7 @@ std::optional<QByteArray> toOdt(const Book& book, const ExportOptions& options) 
         "</manifest:manifest>\n",
         false, now);
     zip.add(QStringLiteral("content.xml"), content, false, now);
-    zip.add(QStringLiteral("styles.xml"), odtStyles(options).toUtf8(), false, now);
+    zip.add(QStringLiteral("styles.xml"), odtStyles(options, book).toUtf8(), false, now);
     zip.add(QStringLiteral("meta.xml"), meta.toUtf8(), false, now);
     return zip.finish();
 }
@@ -382,26 +529,34 @@ std::optional<QByteArray> toDocx(const Book& book, const ExportOptions& options)
     QByteArray document =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<w:document "
-        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">\n"
+        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">\n"
         "<w:body>\n";
     QString part;
     const auto flush = [&] {
         document += part.toUtf8();
         part.clear();
     };
-    for (const Paragraph& p : book.titlePage) part += docxParagraph(p);
+    // The title page is a section of its own, without a page number.
+    for (size_t i = 0; i < book.titlePage.size(); ++i)
+        part +=
+            docxParagraph(book.titlePage[i],
+                          i + 1 == book.titlePage.size() ? docxSection(options, false) : QString());
     flush();
+    bool first = true;
     for (const BookChapter& chapter : book.chapters) {
-        for (const Paragraph& p : chapter.paragraphs) part += docxParagraph(p);
+        for (const Paragraph& p : chapter.paragraphs) {
+            // The section break already starts the first chapter's page.
+            part += docxParagraph(p, {}, first && !book.titlePage.empty());
+            first = false;
+        }
         flush();
     }
-    document +=
-        "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" "
-        "w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/>"
-        "</w:sectPr>\n</w:body>\n</w:document>\n";
+    document += (docxSection(options, true) + "\n</w:body>\n</w:document>\n").toUtf8();
     QString core =
         "<dc:title>" + xml(book.title) + "</dc:title>" +
-        (book.author.isEmpty() ? QString() : "<dc:creator>" + xml(book.author) + "</dc:creator>");
+        (book.author.isEmpty() ? QString() : "<dc:creator>" + xml(book.author) + "</dc:creator>") +
+        "<dc:language>" + xml(book.language) + "</dc:language>";
     core = QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/"
@@ -419,6 +574,10 @@ std::optional<QByteArray> toDocx(const Book& book, const ExportOptions& options)
             "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>\n"
             "<Override PartName=\"/word/styles.xml\" ContentType=\"application/"
             "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>\n"
+            "<Override PartName=\"/word/footer1.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>\n"
+            "<Override PartName=\"/word/header1.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>\n"
             "<Override PartName=\"/word/numbering.xml\" ContentType=\"application/"
             "vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml\"/>\n"
             "<Override PartName=\"/docProps/core.xml\" "
@@ -443,11 +602,20 @@ std::optional<QByteArray> toDocx(const Book& book, const ExportOptions& options)
         "relationships/styles\" Target=\"styles.xml\"/>\n"
         "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
         "relationships/numbering\" Target=\"numbering.xml\"/>\n"
+        "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "relationships/footer\" Target=\"footer1.xml\"/>\n"
+        "<Relationship Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "relationships/header\" Target=\"header1.xml\"/>\n"
         "</Relationships>\n",
         false, now);
     zip.add(QStringLiteral("word/document.xml"), document, false, now);
-    zip.add(QStringLiteral("word/styles.xml"), docxStyles(options).toUtf8(), false, now);
+    zip.add(QStringLiteral("word/styles.xml"), docxStyles(options, book.language).toUtf8(), false,
+            now);
     zip.add(QStringLiteral("word/numbering.xml"), kDocxNumbering, false, now);
+    zip.add(QStringLiteral("word/footer1.xml"), docxPageMark("ftr", "center", {}).toUtf8(), false,
+            now);
+    zip.add(QStringLiteral("word/header1.xml"),
+            docxPageMark("hdr", "right", runningHeader(book)).toUtf8(), false, now);
     zip.add(QStringLiteral("docProps/core.xml"), core.toUtf8(), false, now);
     return zip.finish();
 }

@@ -1,7 +1,6 @@
 // Plain text, HTML and EPUB: the formats written as text and XHTML.
 
 #include <QDateTime>
-#include <QUuid>
 
 #include "export/markup.h"
 #include "export/writers.h"
@@ -85,25 +84,33 @@ QString plainLine(const Paragraph& p) {
 
 // ---- HTML and XHTML
 
+// Sizes relative to the body text, which is the reader's own size: an
+// e-reader's font setting keeps working.
 QString css(const ExportOptions& o) {
-    const auto font = [](const FontChoice& f) {
-        return QStringLiteral("font-family: \"%1\"; font-size: %2pt;")
-            .arg(markup::family(f.family))
-            .arg(f.points);
+    const auto em = [&o](double points) {
+        return QString::number(points / std::max(1, o.normal.points), 'g', 3) + "em";
+    };
+    const auto font = [&em](const FontChoice& f) {
+        return QStringLiteral("font-family: \"%1\"; font-size: %2;")
+            .arg(markup::family(f.family), em(f.points));
     };
     return QStringLiteral(
-               "body { %1 }\n"
+               "body { font-family: \"%1\"; }\n"
                "h1 { %2 font-weight: bold; }\n"
                "h2 { %3 font-weight: bold; }\n"
-               "p { margin: 0 0 0.4em 0; }\n"
-               "p.title { %2 font-size: %4pt; font-weight: bold; text-align: center; "
+               "p { margin: 0 0 %5 0;%6 }\n"
+               "p.title { %2 font-size: %4; font-weight: bold; text-align: center; "
                "margin-top: 30%; }\n"
                "p.author { %3 text-align: center; }\n"
                "p.description { font-style: italic; }\n"
                "p.break { text-align: center; margin: 1em 0; }\n"
                "ul { margin: 0 0 0.4em 0; }\n")
-        .arg(font(o.normal), font(o.heading1), font(o.heading2))
-        .arg(o.heading1.points * 2);
+        .arg(markup::family(o.normal.family), font(o.heading1), font(o.heading2),
+             em(o.heading1.points * 2),
+             o.indentParagraphs ? QStringLiteral("0") : QStringLiteral("0.4em"),
+             o.lineSpacing != 1
+                 ? QStringLiteral(" line-height: %1;").arg(QString::number(o.lineSpacing, 'g', 3))
+                 : QString());
 }
 
 QString spansHtml(const std::vector<Span>& spans) {
@@ -120,6 +127,7 @@ QString spansHtml(const std::vector<Span>& spans) {
     return out;
 }
 
+// The paragraph's attributes: direction, and its side and indents as drawn.
 QString styleOf(const Paragraph& p) {
     QStringList style;
     switch (p.align) {
@@ -133,13 +141,18 @@ QString styleOf(const Paragraph& p) {
             style << QStringLiteral("text-align: justify");
             break;
         case Paragraph::Left:
+            if (p.rightToLeft) style << QStringLiteral("text-align: left");
             break;
     }
     if (!p.bullet && (p.indent != 0 || p.offset != 0)) {
-        style << QStringLiteral("margin-left: %1pt").arg(p.indent + p.offset);
+        // text-indent is from the start side; the margin is named by its side.
+        style << QStringLiteral("margin-%1: %2pt")
+                     .arg(p.rightToLeft ? QLatin1String("right") : QLatin1String("left"))
+                     .arg(p.indent + p.offset);
         style << QStringLiteral("text-indent: %1pt").arg(-p.offset);
     }
-    return style.isEmpty() ? QString() : QStringLiteral(" style=\"%1\"").arg(style.join(u"; "));
+    const QString dir = p.rightToLeft ? QStringLiteral(" dir=\"rtl\"") : QString();
+    return style.isEmpty() ? dir : dir + QStringLiteral(" style=\"%1\"").arg(style.join(u"; "));
 }
 
 // The paragraphs as (X)HTML body content; bulleted runs become lists.
@@ -158,6 +171,9 @@ QString bodyHtml(const std::vector<Paragraph>& paragraphs) {
                 break;
             case Paragraph::Author:
                 out += "<p class=\"author\">" + content + "</p>\n";
+                break;
+            case Paragraph::TitleCorner:
+                out += "<p class=\"corner\"" + styleOf(p) + ">" + content + "</p>\n";
                 break;
             case Paragraph::ChapterHeading:
                 out += "<h1>" + content + "</h1>\n";
@@ -192,15 +208,16 @@ QString bookTitle(const Book& book) {
     return t.isEmpty() ? QStringLiteral("Untitled") : t;
 }
 
-QString xhtmlPage(const QString& title, const QString& body, const QString& type) {
+QString xhtmlPage(const QString& title, const QString& body, const QString& type,
+                  const QString& language) {
     return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
                "<html xmlns=\"http://www.w3.org/1999/xhtml\" "
-               "xmlns:epub=\"http://www.idpf.org/2007/ops\" xml:lang=\"en\" lang=\"en\">\n"
+               "xmlns:epub=\"http://www.idpf.org/2007/ops\" xml:lang=\"%4\" lang=\"%4\">\n"
                "<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n"
                "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\"/>\n</head>\n"
                "<body>\n<section epub:type=\"%2\">\n%3</section>\n</body>\n</html>\n")
-        .arg(xml(title), type, body);
+        .arg(xml(title), type, body, xml(language));
 }
 
 }  // namespace
@@ -232,10 +249,10 @@ QByteArray toHtml(const Book& book, const ExportOptions& options) {
     if (!book.author.isEmpty())
         meta = "<meta name=\"author\" content=\"" + xml(book.author) + "\"/>\n";
     QByteArray out =
-        QString(QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n"
-                               "<meta charset=\"utf-8\"/>\n<title>") +
-                xml(bookTitle(book)) + "</title>\n" + meta + "<style>\n" + css(options) +
-                "</style>\n</head>\n<body>\n" + bodyHtml(book.titlePage))
+        QString(QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + xml(book.language) +
+                "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" + xml(bookTitle(book)) +
+                "</title>\n" + meta + "<style>\n" + css(options) + "</style>\n</head>\n<body>\n" +
+                bodyHtml(book.titlePage))
             .toUtf8();
     for (const BookChapter& chapter : book.chapters)
         out += QString("<section>\n" + bodyHtml(chapter.paragraphs) + "</section>\n").toUtf8();
@@ -263,9 +280,11 @@ std::optional<QByteArray> toEpub(const Book& book, const ExportOptions& options)
     QString toc;
     const QString title = bookTitle(book);
     if (!book.titlePage.empty()) {
-        zip.add(QStringLiteral("OEBPS/title.xhtml"),
-                xhtmlPage(title, bodyHtml(book.titlePage), QStringLiteral("titlepage")).toUtf8(),
-                false, now);
+        zip.add(
+            QStringLiteral("OEBPS/title.xhtml"),
+            xhtmlPage(title, bodyHtml(book.titlePage), QStringLiteral("titlepage"), book.language)
+                .toUtf8(),
+            false, now);
         manifest += QStringLiteral(
             "<item id=\"title\" href=\"title.xhtml\" media-type=\"application/xhtml+xml\"/>\n");
         spine += QStringLiteral("<itemref idref=\"title\"/>\n");
@@ -275,9 +294,11 @@ std::optional<QByteArray> toEpub(const Book& book, const ExportOptions& options)
         ++number;
         const QString file = QStringLiteral("chapter%1.xhtml").arg(number);
         const QString shown = markup::shownTitle(chapter, number);
-        zip.add("OEBPS/" + file,
-                xhtmlPage(shown, bodyHtml(chapter.paragraphs), QStringLiteral("chapter")).toUtf8(),
-                false, now);
+        zip.add(
+            "OEBPS/" + file,
+            xhtmlPage(shown, bodyHtml(chapter.paragraphs), QStringLiteral("chapter"), book.language)
+                .toUtf8(),
+            false, now);
         manifest += QStringLiteral(
                         "<item id=\"c%1\" href=\"%2\" "
                         "media-type=\"application/xhtml+xml\"/>\n")
@@ -291,27 +312,24 @@ std::optional<QByteArray> toEpub(const Book& book, const ExportOptions& options)
                             "<ol>\n%1</ol>\n</nav>\n")
                             .arg(toc);
     zip.add(QStringLiteral("OEBPS/nav.xhtml"),
-            xhtmlPage(title, nav, QStringLiteral("frontmatter")).toUtf8(), false, now);
+            xhtmlPage(title, nav, QStringLiteral("frontmatter"), book.language).toUtf8(), false,
+            now);
 
-    // The same book gets the same identifier in every export.
-    const QUuid id =
-        QUuid::createUuidV5(QUuid(QStringLiteral("{5b0d6a8e-6f55-4c1a-9c55-7e3f1d2a9b10}")),
-                            book.title + u'\n' + book.author);
     QString creator;
     if (!book.author.simplified().isEmpty())
         creator = "<dc:creator>" + xml(book.author.simplified()) + "</dc:creator>\n";
-    const QString opf =
-        QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" "
-            "unique-identifier=\"bookid\" xml:lang=\"en\">\n"
-            "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
-            "<dc:identifier id=\"bookid\">urn:uuid:%1</dc:identifier>\n"
-            "<dc:title>%2</dc:title>\n%3<dc:language>en</dc:language>\n"
-            "<meta property=\"dcterms:modified\">%4</meta>\n</metadata>\n"
-            "<manifest>\n%5</manifest>\n<spine>\n%6</spine>\n</package>\n")
-            .arg(id.toString(QUuid::WithoutBraces), xml(title), creator,
-                 now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")), manifest, spine);
+    const QString opf = QStringLiteral(
+                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" "
+                            "unique-identifier=\"bookid\" xml:lang=\"%7\">\n"
+                            "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+                            "<dc:identifier id=\"bookid\">%1</dc:identifier>\n"
+                            "<dc:title>%2</dc:title>\n%3<dc:language>%7</dc:language>\n"
+                            "<meta property=\"dcterms:modified\">%4</meta>\n</metadata>\n"
+                            "<manifest>\n%5</manifest>\n<spine>\n%6</spine>\n</package>\n")
+                            .arg(xml(book.identifier), xml(title), creator,
+                                 now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")), manifest,
+                                 spine, xml(book.language));
     zip.add(QStringLiteral("OEBPS/content.opf"), opf.toUtf8(), false, now);
     return zip.finish();
 }

@@ -22,17 +22,29 @@ QByteArray toRtf(const Book& book, const ExportOptions& options);
 // Pages of A4 with 2 cm margins and page numbers; progress over the pages.
 std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
                                 const Progress& progress = {}, int from = 0, int to = 100);
+// The running header before its page number: "Surname / Title / ".
+QString runningHeader(const Book& book);
+
+// A PDF with the book's title, author and language in its document
+// information, and a bookmark for each chapter at its first page (from 0);
+// the PDF unchanged when it is not one QPdfWriter made.
+QByteArray withDocumentInfo(const QByteArray& pdf, const Book& book,
+                            const std::vector<int>& chapterPages = {});
 // The book on the pages of `device` as it is set up (a PDF writer, a
 // printer), page numbers at the foot, in black on white whatever the
 // application's palette; progress over the pages. False when cancelled.
+// `chapterPages`, when given, gets the page (from 0) each chapter starts on.
 bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice* device,
-               const Progress& progress = {}, int from = 0, int to = 100);
+               const Progress& progress = {}, int from = 0, int to = 100,
+               std::vector<int>* chapterPages = nullptr);
 
 // The book as one rich-text document (chapters start on a new page), the
-// source of the RTF and PDF files and of the printout. For pages (PDF and
-// print), text that needs no shaping is laid out without it, as the editor
-// draws it: no kerning or ligatures, in a fraction of the time.
+// source of the RTF and PDF files and of the printout. `scale`: the layout
+// device's pixels per 96-dpi pixel (1 for a document that is not drawn).
+// With `forPages` (PDF and print), text that needs no shaping is laid out
+// without it, as the editor draws it: no kerning or ligatures, in a fraction
+// of the time.
 void fillDocument(const Book& book, const ExportOptions& options, QTextDocument* document,
-                  bool forPages = false);
+                  double scale = 1, bool forPages = false);
 
 }  // namespace exporter

@@ -172,6 +172,11 @@ void RtfWriter::append(const QTextDocument& document) {
     std::unordered_map<const QTextList*, int> lists;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextBlockFormat format = block.blockFormat();
+        const bool section = book_ && format.boolProperty(SectionStartProperty);
+        if (section) {
+            body_ += "\\sect\\sectd\\sbkpage\\pgnrestart\\pgnstarts1" + pageMarks() + '\n';
+            afterWord_ = false;
+        }
         writeWord("\\pard");
         const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
         if (align & Qt::AlignHCenter)
@@ -190,7 +195,19 @@ void RtfWriter::append(const QTextDocument& document) {
         if (const int sb = twips(format.topMargin(), TwipsPerPixel); sb > 0) writeWord("\\sb", sb);
         if (const int sa = twips(format.bottomMargin(), TwipsPerPixel); sa > 0)
             writeWord("\\sa", sa);
-        if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) writeWord("\\pagebb");
+        if ((format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !section)
+            writeWord("\\pagebb");
+        if (book_ && (format.headingLevel() == 1 || format.headingLevel() == 2)) {
+            writeWord("\\s", format.headingLevel());
+            writeWord("\\outlinelevel", format.headingLevel() - 1);
+            writeWord("\\keepn");
+        }
+        if (book_ && format.layoutDirection() == Qt::RightToLeft) writeWord("\\rtlpar");
+        if (book_ && format.lineHeightType() == QTextBlockFormat::ProportionalHeight &&
+            format.lineHeight() != 100) {
+            writeWord("\\sl", int(std::lround(format.lineHeight() * 2.4)));
+            writeWord("\\slmult1");
+        }
         if (const QTextList* list = block.textList()) {
             auto it = lists.find(list);
             if (it == lists.end()) it = lists.emplace(list, ++listCount_).first;
@@ -212,6 +229,15 @@ void RtfWriter::append(const QTextDocument& document) {
     }
 }
 
+QByteArray RtfWriter::pageMarks() const {
+    if (!book_->runningHeader.isEmpty()) {
+        RtfWriter text;
+        text.writeText(book_->runningHeader);
+        return "{\\header\\pard\\qr " + text.body_ + "\\chpgn\\par}";
+    }
+    return book_->pageNumbers ? "{\\footer\\pard\\qc\\chpgn\\par}" : QByteArray();
+}
+
 QByteArray RtfWriter::toRtf() const {
     QByteArray out;
     out.reserve(body_.size() + 1024);
@@ -231,6 +257,12 @@ QByteArray RtfWriter::toRtf() const {
                QByteArray::number(qGreen(color)) + "\\blue" + QByteArray::number(qBlue(color)) +
                ';';
     out += "}\n";
+    // Heading styles by their usual names, which word processors map to their own.
+    if (book_) {
+        out +=
+            "{\\stylesheet{\\s0 Normal;}{\\s1\\outlinelevel0\\keepn\\b heading 1;}"
+            "{\\s2\\outlinelevel1\\keepn\\b heading 2;}}\n";
+    }
     if (listCount_ > 0) {
         // One bullet list; each of the document's lists is an override of it
         // so separate lists stay separate.
@@ -244,6 +276,25 @@ QByteArray RtfWriter::toRtf() const {
         out += "}\n";
     }
     out += "{\\*\\generator Quillary;}\n";
+    if (book_) {
+        RtfWriter text;
+        const auto escaped = [&text](const QString& value) {
+            text.body_.clear();
+            text.afterWord_ = false;
+            text.writeText(value);
+            return text.body_;
+        };
+        out += "{\\info{\\title " + escaped(book_->title) + '}';
+        if (!book_->author.isEmpty()) out += "{\\author " + escaped(book_->author) + '}';
+        out += "}\n\\paperw" + QByteArray::number(book_->paperWidth) + "\\paperh" +
+               QByteArray::number(book_->paperHeight) + "\\margl" +
+               QByteArray::number(book_->margin) + "\\margr" + QByteArray::number(book_->margin) +
+               "\\margt" + QByteArray::number(book_->margin) + "\\margb" +
+               QByteArray::number(book_->margin) + '\n';
+        out += "\\sectd";
+        if (book_->pageNumbers && !book_->titlePage) out += "{\\footer\\pard\\qc\\chpgn\\par}";
+        out += '\n';
+    }
     out += body_;
     out += "}\n";
     return out;
@@ -251,6 +302,13 @@ QByteArray RtfWriter::toRtf() const {
 
 QByteArray writeRtf(const QTextDocument& document) {
     RtfWriter writer;
+    writer.append(document);
+    return writer.toRtf();
+}
+
+QByteArray writeRtf(const QTextDocument& document, const RtfBookInfo& book) {
+    RtfWriter writer;
+    writer.setBook(book);
     writer.append(document);
     return writer.toRtf();
 }

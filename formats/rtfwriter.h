@@ -5,6 +5,8 @@
 #include <QList>
 #include <QRgb>
 #include <QStringList>
+#include <QTextFormat>
+#include <optional>
 
 class QTextDocument;
 
@@ -21,8 +23,28 @@ namespace formats {
 //
 // Several documents may be appended to make one file (an export of many
 // scenes); each continues with a new paragraph. Touches no widget.
+// What a whole book's file adds to the text: the information block, a style
+// sheet whose heading styles the blocks of heading level 1 and 2 take, the
+// paper, margins and page numbers. Scene files carry none of it.
+struct RtfBookInfo {
+    QString title;
+    QString author;
+    int paperWidth = 11906;  // twips
+    int paperHeight = 16838;
+    int margin = 1134;
+    bool pageNumbers = true;
+    bool titlePage = false;  // a section of its own without a page number
+    // Text before the page number at the head of the numbered pages, which
+    // then have no number at the foot; empty for none.
+    QString runningHeader;
+};
+
+// On the block that starts the book's numbered pages after its title page.
+inline constexpr int SectionStartProperty = QTextFormat::UserProperty + 0x5102;
+
 class RtfWriter {
 public:
+    void setBook(const RtfBookInfo& info) { book_ = info; }
     void append(const QTextDocument& document);
     // The whole file: header with font, colour and list tables, then the
     // appended paragraphs.
@@ -42,6 +64,8 @@ private:
     void writeText(QStringView text);
     void writeWord(const char* word);
     void writeWord(const char* word, int parameter);
+    // The book's header or footer group with the page number.
+    QByteArray pageMarks() const;
 
     QByteArray body_;
     QStringList fonts_;
@@ -49,6 +73,7 @@ private:
     QList<QRgb> colors_;
     QHash<QRgb, int> colorIndex_;
     int listCount_ = 0;
+    std::optional<RtfBookInfo> book_;
     CharProps current_;
     // A control word was written last: text after it needs a delimiting space.
     bool afterWord_ = false;
@@ -56,5 +81,6 @@ private:
 
 // One document as a whole RTF file.
 QByteArray writeRtf(const QTextDocument& document);
+QByteArray writeRtf(const QTextDocument& document, const RtfBookInfo& book);
 
 }  // namespace formats

@@ -42,7 +42,16 @@ void TMainForm::Export1Click() {
         QDir(lastExportFolder_.isEmpty() ? QDir::homePath() : lastExportFolder_)
             .filePath(name + QStringLiteral(".rtf"));
     TExportForm form(this, exportOptions(configuration_->current()), suggested, folder);
+    // The last export's preset and paper, kept in the settings.
+    form.setPreset(configuration_->current().exportPreset);
+    const int paper = form.PageSizeBox->findData(configuration_->current().exportPaper);
+    if (paper >= 0) form.PageSizeBox->setCurrentIndex(paper);
     if (form.exec() != QDialog::Accepted) return;
+    configuration_->update([&form](settings::Settings& s) {
+        s.exportPreset = form.preset();
+        s.exportPaper = exporter::pageSizeName(form.options());
+    });
+    configuration_->save();
     const QString output = QFileInfo(form.file()).absoluteFilePath();
     if (QFileInfo::exists(output) &&
         QMessageBox::question(

@@ -80,15 +80,16 @@ void rememberParent(config::SettingsStore& store, QString settings::Settings::*f
     remember(store, field, QFileInfo(folder).absolutePath());
 }
 
-// New Project: a name, and the folder, which follows the name until the
-// author changes it.
+// New Project: a name, the author, and the folder, which follows the name
+// until the author changes it.
 struct NewProjectAnswer {
     QString name;
+    QString author;
     QString folder;
 };
 
 std::optional<NewProjectAnswer> askNewProject(QWidget* parent, const QString& name,
-                                              const QString& parentDir) {
+                                              const QString& author, const QString& parentDir) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("NewProjectForm"));
     dialog.setWindowTitle(QStringLiteral("New Project"));
@@ -105,6 +106,13 @@ std::optional<NewProjectAnswer> askNewProject(QWidget* parent, const QString& na
     folderRow->addWidget(folderEdit, 1);
     folderRow->addWidget(browse);
     form->addRow(QStringLiteral("Project &name"), nameEdit);
+    // The settings' default author is a placeholder until the author sets it:
+    // no name for a title page.
+    auto* authorEdit =
+        new QLineEdit(author == QLatin1String("ProjectAuthor") ? QString() : author, &dialog);
+    authorEdit->setObjectName(QStringLiteral("AuthorEdit"));
+    authorEdit->setPlaceholderText(QStringLiteral("as the title page names you"));
+    form->addRow(QStringLiteral("&Author"), authorEdit);
     // A row holding a layout gets no buddy from the form; the field needs its label.
     auto* folderLabel = new QLabel(QStringLiteral("Project folder"), &dialog);
     folderLabel->setBuddy(folderEdit);
@@ -133,7 +141,8 @@ std::optional<NewProjectAnswer> askNewProject(QWidget* parent, const QString& na
         platform::Dialogs::error(QStringLiteral("A new project needs a name and a folder."));
         return std::nullopt;
     }
-    return NewProjectAnswer{nameEdit->text().trimmed(), QDir::fromNativeSeparators(folder)};
+    return NewProjectAnswer{nameEdit->text().trimmed(), authorEdit->text().trimmed(),
+                            QDir::fromNativeSeparators(folder)};
 }
 
 // The window's title for a project named `name`.
@@ -257,11 +266,13 @@ bool TMainForm::OpenProject(const QString& path) {
 void TMainForm::New1Click() {
     const QString name = configuration_->current().projectName;
     const std::optional<NewProjectAnswer> answer =
-        askNewProject(this, name, QDir::fromNativeSeparators(configuration_->current().parentDir));
+        askNewProject(this, name, configuration_->current().projectAuthor,
+                      QDir::fromNativeSeparators(configuration_->current().parentDir));
     if (!answer) return;
     rememberParent(*configuration_, &settings::Settings::lastSaveDir, answer->folder);
     project::NewProjectDefaults defaults = newProjectDefaults(configuration_->current());
     defaults.name = answer->name;
+    defaults.author = answer->author;
     session_->newProject(answer->folder, defaults);
     UpdateTitle();
     rememberProjectDir();

@@ -236,6 +236,7 @@ QByteArray writeIndex(const IndexContent& content) {
     out.beginArray();
     for (const QString& word : content.settings.wordList) out.value(word);
     out.endArray();
+    out.field("bookIdentifier", content.settings.bookIdentifier);
     out.endObject();
     const model::NameCounters& n = content.story.counters;
     out.key("counters");
@@ -495,6 +496,7 @@ private:
         const QJsonObject o = v.toObject();
         Fields f(o, QStringLiteral("the project settings"), result.notes);
         settings.spellingLanguage = f.text("spellingLanguage");
+        settings.bookIdentifier = f.text("bookIdentifier");
         const QJsonValue words = f.raw("wordList");
         if (words.isArray()) {
             int dropped = 0;

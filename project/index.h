@@ -33,6 +33,9 @@ struct ProjectInfo {
 struct ProjectSettings {
     QString spellingLanguage;
     QStringList wordList;  // the project's personal words
+    // "urn:uuid:…", made once for the project: e-books exported from it
+    // keep it through renames, and two books of one title differ.
+    QString bookIdentifier;
 
     bool operator==(const ProjectSettings&) const = default;
 };

@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QTextDocument>
+#include <QUuid>
 #include <cerrno>
 #include <cstdio>
 
@@ -65,6 +66,10 @@ ProjectLockedError lockedError(const QString& folder, const LockOwner& owner) {
     return ProjectLockedError(
         QStringLiteral("The project %1 is open in another Quillary (%2).").arg(shown(folder), who),
         owner);
+}
+
+QString newBookIdentifier() {
+    return QStringLiteral("urn:uuid:") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 }  // namespace
@@ -137,6 +142,8 @@ void Project::adopt(Opened&& o) {
     story_ = o.files->content().story;
     info_ = o.files->content().info;
     settings_ = o.files->content().settings;
+    // Projects from before the identifier get theirs now, kept from the next save.
+    if (settings_.bookIdentifier.isEmpty()) settings_.bookIdentifier = newBookIdentifier();
     files_ = std::move(o.files);
     lock_ = std::move(o.lock);
     readOnly_ = o.readOnly;
@@ -159,6 +166,7 @@ void Project::create(const QString& folderPath, const ProjectInfo& info,
     IndexContent content;
     content.info = info;
     if (content.info.name.isEmpty()) content.info.name = QFileInfo(folder).fileName();
+    content.settings.bookIdentifier = newBookIdentifier();
     content.story = story;
     const QFileInfo fileInfo(folder);
     const bool existed = fileInfo.exists() || fileInfo.isSymLink();

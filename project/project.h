@@ -103,7 +103,12 @@ public:
     ProjectInfo info() const { return info_; }
     void setInfo(const ProjectInfo& info) { info_ = info; }
     ProjectSettings settings() const { return settings_; }
-    void setSettings(const ProjectSettings& settings) { settings_ = settings; }
+    // The book identifier is made once: settings without one keep it.
+    void setSettings(const ProjectSettings& settings) {
+        const QString identifier = settings_.bookIdentifier;
+        settings_ = settings;
+        if (settings_.bookIdentifier.isEmpty()) settings_.bookIdentifier = identifier;
+    }
 
     // --- Texts: a scene's by its identifier, the notes by NotesId
 

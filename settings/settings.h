@@ -48,6 +48,10 @@ struct Settings {
     bool outputChapterShow = false;
     bool outputChapterUnused = false;
     bool outputSceneUnused = false;
+    // The Export dialog's last choice: a preset's name ("" for none) and the
+    // paper ("A4", "Letter", "A5", "6x9"; "" for the preset's own).
+    QString exportPreset;
+    QString exportPaper;
 
     // Theme: the name the Theme page shows; it is never applied at start.
     QString defaultTheme = QStringLiteral("Iceberg Classico");

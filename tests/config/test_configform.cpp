@@ -126,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(TConfigForm::settingsFolder()).isDir());
     }
 
-    // A file created by a save: seven sections, 47 keys, in table order.
+    // A file created by a save: seven sections, 49 keys, in table order.
     void savedFileLayout() {
         TConfigForm form;
         form.FormCreate();
@@ -141,7 +141,8 @@ private Q_SLOTS:
                 "[NewProject]\nProjectName=ProjectName\nProjectAuthor=ProjectAuthor\n"
                 "ProjectChapters=3\nProjectScenes=3\nProjectCharacters=3\nProjectLocations=3\n"
                 "ProjectItems=3\n\n"
-                "[Output]\nSceneShow=0\nChapterShow=0\nChapterUnused=0\nSceneUnused=0\n\n"
+                "[Output]\nSceneShow=0\nChapterShow=0\nChapterUnused=0\nSceneUnused="
+                "0\nExportPreset=\nExportPaper=\n\n"
                 "[Theme]\nDefaultTheme=Iceberg Classico\n\n"
                 "[View]\nChapterSize=0\nCharacterSize=0\nChapterShow=0\nChapterDesc=0\n"
                 "SceneShow=0\nSceneDesc=0\nColorShow=0\nColorCharacter=clBlack\n"

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "export/exporter.h"
@@ -107,6 +108,46 @@ QStringList novelInOrder() {
     return expected;
 }
 
+// One scene with what readers got wrong: the editor's start paragraph (its
+// lines 10 and 20 points left of the margin, drawn at it), a right-to-left
+// paragraph, CJK characters that have look-alike radicals, a ligature and
+// bullets.
+const QString kArabic = QStringLiteral("\u0647\u0630\u0627 \u0646\u0635 \u0639\u0631\u0628\u064a.");
+const QString kCjk = QStringLiteral("\u800c\u8eab\u98df");
+
+QString makeHardBook(const QString& folder, const QString& spelling) {
+    project::Project p;
+    p.create(folder, {QStringLiteral("Hard Words"), QStringLiteral("B. Author"), 1, 1, 1, 1, 1});
+    project::ProjectSettings settings = p.settings();
+    settings.spellingLanguage = spelling;
+    p.setSettings(settings);
+    model::StoryData story = p.story();
+    QTextDocument d;
+    QTextCursor c(&d);
+    QTextBlockFormat start;
+    start.setProperty(formats::IndentProperty, -10.0);
+    start.setProperty(formats::OffsetProperty, -10.0);
+    formats::deriveMargins(start, false);
+    c.setBlockFormat(start);
+    c.insertText(
+        QStringLiteral("Leftmost words open the scene and run on for long enough to wrap "
+                       "onto a second line, and a third, so that every line of the "
+                       "start paragraph shows where it begins on the page."));
+    c.insertBlock(QTextBlockFormat());
+    c.insertText(kArabic);
+    c.insertBlock(QTextBlockFormat());
+    c.insertText(QStringLiteral("Ideographs ") + kCjk + QStringLiteral(" and a fine office."));
+    c.insertBlock(QTextBlockFormat());
+    c.createList(QTextListFormat::ListDisc);
+    c.insertText(QStringLiteral("Bulleted point"));
+    p.saveText(story.chapters[0].scenes[0].Id, d);
+    story.chapters[0].chapter.Name = QStringLiteral("Only Chapter");
+    p.save(story);
+    p.waitForWrites();
+    p.close();
+    return folder;
+}
+
 struct Tool {
     int exitCode = -1;
     QString out;
@@ -162,16 +203,31 @@ private Q_SLOTS:
     void cancelLeavesWhatWasThere_data();
     void cancelLeavesWhatWasThere();
     void errors();
+    void readersDrawWhatTheEditorDraws_data();
+    void readersDrawWhatTheEditorDraws();
+    void pdfCarriesItsMetadata();
+    void languageIsTheProjects_data();
+    void languageIsTheProjects();
+    void epubIdentifierIsTheProjects();
+    void presets_data();
+    void presets();
+    void titlePageFacts();
 
 private:
+    // The hard book exported to `format`, as a PDF: ours, or LibreOffice's
+    // of the word processors' files (converted together, once).
+    QString hardPdf(Format format);
     QString exportTo(Format format, const ExportOptions& options = {});
 
     std::unique_ptr<QTemporaryDir> temp_;
     QString novel_;
+    QTemporaryDir hardDir_;
+    std::map<Format, QString> hardPdfs_;
 };
 
 void TestExport::initTestCase() {
     projecttest::init();
+    QVERIFY(hardDir_.isValid());
 }
 
 void TestExport::init() {
@@ -228,6 +284,7 @@ void TestExport::formatsSurvive_data() {
     // pandoc's ODT reader reads no underlines.
     QTest::newRow("odt") << Format::Odt << false;
     QTest::newRow("epub") << Format::Epub << true;
+    QTest::newRow("rtf") << Format::Rtf << true;
 }
 
 // Headings as headings of their level, and the scene editor's formats.
@@ -321,11 +378,19 @@ void TestExport::pdfStartsChaptersOnNewPages() {
     QStringList pages = t.out.split(u'\f');
     if (pages.last().trimmed().isEmpty()) pages.removeLast();
     QCOMPARE(pages.size(), 4);  // the title page and one page per short chapter
-    QVERIFY(pages[0].simplified().startsWith("The Long Road A. Writer"));
+    // The title page has no number; the story's first page is 1.
+    QCOMPARE(pages[0].simplified(), QStringLiteral("The Long Road A. Writer"));
     for (int c = 0; c < 3; ++c) {
         QVERIFY2(pages[c + 1].simplified().startsWith(kChapters[c]), qPrintable(pages[c + 1]));
-        QVERIFY2(pages[c + 1].simplified().endsWith(QString::number(c + 2)), "page number");
+        QVERIFY2(pages[c + 1].simplified().endsWith(QString::number(c + 1)), "page number");
     }
+    // A bookmark for each chapter, at its page.
+    if (QStandardPaths::findExecutable("pdftohtml").isEmpty()) QSKIP("pdftohtml is not installed");
+    const Tool outline = runTool("pdftohtml", {"-xml", "-stdout", "-i", file});
+    for (int c = 0; c < 3; ++c)
+        QVERIFY2(outline.out.contains(
+                     QStringLiteral("<item page=\"%1\">%2</item>").arg(c + 2).arg(kChapters[c])),
+                 qPrintable(outline.out.left(3000)));
 }
 
 // A dark theme gives the application white text; the page stays black on white.
@@ -563,6 +628,322 @@ void TestExport::errors() {
     QCOMPARE(exporter::formatByName("EPUB"), std::optional(Format::Epub));
     QCOMPARE(exporter::formatOfFile("/x/book.TXT"), std::optional(Format::Text));
     QVERIFY(!exporter::formatByName("doc"));
+}
+
+namespace {
+
+struct Word {
+    QString text;
+    double xMin = 0, xMax = 0;
+    int page = 0;
+};
+
+// The words of a PDF with their positions, as pdftotext places them.
+std::vector<Word> wordsOf(const QString& pdf, double* pageWidth) {
+    const Tool t = runTool("pdftotext", {"-bbox", pdf, "-"});
+    std::vector<Word> words;
+    int page = 0;
+    QXmlStreamReader xml(t.out);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+            *pageWidth = xml.attributes().value("width").toDouble();
+        } else if (xml.name() == QLatin1String("word")) {
+            Word w;
+            w.page = page;
+            w.xMin = xml.attributes().value("xMin").toDouble();
+            w.xMax = xml.attributes().value("xMax").toDouble();
+            w.text = xml.readElementText();
+            words.push_back(w);
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+QString TestExport::hardPdf(Format format) {
+    if (hardPdfs_.empty()) {
+        const QString book =
+            makeHardBook(hardDir_.filePath(QStringLiteral("Hard")), QStringLiteral("en_GB"));
+        const auto files = project::ProjectFiles::read(book);
+        QStringList office;
+        for (Format f : {Format::Pdf, Format::Docx, Format::Odt, Format::Rtf}) {
+            const QString name = exporter::formatName(f);
+            const QString out = hardDir_.filePath("hard-" + name + "." + name);
+            exporter::exportProject(*files, f, out, {});
+            if (f != Format::Pdf) office << out;
+        }
+        hardPdfs_[Format::Pdf] = hardDir_.filePath("hard-pdf.pdf");
+        const QString outDir = hardDir_.filePath(QStringLiteral("office"));
+        if (!QStandardPaths::findExecutable("soffice").isEmpty()) {
+            // A profile of its own: no first-start dialogs, no clash with a running one.
+            const Tool t = runTool(
+                "soffice", QStringList{"-env:UserInstallation=file://" + hardDir_.filePath("lo"),
+                                       "--headless", "--convert-to", "pdf", "--outdir", outDir} +
+                               office);
+            if (t.exitCode != 0) qInfo("soffice: %s", qPrintable(t.err));
+            for (Format f : {Format::Docx, Format::Odt, Format::Rtf})
+                hardPdfs_[f] = outDir + "/hard-" + exporter::formatName(f) + ".pdf";
+        }
+    }
+    return hardPdfs_[format];
+}
+
+void TestExport::readersDrawWhatTheEditorDraws_data() {
+    QTest::addColumn<Format>("format");
+    QTest::newRow("pdf") << Format::Pdf;
+    QTest::newRow("docx in LibreOffice") << Format::Docx;
+    QTest::newRow("odt in LibreOffice") << Format::Odt;
+    QTest::newRow("rtf in LibreOffice") << Format::Rtf;
+}
+
+// No text left of the margin, the right-to-left paragraph on the right, the
+// bullet a bullet, the characters as typed, A4, the title page unnumbered.
+void TestExport::readersDrawWhatTheEditorDraws() {
+    QFETCH(Format, format);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    if (format != Format::Pdf && QStandardPaths::findExecutable("soffice").isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed");
+    const QString pdf = hardPdf(format);
+    QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+    double width = 0;
+    const std::vector<Word> words = wordsOf(pdf, &width);
+    QVERIFY(!words.empty());
+    QVERIFY2(qAbs(width - 595.3) < 1, qPrintable(QString::number(width)));
+    const double margin = 20 / 25.4 * 72;
+    QString all;
+    for (const Word& w : words) {
+        QVERIFY2(w.xMin >= margin - 1,
+                 qPrintable(QStringLiteral("%1 at %2").arg(w.text).arg(w.xMin)));
+        if (kArabic.contains(w.text) && w.text.size() > 1) {
+            QVERIFY2(w.xMin > width / 2, qPrintable(w.text + " on the left"));
+        }
+        all += w.text + u' ';
+    }
+    const Tool t = runTool("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    // Never a look-alike radical; the ideographs themselves where a font has them.
+    QVERIFY(!t.out.contains(QRegularExpression(QStringLiteral("[\\x{2E80}-\\x{2FDF}]"))));
+    if (format != Format::Pdf ||
+        !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+        QVERIFY2(t.out.contains(kCjk), qPrintable(t.out));
+    QVERIFY2(t.out.contains(QStringLiteral("fine office")), qPrintable(t.out));
+    // Qt draws its bullets as shapes, which copy as nothing.
+    if (format != Format::Pdf)
+        QVERIFY2(t.out.contains(QStringLiteral("\u2022")), qPrintable(t.out));
+    QVERIFY(!t.out.contains(QStringLiteral("\u00e2")));
+    QStringList pages = t.out.split(u'\f');
+    if (pages.last().trimmed().isEmpty()) pages.removeLast();
+    QVERIFY2(pages.size() >= 2, qPrintable(t.out));
+    QVERIFY2(!pages[0].simplified().back().isDigit(), qPrintable(pages[0]));
+    QVERIFY2(pages[1].simplified().endsWith(QStringLiteral(" 1")), qPrintable(pages[1]));
+    // Title and author reach the reader's document properties (RTF's \info too).
+    const Tool info = runTool("pdfinfo", {"-enc", "UTF-8", pdf});
+    QVERIFY2(info.out.contains(QRegularExpression("Title: +Hard Words")), qPrintable(info.out));
+    QVERIFY2(info.out.contains(QRegularExpression("Author: +B. Author")), qPrintable(info.out));
+}
+
+void TestExport::pdfCarriesItsMetadata() {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("pdfinfo is not installed");
+    const QString pdf = hardPdf(Format::Pdf);
+    const Tool info = runTool("pdfinfo", {"-enc", "UTF-8", pdf});
+    QCOMPARE(info.exitCode, 0);
+    QVERIFY2(info.err.isEmpty(), qPrintable(info.err));
+    for (const char* line :
+         {"Title: +Hard Words", "Author: +B. Author", "Creator: +Quillary", "Pages: +2"})
+        QVERIFY2(info.out.contains(QRegularExpression(QLatin1String(line))), qPrintable(info.out));
+    // The catalog's language, as readers read the updated catalog.
+    QVERIFY(projecttest::readAll(pdf).contains("/Lang <FEFF0065006E002D00470042>"));
+    const Tool fonts = runTool("pdffonts", {pdf});
+    QCOMPARE(fonts.exitCode, 0);
+    for (const QString& line : fonts.out.split(u'\n').mid(2))
+        if (!line.trimmed().isEmpty())
+            QVERIFY2(line.contains(QRegularExpression(" yes +(yes|no) +(yes|no) ")),
+                     qPrintable(line));
+}
+
+void TestExport::languageIsTheProjects_data() {
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("German") << "de_DE"
+                            << "de-DE";
+    QTest::newRow("variant dictionary") << "de_DE_frami"
+                                        << "de-DE";
+    QTest::newRow("no spelling") << "none"
+                                 << "en-US";
+    QTest::newRow("default") << ""
+                             << "en-US";
+}
+
+// The language every format names is the project's spelling language.
+void TestExport::languageIsTheProjects() {
+    QFETCH(QString, spelling);
+    QFETCH(QString, tag);
+    const QString folder = makeHardBook(temp_->filePath("Lang"), spelling);
+    const auto files = project::ProjectFiles::read(folder);
+    const QString html = temp_->filePath("b.html");
+    exporter::exportProject(*files, Format::Html, html, {});
+    QVERIFY(projecttest::readAll(html).contains(("<html lang=\"" + tag + "\"").toUtf8()));
+    if (QStandardPaths::findExecutable("unzip").isEmpty()) QSKIP("unzip is not installed");
+    const QString language = tag.section(u'-', 0, 0);
+    const struct {
+        Format format;
+        const char* part;
+        QString mark;
+    } parts[] = {{Format::Epub, "OEBPS/content.opf", "<dc:language>" + tag + "</dc:language>"},
+                 {Format::Epub, "OEBPS/chapter1.xhtml", "xml:lang=\"" + tag + "\""},
+                 {Format::Docx, "word/styles.xml", "<w:lang w:val=\"" + tag + "\""},
+                 {Format::Odt, "styles.xml", "fo:language=\"" + language + "\""},
+                 {Format::Odt, "meta.xml", "<dc:language>" + tag + "</dc:language>"}};
+    for (const auto& part : parts) {
+        const QString file = temp_->filePath("b." + exporter::formatName(part.format));
+        exporter::exportProject(*files, part.format, file, {});
+        const Tool t = runTool("unzip", {"-p", file, QLatin1String(part.part)});
+        QVERIFY2(t.out.contains(part.mark), qPrintable(part.mark + "\n" + t.out.left(2000)));
+    }
+}
+
+// Made once per project: kept through a rename, different for two
+// projects of one title.
+void TestExport::epubIdentifierIsTheProjects() {
+    if (QStandardPaths::findExecutable("unzip").isEmpty()) QSKIP("unzip is not installed");
+    const auto identifier = [this](const QString& folder) {
+        const auto files = project::ProjectFiles::read(folder);
+        const QString file = temp_->filePath("id.epub");
+        exporter::exportProject(*files, Format::Epub, file, {});
+        const Tool t = runTool("unzip", {"-p", file, "OEBPS/content.opf"});
+        return QRegularExpression(QStringLiteral("<dc:identifier id=\"bookid\">([^<]+)<"))
+            .match(t.out)
+            .captured(1);
+    };
+    const QString first = makeHardBook(temp_->filePath("One"), {});
+    const QString second = makeHardBook(temp_->filePath("Two"), {});
+    const QString before = identifier(first);
+    QVERIFY2(before.startsWith("urn:uuid:"), qPrintable(before));
+    QVERIFY(before != identifier(second));
+
+    project::Project p;
+    p.open(first);
+    p.setInfo({QStringLiteral("A New Title"), QStringLiteral("C. Other")});
+    p.save(p.story());
+    p.waitForWrites();
+    p.close();
+    QCOMPARE(identifier(first), before);
+}
+
+void TestExport::presets_data() {
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("paper");      // pdfinfo's page size, "" for no pages
+    QTest::addColumn<QString>("pageTwo");    // how the first story page starts
+    QTest::addColumn<QString>("separator");  // between scenes
+    QTest::newRow("manuscript pdf") << "manuscript" << Format::Pdf << "595 x 842"
+                                    << "Writer / The Long Road / 1"
+                                    << "#";
+    QTest::newRow("manuscript docx") << "manuscript" << Format::Docx << "595.3"
+                                     << "Writer / The Long Road / 1"
+                                     << "#";
+    QTest::newRow("manuscript odt") << "manuscript" << Format::Odt << "595.3"
+                                    << "Writer / The Long Road / 1"
+                                    << "#";
+    QTest::newRow("reading copy pdf") << "reading-copy" << Format::Pdf << "420 x 595"
+                                      << "The Beginning"
+                                      << "* * *";
+    QTest::newRow("ebook epub") << "ebook" << Format::Epub << ""
+                                << ""
+                                << "* * *";
+}
+
+// Each preset read back: the paper, the running header, the title page
+// with the rounded word count, the scene separator, the line spacing.
+void TestExport::presets() {
+    QFETCH(QString, preset);
+    QFETCH(Format, format);
+    QFETCH(QString, paper);
+    QFETCH(QString, pageTwo);
+    QFETCH(QString, separator);
+    const std::optional<ExportOptions> options = exporter::applyPreset(preset, {});
+    QVERIFY(options);
+    QString file = exportTo(format, *options);
+    QVERIFY(!file.isEmpty());
+    if (format == Format::Epub) {
+        if (QStandardPaths::findExecutable("unzip").isEmpty()) QSKIP("unzip is not installed");
+        // The reader's own font size: no absolute sizes in the style sheet.
+        const Tool css = runTool("unzip", {"-p", file, "OEBPS/style.css"});
+        QVERIFY2(!css.out.contains(QRegularExpression("font-size: *[0-9.]+pt")),
+                 qPrintable(css.out));
+        QVERIFY(css.out.contains("font-size: 2em"));
+        const Tool t = runTool("pandoc", {"-t", "plain", file});
+        QVERIFY2(t.out.contains(separator), qPrintable(t.out));
+        return;
+    }
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    if (format != Format::Pdf) {
+        if (QStandardPaths::findExecutable("soffice").isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        const Tool lo = runTool(
+            "soffice", {"-env:UserInstallation=file://" + temp_->filePath("lo"), "--headless",
+                        "--convert-to", "pdf", "--outdir", temp_->filePath("lo"), file});
+        QCOMPARE(lo.exitCode, 0);
+        file = temp_->filePath("lo/book.pdf");
+    }
+    const Tool info = runTool("pdfinfo", {file});
+    QVERIFY2(info.out.contains("Page size:       " + paper), qPrintable(info.out));
+    const Tool t = runTool("pdftotext", {"-enc", "UTF-8", file, "-"});
+    const QStringList pages = t.out.split(u'\f');
+    QVERIFY(pages.size() > 2);
+    QVERIFY2(pages[1].simplified().startsWith(pageTwo), qPrintable(pages[1]));
+    // pdftotext may join the separator's narrow spaces.
+    QVERIFY2(QString(t.out).remove(u' ').contains("\n" + QString(separator).remove(u' ') + "\n"),
+             qPrintable(t.out));
+    if (options->wordCount) {
+        QVERIFY2(pages[0].contains("about 100 words"), qPrintable(pages[0]));
+        QVERIFY(!pages[0].contains(QRegularExpression("\\d\\s*$")));  // no page number
+    }
+    // Double spacing draws the five lines of a scene's text on more height:
+    // the manuscript's page holds fewer lines than the reading copy's.
+    if (options->lineSpacing == 2) {
+        const Tool bbox = runTool("pdftotext", {"-f", "2", "-l", "2", "-bbox", file, "-"});
+        QList<double> tops;
+        for (const QRegularExpressionMatch& m :
+             QRegularExpression(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\""))
+                 .globalMatch(bbox.out))
+            if (!tops.contains(m.captured(1).toDouble())) tops << m.captured(1).toDouble();
+        std::sort(tops.begin(), tops.end());
+        // Words of one line differ a little by their font.
+        QList<double> steps;
+        for (int i = 1; i < tops.size(); ++i)
+            if (tops[i] - tops[i - 1] > 4) steps << tops[i] - tops[i - 1];
+        std::sort(steps.begin(), steps.end());
+        QVERIFY(steps.size() > 4);
+        // 12 points double-spaced: about 28 points from line to line.
+        const double median = steps[steps.size() / 2];
+        QVERIFY2(median > 22, qPrintable(QString::number(median)));
+    }
+}
+
+void TestExport::titlePageFacts() {
+    // The placeholder a new project had for its author is no name; word
+    // counts round as manuscripts give them.
+    project::IndexContent content;
+    content.info = {QStringLiteral("Book"), QStringLiteral("ProjectAuthor")};
+    content.story.chapters.resize(1);
+    content.story.chapters[0].scenes.resize(1);
+    const auto book = exporter::buildBook(
+        content, [](int) { return std::optional<QByteArray>("{\\rtf1 Some text\\par}"); }, {});
+    QVERIFY(book);
+    QCOMPARE(QString::fromUtf8(exporter::toText(*book)).split(u'\n').mid(0, 2), (QStringList{
+                                                                                    "Book",
+                                                                                    "",
+                                                                                }));
+
+    QCOMPARE(exporter::roundedWordCount(0), 0);
+    QCOMPARE(exporter::roundedWordCount(7), 100);
+    QCOMPARE(exporter::roundedWordCount(1249), 1200);
+    QCOMPARE(exporter::roundedWordCount(9950), 10000);
+    QCOMPARE(exporter::roundedWordCount(84499), 84000);
+    QCOMPARE(exporter::roundedWordCount(84500), 85000);
 }
 
 QTEST_MAIN(TestExport)

@@ -4,8 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -76,6 +79,16 @@ private Q_SLOTS:
                     form->FormatBox->findData(int(exporter::Format::Text)));
                 QCOMPARE(form->file(), out);
                 form->SceneNumbersBox->setChecked(replace);
+                // The preset and paper chosen are the next export's.
+                if (round == 0) {
+                    form->setPreset(QStringLiteral("reading-copy"));
+                    form->PageSizeBox->setCurrentIndex(
+                        form->PageSizeBox->findData(QStringLiteral("6x9")));
+                } else {
+                    QCOMPARE(form->preset(), QStringLiteral("reading-copy"));
+                    QCOMPARE(form->PageSizeBox->currentData().toString(), QStringLiteral("6x9"));
+                    QCOMPARE(form->options().lineSpacing, 1.3);
+                }
                 form->accept();
             });
             MainForm->action(QStringLiteral("Export1"))->trigger();
@@ -87,6 +100,36 @@ private Q_SLOTS:
             // The scene headings came with the export that replaced the file.
             QCOMPARE(text.contains(QStringLiteral("1. Scene 1")), round >= 1);
         }
+    }
+
+    // A preset fills the page options, which stay the user's to change; the
+    // options the dialog gives are the ones it shows.
+    void exportPresetsInTheDialog() {
+        exporter::ExportOptions base;
+        base.normal = {QStringLiteral("DejaVu Sans"), 9};
+        TExportForm form(nullptr, base, QStringLiteral("/tmp/book.docx"), QStringLiteral("/tmp/p"));
+        QCOMPARE(form.FontSizeBox->value(), 9);
+        QCOMPARE(form.PageSizeBox->currentData().toString(), QStringLiteral("A4"));
+        form.ContactEdit->setPlainText(QStringLiteral("A. Writer\n\n1 Long Lane"));
+        form.PresetBox->setCurrentIndex(form.PresetBox->findData(QStringLiteral("manuscript")));
+        QCOMPARE(form.LineSpacingBox->value(), 2.0);
+        QVERIFY(form.RunningHeaderBox->isChecked());
+        QCOMPARE(form.SceneSeparatorEdit->text(), QStringLiteral("#"));
+        form.PageSizeBox->setCurrentIndex(form.PageSizeBox->findData(QStringLiteral("Letter")));
+        form.SceneSeparatorEdit->setText(QStringLiteral("~"));
+        const exporter::ExportOptions o = form.options();
+        QCOMPARE(o.normal.family, QStringLiteral("Times New Roman"));
+        QCOMPARE(o.normal.points, 12);
+        QCOMPARE(o.lineSpacing, 2.0);
+        QVERIFY(o.indentParagraphs && o.wordCount && o.runningHeader);
+        QCOMPARE(o.pageWidth, 215.9);
+        QCOMPARE(o.sceneSeparator, QStringLiteral("~"));
+        QCOMPARE(o.contactLines, (QStringList{"A. Writer", "1 Long Lane"}));
+        // Back to the settings' own options.
+        form.PresetBox->setCurrentIndex(0);
+        QCOMPARE(form.options().normal.points, 9);
+        QCOMPARE(form.options().lineSpacing, 1.0);
+        QCOMPARE(form.options().contactLines, (QStringList{"A. Writer", "1 Long Lane"}));
     }
 
     // The dialog refuses the project's own files, however the path is spelt,

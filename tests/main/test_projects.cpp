@@ -63,14 +63,19 @@ std::map<int, QString> sceneTexts() {
     return texts;
 }
 
-// Runs New through the menu: name and folder typed into the dialog.
-void newThroughMenu(const QString& name, const QString& folder) {
+// Runs New through the menu: name and folder typed into the dialog, and
+// the author when given (`offered`: what the author field held).
+void newThroughMenu(const QString& name, const QString& folder,
+                    const std::optional<QString>& author = {}, QString* offered = nullptr) {
     testsupport::DialogAnswer answer([&](QWidget* d) {
         auto* nameEdit = d->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
         auto* folderEdit = d->findChild<QLineEdit*>(QStringLiteral("FolderEdit"));
-        QVERIFY(nameEdit && folderEdit);
+        auto* authorEdit = d->findChild<QLineEdit*>(QStringLiteral("AuthorEdit"));
+        QVERIFY(nameEdit && folderEdit && authorEdit);
+        if (offered) *offered = authorEdit->text();
         nameEdit->setText(name);
         folderEdit->setText(folder);
+        if (author) authorEdit->setText(*author);
         qobject_cast<QDialog*>(d)->accept();
     });
     MainForm->action(QStringLiteral("New1"))->trigger();
@@ -96,6 +101,20 @@ class TestProjects : public QObject {
 private Q_SLOTS:
     void initTestCase() { testsupport::initApp(); }
     void init() { removeUntitled(); }
+
+    // New Project asks for the author; the settings' placeholder is not offered.
+    void newAsksForTheAuthor() {
+        QTemporaryDir temp;
+        testsupport::FreshWindows windows;
+        MainForm->StartProjects();
+        MainForm->configuration().update(
+            [](settings::Settings& s) { s.projectAuthor = QStringLiteral("ProjectAuthor"); });
+        QString offered = QStringLiteral("unseen");
+        newThroughMenu(QStringLiteral("Named"), temp.filePath(QStringLiteral("Named")),
+                       QStringLiteral("B. Novelist"), &offered);
+        QCOMPARE(offered, QString());
+        QCOMPARE(MainForm->session().info().author, QStringLiteral("B. Novelist"));
+    }
 
     // Each scene keeps its own text and undo history; with no single scene
     // selected the editor shows the notes.

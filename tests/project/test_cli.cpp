@@ -176,6 +176,15 @@ void TestCli::errors_data() {
     QTest::newRow("export of a folder that is no project")
         << QStringList{"export", "Full", "--output=b.txt"} << 1
         << "is not a Quillary project: it holds no project.quillary.";
+    QTest::newRow("export with an unknown preset")
+        << QStringList{"export", "Full", "--output", "b.txt", "--preset", "novella"} << 2
+        << "unknown preset novella (manuscript, reading-copy, ebook)";
+    QTest::newRow("export on paper of no size")
+        << QStringList{"export", "Full", "--output", "b.pdf", "--page-size=B7"} << 2
+        << "--page-size cannot be B7";
+    QTest::newRow("export double-spaced a hundred times")
+        << QStringList{"export", "Full", "--output", "b.pdf", "--line-spacing", "100"} << 2
+        << "--line-spacing cannot be 100";
     QTest::newRow("window with an unknown option")
         << QStringList{"--colour"} << 2 << "unknown option --colour";
     QTest::newRow("window with two projects")
@@ -310,6 +319,16 @@ void TestCli::exportTakesTheSettingsAndFlags() {
                 .split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines, (QStringList{"Book", "Me", "Chapter 1", "Text of scene 1.", "Chapter 2",
                                  "Text of scene 2."}));
+
+    // A preset wherever it stands, changed by the flags around it.
+    const Run preset =
+        run({"export", "Book", "--output", "book.txt", "--overwrite", "--contact=Me, 1 Lane",
+             "--preset", "manuscript", "--contact", "me@example.org", "--no-chapter-numbers"});
+    QCOMPARE(preset.exitCode, 0);
+    lines = QString::fromUtf8(projecttest::readAll(temp_->filePath("book.txt")))
+                .split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.mid(0, 5),
+             (QStringList{"Me, 1 Lane", "me@example.org", "about 100 words", "Book", "Me"}));
 }
 
 // The book never goes over the project's own files, however the path is

@@ -39,7 +39,8 @@ IndexContent richContent() {
     c.info = {QStringLiteral("My \"Novel\"\n2"),
               QStringLiteral("A. Writer \u00e9") + QChar(0xDC00) + QChar(0xD800)};
     c.settings = {QStringLiteral("en_GB"),
-                  {QStringLiteral("Quillary"), QStringLiteral("na\u00efve")}};
+                  {QStringLiteral("Quillary"), QStringLiteral("na\u00efve")},
+                  QStringLiteral("urn:uuid:0b6f2d9e-1c1a-4e57-9a53-2b5f3a0c9d11")};
     c.story = projecttest::richStory();
     c.story.chapters[0].scenes[1].Locked = true;
     return c;
