@@ -25,7 +25,7 @@
 #include "export/exporter.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 #include "platform/reportlist.h"
 #include "project/files.h"
 

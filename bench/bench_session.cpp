@@ -26,7 +26,7 @@
 #include "bench/novel.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "project/autosave.h"

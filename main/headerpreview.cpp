@@ -5,7 +5,7 @@
 #include "editor/preview.h"
 #include "editor/sceneheading.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 #include "model/story.h"
 #include "platform/guard.h"
 #include "platform/textedit.h"

@@ -24,7 +24,7 @@
 #include "export/exporter.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 #include "main/rowcommands.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"

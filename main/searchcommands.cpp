@@ -12,9 +12,9 @@
 
 #include "dialogs/searchreplaceform.h"
 #include "editor/findbar.h"
-#include "main/backupkeeper.h"
+#include "session/backupkeeper.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 #include "model/story.h"
 #include "platform/guard.h"
 #include "platform/panel.h"

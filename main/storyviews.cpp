@@ -5,7 +5,7 @@
 #include <QHash>
 
 #include "main/mainform.h"
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 #include "main/rowcommands.h"
 #include "model/story.h"
 #include "platform/guard.h"

@@ -17,7 +17,7 @@
 #include "dialogs/projectform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 #include "model/story.h"
 #include "platform/colorbox.h"
 #include "platform/guard.h"

@@ -1,6 +1,6 @@
 #include "dialogs/addchaptersform.h"
 #include "dialogs/manageforms.h"
-#include "main/backupkeeper.h"
+#include "session/backupkeeper.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "main/rowcommands.h"

@@ -24,7 +24,7 @@
 #include "dialogs/restoreform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 #include "model/story.h"
 #include "platform/imagelist.h"
 #include "platform/reportlist.h"

@@ -11,7 +11,7 @@
 #include "editor/sceneheading.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"

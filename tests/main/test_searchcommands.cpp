@@ -18,7 +18,7 @@
 #include "editor/findbar.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "project/project.h"

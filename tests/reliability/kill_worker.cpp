@@ -24,10 +24,10 @@
 #include <random>
 
 #include "dialogs/exportform.h"
-#include "main/backupkeeper.h"
+#include "session/backupkeeper.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "project/autosave.h"

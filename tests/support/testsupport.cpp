@@ -12,7 +12,7 @@
 #include "dialogs/multipleaddform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"

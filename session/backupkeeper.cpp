@@ -1,11 +1,11 @@
-#include "main/backupkeeper.h"
+#include "session/backupkeeper.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QRegularExpression>
 
 #include "backup/backups.h"
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 #include "model/story.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
