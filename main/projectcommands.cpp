@@ -24,7 +24,6 @@
 #include "export/exporter.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "session/projectsession.h"
 #include "main/rowcommands.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
@@ -34,6 +33,7 @@
 #include "platform/spinedit.h"
 #include "platform/statusbar.h"
 #include "project/files.h"
+#include "session/projectsession.h"
 
 namespace {
 

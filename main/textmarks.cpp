@@ -17,11 +17,11 @@
 #include "dialogs/projectform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "session/projectsession.h"
 #include "model/story.h"
 #include "platform/colorbox.h"
 #include "platform/guard.h"
 #include "platform/statusbar.h"
+#include "session/projectsession.h"
 
 namespace {
 

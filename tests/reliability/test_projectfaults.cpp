@@ -31,10 +31,8 @@
 #include "config/settingsstore.h"
 #include "dialogs/exportform.h"
 #include "formats/rtfwriter.h"
-#include "session/backupkeeper.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "session/projectsession.h"
 #include "model/story.h"
 #include "platform/dialogs.h"
 #include "platform/noticebar.h"
@@ -45,6 +43,8 @@
 #include "project/files.h"
 #include "project/index.h"
 #include "project/text.h"
+#include "session/backupkeeper.h"
+#include "session/projectsession.h"
 #include "tests/support/testsupport.h"
 
 namespace {
