@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -20,6 +21,7 @@
 #include "project/text.h"
 #include "session/backupkeeper.h"
 #include "session/projectsession.h"
+#include "tests/project/projectfixture.h"
 #include "tests/support/testsupport.h"
 
 using testsupport::ManualTime;
@@ -101,9 +103,9 @@ void writeAsAnotherProgram(const QString& path, const QString& text) {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(formats::writeRtf(doc));
     f.close();
-    QCOMPARE(std::rename(QFile::encodeName(incoming).constData(),
-                         QFile::encodeName(path).constData()),
-             0);
+    QCOMPARE(
+        std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(path).constData()),
+        0);
 }
 
 // Files may not grow past a few bytes while this lives: every write fails.
@@ -137,10 +139,13 @@ private Q_SLOTS:
 
     void deletedSceneBackThroughUndo_data();
     void deletedSceneBackThroughUndo();
+    void failedAutosaveIsRetried_data();
     void failedAutosaveIsRetried();
     void sceneChangedOnDisk_data();
     void sceneChangedOnDisk();
+    void outlineWaitsForTheSync_data();
     void outlineWaitsForTheSync();
+    void newSceneTextComesWithItsIndex();
     void backupKeeperReadsTheSettings();
 };
 
@@ -181,7 +186,8 @@ void TestSession::deletedSceneBackThroughUndo() {
         f.view->home();
         f.view->type(QStringLiteral("typed "));
     }
-    const QString expected = typed ? QStringLiteral("typed saved words") : QStringLiteral("saved words");
+    const QString expected =
+        typed ? QStringLiteral("typed saved words") : QStringLiteral("saved words");
 
     f.story.deleteScenes({id});
     session.show(f.scene(0));  // the one left; the switch saves the scene left
@@ -193,30 +199,39 @@ void TestSession::deletedSceneBackThroughUndo() {
 
     QTextDocument* doc = session.document(id);
     QCOMPARE(doc->toPlainText(), expected);
+    session.save();
+    QCOMPARE(textOf(f.file(id)), expected);
     if (typed) {
         // The typing can still be undone in it.
         doc->undo();
         QCOMPARE(doc->toPlainText(), QStringLiteral("saved words"));
         doc->redo();
     }
-    session.save();
-    QCOMPARE(textOf(f.file(id)), expected);
     f.reopen();
     QCOMPARE(session.document(id)->toPlainText(), expected);
 }
 
+void TestSession::failedAutosaveIsRetried_data() {
+    QTest::addColumn<bool>("theirsMeanwhile");
+    QTest::newRow("the disk has room again") << false;
+    QTest::newRow("and another program wrote the file meanwhile") << true;
+}
+
 // A scene's write that failed is shown in unsaved() and tried again on the
-// autosave clock, with no more typing, until it reaches the disk.
+// autosave clock, with no more typing, until it reaches the disk; when
+// another program wrote the file meanwhile, the retry keeps both and
+// nothing is left unsaved.
 void TestSession::failedAutosaveIsRetried() {
+    QFETCH(bool, theirsMeanwhile);
     Fixture f;
     ProjectSession& session = *f.session;
     QSignalSpy unsaved(&session, &ProjectSession::unsavedChanged);
-    QSignalSpy notes(&session, &ProjectSession::note);
     const int id = f.scene(0);
+    const QString ours = QStringLiteral("words that must not be lost");
     session.show(id);
     {
         FullDisk full;
-        f.view->type(QStringLiteral("words that must not be lost"));
+        f.view->type(ours);
         f.autosave();
         QTRY_VERIFY(!session.unsaved().isEmpty());
         QCOMPARE(unsaved.count(), 1);
@@ -228,12 +243,20 @@ void TestSession::failedAutosaveIsRetried() {
         QCOMPARE(unsaved.count(), 1);
     }
     QCOMPARE(textOf(f.file(id)), QString());
+    if (theirsMeanwhile) writeAsAnotherProgram(f.file(id), QStringLiteral("Theirs."));
     f.time->advance(project::AutosaveScheduler::RetryMs);
     session.project().waitForWrites();
     QTRY_VERIFY(session.unsaved().isEmpty());
     QCOMPARE(unsaved.count(), 2);
-    QVERIFY(notes.count() >= 1);
-    QCOMPARE(textOf(f.file(id)), QStringLiteral("words that must not be lost"));
+    if (theirsMeanwhile) {
+        QCOMPARE(textOf(f.file(id)), QStringLiteral("Theirs."));
+        const QStringList kept = QDir(f.folder + QStringLiteral("/scenes"))
+                                     .entryList({QStringLiteral("*.conflict-*.rtf")});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(textOf(f.folder + QStringLiteral("/scenes/") + kept.front()), ours);
+    } else {
+        QCOMPARE(textOf(f.file(id)), ours);
+    }
 }
 
 enum ChangedWhen { WhileAway, WhileShown, WhileEdited };
@@ -260,9 +283,19 @@ void TestSession::sceneChangedOnDisk() {
     if (when == WhileAway) session.show(f.scene(1));
     if (when == WhileEdited) f.view->type(QStringLiteral(" Ours after."));
     QSignalSpy problems(&session, &ProjectSession::problem);
+    auto* watcher = session.findChild<QFileSystemWatcher*>();
+    QVERIFY(watcher);
+    QSignalSpy fileSpy(watcher, &QFileSystemWatcher::fileChanged);
+    QSignalSpy folderSpy(watcher, &QFileSystemWatcher::directoryChanged);
 
     writeAsAnotherProgram(f.file(id), QStringLiteral("Theirs."));
-    if (when == WhileAway) session.show(id);
+    if (when == WhileAway) {
+        session.show(id);
+    } else {
+        // The watch has seen it, and the session has had its chance to act.
+        QTRY_VERIFY(fileSpy.count() + folderSpy.count() > 0);
+        QCoreApplication::sendPostedEvents(&session);
+    }
     if (when == WhileEdited) {
         QCOMPARE(f.view->text(), QStringLiteral("Ours before. Ours after."));
         f.autosave();
@@ -283,23 +316,62 @@ void TestSession::sceneChangedOnDisk() {
     QCOMPARE(textOf(f.file(id)), QStringLiteral("Theirs. Then ours."));
 }
 
+void TestSession::outlineWaitsForTheSync_data() {
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("typed into, not yet written") << true;
+    QTest::newRow("not opened in this run") << false;
+}
+
 // An outline change that falls due before the session has caught up with a
 // deletion waits for it: the index written then would send the deleted
-// scene's file to the trash before its last words are written.
+// scene's file to the trash before its text is kept, and an Undo before the
+// sync would bring the scene back empty.
 void TestSession::outlineWaitsForTheSync() {
+    QFETCH(bool, opened);
     Fixture f;
     ProjectSession& session = *f.session;
     const int id = f.scene(0);
     session.show(id);
     f.view->type(QStringLiteral("last words"));
+    if (!opened) {
+        session.save();
+        f.reopen();
+    }
     f.story.deleteScenes({id});
-    f.autosave();  // the outline and the text fall due together, before the sync
+    f.autosave();  // the outline (and the text) fall due before the sync
     f.story.undo();
     QCoreApplication::processEvents();
     f.autosave();
     QCOMPARE(textOf(f.file(id)), QStringLiteral("last words"));
     f.reopen();
     QCOMPARE(session.document(id)->toPlainText(), QStringLiteral("last words"));
+}
+
+// A scene added and written to is named by the index on disk as soon as
+// its text is there: killed at that instant, the project opens without a
+// scene to recover.
+void TestSession::newSceneTextComesWithItsIndex() {
+    Fixture f;
+    ProjectSession& session = *f.session;
+    const int added = f.story.addScenes(f.story.chapters().front().chapter.Id, 1).front();
+    QCoreApplication::processEvents();  // the session takes in the new scene
+    session.show(added);
+    f.view->type(QStringLiteral("new words"));
+    session.show(f.scene(0));  // the switch writes the scene left
+    session.project().waitForWrites();
+
+    // What the disk holds now, as a kill would leave it.
+    const QString copy = f.dir.filePath(QStringLiteral("Copy"));
+    const QMap<QString, QByteArray> files = projecttest::snapshot(f.folder);
+    for (auto it = files.begin(); it != files.end(); ++it)
+        if (!it.key().endsWith(QStringLiteral(".lock")))
+            projecttest::writeAll(copy + u'/' + it.key(), it.value());
+    project::Project opened;
+    opened.open(copy);
+    QVERIFY2(opened.problems().isEmpty(), qPrintable(opened.problems().join(u'\n')));
+    QTextDocument doc;
+    opened.loadText(added, &doc);
+    QCOMPARE(doc.toPlainText(), QStringLiteral("new words"));
 }
 
 // The keeper takes the minutes and copies of the settings in force at each
