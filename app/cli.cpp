@@ -7,7 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
+#include <memory>
 
+#include "app/help.h"
 #include "config/exportoptions.h"
 #include "config/settingsstore.h"
 #include "export/exporter.h"
@@ -18,34 +20,6 @@
 namespace cli {
 
 namespace {
-
-const char* const kUsage =
-    "Usage:\n"
-    "  quillary [PROJECT]                          start, opening a project folder\n"
-    "                                              (or its project.quillary)\n"
-    "  quillary new DIR [--name N] [--author A]    make a project in DIR with the\n"
-    "                                              New Projects defaults and exit\n"
-    "  quillary stats PROJECT                      print the words per chapter and\n"
-    "                                              scene as JSON\n"
-    "  quillary check PROJECT                      report what is wrong with a project;\n"
-    "                                              exit code 1 when something is\n"
-    "  quillary export PROJECT --output FILE [--format F] [options]\n"
-    "                                              write the story as a book\n"
-    "\n"
-    "Export formats (--format, else from the suffix of FILE):\n"
-    "  rtf, odt, docx, epub, pdf, html, txt\n"
-    "Export options (defaults from the Output and Fonts settings):\n"
-    "  --chapter-numbers, --no-chapter-numbers    chapter numbers and descriptions\n"
-    "  --scene-numbers, --no-scene-numbers        scene headings with numbers and\n"
-    "                                             descriptions\n"
-    "  --unused-chapters, --no-unused-chapters    include unused or empty chapters\n"
-    "  --unused-scenes, --no-unused-scenes        include unused or empty scenes\n"
-    "  --no-title-page                            leave out the title page\n"
-    "  --overwrite                                replace FILE when it exists\n"
-    "  quillary --help | --version\n"
-    "\n"
-    "Exit codes: 0 done, 1 the command failed or check found something wrong,\n"
-    "2 a command line that makes no sense.\n";
 
 void out(const QString& text) {
     std::fputs(text.toUtf8().constData(), stdout);
@@ -61,13 +35,18 @@ int usageError(const QString& text) {
 }
 
 // The commands that read or write files run headless, whatever the display.
+// Documents need the GUI application (fonts); counting words needs none,
+// and starts faster without it.
 struct Headless {
-    Headless(int& argc, char** argv) : app(offscreen(argc), argv) {}
-    static int& offscreen(int& argc) {
+    Headless(int& argc, char** argv, bool documents) {
+        if (!documents) {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+            return;
+        }
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return argc;
+        app = std::make_unique<QGuiApplication>(argc, argv);
     }
-    QGuiApplication app;
+    std::unique_ptr<QCoreApplication> app;
 };
 
 // The settings file as it stands, for the commands that run without a window.
@@ -244,7 +223,7 @@ std::optional<int> runCommand(int argc, char* argv[]) {
     if (argc < 2) return std::nullopt;
     const QString command = QString::fromLocal8Bit(argv[1]);
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        out(QString::fromLatin1(kUsage));
+        out(helpText());
         return 0;
     }
     if (command == QLatin1String("--version")) {
@@ -254,7 +233,7 @@ std::optional<int> runCommand(int argc, char* argv[]) {
     if (command != QLatin1String("new") && command != QLatin1String("stats") &&
         command != QLatin1String("check") && command != QLatin1String("export"))
         return std::nullopt;
-    Headless headless(argc, argv);
+    const Headless headless(argc, argv, command != QLatin1String("stats"));
     const QStringList args = QCoreApplication::arguments().mid(2);
     if (command == QLatin1String("new")) return newProject(args);
     if (command == QLatin1String("export")) return exportProject(args);

@@ -96,22 +96,28 @@ QString freeName(const QString& folder, const QString& prefix, const QDateTime& 
     return QDir(folder).filePath(name);
 }
 
-void makeFolder(const QString& path) {
+void makeFolder(const QString& path, const QString& projectFolder) {
     QString error;
-    if (!project::makeFolder(path, &error))
+    if (!project::makeFolder(path, &error, projectFolder))
         throw ProjectError(
             QStringLiteral("The folder %1 cannot be made: %2").arg(project::shown(path), error));
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const QByteArray& bytes, const QString& projectFolder) {
     QString error;
-    if (!project::writeFileAtomically(path, bytes, &error))
+    if (!project::writeFileAtomically(path, bytes, &error, nullptr, projectFolder))
         throw ProjectError(
             QStringLiteral("%1 cannot be written: %2").arg(project::shown(path), error));
 }
 
-QByteArray readOrThrow(const QString& path) {
-    const project::FileRead read = project::readFile(path);
+project::FileRead readIn(const QString& path, const QString& projectFolder) {
+    return project::readFile(path, project::MaxFileBytes, projectFolder);
+}
+
+QByteArray readOrThrow(const QString& path, const QString& projectFolder) {
+    const project::FileRead read = readIn(path, projectFolder);
+    if (!read.outside.isEmpty())
+        throw ProjectError(project::outsideMessage(project::shown(read.outside)));
     if (read.status != project::FileRead::Ok)
         throw ProjectError(QStringLiteral("%1 cannot be read: %2")
                                .arg(project::shown(path), read.status == project::FileRead::Missing
@@ -122,23 +128,37 @@ QByteArray readOrThrow(const QString& path) {
 
 // The project's own files, by their names in a snapshot. Without
 // `requireIndex` a folder whose index is gone still gives its texts.
+// A file that leads out of the project is not the project's: left out.
 std::map<QString, QByteArray> projectFiles(const QString& folder, bool requireIndex) {
     std::map<QString, QByteArray> files;
     const QDir dir(folder);
+    const auto take = [&](const QString& entry) {
+        const QString path = dir.filePath(entry);
+        if (project::linkOutside(path, folder).isEmpty()) files[entry] = readOrThrow(path, folder);
+    };
     if (QFileInfo::exists(dir.filePath(project::layout::index())))
-        files[project::layout::index()] = readOrThrow(dir.filePath(project::layout::index()));
+        take(project::layout::index());
     else if (requireIndex)
         throw ProjectError(
             QStringLiteral("%1 holds no project to back up").arg(project::shown(folder)));
-    if (QFileInfo::exists(dir.filePath(project::layout::notes())))
-        files[project::layout::notes()] = readOrThrow(dir.filePath(project::layout::notes()));
+    if (QFileInfo::exists(dir.filePath(project::layout::notes()))) take(project::layout::notes());
     const QDir scenes(dir.filePath(project::layout::scenes()));
+    if (!project::linkOutside(scenes.path(), folder).isEmpty()) return files;
     for (const QString& name : scenes.entryList({QStringLiteral("scene*.rtf")}, QDir::Files)) {
         const QString entry = project::layout::scenes() + u'/' + name;
-        if (projectEntryName().match(entry).hasMatch())
-            files[entry] = readOrThrow(scenes.filePath(name));
+        if (projectEntryName().match(entry).hasMatch()) take(entry);
     }
     return files;
+}
+
+// The backups in `dir` whose names match, none of them through a link out
+// of the project.
+QStringList backupFiles(const QString& projectFolder, const QDir& dir, const QString& pattern) {
+    QStringList found;
+    if (!project::linkOutside(dir.path(), projectFolder).isEmpty()) return found;
+    for (const QString& name : dir.entryList({pattern}, QDir::Files))
+        if (project::linkOutside(dir.filePath(name), projectFolder).isEmpty()) found << name;
+    return found;
 }
 
 int wordsOf(const QByteArray& bytes) {
@@ -149,10 +169,11 @@ QString sceneEntry(int sceneId) {
     return project::layout::scenes() + u'/' + project::sceneFileName(sceneId);
 }
 
-std::vector<BackupEntry> sceneCopies(const QString& projectFolder, int onlyScene = -1) {
+std::vector<BackupEntry> sceneCopies(const QString& projectFolder, int onlyScene = -1,
+                                     bool kept = false) {
     std::vector<BackupEntry> copies;
-    const QDir dir(sceneCopiesFolder(projectFolder));
-    for (const QString& name : dir.entryList({QStringLiteral("scene*.rtf")}, QDir::Files)) {
+    const QDir dir(kept ? keptVersionsFolder(projectFolder) : sceneCopiesFolder(projectFolder));
+    for (const QString& name : backupFiles(projectFolder, dir, QStringLiteral("scene*.rtf"))) {
         const auto m = copyName().match(name);
         if (!m.hasMatch()) continue;
         BackupEntry e;
@@ -161,6 +182,7 @@ std::vector<BackupEntry> sceneCopies(const QString& projectFolder, int onlyScene
         e.sceneId = m.captured(1).toInt();
         e.time = stampTime(m.captured(2));
         e.sequence = m.captured(3).isEmpty() ? 1 : m.captured(3).toInt();
+        e.kept = kept;
         if (!e.time.isValid() || (onlyScene >= 0 && e.sceneId != onlyScene)) continue;
         copies.push_back(e);
     }
@@ -170,7 +192,7 @@ std::vector<BackupEntry> sceneCopies(const QString& projectFolder, int onlyScene
 std::vector<BackupEntry> snapshots(const QString& projectFolder) {
     std::vector<BackupEntry> found;
     const QDir dir(backupsFolder(projectFolder));
-    for (const QString& name : dir.entryList({QStringLiteral("snapshot-*.zip")}, QDir::Files)) {
+    for (const QString& name : backupFiles(projectFolder, dir, QStringLiteral("snapshot-*.zip"))) {
         const auto m = snapshotName().match(name);
         if (!m.hasMatch()) continue;
         BackupEntry e;
@@ -228,6 +250,10 @@ QString sceneCopiesFolder(const QString& projectFolder) {
     return QDir(backupsFolder(projectFolder)).filePath(QStringLiteral("scenes"));
 }
 
+QString keptVersionsFolder(const QString& projectFolder) {
+    return QDir(backupsFolder(projectFolder)).filePath(QStringLiteral("kept"));
+}
+
 namespace {
 
 QString snapshotOf(const QString& projectFolder, const QDateTime& now, bool requireIndex) {
@@ -242,10 +268,10 @@ QString snapshotOf(const QString& projectFolder, const QDateTime& now, bool requ
     zip.setComment(manifest(words));
     const std::optional<QByteArray> archive = zip.finish();
     if (!archive) throw ProjectError(QStringLiteral("The backup archive could not be made"));
-    makeFolder(backupsFolder(projectFolder));
+    makeFolder(backupsFolder(projectFolder), projectFolder);
     const QString path =
         freeName(backupsFolder(projectFolder), QStringLiteral("snapshot-"), now, ".zip");
-    writeFile(path, *archive);
+    writeFile(path, *archive, projectFolder);
     return path;
 }
 
@@ -257,12 +283,13 @@ QString takeSnapshot(const QString& projectFolder, const QDateTime& now) {
 
 QString copyScene(const QString& projectFolder, int sceneId, const QDateTime& now, int keep,
                   std::optional<QByteArray> bytes) {
-    if (!bytes) bytes = readOrThrow(QDir(projectFolder).filePath(sceneEntry(sceneId)));
+    if (!bytes)
+        bytes = readOrThrow(QDir(projectFolder).filePath(sceneEntry(sceneId)), projectFolder);
     const QString folder = sceneCopiesFolder(projectFolder);
-    makeFolder(folder);
+    makeFolder(folder, projectFolder);
     const QString path =
         freeName(folder, QStringLiteral("scene%1-").arg(sceneId), now, QStringLiteral(".rtf"));
-    writeFile(path, *bytes);
+    writeFile(path, *bytes, projectFolder);
     if (keep > 0) {
         std::vector<BackupEntry> copies = sceneCopies(projectFolder, sceneId);
         std::sort(copies.begin(), copies.end(), newerFirst);
@@ -275,13 +302,33 @@ QString copyScene(const QString& projectFolder, int sceneId, const QDateTime& no
     return path;
 }
 
+QString keepVersion(const QString& projectFolder, int sceneId, const QDateTime& now,
+                    const QByteArray& bytes) {
+    const QString folder = keptVersionsFolder(projectFolder);
+    makeFolder(folder, projectFolder);
+    const QString path =
+        freeName(folder, QStringLiteral("scene%1-").arg(sceneId), now, QStringLiteral(".rtf"));
+    writeFile(path, bytes, projectFolder);
+    return path;
+}
+
+std::optional<BackupEntry> lastKeptVersion(const QString& projectFolder, int sceneId) {
+    const std::vector<BackupEntry> kept = sceneCopies(projectFolder, sceneId, true);
+    const auto newest = std::min_element(kept.begin(), kept.end(), newerFirst);
+    if (newest == kept.end()) return std::nullopt;
+    return *newest;
+}
+
 std::vector<BackupEntry> listBackups(const QString& projectFolder) {
     std::vector<BackupEntry> all = snapshots(projectFolder);
     for (BackupEntry& e : all) e.words = snapshotWords(e.path);
-    for (BackupEntry& e : sceneCopies(projectFolder)) {
-        const project::FileRead read = project::readFile(e.path, MaxCountedBytes);
-        e.words = read.status == project::FileRead::Ok ? wordsOf(read.bytes) : -1;
-        all.push_back(e);
+    for (bool kept : {false, true}) {
+        for (BackupEntry& e : sceneCopies(projectFolder, -1, kept)) {
+            const project::FileRead read =
+                project::readFile(e.path, MaxCountedBytes, projectFolder);
+            e.words = read.status == project::FileRead::Ok ? wordsOf(read.bytes) : -1;
+            all.push_back(e);
+        }
     }
     std::sort(all.begin(), all.end(), newerFirst);
     return all;
@@ -290,7 +337,11 @@ std::vector<BackupEntry> listBackups(const QString& projectFolder) {
 std::optional<QByteArray> backupText(const BackupEntry& entry, int sceneId, qint64 maxBytes) {
     if (entry.kind == BackupEntry::SceneCopy) {
         if (entry.sceneId != sceneId) return std::nullopt;
-        const project::FileRead read = project::readFile(entry.path, maxBytes);
+        // A copy lives in backups/scenes/ of its project.
+        const QString folder = QDir::cleanPath(entry.path + QStringLiteral("/../../.."));
+        const project::FileRead read = project::readFile(entry.path, maxBytes, folder);
+        if (!read.outside.isEmpty())
+            throw ProjectError(project::outsideMessage(project::shown(read.outside)));
         if (read.status == project::FileRead::Failed) refuse(entry.path, read.error);
         if (read.status == project::FileRead::Missing)
             refuse(entry.path, QStringLiteral("it does not exist"));
@@ -374,27 +425,39 @@ QString restoreSnapshot(const QString& projectFolder, const QString& snapshotPat
     }
     if (!hasIndex) refuse(snapshotPath, QStringLiteral("it holds no project index"));
     const formats::ZipRead read = readSnapshot(snapshotPath);
+    const QDir dir(projectFolder);
+    const QDir scenes(dir.filePath(project::layout::scenes()));
+    const QString trash = dir.filePath(project::layout::trash());
+    // Nothing is written, not even the safety snapshot, when a place the
+    // restore writes to leads out of the project.
+    QStringList toTrash;
+    QStringList places{scenes.path()};
+    if (project::linkOutside(scenes.path(), projectFolder).isEmpty())
+        for (const QString& name : scenes.entryList({QStringLiteral("scene*.rtf")}, QDir::Files))
+            if (!read.entries.count(project::layout::scenes() + u'/' + name)) toTrash << name;
+    if (!toTrash.isEmpty()) places << trash;
+    for (const auto& entry : read.entries) places << dir.filePath(entry.first);
+    for (const QString& place : places)
+        if (const QString link = project::linkOutside(place, projectFolder); !link.isEmpty())
+            throw ProjectError(project::outsideMessage(project::shown(link)));
     // A project whose index was lost is what a restore is for: what is left
     // of it is backed up all the same.
     const QString safety = snapshotOf(projectFolder, now, false);
 
-    const QDir dir(projectFolder);
-    makeFolder(dir.filePath(project::layout::scenes()));
+    makeFolder(scenes.path(), projectFolder);
     // Texts first, the index last, as a save does.
     for (const auto& [name, bytes] : read.entries)
-        if (name != project::layout::index()) writeFile(dir.filePath(name), bytes);
-    const QDir scenes(dir.filePath(project::layout::scenes()));
-    for (const QString& name : scenes.entryList({QStringLiteral("scene*.rtf")}, QDir::Files)) {
-        if (read.entries.count(project::layout::scenes() + u'/' + name)) continue;
-        const QString trash = dir.filePath(project::layout::trash());
-        makeFolder(trash);
+        if (name != project::layout::index()) writeFile(dir.filePath(name), bytes, projectFolder);
+    for (const QString& name : toTrash) {
+        makeFolder(trash, projectFolder);
         const QString target =
             freeName(trash, QFileInfo(name).completeBaseName() + u'-', now, QStringLiteral(".rtf"));
-        if (!QFile::rename(scenes.filePath(name), target))
-            throw ProjectError(QStringLiteral("%1 cannot be moved to the trash")
-                                   .arg(project::shown(scenes.filePath(name))));
+        QString error;
+        if (!project::moveFile(scenes.filePath(name), target, &error, projectFolder))
+            throw ProjectError(error);
     }
-    writeFile(dir.filePath(project::layout::index()), read.entries.at(project::layout::index()));
+    writeFile(dir.filePath(project::layout::index()), read.entries.at(project::layout::index()),
+              projectFolder);
     project::syncFolder(scenes.path());
     return safety;
 }

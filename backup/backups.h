@@ -13,6 +13,7 @@
 //
 //   backups/snapshot-<yyyyMMdd-HHmmss>.zip         the index, scene files and notes
 //   backups/scenes/scene<Id>-<yyyyMMdd-HHmmss>.rtf  copies of one scene's text
+//   backups/kept/scene<Id>-<yyyyMMdd-HHmmss>.rtf    versions the author chose to keep
 //
 // Times in names are UTC, so that a change of clocks or zones never reorders
 // them; a second backup within the same second gets "-2", "-3" appended.
@@ -24,9 +25,10 @@ struct BackupEntry {
     enum Kind { Snapshot, SceneCopy };
     Kind kind = Snapshot;
     QString path;
-    QDateTime time;    // UTC, from the name
-    int sequence = 1;  // 2, 3, ... for later backups of the same second
-    int sceneId = -1;  // for a scene copy
+    QDateTime time;     // UTC, from the name
+    int sequence = 1;   // 2, 3, ... for later backups of the same second
+    int sceneId = -1;   // for a scene copy
+    bool kept = false;  // a scene copy the author kept: never thinned
     // Of all scenes of a snapshot, of the scene of a copy; -1 when they
     // cannot be counted cheaply (a large copy, an old snapshot of large scenes).
     int words = -1;
@@ -34,6 +36,7 @@ struct BackupEntry {
 
 QString backupsFolder(const QString& projectFolder);
 QString sceneCopiesFolder(const QString& projectFolder);
+QString keptVersionsFolder(const QString& projectFolder);
 
 // A zip of the project as it is on disk: project.quillary, notes.rtf and
 // scenes/scene<Id>.rtf (nothing else: no earlier backups, trash or lock),
@@ -47,7 +50,14 @@ QString takeSnapshot(const QString& projectFolder, const QDateTime& now);
 QString copyScene(const QString& projectFolder, int sceneId, const QDateTime& now, int keep,
                   std::optional<QByteArray> bytes = std::nullopt);
 
-// Snapshots and scene copies, newest first, with their word counts.
+// A version of a scene's text the author chose to keep: a scene copy of
+// `bytes` in the kept folder, which no thinning touches. Returns its path.
+QString keepVersion(const QString& projectFolder, int sceneId, const QDateTime& now,
+                    const QByteArray& bytes);
+// The newest kept version of a scene, if there is one.
+std::optional<BackupEntry> lastKeptVersion(const QString& projectFolder, int sceneId);
+
+// Snapshots, scene copies and kept versions, newest first, with their word counts.
 // Files whose names are none of ours are left out. Each backup costs a
 // bounded amount of reading, whatever its file holds: a snapshot's count
 // comes from its comment (an older one without it is counted only when its

@@ -19,7 +19,10 @@
 #include <QTextDocument>
 
 #include "bench/novel.h"
+#include "project/files.h"
+#include "project/inspect.h"
 #include "project/project.h"
+#include "project/text.h"
 
 namespace {
 
@@ -128,8 +131,50 @@ void BM_SaveIndex_Total(benchmark::State& state) {
     }
 }
 
+// The words of every scene file, as `quillary stats` counts them: straight
+// from the RTF (Arg 1), or from a document read per scene (Arg 0, the way
+// it was done before). Both must give the same count, scene by scene.
+void BM_CountWords(benchmark::State& state) {
+    Novel& n = novel();
+    const auto files = project::ProjectFiles::read(n.folder);
+    std::vector<QByteArray> texts;
+    for (const model::ChapterEntry& c : files->content().story.chapters)
+        for (const TScene& scene : c.scenes)
+            if (const auto t = files->text(scene.Id)) texts.push_back(t->bytes);
+    for (const QByteArray& t : texts) {
+        if (project::countWordsIn(t) != project::countWords(project::plainText(t))) {
+            state.SkipWithError("the two counts differ");
+            return;
+        }
+    }
+    const bool streaming = state.range(0) == 1;
+    int words = 0;
+    for (auto _ : state) {
+        words = 0;
+        for (const QByteArray& t : texts)
+            words +=
+                streaming ? project::countWordsIn(t) : project::countWords(project::plainText(t));
+        benchmark::DoNotOptimize(words);
+    }
+    state.counters["words"] = words;
+    if (words != benchnovel::Words) state.SkipWithError("not the novel's word count");
+}
+
+// What `quillary stats` does after starting: the project read, every scene counted.
+void BM_Stats(benchmark::State& state) {
+    Novel& n = novel();
+    for (auto _ : state) {
+        const auto files = project::ProjectFiles::read(n.folder);
+        int words = 0;
+        for (const project::ChapterWords& c : project::wordCounts(*files)) words += c.words;
+        benchmark::DoNotOptimize(words);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_CountWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stats)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProjectAndReadAllScenes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveScene_UiThread)

@@ -1,4 +1,4 @@
-// The settings file: where it lives, the table of its 45 keys, and over that
+// The settings file: where it lives, the table of its 47 keys, and over that
 // table the load, save and reset of the settings value and the dialog's
 // showing and taking back of it.
 
@@ -24,7 +24,7 @@ namespace {
 using settings::Settings;
 
 // Each kind of key names its field of the settings and the dialog control
-// that shows it; the pane sizes have no control.
+// that shows it; the pane sizes and the remembered folders have no control.
 struct Text {
     QString Settings::*field;
     QLineEdit* TConfigForm::*edit;
@@ -50,7 +50,11 @@ struct Colour {
 struct Pane {
     int Settings::*field;
 };
-using Kind = std::variant<Text, Font, Spin, Check, Colour, Pane>;
+// A folder the project dialogs remember for themselves.
+struct Remembered {
+    QString Settings::*field;
+};
+using Kind = std::variant<Text, Font, Spin, Check, Colour, Pane, Remembered>;
 
 enum class Reset { Kept, ToDefault, ToValue };
 
@@ -72,6 +76,8 @@ using F = TConfigForm;
 const SettingKey kKeys[] = {
     {"General", "ParentDir", Text{&S::parentDir, &F::Edit2, true}},
     {"General", "ProjectDir", Text{&S::projectDir, &F::Edit3, true}},
+    {"General", "LastOpenDir", Remembered{&S::lastOpenDir}, Reset::Kept},
+    {"General", "LastSaveDir", Remembered{&S::lastSaveDir}, Reset::Kept},
     {"Backups", "BackupProject", Spin{&S::backupProject, &F::SpinEdit5, 1, 60}, Reset::ToValue, 1},
     {"Backups", "BackupScene", Spin{&S::backupScene, &F::SpinEdit6, 1, 60}, Reset::ToValue, 60},
     {"Backups", "KeepScenes", Spin{&S::keepScenes, &F::SpinEdit12, 1, 60}},
@@ -119,7 +125,7 @@ const SettingKey kKeys[] = {
     {"View", "ItemWidth", Pane{&S::itemWidth}, Reset::Kept},
 };
 // clang-format on
-static_assert(std::size(kKeys) == 45);
+static_assert(std::size(kKeys) == 47);
 
 template <class... V>
 struct Visit : V... {
@@ -147,29 +153,33 @@ void setFontText(QComboBox* box, const QString& text) {
     box->setEditText(text);
 }
 
-// The settings folder, made when missing (one level only); a failure is
-// reported and the caller goes on. Gives the settings file's path.
-QString prepareSettingsFile() {
-    const QString folder = TConfigForm::settingsFolder();
-    if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
-        platform::Dialogs::error(QStringLiteral("Could not create configuration path ") + folder);
-    return folder + TConfigForm::settingsFileName();
+void write(const Settings& s, const SettingKey& k, platform::IniFile& ini) {
+    const QString section = QString::fromLatin1(k.section);
+    const QString key = QString::fromLatin1(k.key);
+    std::visit(Visit{
+                   [&](const Text& t) { ini.writeString(section, key, s.*t.field); },
+                   [&](const Font& f) { ini.writeString(section, key, s.*f.field); },
+                   [&](const Spin& n) { ini.writeInteger(section, key, s.*n.field); },
+                   [&](const Check& c) { ini.writeBool(section, key, s.*c.field); },
+                   [&](const Colour& c) { ini.writeColor(section, key, s.*c.field); },
+                   [&](const Pane& p) { ini.writeInteger(section, key, s.*p.field); },
+                   [&](const Remembered& r) { ini.writeString(section, key, s.*r.field); },
+               },
+               k.kind);
 }
 
-void write(const Settings& s, platform::IniFile& ini) {
+// The key of a setting kept as plain text, such as a folder.
+const SettingKey* textKey(QString Settings::*field) {
     for (const SettingKey& k : kKeys) {
-        const QString section = QString::fromLatin1(k.section);
-        const QString key = QString::fromLatin1(k.key);
-        std::visit(Visit{
-                       [&](const Text& t) { ini.writeString(section, key, s.*t.field); },
-                       [&](const Font& f) { ini.writeString(section, key, s.*f.field); },
-                       [&](const Spin& n) { ini.writeInteger(section, key, s.*n.field); },
-                       [&](const Check& c) { ini.writeBool(section, key, s.*c.field); },
-                       [&](const Colour& c) { ini.writeColor(section, key, s.*c.field); },
-                       [&](const Pane& p) { ini.writeInteger(section, key, s.*p.field); },
-                   },
-                   k.kind);
+        const bool match = std::visit(Visit{
+                                          [&](const Text& t) { return t.field == field; },
+                                          [&](const Remembered& r) { return r.field == field; },
+                                          [](const auto&) { return false; },
+                                      },
+                                      k.kind);
+        if (match) return &k;
     }
+    return nullptr;
 }
 
 // Numbers outside their limits are brought to the nearer one, as the
@@ -251,26 +261,45 @@ settings::Settings SettingsStore::read(const QString& path) {
                 [&](const Pane& p) {
                     s.*p.field = ini.readInteger(section, key, kDefaults.*p.field);
                 },
+                [&](const Remembered& r) {
+                    s.*r.field = ini.readString(section, key, kDefaults.*r.field);
+                },
             },
             k.kind);
     }
     return s;
 }
 
+QString SettingsStore::prepareFile(bool reportEachTime) const {
+    const QString folder = TConfigForm::settingsFolder();
+    if (QFileInfo(folder).isDir() || QDir().mkdir(folder)) {
+        missingFolderReported_.clear();
+    } else if (reportEachTime || missingFolderReported_ != folder) {
+        // The loads at start and the folders remembered after would each say
+        // the same; an explicit save says it again, as that save fails.
+        missingFolderReported_ = folder;
+        platform::Dialogs::error(QStringLiteral("Could not create configuration path ") + folder);
+    }
+    return folder + TConfigForm::settingsFileName();
+}
+
 void SettingsStore::load() {
-    apply(read(prepareSettingsFile()));
+    apply(read(prepareFile(false)));
 }
 
 void SettingsStore::save() const {
-    platform::IniFile ini(prepareSettingsFile());
-    write(current_, ini);
+    platform::IniFile ini(prepareFile(true));
+    for (const SettingKey& k : kKeys) write(current_, k, ini);
     ini.save();
 }
 
-void SettingsStore::saveProjectDir(const QString& folder) {
-    update([&](Settings& s) { s.projectDir = folder; });
-    platform::IniFile ini(prepareSettingsFile());
-    ini.writeString(QStringLiteral("General"), QStringLiteral("ProjectDir"), folder);
+void SettingsStore::saveFolder(QString settings::Settings::*field, const QString& folder) {
+    const SettingKey* k = textKey(field);
+    Q_ASSERT(k);
+    if (!k) return;
+    update([&](Settings& s) { s.*field = folder; });
+    platform::IniFile ini(prepareFile(false));
+    write(current_, *k, ini);
     ini.save();
 }
 
@@ -302,6 +331,7 @@ void TConfigForm::showSettings(const settings::Settings& s, const char* section)
                        [&](const Check& c) { (this->*c.box)->setChecked(s.*c.field); },
                        [&](const Colour& c) { (this->*c.box)->setColor(s.*c.field); },
                        [](const Pane&) {},
+                       [](const Remembered&) {},
                    },
                    k.kind);
     }
@@ -321,6 +351,7 @@ settings::Settings TConfigForm::shownSettings() const {
                        [&](const Check& c) { s.*c.field = (this->*c.box)->isChecked(); },
                        [&](const Colour& c) { s.*c.field = (this->*c.box)->color(); },
                        [](const Pane&) {},
+                       [](const Remembered&) {},
                    },
                    k.kind);
     }

@@ -26,14 +26,18 @@ public:
 
     // Reads every key of the settings file into the settings in force. The
     // settings folder is made first when missing (one level; a failure is
-    // reported in a box and the load goes on, with the defaults).
+    // reported in a box, once while it stays so, and the load goes on with
+    // the defaults).
     void load();
     // Writes every key of the settings in force. Throws
     // platform::Error("Unable to write to <file>") when the file cannot be
-    // written; it is then left as it was.
+    // written; it is then left as it was. A settings folder that cannot be
+    // made is reported by every save.
     void save() const;
-    // Puts `folder` in force as the project folder and writes that one key.
-    void saveProjectDir(const QString& folder);
+    // Puts `folder` in force as one of the folder settings (projectDir,
+    // lastOpenDir, lastSaveDir) and writes that one key; throws as save()
+    // does, but leaves a folder that cannot be made to load's one report.
+    void saveFolder(QString settings::Settings::*field, const QString& folder);
 
     // The settings file at `path` as it stands, with no folder made and
     // nothing shown: for the commands that run without a window.
@@ -48,7 +52,13 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // The settings file's path, its folder made when missing (one level).
+    // A folder that cannot be made is reported once while it stays so, or
+    // each time with `reportEachTime`.
+    QString prepareFile(bool reportEachTime) const;
+
     settings::Settings current_;
+    mutable QString missingFolderReported_;  // the folder last reported as missing
 };
 
 }  // namespace config

@@ -103,6 +103,21 @@ TAboutForm::TAboutForm(QWidget* parent)
             platform::guard([this](bool) { Button1Click(); }));
 }
 
+QString newVersionText() {
+    QString version = QStringLiteral(QUILLARY_VERSION);
+    try {
+        version = platform::GetAppVersionString();
+    } catch (const platform::VersionResourceError&) {
+        // The About box then shows the build's version too.
+    }
+    return QStringLiteral(
+               "This is Quillary %1.\n\nNew versions are published on the project's releases "
+               "page, %2. If you installed Quillary from your distribution's packages, its "
+               "package manager brings them. Quillary itself does not look for them on the "
+               "network.")
+        .arg(version, QLatin1String(kReleasesPage));
+}
+
 void TAboutForm::FormCreate() {
     const QString version = platform::GetAppVersionString();
     Label1->setText(QStringLiteral("Quillary v") + version);

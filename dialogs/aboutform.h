@@ -9,6 +9,13 @@ class QToolButton;
 // The About box: the program's name and version, its picture, the ownership
 // notice and the publisher's pages. Its version and picture are set once, by
 // FormCreate at start-up.
+// Help, Check For New Version: which version this is (the program file's
+// version, as the About box shows it, else the build's) and where new ones
+// come from. Nothing is asked of the network.
+QString newVersionText();
+// Where new versions are published.
+inline constexpr char kReleasesPage[] = "https://quillary.github.io/";
+
 class TAboutForm : public DialogBase {
     Q_OBJECT
 public:

@@ -2,12 +2,12 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
+#include "dialogs/projectfolderdialog.h"
 #include "platform/guard.h"
 #include "platform/imagelist.h"
 #include "platform/panel.h"
@@ -72,15 +72,11 @@ void TProjectForm::Button2Click() {
 
 void TProjectForm::SpeedButton1Click() {
     // The project moves to a folder that is empty or not there yet.
-    QFileDialog dialog(this, QStringLiteral("Move Project To"), Edit1->text());
-    dialog.setObjectName(QStringLiteral("FolderDialog"));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Folder:"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        Edit1->setText(QDir::toNativeSeparators(dialog.selectedFiles().front()));
+    ProjectFolderDialog dialog(this, ProjectFolderDialog::Purpose::Place,
+                               QStringLiteral("Move Project To"),
+                               FolderStart.isEmpty() ? Edit1->text() : FolderStart);
+    if (dialog.exec() == QDialog::Accepted)
+        Edit1->setText(QDir::toNativeSeparators(dialog.folder()));
 }
 
 void TProjectForm::Button1Click() {

@@ -27,4 +27,6 @@ public:
     QComboBox* LanguageBox = nullptr;
     QPushButton* Button2 = nullptr;  // "&Ok"
     QPushButton* Button1 = nullptr;  // "&Cancel"
+    // Where the folder button's picker starts (the folder field's text when empty).
+    QString FolderStart;
 };

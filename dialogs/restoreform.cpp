@@ -30,7 +30,8 @@ TRestoreForm::TRestoreForm(QWidget* parent, std::vector<backup::BackupEntry> ent
     for (const backup::BackupEntry& e : entries_) {
         const QString what = e.kind == backup::BackupEntry::Snapshot
                                  ? QStringLiteral("Whole project")
-                                 : sceneName(e.sceneId);
+                             : e.kept ? sceneName(e.sceneId) + QStringLiteral(", kept version")
+                                      : sceneName(e.sceneId);
         auto* item = new QTreeWidgetItem(
             List, {QLocale().toString(e.time.toLocalTime(), QLocale::ShortFormat), what,
                    e.words < 0 ? QString() : QString::number(e.words)});

@@ -1,6 +1,10 @@
 #include "editor/commands.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFont>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -21,6 +25,33 @@ QTextCharFormat styleWith(QTextEdit* edit, Style flag) {
     return modifier;
 }
 
+// What a heading or Normal text changes: the selection, or with nothing
+// selected the caret's whole paragraph.
+QTextCursor selectionOrParagraph(const QTextCursor& caret) {
+    QTextCursor cursor = caret;
+    if (!cursor.hasSelection()) {
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    }
+    return cursor;
+}
+
+// Writes `modifier` over the selection; with nothing selected over the
+// caret's paragraph, its paragraph mark (which an empty paragraph shows) and
+// the insertion point, as one undo step.
+void mergeParagraphFormat(QTextEdit* edit, const QTextCharFormat& modifier) {
+    if (edit->textCursor().hasSelection()) {
+        edit->mergeCurrentCharFormat(modifier);
+        return;
+    }
+    QTextCursor cursor = selectionOrParagraph(edit->textCursor());
+    cursor.beginEditBlock();
+    cursor.mergeBlockCharFormat(modifier);
+    if (cursor.hasSelection()) cursor.mergeCharFormat(modifier);
+    cursor.endEditBlock();
+    edit->mergeCurrentCharFormat(modifier);
+}
+
 QFont editorFont() {
     // Tahoma where installed; otherwise the font database substitutes the
     // closest sans-serif face.
@@ -39,32 +70,34 @@ QFont editorFont() {
 }  // namespace
 
 void addStyle(QTextEdit* edit, StyleFlag flag) {
-    if (!edit) return;
+    if (!edit || edit->isReadOnly()) return;
     edit->mergeCurrentCharFormat(styleWith(edit, flag));
 }
 
 void header(QTextEdit* edit, int points) {
-    if (!edit) return;
-    QTextCharFormat modifier = styleWith(edit, Bold);
+    if (!edit || edit->isReadOnly()) return;
+    QTextCharFormat modifier;
+    setStyle(modifier,
+             styleOf(reportedCharFormat(selectionOrParagraph(edit->textCursor()))) | Bold);
     modifier.setFontPointSize(points);
-    edit->mergeCurrentCharFormat(modifier);
+    mergeParagraphFormat(edit, modifier);
 }
 
 void normalText(QTextEdit* edit) {
-    if (!edit) return;
+    if (!edit || edit->isReadOnly()) return;
     QTextCursor cursor = edit->textCursor();
     cursor.beginEditBlock();
     QTextCharFormat modifier;
     modifier.setFontPointSize(NormalPoints);
     setStyle(modifier, 0);
-    edit->mergeCurrentCharFormat(modifier);
+    mergeParagraphFormat(edit, modifier);
     setIndentOffset(cursor, Unchanged, 0.0);
     setNumbering(cursor, Numbering::None);
     cursor.endEditBlock();
 }
 
 void bullets(QTextEdit* edit) {
-    if (!edit) return;
+    if (!edit || edit->isReadOnly()) return;
     QTextCursor cursor = edit->textCursor();
     cursor.beginEditBlock();
     const QTextBlock first = cursor.document()->findBlock(cursor.selectionStart());
@@ -75,26 +108,52 @@ void bullets(QTextEdit* edit) {
 }
 
 void align(QTextEdit* edit, Qt::Alignment alignment) {
-    if (!edit) return;
+    if (!edit || edit->isReadOnly()) return;
     QTextBlockFormat modifier;
     modifier.setAlignment(alignment);
     edit->textCursor().mergeBlockFormat(modifier);
 }
 
 void cut(QTextEdit* edit) {
-    if (edit) edit->cut();
+    if (edit && !edit->isReadOnly()) edit->cut();
 }
 void copy(QTextEdit* edit) {
     if (edit) edit->copy();
 }
 void paste(QTextEdit* edit) {
-    if (edit) edit->paste();
+    if (edit && !edit->isReadOnly()) edit->paste();
 }
 void undo(QTextEdit* edit) {
-    if (edit) edit->undo();
+    if (edit && !edit->isReadOnly()) edit->undo();
 }
 void redo(QTextEdit* edit) {
-    if (edit) edit->redo();
+    if (edit && !edit->isReadOnly()) edit->redo();
+}
+
+bool deleteSelection(QWidget* focused) {
+    if (!focused) return false;
+    // A spin box or an editable combo box types into a line edit of its own.
+    if (auto* combo = qobject_cast<QComboBox*>(focused)) {
+        if (!combo->isEditable()) return false;
+        focused = combo->lineEdit();
+    } else if (qobject_cast<QAbstractSpinBox*>(focused)) {
+        focused = focused->findChild<QLineEdit*>();
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(focused)) {
+        if (line->isReadOnly() || !line->hasSelectedText()) return false;
+        line->del();
+        return true;
+    }
+    const auto removeFrom = [](auto* text) {
+        QTextCursor cursor = text->textCursor();
+        if (text->isReadOnly() || !cursor.hasSelection()) return false;
+        cursor.removeSelectedText();
+        text->setTextCursor(cursor);
+        return true;
+    };
+    if (auto* text = qobject_cast<QTextEdit*>(focused)) return removeFrom(text);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(focused)) return removeFrom(text);
+    return false;
 }
 
 void setupSceneEditor(QTextEdit* edit) {

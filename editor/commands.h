@@ -5,6 +5,7 @@
 #include "editor/paragraphformat.h"
 
 class QTextEdit;
+class QWidget;
 
 // The scene editor's commands, as plain functions on a QTextEdit. Each change
 // is one step of the editor's own undo history. With nothing selected, the
@@ -17,6 +18,8 @@ namespace editor {
 void addStyle(QTextEdit* edit, StyleFlag flag);
 
 // Header 1/2/3: the given size plus bold, as addStyle does; nothing else.
+// With nothing selected they act on the caret's paragraph (and the text
+// typed next), as Normal text does.
 // The heading fonts of the configuration's Fonts page are for export, not
 // for these commands.
 void header(QTextEdit* edit, int points);
@@ -37,12 +40,19 @@ inline constexpr double BulletOffsetPoints = 10.0;
 void align(QTextEdit* edit, Qt::Alignment alignment);
 
 // The editor's own clipboard and history operations; nothing happens when
-// there is no editor.
+// there is no editor. A read-only editor (a locked scene) takes none of
+// the commands that change text; Copy still copies.
 void cut(QTextEdit* edit);
 void copy(QTextEdit* edit);
 void paste(QTextEdit* edit);
 void undo(QTextEdit* edit);
 void redo(QTextEdit* edit);
+
+// Edit, Delete: removes the selection of the focused text control (a line
+// edit, a memo, the scene editor, the text of a spin box or editable combo
+// box) as one undo step of that control. False when there is nothing to
+// remove there or it is read-only.
+bool deleteSelection(QWidget* focused);
 
 // The scene editor's settings: Tahoma 8 points (or the system's substitute),
 // no style flags, Tab inserts a tab, vertical scroll bar only, lines wrap at

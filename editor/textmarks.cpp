@@ -20,8 +20,13 @@ MarkRules::MarkRules(QObject* parent) : QObject(parent) {
             loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
         loadPoll_.stop();
-        std::shared_ptr<Hunspell> read = loading_.get();
-        if (loadingDictionary_.name.isEmpty()) return;  // no longer wanted
+        std::shared_ptr<Hunspell> read = loading_.get();  // leaves loading_ invalid
+        if (loadingDictionary_.name.isEmpty()) return;    // no longer wanted
+        if (loadingDictionary_.dicPath != reading_) {
+            // Another was chosen while this one was read; text wants that one.
+            startReading();
+            return;
+        }
         const Dictionary dictionary = std::exchange(loadingDictionary_, {});
         const bool loaded = speller_.adopt(dictionary, std::move(read));
         Q_EMIT changed();
@@ -30,13 +35,21 @@ MarkRules::MarkRules(QObject* parent) : QObject(parent) {
 }
 
 void MarkRules::stopLoading() {
-    // The thread finishes on its own; its dictionary is dropped when it comes.
+    // A thread reading finishes on its own; its dictionary is dropped when it comes.
     loadingDictionary_ = {};
 }
 
 void MarkRules::loadDictionary(const Dictionary& dictionary) {
     speller_.unload();
     loadingDictionary_ = dictionary;
+}
+
+void MarkRules::startReading() {
+    // One read at a time: a dictionary chosen while another is being read
+    // waits for it (it is dropped then) and is read at the next word.
+    if (loadingDictionary_.name.isEmpty() || loading_.valid()) return;
+    const Dictionary dictionary = loadingDictionary_;
+    reading_ = dictionary.dicPath;
     loading_ = std::async(std::launch::async, [dictionary] { return Speller::read(dictionary); });
     loadPoll_.start();
 }
@@ -73,6 +86,10 @@ bool MarkRules::isMisspelt(QStringView word) {
     const qsizetype apostrophe =
         word.indexOf(QChar(0x2019)) >= 0 ? word.indexOf(QChar(0x2019)) : word.indexOf(u'\'');
     if (apostrophe > 0 && names_.hasWord(word.first(apostrophe))) return false;
+    if (!speller_.isLoaded()) {
+        startReading();  // marked again once it is read
+        return false;
+    }
     return !speller_.isCorrect(word);
 }
 
@@ -81,7 +98,7 @@ QList<QTextLayout::FormatRange> MarkRules::formatsFor(QStringView text) {
     if (coloursOn_)
         for (const NameMatch& m : names_.find(text))
             out.append({m.start, m.length, nameFormats_[int(m.kind)]});
-    if (speller_.isLoaded())
+    if (speller_.isLoaded() || isLoadingDictionary())
         for (const WordSpan& w : wordSpans(text, true))
             if (isMisspelt(text.sliced(w.start, w.length)))
                 out.append({w.start, w.length, misspelt_});

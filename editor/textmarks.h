@@ -39,15 +39,16 @@ public:
     void setColours(bool on, const QColor& character, const QColor& location, const QColor& item);
 
     Speller& speller() { return speller_; }
-    // Reads the dictionary on a thread of its own; the speller takes it,
-    // and every document is checked again, when it is read.
-    // dictionaryLoaded() says how that went.
+    // The dictionary to check with. It is read when some text first has a
+    // word to check (a window with nothing written never reads it), on a
+    // thread of its own; the speller takes it, and every document is
+    // checked again, when it is read. dictionaryLoaded() says how that went.
     void loadDictionary(const Dictionary& dictionary);
-    bool isLoadingDictionary() const {
-        return loading_.valid() && !loadingDictionary_.name.isEmpty();
-    }
+    // Wanted and not yet in the speller: waiting for text, or being read.
+    bool isLoadingDictionary() const { return !loadingDictionary_.name.isEmpty(); }
+    bool isReadingDictionary() const { return isLoadingDictionary() && loading_.valid(); }
     QString loadingDictionary() const { return loadingDictionary_.name; }
-    // The dictionary being read is not wanted any more.
+    // The dictionary asked for is not wanted any more.
     void stopLoading();
     // Call after changing the speller (dictionary, words): every document
     // is checked again.
@@ -64,6 +65,7 @@ Q_SIGNALS:
 
 private:
     bool isMisspelt(QStringView word);
+    void startReading();
 
     std::vector<NameSource> sources_;
     NameIndex names_;
@@ -73,6 +75,7 @@ private:
     Speller speller_;
     // Last: waits for a dictionary still being read.
     Dictionary loadingDictionary_;
+    QString reading_;  // the .dic file of the thread's read
     QTimer loadPoll_;
     std::future<std::shared_ptr<Hunspell>> loading_;
 };

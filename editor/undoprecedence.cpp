@@ -40,7 +40,31 @@ private:
     QWidget* window_;
 };
 
+class WindowKeysFirst : public QObject {
+public:
+    WindowKeysFirst(QWidget* control, QList<QKeySequence> keys)
+        : QObject(control), keys_(std::move(keys)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(
+            QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        if (!keys_.contains(pressed)) return false;
+        key->ignore();  // declined: the window's shortcut runs
+        return true;
+    }
+
+private:
+    QList<QKeySequence> keys_;
+};
+
 }  // namespace
+
+void giveKeysToWindow(QWidget* control, const QList<QKeySequence>& keys) {
+    if (control) control->installEventFilter(new WindowKeysFirst(control, keys));
+}
 
 void installUndoRedoPrecedence(QWidget* mainWindow) {
     if (!mainWindow || !qApp) return;

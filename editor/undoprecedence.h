@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
+
 class QWidget;
 
 namespace editor {
@@ -10,6 +13,11 @@ namespace editor {
 // Ctrl+X, Ctrl+C and Ctrl+V still reach the focused control. The filter
 // lives as long as the window.
 void installUndoRedoPrecedence(QWidget* mainWindow);
+
+// Lets the window's shortcuts `keys` win over `control`'s own bindings of
+// the same keys (the scene editor's Ctrl+PgUp, say), so that they reach the
+// command the window gives them while the control has the focus.
+void giveKeysToWindow(QWidget* control, const QList<QKeySequence>& keys);
 
 // Leaves Ctrl+Z and Ctrl+Y to `control` and the controls inside it (an
 // in-place editor, say), for a control with an undo history of its own.

@@ -24,23 +24,22 @@ template <class Tab, class Break>
 QString runText(const QString& text, Tab tab, Break lineBreak, const QString& open,
                 const QString& close) {
     QString out;
-    QString piece;
-    const auto flush = [&] {
-        if (!piece.isEmpty()) out += open + xml(piece) + close;
-        piece.clear();
+    qsizetype from = 0;
+    const auto flush = [&](qsizetype to) {
+        if (to > from) out += open + xml(QStringView(text).sliced(from, to - from)) + close;
+        from = to + 1;
     };
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c == u'\t') {
-            flush();
+            flush(i);
             out += tab;
         } else if (c == QChar::LineSeparator || c == u'\n') {
-            flush();
+            flush(i);
             out += lineBreak;
-        } else {
-            piece += c;
         }
     }
-    flush();
+    flush(text.size());
     return out;
 }
 
@@ -334,14 +333,20 @@ const char* const kDocxNumbering =
 
 std::optional<QByteArray> toOdt(const Book& book, const ExportOptions& options) {
     OdtLooks looks;
-    QString body = odtParagraphs(book.titlePage, looks);
+    // The text as UTF-8 a chapter at a time: the book's text is held once,
+    // not again in UTF-16.
+    QByteArray body = odtParagraphs(book.titlePage, looks).toUtf8();
     for (const BookChapter& chapter : book.chapters)
-        body += odtParagraphs(chapter.paragraphs, looks);
-    const QString content =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content") +
-        kOdfNamespaces + ">\n<office:automatic-styles>\n" + odtSpanStyles() + looks.xml +
-        "</office:automatic-styles>\n<office:body>\n<office:text>\n" + body +
-        "</office:text>\n</office:body>\n</office:document-content>\n";
+        body += odtParagraphs(chapter.paragraphs, looks).toUtf8();
+    // The styles come first in the file but are known only after the text.
+    QByteArray content =
+        (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content") +
+         kOdfNamespaces + ">\n<office:automatic-styles>\n" + odtSpanStyles() + looks.xml +
+         "</office:automatic-styles>\n<office:body>\n<office:text>\n")
+            .toUtf8();
+    content += body;
+    body = QByteArray();
+    content += "</office:text>\n</office:body>\n</office:document-content>\n";
     QString meta = "<dc:title>" + xml(book.title) + "</dc:title>";
     if (!book.author.isEmpty())
         meta += "<meta:initial-creator>" + xml(book.author) +
@@ -365,24 +370,32 @@ std::optional<QByteArray> toOdt(const Book& book, const ExportOptions& options) 
         "<manifest:file-entry manifest:full-path=\"meta.xml\" manifest:media-type=\"text/xml\"/>\n"
         "</manifest:manifest>\n",
         false, now);
-    zip.add(QStringLiteral("content.xml"), content.toUtf8(), false, now);
+    zip.add(QStringLiteral("content.xml"), content, false, now);
     zip.add(QStringLiteral("styles.xml"), odtStyles(options).toUtf8(), false, now);
     zip.add(QStringLiteral("meta.xml"), meta.toUtf8(), false, now);
     return zip.finish();
 }
 
 std::optional<QByteArray> toDocx(const Book& book, const ExportOptions& options) {
-    QString body;
-    for (const Paragraph& p : book.titlePage) body += docxParagraph(p);
-    for (const BookChapter& chapter : book.chapters)
-        for (const Paragraph& p : chapter.paragraphs) body += docxParagraph(p);
-    const QString document =
-        QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-            "<w:document "
-            "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">\n"
-            "<w:body>\n") +
-        body +
+    // Written as UTF-8 a chapter at a time: the book's text is held once,
+    // not again in UTF-16.
+    QByteArray document =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<w:document "
+        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">\n"
+        "<w:body>\n";
+    QString part;
+    const auto flush = [&] {
+        document += part.toUtf8();
+        part.clear();
+    };
+    for (const Paragraph& p : book.titlePage) part += docxParagraph(p);
+    flush();
+    for (const BookChapter& chapter : book.chapters) {
+        for (const Paragraph& p : chapter.paragraphs) part += docxParagraph(p);
+        flush();
+    }
+    document +=
         "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" "
         "w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/>"
         "</w:sectPr>\n</w:body>\n</w:document>\n";
@@ -432,7 +445,7 @@ std::optional<QByteArray> toDocx(const Book& book, const ExportOptions& options)
         "relationships/numbering\" Target=\"numbering.xml\"/>\n"
         "</Relationships>\n",
         false, now);
-    zip.add(QStringLiteral("word/document.xml"), document.toUtf8(), false, now);
+    zip.add(QStringLiteral("word/document.xml"), document, false, now);
     zip.add(QStringLiteral("word/styles.xml"), docxStyles(options).toUtf8(), false, now);
     zip.add(QStringLiteral("word/numbering.xml"), kDocxNumbering, false, now);
     zip.add(QStringLiteral("docProps/core.xml"), core.toUtf8(), false, now);

@@ -43,6 +43,35 @@ Look lookOf(Paragraph::Kind kind, const ExportOptions& o) {
     return {o.normal, false, false};
 }
 
+// Whether drawing `text` needs a shaper: scripts whose letters join or
+// reorder, combining marks, and the code points that change the glyph of
+// their neighbours. Latin, Greek and Cyrillic text without marks is drawn
+// right from the font's glyphs and advances, and lays out several times faster.
+bool needsShaping(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (c < 0x300) continue;  // Latin without combining marks
+        switch (QChar::script(c)) {
+            case QChar::Script_Latin:
+            case QChar::Script_Greek:
+            case QChar::Script_Cyrillic:
+            case QChar::Script_Common:
+                break;
+            default:
+                return true;
+        }
+        if (QChar::isMark(c) || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) ||
+            (c >= 0x1F1E6 && c <= 0x1F1FF) || (c >= 0x1F3FB && c <= 0x1F3FF) ||
+            (c >= 0xE0000 && c <= 0xE01EF))
+            return true;
+    }
+    return false;
+}
+
 Qt::Alignment alignment(Paragraph::Align a) {
     switch (a) {
         case Paragraph::Center:
@@ -59,8 +88,8 @@ Qt::Alignment alignment(Paragraph::Align a) {
 
 class Filler {
 public:
-    Filler(QTextDocument* document, const ExportOptions& options)
-        : document_(document), options_(options), cursor_(document) {}
+    Filler(QTextDocument* document, const ExportOptions& options, bool forPages)
+        : document_(document), options_(options), cursor_(document), forPages_(forPages) {}
 
     void begin() { cursor_.beginEditBlock(); }
     void end() { cursor_.endEditBlock(); }
@@ -119,6 +148,7 @@ public:
             f.setFontItalic(s.italic || look.italic);
             f.setFontUnderline(s.underline);
             f.setFontStrikeOut(s.strike);
+            if (forPages_ && !needsShaping(s.text)) f.setFontStyleStrategy(QFont::PreferNoShaping);
             cursor_.insertText(s.text, f);
         }
     }
@@ -129,17 +159,19 @@ private:
     QTextCursor cursor_;
     QTextList* list_ = nullptr;
     bool first_ = true;
+    bool forPages_;
 };
 
 }  // namespace
 
-void fillDocument(const Book& book, const ExportOptions& options, QTextDocument* document) {
+void fillDocument(const Book& book, const ExportOptions& options, QTextDocument* document,
+                  bool forPages) {
     document->clear();
     QFont normal(options.normal.family);
     normal.setPointSize(options.normal.points);
     document->setDefaultFont(normal);
     document->setUndoRedoEnabled(false);
-    Filler filler(document, options);
+    Filler filler(document, options, forPages);
     // One edit: the layout sees the finished book once instead of every insert.
     filler.begin();
     for (const Paragraph& p : book.titlePage) filler.add(p, false);
@@ -190,7 +222,7 @@ bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice
     const double footer = device->logicalDpiY() * 0.4;
     const double height = device->height() - footer;
     document.setPageSize(QSizeF(width, height));
-    fillDocument(book, options, &document);
+    fillDocument(book, options, &document, true);
     const int pages = document.pageCount();
 
     // Paper, not a window: the text colours of the application's palette (a

@@ -14,33 +14,44 @@ namespace markup {
 QString xml(QStringView text) {
     QString out;
     out.reserve(text.size() + text.size() / 8);
+    // Runs of characters that stand as they are go in whole.
+    qsizetype kept = 0;
+    const auto replace = [&](qsizetype i, QLatin1String with) {
+        out += text.sliced(kept, i - kept);
+        out += with;
+        kept = i + 1;
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0xD800 && u != u'&' && u != u'<' && u != u'>' && u != u'"') continue;
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += c;
-            out += text[++i];
+            ++i;
             continue;
         }
-        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) continue;
-        if (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') continue;
         switch (u) {
             case u'&':
-                out += QLatin1String("&amp;");
+                replace(i, QLatin1String("&amp;"));
                 break;
             case u'<':
-                out += QLatin1String("&lt;");
+                replace(i, QLatin1String("&lt;"));
                 break;
             case u'>':
-                out += QLatin1String("&gt;");
+                replace(i, QLatin1String("&gt;"));
                 break;
             case u'"':
-                out += QLatin1String("&quot;");
+                replace(i, QLatin1String("&quot;"));
+                break;
+            case u'\t':
+            case u'\n':
+            case u'\r':
                 break;
             default:
-                out += c;
+                if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF || u < 0x20)
+                    replace(i, QLatin1String());
         }
     }
+    out += text.sliced(kept);
     return out;
 }
 
@@ -194,33 +205,42 @@ QString xhtmlPage(const QString& title, const QString& body, const QString& type
 
 }  // namespace
 
+// The files written as text are made in UTF-8 a chapter at a time, so the
+// book's text is held once more, not twice more in UTF-16.
+
 QByteArray toText(const Book& book) {
-    QString out;
-    for (const Paragraph& p : book.titlePage) out += plainLine(p) + u'\n';
+    QByteArray out;
+    QString part;
+    for (const Paragraph& p : book.titlePage) part += plainLine(p) + u'\n';
     for (const BookChapter& chapter : book.chapters) {
-        if (!out.isEmpty()) out += QLatin1String("\n\n");
+        if (!out.isEmpty() || !part.isEmpty()) part += QLatin1String("\n\n");
         for (const Paragraph& p : chapter.paragraphs) {
-            out += plainLine(p) + u'\n';
+            part += plainLine(p) + u'\n';
             if (p.kind == Paragraph::ChapterHeading || p.kind == Paragraph::SceneBreak ||
                 p.kind == Paragraph::SceneHeading)
-                out += u'\n';
+                part += u'\n';
         }
+        out += part.toUtf8();
+        part.clear();
     }
-    return out.toUtf8();
+    out += part.toUtf8();
+    return out;
 }
 
 QByteArray toHtml(const Book& book, const ExportOptions& options) {
-    QString body = bodyHtml(book.titlePage);
-    for (const BookChapter& chapter : book.chapters)
-        body += "<section>\n" + bodyHtml(chapter.paragraphs) + "</section>\n";
     QString meta;
     if (!book.author.isEmpty())
         meta = "<meta name=\"author\" content=\"" + xml(book.author) + "\"/>\n";
-    return QString(QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n"
-                                  "<meta charset=\"utf-8\"/>\n<title>") +
-                   xml(bookTitle(book)) + "</title>\n" + meta + "<style>\n" + css(options) +
-                   "</style>\n</head>\n<body>\n" + body + "</body>\n</html>\n")
-        .toUtf8();
+    QByteArray out =
+        QString(QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n"
+                               "<meta charset=\"utf-8\"/>\n<title>") +
+                xml(bookTitle(book)) + "</title>\n" + meta + "<style>\n" + css(options) +
+                "</style>\n</head>\n<body>\n" + bodyHtml(book.titlePage))
+            .toUtf8();
+    for (const BookChapter& chapter : book.chapters)
+        out += QString("<section>\n" + bodyHtml(chapter.paragraphs) + "</section>\n").toUtf8();
+    out += "</body>\n</html>\n";
+    return out;
 }
 
 std::optional<QByteArray> toEpub(const Book& book, const ExportOptions& options) {

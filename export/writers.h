@@ -29,7 +29,10 @@ bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice
                const Progress& progress = {}, int from = 0, int to = 100);
 
 // The book as one rich-text document (chapters start on a new page), the
-// source of the RTF and PDF files and of the printout.
-void fillDocument(const Book& book, const ExportOptions& options, QTextDocument* document);
+// source of the RTF and PDF files and of the printout. For pages (PDF and
+// print), text that needs no shaping is laid out without it, as the editor
+// draws it: no kerning or ligatures, in a fraction of the time.
+void fillDocument(const Book& book, const ExportOptions& options, QTextDocument* document,
+                  bool forPages = false);
 
 }  // namespace exporter

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -291,10 +292,18 @@ int hexValue(char c) {
 // separators, object markers) and other control characters; lone surrogates
 // and undecodable bytes become U+FFFD.
 void sanitize(QString& text) {
-    qsizetype out = 0;
+    // Most text has nothing to remove: it is only looked at.
     const qsizetype size = text.size();
+    const QChar* look = text.constData();
+    qsizetype out = 0;
+    while (out < size) {
+        const char16_t u = look[out].unicode();
+        if (!((u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x2029) || u == u'\t')) break;
+        ++out;
+    }
+    if (out == size) return;
     QChar* data = text.data();
-    for (qsizetype i = 0; i < size; ++i) {
+    for (qsizetype i = out; i < size; ++i) {
         char16_t u = data[i].unicode();
         if (QChar::isHighSurrogate(u)) {
             if (i + 1 < size && QChar::isLowSurrogate(data[i + 1].unicode())) {
@@ -325,10 +334,14 @@ bool looksLikeBullet(const QString& text) {
     return bullets.contains(mark.front());
 }
 
+// Reads into a document, or, with a paragraph callback, hands over the text
+// each paragraph of that document would hold and makes no document at all.
 class Parser {
 public:
     Parser(QByteArrayView rtf, QTextDocument* document)
         : p_(rtf.data()), end_(rtf.data() + rtf.size()), cursor_(document) {}
+    Parser(QByteArrayView rtf, const std::function<void(QStringView)>& paragraph)
+        : p_(rtf.data()), end_(rtf.data() + rtf.size()), paragraph_(&paragraph) {}
 
     QStringList run();
 
@@ -370,6 +383,9 @@ private:
     int ucSkip_ = 0;
 
     QTextCursor cursor_;
+    // Text only: the callback, and the text of the paragraph being read.
+    const std::function<void(QStringView)>* paragraph_ = nullptr;
+    QString block_;
     QStringList warnings_;
 
     int ansiCodePage_ = 1252;
@@ -1020,7 +1036,7 @@ QTextCharFormat Parser::charFormat(const CharProps& props) {
 void Parser::beginText() {
     if (needBlock_) {
         flushRun();
-        cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        if (!paragraph_) cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
         needBlock_ = false;
     }
     if (!(st_.chars == runProps_)) {
@@ -1033,18 +1049,21 @@ void Parser::flushRun() {
     flushBytes();
     if (run_.isEmpty()) return;
     sanitize(run_);
-    if (!run_.isEmpty()) cursor_.insertText(run_, charFormat(runProps_));
+    if (paragraph_)
+        block_ += run_;
+    else if (!run_.isEmpty())
+        cursor_.insertText(run_, charFormat(runProps_));
     run_.clear();
 }
 
 bool Parser::paragraphHasText() {
     flushRun();
-    return !needBlock_ && cursor_.block().length() > 1;
+    return !needBlock_ && (paragraph_ ? !block_.isEmpty() : cursor_.block().length() > 1);
 }
 
 void Parser::endParagraph() {
     flushRun();
-    if (needBlock_) cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    if (needBlock_ && !paragraph_) cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
     finishBlock();
     needBlock_ = true;
 }
@@ -1079,6 +1098,20 @@ void Parser::finishBlock() {
         bullet = para.numbering == Numbering::Bullet;
     } else if (hasFallback_) {
         bullet = looksLikeBullet(fallback_);
+    }
+
+    if (paragraph_) {
+        // The document would put a number before the paragraph's text.
+        if (!bullet && hasFallback_) {
+            sanitize(fallback_);
+            block_.prepend(fallback_);
+        }
+        (*paragraph_)(block_);
+        block_.clear();
+        pageBreakPending_ = false;
+        fallback_.clear();
+        hasFallback_ = false;
+        return;
     }
 
     QTextBlockFormat format;
@@ -1173,6 +1206,12 @@ bool isRtf(QByteArrayView bytes) {
                                 bytes.front() == '\r' || bytes.front() == '\n'))
         bytes = bytes.sliced(1);
     return bytes.startsWith("{\\rtf");
+}
+
+bool readRtfParagraphs(QByteArrayView rtf, const std::function<void(QStringView)>& paragraph) {
+    if (!isRtf(rtf)) return false;
+    Parser(rtf, paragraph).run();
+    return true;
 }
 
 RtfReadResult readRtf(QByteArrayView rtf, QTextDocument* document) {

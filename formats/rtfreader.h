@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 
 class QTextDocument;
 
@@ -37,5 +39,11 @@ bool isRtf(QByteArrayView bytes);
 // Input far beyond real documents is bounded (200 nested groups, 256 fonts,
 // 256 paragraphs to one Qt list) so that reading stays linear in its size.
 RtfReadResult readRtf(QByteArrayView rtf, QTextDocument* document);
+
+// The text readRtf() would give the document, one paragraph at a time (a
+// numbered list's number in front, as there), without making a document:
+// for counting or searching a file in a fraction of the time. False, and no
+// call, when the bytes are not RTF.
+bool readRtfParagraphs(QByteArrayView rtf, const std::function<void(QStringView)>& paragraph);
 
 }  // namespace formats

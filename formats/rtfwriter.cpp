@@ -70,13 +70,28 @@ void RtfWriter::writeCharProps(const CharProps& props) {
 }
 
 void RtfWriter::writeText(QStringView text) {
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
         if (u >= 0x20 && u < 0x7F) {
             if (afterWord_) body_ += ' ';
             afterWord_ = false;
-            if (u == '\\' || u == '{' || u == '}') body_ += '\\';
-            body_ += char(u);
+            if (u == '\\' || u == '{' || u == '}') {
+                body_ += '\\';
+                body_ += char(u);
+                continue;
+            }
+            // The run of plain ASCII that starts here, in one go.
+            qsizetype end = i + 1;
+            while (end < text.size()) {
+                const char16_t v = text[end].unicode();
+                if (v < 0x20 || v >= 0x7F || v == '\\' || v == '{' || v == '}') break;
+                ++end;
+            }
+            const qsizetype at = body_.size();
+            body_.resize(at + (end - i));
+            char* out = body_.data() + at;
+            for (qsizetype k = i; k < end; ++k) *out++ = char(text[k].unicode());
+            i = end - 1;
             continue;
         }
         switch (u) {

@@ -14,6 +14,7 @@
 #include "dialogs/aboutform.h"
 #include "dialogs/manageforms.h"
 #include "dialogs/projectform.h"
+#include "editor/undoprecedence.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "platform/guard.h"
@@ -25,7 +26,8 @@ namespace {
 
 using Op = std::function<void()>;
 
-// A menu item: "-" as caption makes a separator; no op means the item does nothing.
+// A menu item: "-" as caption makes a separator; no op means the item does
+// nothing. A shortcut may list alternatives, separated by "; ".
 struct MenuRow {
     const char* name;
     const char* caption;
@@ -39,14 +41,28 @@ struct MenuDef {
     std::vector<MenuRow> rows;
 };
 
-// A toolbar button; image < 0 marks a separator.
+// A toolbar button; image < 0 marks a separator. Its key is its own
+// (`shortcut`, a window-wide action named "<name>Key") or that of the menu
+// item it stands for (`menuItem`); its tooltip names the caption and the key.
 struct ButtonRow {
     const char* name;
     int image;
-    const char* accessibleName = "";
+    const char* caption = "";
     Op op = {};
+    const char* shortcut = nullptr;
+    const char* menuItem = nullptr;
     bool toggle = false;
 };
+
+QList<QKeySequence> keysOf(const char* shortcut) {
+    return shortcut ? QKeySequence::listFromString(QLatin1String(shortcut)) : QList<QKeySequence>();
+}
+
+// "Bold (Ctrl+B)"; the caption alone for a command without a key.
+QString tipOf(const QString& caption, const QKeySequence& key) {
+    if (key.isEmpty()) return caption;
+    return QStringLiteral("%1 (%2)").arg(caption, key.toString(QKeySequence::NativeText));
+}
 
 template <class Form>
 Op showModal(Form* const& form) {
@@ -61,7 +77,7 @@ void fillMenu(QMenu* menu, const std::vector<MenuRow>& rows) {
             action = menu->addSeparator();
         } else {
             action = menu->addAction(QString::fromUtf8(row.caption));
-            if (row.shortcut) action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+            action->setShortcuts(keysOf(row.shortcut));
             if (row.op)
                 QObject::connect(action, &QAction::triggered, menu,
                                  [op = row.op] { platform::guarded(op); });
@@ -70,19 +86,42 @@ void fillMenu(QMenu* menu, const std::vector<MenuRow>& rows) {
     }
 }
 
-void fillToolBar(platform::WrapToolBar* bar, const std::vector<ButtonRow>& rows) {
+// Returns the buttons' own keys.
+QList<QKeySequence> fillToolBar(QWidget* window, platform::WrapToolBar* bar,
+                                const std::vector<ButtonRow>& rows) {
+    QList<QKeySequence> keys;
     for (const ButtonRow& row : rows) {
         if (row.image < 0) {
             bar->addSeparator(QLatin1String(row.name));
             continue;
         }
+        const QString caption = QLatin1String(row.caption);
         QToolButton* button = bar->addButton(
             QLatin1String(row.name), platform::imageListIcon(platform::ImageSet::Main, row.image),
-            QLatin1String(row.accessibleName), row.toggle);
+            caption, row.toggle);
         if (row.op)
             QObject::connect(button, &QToolButton::clicked, bar,
                              [op = row.op] { platform::guarded(op); });
+        QKeySequence key;
+        if (row.shortcut) {
+            // The key works wherever the focus is in the window, as the
+            // menu's keys do.
+            auto* action = new QAction(caption, window);
+            action->setObjectName(QLatin1String(row.name) + QStringLiteral("Key"));
+            action->setShortcuts(keysOf(row.shortcut));
+            window->addAction(action);
+            if (row.op)
+                QObject::connect(action, &QAction::triggered, window,
+                                 [op = row.op] { platform::guarded(op); });
+            key = action->shortcut();
+            keys << action->shortcuts();
+        } else if (row.menuItem) {
+            if (auto* item = window->findChild<QAction*>(QLatin1String(row.menuItem)))
+                key = item->shortcut();
+        }
+        button->setToolTip(tipOf(caption, key));
     }
+    return keys;
 }
 
 // Opens a popup menu at the pointer, or at the control's top-left corner
@@ -130,7 +169,7 @@ void TMainForm::buildCommands() {
           {"Copy2", "C&opy", "Ctrl+C"},
           {"Paste1", "&Paste", "Ctrl+V"},
           {"N14", "-"},
-          {"Delete1", "&Delete"},
+          {"Delete1", "&Delete", none, op(&TMainForm::Delete1Click)},
           {"N15", "-"},
           {"Search1", "&Search...", "Ctrl+F", op(&TMainForm::Search1Click)},
           {"SearchReplace1", "Searc&h and Replace...", "Ctrl+H",
@@ -147,14 +186,17 @@ void TMainForm::buildCommands() {
         {"Scenes1",
          "&Scenes",
          {{"AddScene2", "&Add Scene", none, op(&TMainForm::AddScene)},
+          {"NewSceneAfter1", "&New Scene After This One", "Ctrl+Return; Ctrl+Enter",
+           op(&TMainForm::NewSceneAfter)},
           {"AddMultipleScenes1", "Add &Multiple Scenes...", none, op(&TMainForm::AddScenes)},
           {"N9", "-"},
           {"ManageScenes1", "Mana&ge Scenes...", none, op(&TMainForm::ManageScenes)},
           {"RenumberScenes2", "&Renumber Scenes", none, op(&TMainForm::RenumberScenes)},
           {"N10", "-"},
           {"DeleteScenes3", "&Delete Scene(s)", none, op(&TMainForm::DeleteScene)}}},
+        // Alt+H is Help's: the Characters menu is reached with Alt+R.
         {"Characters1",
-         "C&haracters",
+         "Cha&racters",
          {{"AddCharacter2", "&Add Character", none, op(&TMainForm::AddCharacter)},
           {"N11", "-"},
           {"ManageCharacters1", "Mana&ge Characters...", none, op(&TMainForm::ManageCharacters)},
@@ -184,8 +226,9 @@ void TMainForm::buildCommands() {
            op(&TMainForm::SaveConfiguration1Click)}}},
         {"Help1",
          "&Help",
-         {{"About1", "&About...", none, showModal(AboutForm)},
-          {"CheckForNewVersion1", "C&heck For New Version..."}}},
+         {{"About1", "&About...", "F1", showModal(AboutForm)},
+          {"CheckForNewVersion1", "C&heck For New Version...", none,
+           op(&TMainForm::CheckForNewVersion1Click)}}},
     };
     // clang-format on
     for (const MenuDef& def : mainMenu) {
@@ -259,11 +302,11 @@ void TMainForm::buildCommands() {
     for (const char* name : {"OutlineUndo1", "OutlineUndo2", "OutlineRedo1", "OutlineRedo2"})
         action(QLatin1String(name))->setEnabled(false);
 
-    fillToolBar(ToolBar1,
+    fillToolBar(this, ToolBar1,
                 {
                     {"ToolButton1", -1},
                     {"ToolButton2", 1, "New project", op(&TMainForm::New1Click)},
-                    {"ToolButton3", 3, "Save project", op(&TMainForm::Save1Click)},
+                    {"ToolButton3", 3, "Save project", op(&TMainForm::Save1Click), none, "Save1"},
                     {"ToolButton4", 5, "Save project as", op(&TMainForm::SaveAs1Click)},
                     {"ToolButton5", 7, "Close project", op(&TMainForm::CloseProjectClick)},
                     {"ToolButton6", 49, "Print", op(&TMainForm::PrintClick)},
@@ -294,40 +337,42 @@ void TMainForm::buildCommands() {
     // The project buttons act, so they are drawn in colour rather than greyed.
     button(QStringLiteral("ToolButton6"))->setIcon(platform::namedIcon(QStringLiteral("print")));
 
-    fillToolBar(
-        ToolBar2,
-        {
-            {"ToolButton24", -1},
-            {"ToolButton25", 23, "Previous scene"},
-            {"ToolButton26", 24, "Next scene"},
-            {"ToolButton27", -1},
-            {"ToolButton28", 45, "Lock scene"},
-            {"ToolButton29", 46, "Accept scene"},
-            {"ToolButton30", 47, "Reject scene"},
-            {"ToolButton31", -1},
-            {"ToolButton32", 25, "Undo", op(&TMainForm::SceneUndo)},
-            {"ToolButton33", 26, "Redo", op(&TMainForm::SceneRedo)},
-            {"ToolButton34", 27, "Cut", op(&TMainForm::Cut)},
-            {"ToolButton35", 28, "Copy", op(&TMainForm::Copy)},
-            {"ToolButton36", 29, "Paste", op(&TMainForm::Paste)},
-            {"ToolButton37", 30, "Cut (delete to clipboard)", op(&TMainForm::Cut)},
-            {"ToolButton38", -1},
-            {"ToolButton39", 31, "Bold", op(&TMainForm::Bold)},
-            {"ToolButton40", 32, "Italic", op(&TMainForm::Italic)},
-            {"ToolButton41", 33, "Underline", op(&TMainForm::Underline)},
-            {"ToolButton42", 34, "Strike out", op(&TMainForm::StrikeOut)},
-            {"ToolButton43", -1},
-            {"ToolButton44", 37, "Align left", op(&TMainForm::AlignLeft)},
-            {"ToolButton45", 38, "Centre", op(&TMainForm::Centre)},
-            {"ToolButton46", 39, "Align right", op(&TMainForm::AlignRight)},
-            {"ToolButton47", -1},
-            {"ToolButton48", 40, "Header 1", op(&TMainForm::Header1)},
-            {"ToolButton49", 41, "Header 2", op(&TMainForm::Header2)},
-            {"ToolButton50", 42, "Header 3", op(&TMainForm::Header3)},
-            {"ToolButton51", 43, "Normal text", op(&TMainForm::NormalText)},
-            {"ToolButton52", 44, "Bullets", op(&TMainForm::Bullets)},
-            {"ToolButton53", -1},
-            {"ToolButton54", 11, "Chapter header", op(&TMainForm::UpdateChapterScene), true},
-            {"ToolButton55", 14, "Scene header", op(&TMainForm::UpdateChapterScene), true},
-        });
+    // clang-format off
+    const QList<QKeySequence> editorKeys = fillToolBar(this, ToolBar2, {
+        {"ToolButton24", -1},
+        {"ToolButton25", 23, "Previous scene", op(&TMainForm::PreviousScene), "Ctrl+PgUp"},
+        {"ToolButton26", 24, "Next scene", op(&TMainForm::NextScene), "Ctrl+PgDown"},
+        {"ToolButton27", -1},
+        {"ToolButton28", 45, "Lock scene", op(&TMainForm::LockScene), none, none, true},
+        {"ToolButton29", 46, "Keep this version", op(&TMainForm::KeepSceneVersion)},
+        {"ToolButton30", 47, "Go back to the kept version", op(&TMainForm::RevertScene)},
+        {"ToolButton31", -1},
+        {"ToolButton32", 25, "Undo", op(&TMainForm::SceneUndo), none, "Undo1"},
+        {"ToolButton33", 26, "Redo", op(&TMainForm::SceneRedo), none, "Redo1"},
+        {"ToolButton34", 27, "Cut", op(&TMainForm::Cut), none, "Copy1"},
+        {"ToolButton35", 28, "Copy", op(&TMainForm::Copy), none, "Copy2"},
+        {"ToolButton36", 29, "Paste", op(&TMainForm::Paste), none, "Paste1"},
+        {"ToolButton37", 30, "Cut (delete to clipboard)", op(&TMainForm::Cut), none, "Copy1"},
+        {"ToolButton38", -1},
+        {"ToolButton39", 31, "Bold", op(&TMainForm::Bold), "Ctrl+B"},
+        {"ToolButton40", 32, "Italic", op(&TMainForm::Italic), "Ctrl+I"},
+        {"ToolButton41", 33, "Underline", op(&TMainForm::Underline), "Ctrl+U"},
+        {"ToolButton42", 34, "Strike out", op(&TMainForm::StrikeOut), "Ctrl+Shift+X"},
+        {"ToolButton43", -1},
+        {"ToolButton44", 37, "Align left", op(&TMainForm::AlignLeft), "Ctrl+L"},
+        {"ToolButton45", 38, "Centre", op(&TMainForm::Centre), "Ctrl+E"},
+        {"ToolButton46", 39, "Align right", op(&TMainForm::AlignRight), "Ctrl+R"},
+        {"ToolButton47", -1},
+        {"ToolButton48", 40, "Header 1", op(&TMainForm::Header1), "Ctrl+1"},
+        {"ToolButton49", 41, "Header 2", op(&TMainForm::Header2), "Ctrl+2"},
+        {"ToolButton50", 42, "Header 3", op(&TMainForm::Header3), "Ctrl+3"},
+        {"ToolButton51", 43, "Normal text", op(&TMainForm::NormalText), "Ctrl+0"},
+        {"ToolButton52", 44, "Bullets", op(&TMainForm::Bullets), "Ctrl+Shift+8"},
+        {"ToolButton53", -1},
+        {"ToolButton54", 11, "Chapter header", op(&TMainForm::UpdateChapterScene), none, none, true},
+        {"ToolButton55", 14, "Scene header", op(&TMainForm::UpdateChapterScene), none, none, true},
+    });
+    // clang-format on
+    // The editor's commands keep their keys while the editor has the focus.
+    editor::giveKeysToWindow(RichEdit1, editorKeys);
 }

@@ -1,3 +1,5 @@
+#include <QApplication>
+
 #include "editor/commands.h"
 #include "main/mainform.h"
 
@@ -23,3 +25,8 @@ void TMainForm::Header3() { editor::header(RichEdit1, editor::Header3Points); }
 void TMainForm::NormalText() { editor::normalText(RichEdit1); }
 void TMainForm::Bullets() { editor::bullets(RichEdit1); }
 // clang-format on
+
+void TMainForm::Delete1Click() {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->window() == this) editor::deleteSelection(focused);
+}

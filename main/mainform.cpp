@@ -39,6 +39,9 @@ public:
     void setTextCursor(const QTextCursor& cursor) override {
         if (editor_) editor_->setTextCursor(cursor);
     }
+    void setReadOnly(bool readOnly) override {
+        if (editor_) editor_->setReadOnly(readOnly);
+    }
 
 private:
     QPointer<QTextEdit> editor_;
@@ -65,6 +68,7 @@ TMainForm::TMainForm(QWidget* parent)
     connectEvents();
     connectStory();
     connectSceneHeading();
+    connectSceneCommands();
     setupTextMarks();
     editor::installUndoRedoPrecedence(this);
     // The client area is 1110 x 647 below the menu bar.

@@ -126,6 +126,14 @@ public:
     void RenumberScenes();
     void DeleteScene();
     void ManageScenes();
+    // A new scene right after the one shown (at the end of the selected
+    // chapter when none is), shown at once.
+    void NewSceneAfter();
+    // The scene before or after the one shown, in book order across
+    // chapters, selected in the lists; with none shown, the first (last) of
+    // the book from (up to) the chapter the scene list shows.
+    void PreviousScene();
+    void NextScene();
     void RenameScene(int row, const QString& name);
     bool ListView1DragOver(QObject* source, QPoint pos);
     void ListView1DragDrop(QObject* source, QPoint pos);
@@ -153,6 +161,20 @@ public:
     void Header3();
     void NormalText();
     void Bullets();
+    // Edit, Delete: the selection of the focused text control goes.
+    void Delete1Click();
+
+    // --- The shown scene's lock and kept versions (main/scenecommands.cpp)
+    // Locks the shown scene, or unlocks it: a locked scene is read-only.
+    void LockScene();
+    // The shown scene's text as it stands becomes a kept version in the backups.
+    void KeepSceneVersion();
+    // Back to the shown scene's last kept version or, without one, its last
+    // saved text, after a Yes; what it held is backed up first.
+    void RevertScene();
+    // The editor, the padlock and the version buttons follow the shown scene.
+    void UpdateSceneLock();
+    void CheckForNewVersion1Click();
 
     // --- Search (main/searchcommands.cpp; the find bar in editor/findbar.*,
     // the dialog in dialogs/searchreplaceform.*)
@@ -233,7 +255,7 @@ public:
     QTextEdit* RichEdit3 = nullptr;
     platform::Panel* Panel12 = nullptr;
     platform::TextEdit* RichEdit1 = nullptr;
-    editor::FindBar* FindBar = nullptr;               // above RichEdit1, hidden until asked for
+    editor::FindBar* FindBar = nullptr;               // above RichEdit1, made when first opened
     platform::NoticeBar* NoticeBar = nullptr;         // above the editor: what was not saved
     TSearchReplaceForm* SearchReplaceForm = nullptr;  // made when first asked for
     platform::CalendarPicker* CalendarPicker1 = nullptr;
@@ -346,6 +368,8 @@ private:
     void connectBackups();
     void connectSceneHeading();
     void connectSearch();
+    void connectSceneCommands();
+    editor::FindBar* findBar();
     // Remembers a project folder as ProjectDir.
     void rememberProjectDir();
 
@@ -355,6 +379,10 @@ private:
     ProjectSession* session_ = nullptr;
     BackupKeeper* backups_ = nullptr;
     editor::SceneHeading* sceneHeading_ = nullptr;
+    // The padlock, check mark and red cross, which follow the shown scene.
+    QToolButton* lockButton_ = nullptr;
+    QToolButton* keepButton_ = nullptr;
+    QToolButton* backButton_ = nullptr;
     bool headingFollowsSettings_ = false;
     QString lastExportFolder_;
     QString notice_;

@@ -6,7 +6,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,12 +21,14 @@
 
 #include "config/exportoptions.h"
 #include "config/settingsstore.h"
+#include "dialogs/projectfolderdialog.h"
 #include "dialogs/projectform.h"
 #include "export/exporter.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "main/rowcommands.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/noticebar.h"
 #include "platform/panel.h"
@@ -33,6 +36,7 @@
 #include "platform/spinedit.h"
 #include "platform/statusbar.h"
 #include "project/files.h"
+#include "project/index.h"
 #include "session/projectsession.h"
 
 namespace {
@@ -45,17 +49,35 @@ QString joinPath(const QString& folder, const QString& name) {
     return QDir::cleanPath(QDir(folder).absoluteFilePath(name));
 }
 
-// A folder picker that also takes the name of a folder still to be made.
+// Where a project goes: an empty folder, or the name of one still to be made.
 QString pickFolder(QWidget* parent, const QString& title, const QString& start) {
-    QFileDialog dialog(parent, title, start);
-    dialog.setObjectName(QStringLiteral("FolderDialog"));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Folder:"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
+    ProjectFolderDialog dialog(parent, ProjectFolderDialog::Purpose::Place, title, start);
+    return dialog.exec() == QDialog::Accepted ? dialog.folder() : QString();
+}
+
+// The folder a project dialog starts in: the one remembered in `field`,
+// while it is there, else the parent folder of the settings.
+QString startFolder(const settings::Settings& settings, QString settings::Settings::*field) {
+    const QString& remembered = settings.*field;
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
+    return QDir::fromNativeSeparators(settings.parentDir);
+}
+
+// Keeps `folder` in a folder setting for the next run.
+void remember(config::SettingsStore& store, QString settings::Settings::*field,
+              const QString& folder) {
+    try {
+        store.saveFolder(field, folder);
+    } catch (const platform::Error&) {
+        // Not remembering is no reason to stop; a settings folder that
+        // cannot be made was said when the settings were read.
+    }
+}
+
+// Remembers the folder that holds `folder` for the next project dialog.
+void rememberParent(config::SettingsStore& store, QString settings::Settings::*field,
+                    const QString& folder) {
+    remember(store, field, QFileInfo(folder).absolutePath());
 }
 
 // New Project: a name, and the folder, which follows the name until the
@@ -114,10 +136,31 @@ std::optional<NewProjectAnswer> askNewProject(QWidget* parent, const QString& na
     return NewProjectAnswer{nameEdit->text().trimmed(), QDir::fromNativeSeparators(folder)};
 }
 
-bool askReadOnly(const project::ProjectLockedError& e) {
+// The window's title for a project named `name`.
+QString titleFor(const QString& name) {
+    return name.isEmpty() ? QStringLiteral("Quillary") : QStringLiteral("Quillary - ") + name;
+}
+
+// Which window holds a locked project: the other Quillary titles its window
+// with the project's name, as saved in its index.
+QString holderWindow(const QString& path) {
+    try {
+        QFile index(QDir(project::projectFolderOf(path)).filePath(project::layout::index()));
+        if (!index.open(QIODevice::ReadOnly)) return {};
+        const project::IndexRead read = project::readIndex(index.readAll());
+        if (!read.content) return {};
+        return QStringLiteral("\n\nIt is in the window \"%1\".")
+            .arg(titleFor(read.content->info.name));
+    } catch (const project::ProjectError&) {
+        return {};
+    }
+}
+
+bool askReadOnly(const project::ProjectLockedError& e, const QString& path) {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    e.text() + QStringLiteral("\n\nOpen it read-only? Changes can then be kept "
-                                              "only with Save As."),
+                    e.text() + holderWindow(path) +
+                        QStringLiteral("\n\nOpen it read-only? Changes can then be kept "
+                                       "only with Save As."),
                     QMessageBox::Open | QMessageBox::Cancel, QApplication::activeWindow());
     box.button(QMessageBox::Open)->setText(QStringLiteral("Open &Read-Only"));
     return box.exec() == QMessageBox::Open;
@@ -181,15 +224,14 @@ void TMainForm::StartProjects(const QString& commandLine) {
 
 void TMainForm::UpdateTitle() {
     const QString name = session_->info().name;
-    setWindowTitle(session_->isUntitled() || name.isEmpty() ? QStringLiteral("Quillary")
-                                                            : QStringLiteral("Quillary - ") + name);
+    setWindowTitle(titleFor(session_->isUntitled() ? QString() : name));
 }
 
 void TMainForm::rememberProjectDir() {
     if (session_->isUntitled()) return;
     const QString folder = shownPath(session_->folder());
     if (configuration_->current().projectDir == folder) return;
-    configuration_->saveProjectDir(folder);
+    remember(*configuration_, &settings::Settings::projectDir, folder);
 }
 
 bool TMainForm::OpenProject(const QString& path) {
@@ -197,7 +239,7 @@ bool TMainForm::OpenProject(const QString& path) {
         try {
             session_->open(path);
         } catch (const project::ProjectLockedError& e) {
-            if (!askReadOnly(e)) return false;
+            if (!askReadOnly(e, path)) return false;
             project::OpenOptions options;
             options.readOnly = true;
             session_->open(path, options);
@@ -217,6 +259,7 @@ void TMainForm::New1Click() {
     const std::optional<NewProjectAnswer> answer =
         askNewProject(this, name, QDir::fromNativeSeparators(configuration_->current().parentDir));
     if (!answer) return;
+    rememberParent(*configuration_, &settings::Settings::lastSaveDir, answer->folder);
     project::NewProjectDefaults defaults = newProjectDefaults(configuration_->current());
     defaults.name = answer->name;
     session_->newProject(answer->folder, defaults);
@@ -225,15 +268,12 @@ void TMainForm::New1Click() {
 }
 
 void TMainForm::Open1Click() {
-    QFileDialog dialog(this, QStringLiteral("Open Project"),
-                       QDir::fromNativeSeparators(configuration_->current().parentDir));
-    dialog.setObjectName(QStringLiteral("OpenProjectDialog"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setNameFilters(
-        {QStringLiteral("Quillary project (project.quillary)"), QStringLiteral("All files (*)")});
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    OpenProject(dialog.selectedFiles().front());
+    ProjectFolderDialog dialog(
+        this, ProjectFolderDialog::Purpose::Open, QStringLiteral("Open Project"),
+        startFolder(configuration_->current(), &settings::Settings::lastOpenDir));
+    if (dialog.exec() != QDialog::Accepted) return;
+    rememberParent(*configuration_, &settings::Settings::lastOpenDir, dialog.folder());
+    OpenProject(dialog.folder());
 }
 
 void TMainForm::Save1Click() {
@@ -248,8 +288,9 @@ void TMainForm::Save1Click() {
 void TMainForm::SaveAs1Click() {
     const QString folder =
         pickFolder(this, QStringLiteral("Save Project As"),
-                   QDir::fromNativeSeparators(configuration_->current().parentDir));
+                   startFolder(configuration_->current(), &settings::Settings::lastSaveDir));
     if (folder.isEmpty()) return;
+    rememberParent(*configuration_, &settings::Settings::lastSaveDir, folder);
     session_->saveAs(folder);
     UpdateTitle();
     rememberProjectDir();
@@ -261,12 +302,16 @@ void TMainForm::Options1Click() {
     ProjectForm->Edit2->setText(info.name);
     ProjectForm->Edit3->setText(info.author);
     ProjectForm->Edit1->setText(folder);
+    ProjectForm->FolderStart =
+        startFolder(configuration_->current(), &settings::Settings::lastSaveDir);
     fillLanguageBox();
     if (ProjectForm->exec() != QDialog::Accepted) return;
     session_->setInfo({ProjectForm->Edit2->text(), ProjectForm->Edit3->text()});
     applyLanguageBox();
     const QString target = ProjectForm->Edit1->text().trimmed();
     if (!target.isEmpty() && target != folder) {
+        rememberParent(*configuration_, &settings::Settings::lastSaveDir,
+                       QDir::fromNativeSeparators(target));
         session_->move(QDir::fromNativeSeparators(target));
         rememberProjectDir();
     }

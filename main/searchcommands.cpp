@@ -31,10 +31,6 @@ QString titleOr(const QString& name, const QString& fallback) {
 }  // namespace
 
 void TMainForm::connectSearch() {
-    FindBar = new editor::FindBar(RichEdit1, Panel11);
-    // Just above the text it searches.
-    if (auto* box = qobject_cast<QVBoxLayout*>(Panel11->layout()))
-        box->insertWidget(box->indexOf(RichEdit1), FindBar);
     // F3 and Shift+F3 reach the bar from anywhere in the window; the Edit
     // menu keeps its items as they are.
     struct Key {
@@ -54,19 +50,30 @@ void TMainForm::connectSearch() {
     }
 }
 
+editor::FindBar* TMainForm::findBar() {
+    // Made when first asked for: its field alone costs a noticeable part of
+    // the window's start.
+    if (FindBar) return FindBar;
+    FindBar = new editor::FindBar(RichEdit1, Panel11);
+    // Just above the text it searches.
+    if (auto* box = qobject_cast<QVBoxLayout*>(Panel11->layout()))
+        box->insertWidget(box->indexOf(RichEdit1), FindBar);
+    return FindBar;
+}
+
 void TMainForm::Search1Click() {
-    FindBar->open();
+    findBar()->open();
 }
 
 void TMainForm::FindNext() {
-    if (FindBar->FindEdit->text().isEmpty())
+    if (findBar()->FindEdit->text().isEmpty())
         FindBar->open();
     else
         FindBar->findNext();
 }
 
 void TMainForm::FindPrevious() {
-    if (FindBar->FindEdit->text().isEmpty())
+    if (findBar()->FindEdit->text().isEmpty())
         FindBar->open();
     else
         FindBar->findPrevious();
@@ -147,7 +154,9 @@ void TMainForm::SearchReplace1Click() {
             }
             editor::search::ReplaceOutcome total;
             for (const TSearchReplaceForm::SceneMatches& s : scenes) {
-                if (s.sceneId != project::NotesId && !story().findScene(s.sceneId)) {
+                // A deleted or locked scene keeps its text.
+                const TScene* scene = story().findScene(s.sceneId);
+                if (s.sceneId != project::NotesId && (!scene || scene->Locked)) {
                     total.skipped += int(s.matches.size());
                     continue;
                 }

@@ -16,7 +16,7 @@ namespace {
 std::vector<platform::ReportList::Row> toRows(const std::vector<model::Row>& rows) {
     std::vector<platform::ReportList::Row> out;
     out.reserve(rows.size());
-    for (const model::Row& row : rows) out.push_back({row.caption, row.subItems});
+    for (const model::Row& row : rows) out.push_back({row.caption, row.subItems, row.marked});
     return out;
 }
 
@@ -76,6 +76,10 @@ void TMainForm::connectStory() {
     connect(s, &Story::rowsMoved, this, heading);
     connect(s, &Story::rowsChanged, this, heading);
     connect(s, &Story::storyReset, this, heading);
+    // A scene's lock decides whether its text can be edited.
+    const auto lock = [this] { platform::guarded([this] { UpdateSceneLock(); }); };
+    connect(s, &Story::rowsChanged, this, lock);
+    connect(s, &Story::storyReset, this, lock);
     attachDetailsPanels();
 }
 
@@ -132,7 +136,7 @@ void TMainForm::storyRowsInserted(const model::ListRef& list, const QList<int>& 
     rows.reserve(size_t(positions.size()));
     for (int pos : positions) {
         const model::Row row = story_->row(list, pos);
-        rows.push_back({row.caption, row.subItems});
+        rows.push_back({row.caption, row.subItems, row.marked});
     }
     view->insertRows(toVector(positions), rows);
 }
@@ -159,7 +163,7 @@ void TMainForm::storyRowsChanged(const model::ListRef& list, const QList<int>& p
     rows.reserve(size_t(positions.size()));
     for (int pos : positions) {
         const model::Row row = story_->row(list, pos);
-        rows.push_back({row.caption, row.subItems});
+        rows.push_back({row.caption, row.subItems, row.marked});
         ids << row.subItems.value(idCell(view)).toInt();
     }
     if (!view->isSorted()) {

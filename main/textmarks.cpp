@@ -189,7 +189,8 @@ QMenu* TMainForm::RichEdit1Menu(QPoint pos) {
         const QString replacement = suggestions[i];
         add(QStringLiteral("SpellSuggestion%1").arg(i), replacement,
             [this, document, start, length, text, replacement] {
-                if (RichEdit1->document() != document) return;
+                // Nor into a locked scene.
+                if (RichEdit1->document() != document || RichEdit1->isReadOnly()) return;
                 QTextCursor c(document);
                 c.setPosition(start);
                 c.setPosition(start + length, QTextCursor::KeepAnchor);

@@ -33,14 +33,20 @@ QList<int> Story::addChapters(int n) {
     return toList(ids);
 }
 
-QList<int> Story::addScenes(int chapterId, int n) {
+QList<int> Story::addScenes(int chapterId, int n, int at) {
     const int chapterPos = requireChapter(chapterId);
     if (n <= 0) return {};
+    const int count = int(data_.chapters[size_t(chapterPos)].scenes.size());
+    if (at < 0) at = count;
+    if (at > count)
+        throw StoryError(QStringLiteral("The chapter has %1 scenes; none can be added at %2.")
+                             .arg(count)
+                             .arg(at));
     reserveIds(n, QStringLiteral("scenes"));
     const std::vector<int> ids = ids_.draw(n);
     SceneGroup group;
     group.chapterId = chapterId;
-    group.positions = range(int(data_.chapters[size_t(chapterPos)].scenes.size()), n);
+    group.positions = range(at, n);
     group.scenes.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
         TScene& s = group.scenes[size_t(i)];

@@ -41,6 +41,7 @@ struct TScene {
     int Total = 0;  // the chapter's words up to this scene's end, kept by the story
     QString FileName;
     TSceneStatus Status = TSceneStatus::Outline;
+    bool Locked = false;  // its text is read-only in the editor
 
     bool operator==(const TScene&) const = default;
 };

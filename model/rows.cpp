@@ -12,7 +12,8 @@ Row sceneRow(const TScene& scene) {
     return {scene.Name,
             {scene.ShortDesc, QString::number(scene.Words), QString::number(scene.Total),
              sceneStatusText(scene.Status), QString::number(scene.Id), scene.FileName,
-             QString::number(scene.ChapterId)}};
+             QString::number(scene.ChapterId)},
+            scene.Locked};
 }
 
 Row characterRow(const TCharacter& character) {

@@ -26,17 +26,20 @@ struct ListRef {
     bool operator==(const ListRef&) const = default;
 };
 
-// One list row: the caption cell and the sub-item cells after it.
+// One list row: the caption cell and the sub-item cells after it; a marked
+// row (a locked scene) shows its list's mark in place of the usual image.
 struct Row {
     QString caption;
     QStringList subItems;
+    bool marked = false;
 
     bool operator==(const Row&) const = default;
 };
 
 // Chapter row: Name; Scenes, Words, Total, ShortDesc, Id.
 Row chapterRow(const TChapter& chapter);
-// Scene row: Name; ShortDesc, Words, Total, status word, Id, FileName, ChapterId.
+// Scene row: Name; ShortDesc, Words, Total, status word, Id, FileName,
+// ChapterId; marked when the scene is locked.
 Row sceneRow(const TScene& scene);
 // Character row: ShortName; FullName, ShortDesc, Id.
 Row characterRow(const TCharacter& character);

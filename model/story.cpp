@@ -271,6 +271,15 @@ void Story::setSceneWords(int sceneId, int words) {
     afterChange();
 }
 
+void Story::setSceneLocked(int sceneId, bool locked) {
+    const Place p = requireScene(sceneId);
+    TScene& scene = data_.chapters[size_t(p.outer)].scenes[size_t(p.inner)];
+    if (scene.Locked == locked) return;
+    scene.Locked = locked;
+    outlineRowsChanged({}, {{p.outer, {p.inner}}});
+    afterChange();
+}
+
 void Story::deriveTotals(bool notify) {
     std::vector<int> chapterRows;
     std::map<int, std::vector<int>> sceneRows;

@@ -127,8 +127,9 @@ public:
     // n chapters at the end, as n single adds would make them. Returns their
     // identifiers. When fewer than n identifiers are free nothing is added.
     QList<int> addChapters(int n = 1);
-    // n scenes at the end of a chapter.
-    QList<int> addScenes(int chapterId, int n = 1);
+    // n scenes at the end of a chapter, or before its scene at position
+    // `at` (0 .. its scene count).
+    QList<int> addScenes(int chapterId, int n = 1, int at = -1);
     // Chapters go with their scenes; their identifiers may be issued again.
     void deleteChapters(const QList<int>& chapterIds);
     void deleteScenes(const QList<int>& sceneIds);
@@ -151,6 +152,10 @@ public:
     // given, found by Id, in one step. Other fields are not read.
     void applyOutlineEdits(const std::vector<TChapter>& chapters,
                            const std::vector<TScene>& scenes);
+
+    // Locks or unlocks a scene's text; like the bible's locks, not part of
+    // the outline history.
+    void setSceneLocked(int sceneId, bool locked);
 
     // --- Word counts, kept by the editor; not part of the outline history
 

@@ -22,6 +22,7 @@ namespace platform {
 namespace {
 
 constexpr int kSubItemCountRole = Qt::UserRole + 1;
+constexpr int kMarkedRole = Qt::UserRole + 2;
 
 // A row of a ReportList; orders itself by caption the way its list does.
 class RowItem : public QTreeWidgetItem {
@@ -90,7 +91,18 @@ void ReportList::setSorted(bool sorted) {
 
 void ReportList::setRowIcon(const QIcon& icon) {
     rowIcon_ = icon;
-    for (int i = 0; i < topLevelItemCount(); ++i) topLevelItem(i)->setIcon(0, icon);
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        if (!topLevelItem(i)->data(0, kMarkedRole).toBool()) topLevelItem(i)->setIcon(0, icon);
+}
+
+void ReportList::setMarkIcon(const QIcon& icon, const QString& description) {
+    markIcon_ = icon;
+    markDescription_ = description;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        if (topLevelItem(i)->data(0, kMarkedRole).toBool()) {
+            topLevelItem(i)->setIcon(0, icon);
+            topLevelItem(i)->setData(0, Qt::AccessibleDescriptionRole, description);
+        }
 }
 
 int ReportList::rowCount() const {
@@ -110,12 +122,17 @@ void ReportList::fillItem(QTreeWidgetItem* item, const Row& row) const {
     for (int i = 0; i < row.subItems.size(); ++i) item->setText(i + 1, row.subItems[i]);
     for (int i = int(row.subItems.size()); i < oldCount; ++i) item->setText(i + 1, QString());
     item->setData(0, kSubItemCountRole, int(row.subItems.size()));
+    const QVariant wasMarked = item->data(0, kMarkedRole);  // invalid for a new row
+    if (!wasMarked.isValid() || wasMarked.toBool() != row.marked) {
+        item->setData(0, kMarkedRole, row.marked);
+        item->setIcon(0, row.marked ? markIcon_ : rowIcon_);
+        item->setData(0, Qt::AccessibleDescriptionRole, row.marked ? markDescription_ : QString());
+    }
 }
 
 QTreeWidgetItem* ReportList::makeItem(const Row& row) const {
     auto* item = new RowItem;  // owned by the list once inserted
     fillItem(item, row);
-    item->setIcon(0, rowIcon_);
     item->setFlags(rowFlags());
     return item;
 }
@@ -322,7 +339,7 @@ void ReportList::moveSelected(int dropRow) {
 }
 
 ReportList::Row ReportList::row(int pos) const {
-    Row r{caption(pos), {}};
+    Row r{caption(pos), {}, itemOrThrow(pos)->data(0, kMarkedRole).toBool()};
     for (int i = 0; i < subItemCount(pos); ++i) r.subItems << subItem(pos, i);
     return r;
 }

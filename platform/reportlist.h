@@ -47,6 +47,7 @@ public:
     struct Row {
         QString caption;
         QStringList subItems;
+        bool marked = false;  // shows the mark icon in place of the row icon
     };
     // source: the control the drag started from (nullptr when it is not a
     // widget of ours); pos: the point in this list's viewport coordinates.
@@ -62,6 +63,9 @@ public:
     void setSorted(bool sorted);
     bool isSorted() const { return sorted_; }
     void setRowIcon(const QIcon& icon);
+    // What a marked row shows in front of its caption, with `description`
+    // for assistive technology ("Locked").
+    void setMarkIcon(const QIcon& icon, const QString& description);
 
     int rowCount() const;
     // Appends a row (sorted lists move it to its place); returns its position.
@@ -171,6 +175,8 @@ private:
     bool sorted_ = false;
     bool rowDrag_ = false;
     QIcon rowIcon_;
+    QIcon markIcon_;
+    QString markDescription_;
     QPoint pressPos_;
     bool pressOnRow_ = false;
     // Row pressed while already selected: the press keeps the selection so a

@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+
+#include "platform/durablefile.h"
 
 namespace project {
 
@@ -26,40 +28,25 @@ qint64 mtimeOf(const struct stat& st) {
     return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-// Why stat() failed, in words.
-QString statProblem(int err, const QByteArray& path) {
-    if (err == ELOOP) return QStringLiteral("it is a link in a loop of links");
-    if (err == ENOENT) {
-        struct stat st {};
-        if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-            return QStringLiteral("it is a link that leads nowhere");
-        return QStringLiteral("it does not exist");
-    }
-    if (err == ENOTDIR) return QStringLiteral("a part of its path is not a folder");
-    return systemError(err);
+using platform::statProblem;
+
+// The project folder as the system finds it; empty without one.
+QByteArray rootOf(const QString& within) {
+    return within.isEmpty() ? QByteArray() : platform::realPath(QFile::encodeName(within));
 }
 
-QString kindProblem(const struct stat& st) {
-    if (S_ISDIR(st.st_mode)) return QStringLiteral("it is a folder");
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("it is a device");
-    if (S_ISFIFO(st.st_mode)) return QStringLiteral("it is a pipe");
-    if (S_ISSOCK(st.st_mode)) return QStringLiteral("it is a socket");
-    return QStringLiteral("it is not an ordinary file");
+QString outsideError(const QString& path, const QString& within) {
+    const QString link = linkOutside(path, within);
+    return outsideMessage(shown(link.isEmpty() ? path : link));
 }
 
-bool writeAll(int fd, QByteArrayView bytes) {
-    const char* p = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : QByteArray("/");
+}
+
+QByteArray baseOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
 }
 
 void syncFolderNamed(const QByteArray& folder) {
@@ -80,9 +67,29 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(QDir::cleanPath(path));
 }
 
-FileRead readFile(const QString& path, qint64 maxBytes) {
+QString outsideMessage(const QString& shownPath) {
+    return QStringLiteral("%1 is a link to a place outside the project; it is not read or written.")
+        .arg(shownPath);
+}
+
+QString linkOutside(const QString& path, const QString& within) {
+    return platform::linkOutside(path, within);
+}
+
+FileRead readFile(const QString& path, qint64 maxBytes, const QString& within) {
     FileRead r;
     const QByteArray name = QFile::encodeName(path);
+    const QByteArray root = rootOf(within);
+    const auto outside = [&r, &path, &within]() {
+        r.status = FileRead::Failed;
+        r.error = QStringLiteral("it is a link to a place outside the project");
+        r.outside = linkOutside(path, within);
+        if (r.outside.isEmpty()) r.outside = path;
+        return r;
+    };
+    // Nothing outside is even opened; the check on the opened file below
+    // catches a link swapped in meanwhile.
+    if (!root.isEmpty() && !linkOutside(path, within).isEmpty()) return outside();
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) {
         const int err = errno;
@@ -94,7 +101,7 @@ FileRead readFile(const QString& path, qint64 maxBytes) {
     }
     r.status = FileRead::Failed;
     if (!S_ISREG(st.st_mode)) {
-        r.error = kindProblem(st);
+        r.error = platform::kindProblem(st.st_mode);
         return r;
     }
     if (st.st_size > maxBytes) {
@@ -106,6 +113,10 @@ FileRead readFile(const QString& path, qint64 maxBytes) {
     if (fd < 0) {
         r.error = systemError(errno);
         return r;
+    }
+    if (!root.isEmpty() && !platform::descriptorUnder(fd, name, root)) {
+        ::close(fd);
+        return outside();
     }
     struct stat fst {};
     if (::fstat(fd, &fst) != 0 || !S_ISREG(fst.st_mode) || fst.st_size > maxBytes) {
@@ -143,93 +154,42 @@ FileRead readFile(const QString& path, qint64 maxBytes) {
     return r;
 }
 
-bool unchangedSince(const QString& path, const FileStamp& stamp, FileRead* current) {
+bool unchangedSince(const QString& path, const FileStamp& stamp, FileRead* current,
+                    const QString& within) {
     *current = FileRead{};
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) {
         struct stat lst {};
         if (errno == ENOENT && ::lstat(name.constData(), &lst) != 0) return !stamp.exists;
-        *current = readFile(path);  // says why it cannot be read
+        *current = readFile(path, MaxFileBytes, within);  // says why it cannot be read
         return false;
     }
     // Size and time alone miss an edit that kept both (a sync tool sets the
     // time back); the content decides.
-    *current = readFile(path);
+    *current = readFile(path, MaxFileBytes, within);
     return current->status == FileRead::Ok && stamp.exists && current->stamp.hash == stamp.hash;
 }
 
 bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* error,
-                         FileStamp* stamp) {
-    const auto fail = [&](const QString& why) {
-        if (error) *error = QStringLiteral("Could not write %1: %2.").arg(shown(path), why);
+                         FileStamp* stamp, const QString& within) {
+    const platform::DurableWrite w = platform::writeDurably(path, bytes, within);
+    if (!w.ok()) {
+        if (error) *error = w.error.isEmpty() ? outsideError(w.outside, within) : w.error;
         return false;
-    };
-    QByteArray target = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    struct stat st {};
-    bool existed = false;
-    if (::lstat(target.constData(), &st) == 0) {
-        if (S_ISLNK(st.st_mode)) {
-            char* real = ::realpath(target.constData(), nullptr);
-            if (!real) return fail(statProblem(errno, target));
-            target = real;
-            std::free(real);
-            if (::stat(target.constData(), &st) != 0) return fail(statProblem(errno, target));
-        }
-        if (!S_ISREG(st.st_mode)) return fail(kindProblem(st));
-        if (!(st.st_mode & 0222)) return fail(QStringLiteral("the file is read-only"));
-        existed = true;
-    } else if (errno != ENOENT) {
-        return fail(statProblem(errno, target));
     }
-
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash > 0 ? target.left(slash) : QByteArray("/");
-    const QByteArray base = target.mid(slash + 1);
-    struct stat fs {};
-    if (::stat(folder.constData(), &fs) != 0) return fail(statProblem(errno, folder));
-    if (!S_ISDIR(fs.st_mode)) return fail(QStringLiteral("its folder is not a folder"));
-    if (!(fs.st_mode & 0222)) return fail(QStringLiteral("its folder is read-only"));
-
-    // A fresh name beside the target, so the rename stays on one file system.
-    QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp =
-            folder + "/." + base + ".tmp-" +
-            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return fail(systemError(errno));
-    }
-    if (fd < 0) return fail(QStringLiteral("no temporary file could be made beside it"));
-    const auto abandon = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.constData());
-        return fail(systemError(err));
-    };
-    if (existed) (void)::fchmod(fd, st.st_mode & 07777);
-    if (!writeAll(fd, bytes)) return abandon(errno);
-    if (::fsync(fd) != 0) return abandon(errno);
-    struct stat written {};
-    if (::fstat(fd, &written) != 0) return abandon(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.constData());
-        return fail(systemError(err));
-    }
-    if (::rename(temp.constData(), target.constData()) != 0) {
-        const int err = errno;
-        ::unlink(temp.constData());
-        return fail(systemError(err));
-    }
-    syncFolderNamed(folder);
-    if (stamp) *stamp = {true, qint64(written.st_size), mtimeOf(written), contentHash(bytes)};
+    if (stamp) *stamp = {true, w.size, w.mtimeNs, contentHash(bytes)};
     return true;
 }
 
-bool makeFolder(const QString& path, QString* error) {
+bool makeFolder(const QString& path, QString* error, const QString& within) {
     const QString clean = QFileInfo(path).absoluteFilePath();
     const QByteArray name = QFile::encodeName(clean);
+    const QByteArray root = rootOf(within);
+    if (!root.isEmpty() && !linkOutside(clean, within).isEmpty()) {
+        if (error) *error = outsideError(clean, within);
+        return false;
+    }
     struct stat st {};
     if (::stat(name.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return true;
@@ -245,15 +205,26 @@ bool makeFolder(const QString& path, QString* error) {
         return false;
     }
     const QString parent = QFileInfo(clean).absolutePath();
-    if (parent != clean && !makeFolder(parent, error)) return false;
+    const QString base = QDir::cleanPath(QFileInfo(within).absoluteFilePath());
+    const bool parentInside = !root.isEmpty() && (parent == base || parent.startsWith(base + u'/'));
+    if (parent != clean && !makeFolder(parent, error, parentInside ? within : QString()))
+        return false;
+    platform::OpenFolder above;
+    const int opened = above.open(QFile::encodeName(parent), parentInside ? root : QByteArray());
+    if (opened < 0) {
+        if (error) *error = outsideError(parent, within);
+        return false;
+    }
     struct stat ps {};
-    if (::stat(QFile::encodeName(parent).constData(), &ps) == 0 && !(ps.st_mode & 0222)) {
+    if (opened == 0 && ::fstat(above.fd(), &ps) == 0 && !(ps.st_mode & 0222)) {
         if (error)
             *error = QStringLiteral("Could not make the folder %1: %2.")
                          .arg(shown(clean), QStringLiteral("the folder above it is read-only"));
         return false;
     }
-    if (::mkdir(name.constData(), 0777) != 0 && errno != EEXIST) {
+    const int made = opened == 0 ? ::mkdirat(above.fd(), baseOf(name).constData(), 0777)
+                                 : ::mkdir(name.constData(), 0777);
+    if (made != 0 && errno != EEXIST) {
         if (error)
             *error = QStringLiteral("Could not make the folder %1: %2.")
                          .arg(shown(clean), systemError(errno));
@@ -267,6 +238,31 @@ void syncFolder(const QString& path) {
     syncFolderNamed(QFile::encodeName(path));
 }
 
+bool moveFile(const QString& from, const QString& to, QString* error, const QString& within) {
+    const QByteArray root = rootOf(within);
+    const QByteArray source = QFile::encodeName(QFileInfo(from).absoluteFilePath());
+    const QByteArray target = QFile::encodeName(QFileInfo(to).absoluteFilePath());
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error =
+                QStringLiteral("Could not move %1 to %2: %3.").arg(shown(from), shown(to), why);
+        return false;
+    };
+    if (root.isEmpty()) return fail(statProblem(errno, QFile::encodeName(within)));
+    platform::OpenFolder a, b;
+    for (const auto& [folder, path] : {std::pair{&a, &source}, std::pair{&b, &target}}) {
+        const int opened = folder->open(folderOf(*path), root);
+        if (opened < 0) {
+            if (error) *error = outsideError(QFile::decodeName(folderOf(*path)), within);
+            return false;
+        }
+        if (opened > 0) return fail(statProblem(opened, folderOf(*path)));
+    }
+    if (::renameat(a.fd(), baseOf(source).constData(), b.fd(), baseOf(target).constData()) != 0)
+        return fail(systemError(errno));
+    return true;
+}
+
 bool folderWritable(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
@@ -278,13 +274,12 @@ QString pathProblem(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) return statProblem(errno, name);
-    if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return kindProblem(st);
+    if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return platform::kindProblem(st.st_mode);
     return {};
 }
 
 bool isTemporaryName(const QString& fileName) {
-    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.tmp-[0-9a-f]{8}$"));
-    return pattern.match(fileName).hasMatch();
+    return platform::isTemporaryName(fileName);
 }
 
 }  // namespace project

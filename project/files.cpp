@@ -85,8 +85,9 @@ bool isPlainText(const QByteArray& bytes) {
 // that it opens empty and its file is never written over; the reason names
 // its size.
 void refuseLarge(FileRead& r, const QString& path) {
+    if (!r.outside.isEmpty() || r.status == FileRead::Missing) return;
     const qint64 size = r.status == FileRead::Ok ? r.bytes.size() : QFileInfo(path).size();
-    if (r.status == FileRead::Missing || size <= MaxTextBytes) return;
+    if (size <= MaxTextBytes) return;
     r = FileRead{};
     r.status = FileRead::Failed;
     r.error = QStringLiteral("it is %1 MB, more than the %2 MB the editor can show")
@@ -94,10 +95,21 @@ void refuseLarge(FileRead& r, const QString& path) {
                   .arg(MaxTextBytes / (1024 * 1024));
 }
 
-FileRead readTextFile(const QString& path) {
-    FileRead r = readFile(path, MaxTextBytes);
+// A scene's or the notes' file, kept to the project folder `within`.
+FileRead readTextFile(const QString& path, const QString& within) {
+    FileRead r = readFile(path, MaxTextBytes, within);
     refuseLarge(r, path);
     return r;
+}
+
+// The project-relative name of a link out of the project, as the author
+// should read it.
+QString outsideProblem(const QString& folder, const FileRead& r) {
+    return outsideMessage(shown(QDir(folder).relativeFilePath(r.outside)));
+}
+
+void appendOnce(QStringList& list, const QString& line) {
+    if (!list.contains(line)) list.append(line);
 }
 
 bool isEmptyFolder(const QString& path) {
@@ -135,9 +147,18 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
     files->folder_ = folder;
     const QString scenesFolder = files->path(layout::scenes());
 
+    // The folders of the project that lead elsewhere are neither listed nor used.
+    QStringList outsideFolders;
+    for (const QString& sub : {layout::scenes(), layout::trash(), layout::backups()})
+        if (const QString link = linkOutside(files->path(sub), folder); !link.isEmpty())
+            outsideFolders.append(outsideMessage(shown(QDir(folder).relativeFilePath(link))));
+
     // Scene files on disk by number; their numbers are not given to repaired records.
     std::map<qint64, QString> onDisk;
-    for (const QString& name : QDir(scenesFolder).entryList(QDir::Files | QDir::System)) {
+    const QStringList listed = linkOutside(scenesFolder, folder).isEmpty()
+                                   ? QDir(scenesFolder).entryList(QDir::Files | QDir::System)
+                                   : QStringList();
+    for (const QString& name : listed) {
         const auto m = sceneFilePattern().match(name);
         if (m.hasMatch()) onDisk[m.captured(1).toLongLong()] = name;
     }
@@ -146,13 +167,16 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
         if (number < IdMax) avoid.insert(int(number));
 
     const QString indexPath = files->path(layout::index());
-    const FileRead index = readFile(indexPath);
+    const FileRead index = readFile(indexPath, MaxFileBytes, folder);
     IndexRead parsed;
     if (index.status == FileRead::Missing) {
         if (!recover || onDisk.empty())
             throw ProjectError(QStringLiteral("%1 is not a Quillary project: it holds no %2.")
                                    .arg(shown(folder), layout::index()));
         parsed.error = QStringLiteral("There is no project index.");
+    } else if (!index.outside.isEmpty()) {
+        parsed.error = outsideProblem(folder, index);
+        if (!recover) throw ProjectError(parsed.error);
     } else if (index.status == FileRead::Failed) {
         parsed.error = QStringLiteral("The project index cannot be read: %1.").arg(index.error);
         if (!recover)
@@ -179,6 +203,7 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
             files->keepIndexAs_ = QStringLiteral("format%1").arg(parsed.format);
     }
     QStringList& problems = files->problems_;
+    problems.append(outsideFolders);
 
     // The texts of the scenes the index names.
     std::set<qint64> claimed;
@@ -188,9 +213,14 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
             const qint64 source = former != parsed.formerSceneIds.end() ? former->second : scene.Id;
             const QString name = QStringLiteral("scene%1.rtf").arg(source);
             const QString shownName = layout::scenes() + u'/' + name;
-            const FileRead r = readTextFile(scenesFolder + u'/' + name);
+            const FileRead r = readTextFile(scenesFolder + u'/' + name, folder);
             TextFile t;
-            if (r.status == FileRead::Ok) {
+            if (!r.outside.isEmpty()) {
+                // Nothing of it is shown; the scene opens empty and stays so.
+                claimed.insert(source);
+                t.unreadable = t.outside = true;
+                appendOnce(problems, outsideProblem(folder, r));
+            } else if (r.status == FileRead::Ok) {
                 claimed.insert(source);
                 t.bytes = r.bytes;
                 t.stamp = r.stamp;
@@ -226,7 +256,11 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
     for (const auto& [number, name] : onDisk) {
         if (claimed.count(number)) continue;
         const QString shownName = layout::scenes() + u'/' + name;
-        const FileRead r = readTextFile(scenesFolder + u'/' + name);
+        const FileRead r = readTextFile(scenesFolder + u'/' + name, folder);
+        if (!r.outside.isEmpty()) {
+            appendOnce(problems, outsideProblem(folder, r));
+            continue;
+        }
         if (r.status != FileRead::Ok) {
             problems.append(
                 QStringLiteral("The file %1 belongs to no scene and cannot be read (%2); "
@@ -288,9 +322,12 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
     }
 
     // The notes.
-    const FileRead notes = readTextFile(files->path(layout::notes()));
+    const FileRead notes = readTextFile(files->path(layout::notes()), folder);
     TextFile t;
-    if (notes.status == FileRead::Ok) {
+    if (!notes.outside.isEmpty()) {
+        t.unreadable = t.outside = true;
+        appendOnce(problems, outsideProblem(folder, notes));
+    } else if (notes.status == FileRead::Ok) {
         t.bytes = notes.bytes;
         t.stamp = notes.stamp;
         t.plainText = isPlainText(notes.bytes);
@@ -311,6 +348,7 @@ void ProjectFiles::removeLeftovers() {
     if (readOnly_) return;
     for (const QString& sub : {QString(), layout::scenes(), layout::trash()}) {
         const QString dir = sub.isEmpty() ? folder_ : path(sub);
+        if (!linkOutside(dir, folder_).isEmpty()) continue;
         for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
             if (isTemporaryName(name)) QFile::remove(dir + u'/' + name);
     }
@@ -341,6 +379,8 @@ std::vector<WriteEvent> ProjectFiles::writeText(int id, const QByteArray& bytes,
     {
         QMutexLocker lock(&textsMutex_);
         TextFile& t = texts_[id];
+        // Shown empty and read-only: nothing typed belongs there.
+        if (t.outside) return {};
         if (t.conflicts > conflictsSeen) {
             // Queued before the author saw their version: what was kept
             // beside it already, or more of ours to keep beside it too.
@@ -367,7 +407,8 @@ WriteEvent ProjectFiles::keepAside(int id, const QByteArray& bytes) {
     const QString file = textPath(id);
     const QString aside = conflictName(file);
     QString error;
-    if (!writeFileAtomically(aside, bytes, &error)) return {WriteEvent::Failed, id, error, {}};
+    if (!writeFileAtomically(aside, bytes, &error, nullptr, folder_))
+        return {WriteEvent::Failed, id, error, {}};
     QMutexLocker lock(&textsMutex_);
     TextFile& held = texts_[id];
     ++held.conflicts;
@@ -386,10 +427,11 @@ WriteEvent ProjectFiles::flushText(int id) {
     };
     if (const QString gone = folderGone(); !gone.isEmpty()) return failed(gone);
     QString error;
-    if (id != NotesId && !makeFolder(path(layout::scenes()), &error)) return failed(error);
+    if (id != NotesId && !makeFolder(path(layout::scenes()), &error, folder_)) return failed(error);
     const QString file = textPath(id);
     FileRead now;
-    bool unchanged = unchangedSince(file, t.stamp, &now) && !t.unreadable;
+    bool unchanged = unchangedSince(file, t.stamp, &now, folder_) && !t.unreadable;
+    if (!now.outside.isEmpty()) return failed(outsideProblem(folder_, now));
     // Grown past what the editor shows since it was read: kept, not loaded.
     refuseLarge(now, file);
     unchanged = unchanged && now.status == FileRead::Ok;
@@ -405,7 +447,7 @@ WriteEvent ProjectFiles::flushText(int id) {
     if (unchanged || now.status == FileRead::Missing) {
         // Ours to replace (or gone, when someone deleted it: then nothing of theirs to keep).
         FileStamp written;
-        if (!writeFileAtomically(file, t.bytes, &error, &written)) return failed(error);
+        if (!writeFileAtomically(file, t.bytes, &error, &written, folder_)) return failed(error);
         QMutexLocker lock(&textsMutex_);
         TextFile& held = texts_[id];
         held.stamp = written;
@@ -417,7 +459,7 @@ WriteEvent ProjectFiles::flushText(int id) {
     // Someone else's version is there, or one we cannot read: keep both.
     const QString aside =
         now.status == FileRead::Failed && !t.asidePath.isEmpty() ? t.asidePath : conflictName(file);
-    if (!writeFileAtomically(aside, t.bytes, &error)) return failed(error);
+    if (!writeFileAtomically(aside, t.bytes, &error, nullptr, folder_)) return failed(error);
     QMutexLocker lock(&textsMutex_);
     TextFile& held = texts_[id];
     const QString what = textName(id, file);
@@ -445,11 +487,13 @@ bool ProjectFiles::reread(int id) {
     {
         QMutexLocker lock(&textsMutex_);
         const auto it = texts_.find(id);
-        if (it == texts_.end() || it->second.pending) return false;
+        if (it == texts_.end() || it->second.pending || it->second.outside) return false;
         t = it->second;
     }
     FileRead now;
-    if (unchangedSince(textPath(id), t.stamp, &now) || now.status != FileRead::Ok) return false;
+    if (unchangedSince(textPath(id), t.stamp, &now, folder_)) return false;
+    refuseLarge(now, textPath(id));
+    if (!now.outside.isEmpty() || now.status != FileRead::Ok) return false;
     QMutexLocker lock(&textsMutex_);
     TextFile& held = texts_[id];
     held.bytes = now.bytes;
@@ -465,7 +509,7 @@ bool ProjectFiles::copyIndexAside(std::vector<WriteEvent>& events) {
     const QString aside =
         freeName(folder_, layout::index() + u'.' + keepIndexAs_ + u'-' + timeTag(), QString());
     QString error;
-    if (!writeFileAtomically(aside, indexBytes_, &error)) {
+    if (!writeFileAtomically(aside, indexBytes_, &error, nullptr, folder_)) {
         events.push_back({WriteEvent::Failed,
                           IndexId,
                           error + QStringLiteral(" The project index was not replaced, so the "
@@ -516,7 +560,11 @@ std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
     const QString indexPath = path(layout::index());
     if (!copyIndexAside(events)) return events;
     FileRead now;
-    if (!unchangedSince(indexPath, indexStamp_, &now)) {
+    if (!unchangedSince(indexPath, indexStamp_, &now, folder_)) {
+        if (!now.outside.isEmpty()) {
+            events.push_back({WriteEvent::Failed, IndexId, outsideProblem(folder_, now), {}});
+            return events;
+        }
         if (now.status == FileRead::Failed) {
             events.push_back({WriteEvent::Failed,
                               IndexId,
@@ -530,7 +578,7 @@ std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
             const QString aside =
                 freeName(folder_, layout::index() + QStringLiteral(".conflict-") + timeTag(), {});
             QString error;
-            if (!writeFileAtomically(aside, now.bytes, &error)) {
+            if (!writeFileAtomically(aside, now.bytes, &error, nullptr, folder_)) {
                 events.push_back({WriteEvent::Failed, IndexId, error, {}});
                 return events;
             }
@@ -542,7 +590,7 @@ std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
         }
     }
     QString error;
-    if (!writeFileAtomically(indexPath, writeIndex(content), &error, &indexStamp_)) {
+    if (!writeFileAtomically(indexPath, writeIndex(content), &error, &indexStamp_, folder_)) {
         events.push_back({WriteEvent::Failed, IndexId, error, {}});
         return events;
     }
@@ -560,7 +608,7 @@ std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
         if (!m.hasMatch() || !live.count(m.captured(1).toInt())) toTrash.insert(name);
     }
     const QString trash = path(layout::trash());
-    if (!toTrash.empty() && !makeFolder(trash, &error)) {
+    if (!toTrash.empty() && !makeFolder(trash, &error, folder_)) {
         events.push_back({WriteEvent::Failed, IndexId, error, {}});
     } else {
         for (const QString& name : toTrash) {
@@ -569,12 +617,8 @@ std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
             const QString to =
                 freeName(trash, QFileInfo(name).completeBaseName() + u'-' + timeTag(),
                          QStringLiteral(".rtf"));
-            if (!QFile::rename(from, to))
-                events.push_back(
-                    {WriteEvent::Failed,
-                     IndexId,
-                     QStringLiteral("Could not move %1 to %2.").arg(shown(from), shown(trash)),
-                     {}});
+            if (!moveFile(from, to, &error, folder_))
+                events.push_back({WriteEvent::Failed, IndexId, error, {}});
         }
         syncFolder(path(layout::scenes()));
         syncFolder(trash);
@@ -600,10 +644,11 @@ void ProjectFiles::create(const QString& folderPath, const IndexContent& content
     }
     QString error;
     for (const QString& sub : {QString(), layout::scenes(), layout::trash(), layout::backups()})
-        if (!makeFolder(sub.isEmpty() ? folder : folder + u'/' + sub, &error))
+        if (!makeFolder(sub.isEmpty() ? folder : folder + u'/' + sub, &error, folder))
             throw ProjectError(error);
     const auto write = [&](const QString& name, const QByteArray& bytes) {
-        if (!writeFileAtomically(folder + u'/' + name, bytes, &error)) throw ProjectError(error);
+        if (!writeFileAtomically(folder + u'/' + name, bytes, &error, nullptr, folder))
+            throw ProjectError(error);
     };
     for (const model::ChapterEntry& e : content.story.chapters)
         for (const TScene& s : e.scenes)
@@ -618,10 +663,17 @@ QStringList ProjectFiles::copyTo(const QString& folderPath, const IndexContent& 
     QStringList missed;
     QString error;
     const auto makeOrThrow = [&](const QString& dir) {
-        if (!makeFolder(dir, &error)) throw ProjectError(error);
+        if (!makeFolder(dir, &error, target)) throw ProjectError(error);
     };
     const auto write = [&](const QString& name, const QByteArray& bytes) {
-        if (!writeFileAtomically(target + u'/' + name, bytes, &error)) throw ProjectError(error);
+        if (!writeFileAtomically(target + u'/' + name, bytes, &error, nullptr, target))
+            throw ProjectError(error);
+    };
+    const auto notCopied = [&](const QString& file, const FileRead& r) {
+        missed.append(!r.outside.isEmpty()
+                          ? outsideProblem(folder_, r)
+                          : QStringLiteral("%1 could not be read (%2) and was not copied.")
+                                .arg(shown(file), r.error));
     };
     for (const QString& sub : {QString(), layout::scenes(), layout::trash(), layout::backups()})
         makeOrThrow(sub.isEmpty() ? target : target + u'/' + sub);
@@ -631,10 +683,9 @@ QStringList ProjectFiles::copyTo(const QString& folderPath, const IndexContent& 
         const std::optional<TextFile> t = text(id);
         if (!t) return emptyText;
         if (!t->unreadable) return t->bytes;
-        const FileRead r = readFile(textPath(id));
+        const FileRead r = readFile(textPath(id), MaxFileBytes, folder_);
         if (r.status == FileRead::Ok) return r.bytes;
-        missed.append(QStringLiteral("%1 could not be read (%2) and was not copied.")
-                          .arg(shown(textPath(id)), r.error));
+        notCopied(textPath(id), r);
         return std::nullopt;
     };
     for (const model::ChapterEntry& e : content.story.chapters)
@@ -645,10 +696,9 @@ QStringList ProjectFiles::copyTo(const QString& folderPath, const IndexContent& 
 
     // Files kept beside the texts: conflict copies, trash/, backups/.
     const auto copyFile = [&](const QString& relative) {
-        const FileRead r = readFile(path(relative));
+        const FileRead r = readFile(path(relative), MaxFileBytes, folder_);
         if (r.status != FileRead::Ok) {
-            missed.append(QStringLiteral("%1 could not be read (%2) and was not copied.")
-                              .arg(shown(path(relative)), r.error));
+            notCopied(path(relative), r);
             return;
         }
         makeOrThrow(QFileInfo(target + u'/' + relative).absolutePath());
@@ -659,6 +709,7 @@ QStringList ProjectFiles::copyTo(const QString& folderPath, const IndexContent& 
     for (const QString& name : QDir(path(layout::scenes())).entryList(QDir::Files))
         if (conflictFilePattern().match(name).hasMatch()) copyFile(layout::scenes() + u'/' + name);
     for (const QString& sub : {layout::trash(), layout::backups()}) {
+        if (!linkOutside(path(sub), folder_).isEmpty()) continue;  // said on opening
         QDirIterator it(path(sub), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
@@ -677,7 +728,11 @@ void ProjectFiles::removeProjectFiles(const QString& folder) {
         if (own.match(name).hasMatch() || isTemporaryName(name))
             QFile::remove(folder + u'/' + name);
     const QString scenes = folder + u'/' + layout::scenes();
-    for (const QString& name : QDir(scenes).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    const QStringList sceneNames =
+        linkOutside(scenes, folder).isEmpty()
+            ? QDir(scenes).entryList(QDir::Files | QDir::Hidden | QDir::System)
+            : QStringList();
+    for (const QString& name : sceneNames)
         if (sceneFilePattern().match(name).hasMatch() ||
             conflictFilePattern().match(name).hasMatch() || isTemporaryName(name))
             QFile::remove(scenes + u'/' + name);

@@ -61,6 +61,7 @@ struct TextFile {
     bool pending = false;     // `bytes` still to be written
     bool unreadable = false;  // a file is there that could not be read: never overwritten
     bool plainText = false;   // `bytes` are no RTF and read as plain text
+    bool outside = false;     // the file is a link out of the project: never read nor written
     QString asidePath;        // where our text went while the file could not be read
     int conflicts = 0;        // times their version was kept and ours put beside it
     QByteArray keptAside;     // ours, as last put beside theirs

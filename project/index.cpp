@@ -162,6 +162,7 @@ void writeChapter(JsonOut& out, const model::ChapterEntry& entry) {
         out.field("id", s.Id);
         out.field("name", s.Name);
         out.field("shortDesc", s.ShortDesc);
+        out.field("locked", s.Locked);
         out.field("status", nameOf(kSceneStatus, s.Status));
         // Only the scene's own count is kept: it lists the book without
         // reading every scene file, and one word typed changes this line
@@ -612,6 +613,7 @@ private:
         QString problem;
         const auto id = f.id(&problem);
         s.ShortDesc = f.text("shortDesc");
+        s.Locked = f.boolean("locked", false);
         s.Status = f.choice("status", kSceneStatus, TSceneStatus::Outline);
         s.Words = f.integer("words", 0, 0);
         f.has("total");  // derived, as for chapters

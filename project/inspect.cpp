@@ -13,7 +13,7 @@ std::vector<ChapterWords> wordCounts(const ProjectFiles& files) {
         ChapterWords c{entry.chapter.Id, entry.chapter.Name, 0, {}};
         for (const TScene& scene : entry.scenes) {
             const std::optional<TextFile> t = files.text(scene.Id);
-            const int words = t ? countWords(plainText(t->bytes)) : 0;
+            const int words = t ? countWordsIn(t->bytes) : 0;
             c.scenes.push_back({scene.Id, scene.Name, words});
             c.words += words;
         }

@@ -172,8 +172,11 @@ void Project::create(const QString& folderPath, const NewProjectDefaults& defaul
 
 void Project::open(const QString& path, const OpenOptions& options) {
     const QString folder = projectFolderOf(path);
-    // Opening the open project again: ours is the lock it would find.
-    if (files_ && files_->folder() == folder) close();
+    // Opening the open project again (by this path or through a link): ours
+    // is the lock it would find.
+    if (files_ && (files_->folder() == folder || QFileInfo(files_->folder()).canonicalFilePath() ==
+                                                     QFileInfo(folder).canonicalFilePath()))
+        close();
     adopt(prepare(folder, options));
 }
 
@@ -277,9 +280,9 @@ bool Project::reread(int id) {
     if (!files_) return false;
     // A look without waiting first: mostly nothing changed.
     const std::optional<TextFile> t = files_->text(id);
-    if (!t || t->pending) return false;
+    if (!t || t->pending || t->outside) return false;
     FileRead now;
-    if (unchangedSince(files_->textPath(id), t->stamp, &now)) return false;
+    if (unchangedSince(files_->textPath(id), t->stamp, &now, files_->folder())) return false;
     // A write of ours may be queued for it: it goes first, and meets
     // their version under the conflict rule.
     waitForWrites();
@@ -289,6 +292,11 @@ bool Project::reread(int id) {
 QByteArray Project::textRtf(int id) const {
     const std::optional<TextFile> t = files_ ? files_->text(id) : std::nullopt;
     return t ? t->bytes : QByteArray();
+}
+
+bool Project::isTextOutside(int id) const {
+    const std::optional<TextFile> t = files_ ? files_->text(id) : std::nullopt;
+    return t && t->outside;
 }
 
 void Project::saveText(int id, const QTextDocument& document) {

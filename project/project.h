@@ -113,6 +113,9 @@ public:
     // last read or wrote it (and nothing of ours waits to be written); true
     // when loadText() now gives their version.
     bool reread(int id);
+    // The text's file is a link out of the project: it is shown empty and
+    // nothing is written for it.
+    bool isTextOutside(int id) const;
     // Serialises the document here (about a millisecond for 5,000 words)
     // and writes it on the project's thread.
     void saveText(int id, const QTextDocument& document);

@@ -66,4 +66,13 @@ int countWords(QStringView text) {
     return words;
 }
 
+int countWordsIn(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return 0;
+    int words = 0;
+    // Paragraphs are apart in the plain text, so their counts add up.
+    if (formats::readRtfParagraphs(bytes, [&words](QStringView p) { words += countWords(p); }))
+        return words;
+    return countWords(decodePlain(bytes));
+}
+
 }  // namespace project

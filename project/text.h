@@ -19,5 +19,8 @@ QString plainText(const QByteArray& bytes);
 // Words as a writer counts them: runs of characters between white space
 // that hold at least one letter or digit ("--" and a lone "*" are none).
 int countWords(QStringView text);
+// The words of a text file: countWords(plainText(bytes)), without making a
+// document of it.
+int countWordsIn(const QByteArray& bytes);
 
 }  // namespace project

@@ -76,10 +76,7 @@ DIALOGS = [
     # chapter list.
     Dialog("Manage Scenes", ("alt+s", "g"), close=("alt+c",),
            prepare=("focus:Chapter list", "Home", "space", "alt+s", "a")),
-    # Alt+H is the access key of "&Help" too: the Characters menu is the
-    # one left of Locations.
-    Dialog("Manage Characters", ("alt+l", "Left", "g"), close=("alt+c",),
-           prepare=("alt+l", "Left", "a")),
+    Dialog("Manage Characters", ("alt+r", "g"), close=("alt+c",), prepare=("alt+r", "a")),
     Dialog("Manage Locations", ("alt+l", "g"), close=("alt+c",), prepare=("alt+l", "a")),
     Dialog("Manage Items", ("alt+i", "g"), close=("alt+c",), prepare=("alt+i", "a")),
 ]

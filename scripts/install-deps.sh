@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
   xvfb xauth fonts-dejavu-core xdotool
-  desktop-file-utils appstream at-spi2-core python3-pyatspi dbus-daemon libglib2.0-bin librsvg2-bin
+  desktop-file-utils appstream shared-mime-info xdg-utils man-db at-spi2-core python3-pyatspi dbus-daemon libglib2.0-bin librsvg2-bin
   pandoc libquazip1-qt6-dev poppler-utils epubcheck
   libhunspell-dev hunspell-en-us
 )

@@ -15,4 +15,6 @@ public:
     virtual void setDocument(QTextDocument* document) = 0;
     virtual QTextCursor textCursor() const = 0;
     virtual void setTextCursor(const QTextCursor& cursor) = 0;
+    // A text that may not be changed here (its file leads out of the project).
+    virtual void setReadOnly(bool readOnly) = 0;
 };

@@ -297,7 +297,13 @@ void ProjectSession::shownFileChanged() {
 }
 
 void ProjectSession::setEditorDocument(QTextDocument* document) {
-    if (!editor_ || editor_->document() == document) return;
+    if (!editor_) return;
+    // A text whose file leads out of the project is shown empty, and kept so.
+    int id = project::NotesId;
+    for (const auto& [scene, doc] : scenes_)
+        if (doc.get() == document) id = scene;
+    editor_->setReadOnly(project_.isTextOutside(id));
+    if (editor_->document() == document) return;
     // The editor's cursor, and with it the format for the next typed
     // character, would otherwise carry over to the next document.
     if (QTextDocument* left = editor_->document()) {

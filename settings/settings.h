@@ -14,6 +14,10 @@ struct Settings {
     // has none, so they stay empty only until the first load.
     QString parentDir;   // where new projects go by default
     QString projectDir;  // the project of the last session
+    // Where Open last found a project, and where New, Save As or a move last
+    // put one; empty until then, when the project dialogs start in parentDir.
+    QString lastOpenDir;
+    QString lastSaveDir;
 
     // Backups, in minutes (1 to 60), and the copies kept of each scene.
     int backupProject = 60;

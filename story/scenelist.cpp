@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "dialogs/addscenesform.h"
 #include "dialogs/manageforms.h"
 #include "main/forms.h"
@@ -6,6 +8,7 @@
 #include "model/story.h"
 #include "platform/dialogs.h"
 #include "platform/reportlist.h"
+#include "session/projectsession.h"
 
 // Each operation asks the story for its change; the scene list, which shows
 // the scenes of one chapter, follows from the story's notices.
@@ -58,6 +61,62 @@ void TMainForm::ManageScenes() {
             platform::Dialogs::error(e.text());
         }
     }
+}
+
+void TMainForm::NewSceneAfter() {
+    const TScene* shown = story().findScene(session().shownId());
+    int chapterId = -1;
+    int at = -1;
+    if (shown) {
+        chapterId = shown->ChapterId;
+        const std::vector<TScene>& scenes = story().scenesOf(chapterId);
+        at = int(std::find(scenes.begin(), scenes.end(), *shown) - scenes.begin()) + 1;
+    } else {
+        chapterId = chapterToAddTo(ListView2);
+        if (chapterId == -1) return;
+    }
+    const QList<int> added = story().addScenes(chapterId, 1, at);
+    ShowText(added.front(), 0, 0);
+}
+
+namespace {
+
+// The scene `step` places from the shown one in book order, or -1 past
+// either end. With no scene shown the steps count from the edge of the
+// chapter the scene list shows (the book's edge when it shows none).
+int sceneBeside(const model::Story& story, int shownId, int chapterId, int step) {
+    std::vector<int> order;
+    // Without a shown scene: just before the book (going on) or after it
+    // (going back), or the same around the chapter shown.
+    int from = step > 0 ? -1 : IdMax;
+    bool found = false;
+    for (const model::ChapterEntry& c : story.chapters()) {
+        const bool edge = !found && c.chapter.Id == chapterId;
+        if (edge && step > 0) from = int(order.size()) - 1;
+        for (const TScene& s : c.scenes) {
+            if (s.Id == shownId) {
+                from = int(order.size());
+                found = true;
+            }
+            order.push_back(s.Id);
+        }
+        if (edge && !found && step < 0) from = int(order.size());
+    }
+    from = std::min(from, int(order.size()));
+    const int to = from + step;
+    return to >= 0 && to < int(order.size()) ? order[size_t(to)] : -1;
+}
+
+}  // namespace
+
+void TMainForm::PreviousScene() {
+    const int id = sceneBeside(story(), session().shownId(), shownChapterId_, -1);
+    if (id != -1) ShowText(id, 0, 0);
+}
+
+void TMainForm::NextScene() {
+    const int id = sceneBeside(story(), session().shownId(), shownChapterId_, 1);
+    if (id != -1) ShowText(id, 0, 0);
 }
 
 void TMainForm::RenameScene(int row, const QString& name) {

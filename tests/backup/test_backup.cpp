@@ -127,6 +127,7 @@ private Q_SLOTS:
     void snapshotHoldsTheProjectOnly();
     void keepsTheNewestCopiesPerScene();
     void listsWithTimesAndWords();
+    void keptVersionsStayThroughThinning();
     void restoreSnapshotKeepsWhatItReplaces();
     void restoreRefusesForeignArchives();
     void hostileArchivesCostTheirDirectory_data();
@@ -341,6 +342,28 @@ void TestBackup::keepsTheNewestCopiesPerScene() {
     QCOMPARE(names(copies, QStringLiteral("scene%1-*.rtf").arg(scenes_[1])).size(), 1);
     QVERIFY_THROWS_EXCEPTION(project::ProjectError,
                              backup::copyScene(folder_, absentScene(), start, 3));
+}
+
+// A kept version is the author's: the scene copies' thinning leaves it, the
+// newest is the one to go back to, and the listing shows it as kept.
+void TestBackup::keptVersionsStayThroughThinning() {
+    const QDateTime start = at("2026-01-01T10:00:00");
+    QVERIFY(!backup::lastKeptVersion(folder_, scenes_[0]));
+    backup::keepVersion(folder_, scenes_[0], start, "first kept");
+    backup::keepVersion(folder_, scenes_[0], start, "second kept");  // the same second
+    backup::keepVersion(folder_, scenes_[1], start.addSecs(60), "other scene");
+    for (int i = 0; i < 3; ++i) backup::copyScene(folder_, scenes_[0], start.addSecs(120 + i), 1);
+    const std::optional<backup::BackupEntry> last = backup::lastKeptVersion(folder_, scenes_[0]);
+    QVERIFY(last);
+    QCOMPARE(*backup::backupText(*last, scenes_[0]), QByteArray("second kept"));
+    QCOMPARE(last->sequence, 2);
+    int kept = 0, copies = 0;
+    for (const backup::BackupEntry& e : backup::listBackups(folder_)) {
+        if (e.kind != backup::BackupEntry::SceneCopy || e.sceneId != scenes_[0]) continue;
+        (e.kept ? kept : copies) += 1;
+    }
+    QCOMPARE(kept, 2);
+    QCOMPARE(copies, 1);
 }
 
 void TestBackup::listsWithTimesAndWords() {

@@ -126,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(TConfigForm::settingsFolder()).isDir());
     }
 
-    // A file created by a save: seven sections, 45 keys, in table order.
+    // A file created by a save: seven sections, 47 keys, in table order.
     void savedFileLayout() {
         TConfigForm form;
         form.FormCreate();
@@ -134,7 +134,7 @@ private Q_SLOTS:
         const QString cwd = QDir::currentPath();
         const QString expected =
             QStringLiteral(
-                "[General]\nParentDir=%1\nProjectDir=%1\n\n"
+                "[General]\nParentDir=%1\nProjectDir=%1\nLastOpenDir=\nLastSaveDir=\n\n"
                 "[Backups]\nBackupProject=60\nBackupScene=1\nKeepScenes=1\n\n"
                 "[Fonts]\nH1Font=Tahoma\nH1Size=16\nH2Font=Tahoma\nH2Size=12\nH3Font=Tahoma\n"
                 "H3Size=10\nNormalFont=Tahoma\nNormalSize=8\n\n"
@@ -244,12 +244,14 @@ private Q_SLOTS:
         QCOMPARE(saved.readString(u"View", u"ItemWidth", {}), QStringLiteral("65536"));
     }
 
-    // Everything but the New Projects values and the pane sizes
-    // goes back; the file is not touched until the next save.
+    // Everything but the New Projects values, the pane sizes and the
+    // remembered folders goes back; the file is not touched until the next
+    // save.
     void resetThenSave() {
         QTemporaryDir cwd;
         writeSettings(
-            "[General]\nParentDir=/p\nProjectDir=/q\n[Backups]\nBackupProject=7\nBackupScene=8\n"
+            "[General]\nParentDir=/p\nProjectDir=/q\nLastOpenDir=/o\nLastSaveDir=/s\n"
+            "[Backups]\nBackupProject=7\nBackupScene=8\n"
             "KeepScenes=9\n[Fonts]\nH1Font=A\nH1Size=20\nH2Font=B\nH2Size=21\nH3Font=C\nH3Size=22\n"
             "NormalFont=D\nNormalSize=23\n"
             "[NewProject]\nProjectName=N\nProjectAuthor=W\nProjectChapters=9\nProjectScenes=9\n"
@@ -282,6 +284,8 @@ private Q_SLOTS:
         QCOMPARE(saved.readString(u"Backups", u"BackupProject", {}), QStringLiteral("1"));
         QCOMPARE(saved.readString(u"Backups", u"BackupScene", {}), QStringLiteral("60"));
         QCOMPARE(saved.readString(u"Backups", u"KeepScenes", {}), QStringLiteral("1"));
+        QCOMPARE(saved.readString(u"General", u"LastOpenDir", {}), QStringLiteral("/o"));
+        QCOMPARE(saved.readString(u"General", u"LastSaveDir", {}), QStringLiteral("/s"));
     }
 
     void longValueCut() {

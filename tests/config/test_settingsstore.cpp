@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "config/settingsstore.h"
+#include "platform/errors.h"
 #include "platform/inifile.h"
 #include "tests/support/testsupport.h"
 
@@ -14,6 +15,8 @@ settings::Settings allChanged() {
     settings::Settings s;
     s.parentDir = QStringLiteral("/books");
     s.projectDir = QStringLiteral("/books/Novel");
+    s.lastOpenDir = QStringLiteral("/books/opened");
+    s.lastSaveDir = QStringLiteral("/books/saved");
     s.backupProject = 15;
     s.backupScene = 5;
     s.keepScenes = 7;
@@ -122,9 +125,20 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
     }
 
-    // Remembering the project folder writes that one key: settings applied
-    // but not saved stay out of the file.
-    void projectDirAloneReachesTheFile() {
+    void folderAloneReachesTheFile_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString settings::Settings::*>("field");
+        QTest::newRow("the last session's project")
+            << "ProjectDir" << &settings::Settings::projectDir;
+        QTest::newRow("where Open found one") << "LastOpenDir" << &settings::Settings::lastOpenDir;
+        QTest::newRow("where one was put") << "LastSaveDir" << &settings::Settings::lastSaveDir;
+    }
+
+    // Remembering a folder writes that one key: settings applied but not
+    // saved stay out of the file.
+    void folderAloneReachesTheFile() {
+        QFETCH(QString, key);
+        QFETCH(QString settings::Settings::*, field);
         QDir().mkpath(QFileInfo(config::SettingsStore::path()).path());
         QFile f(config::SettingsStore::path());
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -134,13 +148,45 @@ private Q_SLOTS:
         store.load();
         store.update([](settings::Settings& s) { s.projectName = QStringLiteral("Unsaved"); });
         QSignalSpy changed(&store, &config::SettingsStore::changed);
-        store.saveProjectDir(QStringLiteral("/books/Novel"));
+        store.saveFolder(field, QStringLiteral("/books/Novel"));
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(store.current().projectDir, QStringLiteral("/books/Novel"));
+        QCOMPARE(store.current().*field, QStringLiteral("/books/Novel"));
         const platform::IniFile saved(config::SettingsStore::path());
-        QCOMPARE(saved.readString(u"General", u"ProjectDir", {}), QStringLiteral("/books/Novel"));
+        QCOMPARE(saved.readString(u"General", key, {}), QStringLiteral("/books/Novel"));
         QCOMPARE(saved.readString(u"NewProject", u"ProjectName", {}), QStringLiteral("Known"));
         QCOMPARE(saved.sections(), (QStringList{"NewProject", "General"}));
+        QCOMPARE(saved.keys(u"General"), QStringList{key});
+    }
+
+    // A settings folder that cannot be made is said once, however often the
+    // settings are read or a folder remembered; a save asked for says it
+    // again, as that save fails.
+    void missingFolderSaidOnceUntilASave() {
+        QTemporaryDir dir;
+        const QByteArray appdata = qgetenv("APPDATA");
+        const QString missing = dir.filePath(QStringLiteral("missing"));
+        qputenv("APPDATA", missing.toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("APPDATA", appdata); });
+        const QString said = QStringLiteral("Could not create configuration path ") + missing +
+                             QStringLiteral("/Quillary/");
+        config::SettingsStore store;
+        {
+            testsupport::BoxAnswer boxes({QMessageBox::Ok, QMessageBox::Ok});
+            store.load();
+            store.load();
+            QVERIFY_THROWS_EXCEPTION(
+                platform::Error,
+                store.saveFolder(&settings::Settings::lastOpenDir, QStringLiteral("/books")));
+            QCOMPARE(boxes.count(), 1);
+            QCOMPARE(boxes.first().text, said);
+        }
+        QCOMPARE(store.current().lastOpenDir, QStringLiteral("/books"));
+        for (int save = 1; save <= 2; ++save) {
+            testsupport::BoxAnswer boxes({QMessageBox::Ok, QMessageBox::Ok});
+            QVERIFY_THROWS_EXCEPTION(platform::Error, store.save());
+            QCOMPARE(boxes.count(), 1);
+            QCOMPARE(boxes.first().text, said);
+        }
     }
 };
 

@@ -13,3 +13,13 @@ set_tests_properties(desktop_validate PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
 add_test(NAME desktop_accessibility
   COMMAND ${PROJECT_SOURCE_DIR}/scripts/a11y-check.sh $<TARGET_FILE:quillary>)
 set_tests_properties(desktop_accessibility PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+
+# An install into a temporary prefix, seen by xdg-mime with private XDG folders.
+add_test(NAME desktop_install
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/install-check.sh ${CMAKE_BINARY_DIR} ${QUILLARY_APP_ID})
+set_tests_properties(desktop_install PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+# The manual page written at build time.
+add_test(NAME desktop_manpage
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/manpage-check.sh ${QUILLARY_MANPAGE} $<TARGET_FILE:quillary>)
+set_tests_properties(desktop_manpage PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)

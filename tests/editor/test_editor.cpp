@@ -1,7 +1,10 @@
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -37,6 +40,11 @@ Command commandNamed(const QString& name) {
         {"Header2", [](QTextEdit* e) { header(e, Header2Points); }},
         {"Header3", [](QTextEdit* e) { header(e, Header3Points); }},
         {"NormalText", [](QTextEdit* e) { normalText(e); }},
+        {"Bullets", [](QTextEdit* e) { bullets(e); }},
+        {"Centre", [](QTextEdit* e) { align(e, Qt::AlignHCenter); }},
+        {"Cut", [](QTextEdit* e) { cut(e); }},
+        {"Paste", [](QTextEdit* e) { paste(e); }},
+        {"Undo", [](QTextEdit* e) { undo(e); }},
     };
     return commands.value(name);
 }
@@ -239,8 +247,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("size");
         QTest::newRow("Bold") << "Bold" << int(Bold) << 8;
         QTest::newRow("Italic") << "Italic" << int(Italic) << 8;
-        QTest::newRow("Header1") << "Header1" << int(Bold) << 16;
-        QTest::newRow("Header3") << "Header3" << int(Bold) << 12;
+        QTest::newRow("Strike-out") << "StrikeOut" << int(StrikeOut) << 8;
     }
     void emptySelectionSetsInsertionFormat() {
         QFETCH(QString, command);
@@ -258,6 +265,155 @@ private Q_SLOTS:
         QCOMPARE(int(styleAt(edit.get(), 0)), 0);
         QCOMPARE(int(styleAt(edit.get(), 3)), 0);
         QCOMPARE(sizeAt(edit.get(), 3), 8);
+    }
+
+    // With nothing selected, the headings and Normal text make the caret's
+    // whole paragraph (and what is typed there next) theirs, as one undo
+    // step; the paragraphs around it stay as they were.
+    void headingsActOnTheCaretsParagraph_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("size");
+        // "one" 0-2, "italic start" 4-15, "three" 17-21; "italic start" begins italic.
+        QTest::newRow("Header1, caret inside") << "Header1" << 9 << int(Bold | Italic) << 16;
+        QTest::newRow("Header2, caret at the start") << "Header2" << 4 << int(Bold | Italic) << 14;
+        QTest::newRow("Header3, caret at the end") << "Header3" << 16 << int(Bold | Italic) << 12;
+        QTest::newRow("Normal text") << "NormalText" << 9 << 0 << 8;
+    }
+    void headingsActOnTheCaretsParagraph() {
+        QFETCH(QString, command);
+        QFETCH(int, caret);
+        QFETCH(int, style);
+        QFETCH(int, size);
+        auto edit = sceneEditor(QStringLiteral("one\nitalic start\nthree"));
+        select(edit.get(), 4, 10);
+        addStyle(edit.get(), Italic);
+        select(edit.get(), 10, 16);
+        header(edit.get(), Header3Points);  // a part of it made a heading
+        caretAt(edit.get(), caret);
+        const QString before = edit->toHtml();
+        commandNamed(command)(edit.get());
+        edit->undo();  // one step
+        QCOMPARE(edit->toHtml(), before);
+        edit->redo();
+        for (int i = 4; i < 16; ++i) {
+            QCOMPARE(int(styleAt(edit.get(), i)), style);
+            QCOMPARE(sizeAt(edit.get(), i), size);
+        }
+        for (int i : {0, 2, 17, 21}) {
+            QCOMPARE(int(styleAt(edit.get(), i)), 0);
+            QCOMPARE(sizeAt(edit.get(), i), 8);
+        }
+        caretAt(edit.get(), caret);
+        QTest::keyClicks(edit.get(), QStringLiteral("x"));
+        QCOMPARE(int(styleAt(edit.get(), caret)), style);
+        QCOMPARE(sizeAt(edit.get(), caret), size);
+    }
+
+    // An empty paragraph becomes a heading too: its line takes the size and
+    // the text typed into it is the heading's.
+    void headingOnAnEmptyParagraph() {
+        auto edit = sceneEditor(QStringLiteral("before\n\nafter"));
+        caretAt(edit.get(), 7);
+        header(edit.get(), Header1Points);
+        QCOMPARE(block(edit.get(), 1).charFormat().fontPointSize(), 16.0);
+        QTest::keyClicks(edit.get(), QStringLiteral("Title"));
+        QCOMPARE(sizeAt(edit.get(), 7), 16);
+        QCOMPARE(int(styleAt(edit.get(), 11)), int(Bold));
+        QCOMPARE(sizeAt(edit.get(), 0), 8);
+        QCOMPARE(sizeAt(edit.get(), 13), 8);
+    }
+
+    // A locked scene's editor is read-only: no command changes its text or
+    // its format, with or without a selection.
+    void readOnlyEditorTakesNoCommand_data() {
+        QTest::addColumn<QString>("command");
+        for (const char* name : {"Bold", "StrikeOut", "Header1", "NormalText", "Bullets", "Centre",
+                                 "Cut", "Paste", "Undo"})
+            QTest::newRow(name) << name;
+    }
+    void readOnlyEditorTakesNoCommand() {
+        QFETCH(QString, command);
+        auto edit = sceneEditor(QStringLiteral("kept as it is\nsecond"));
+        QTest::keyClicks(edit.get(), QStringLiteral("typed "));  // something to undo
+        const QString html = edit->toHtml();
+        QApplication::clipboard()->setText(QStringLiteral("clip"));
+        edit->setReadOnly(true);
+        for (bool selected : {false, true}) {
+            if (selected)
+                select(edit.get(), 2, 12);
+            else
+                caretAt(edit.get(), 3);
+            commandNamed(command)(edit.get());
+            QCOMPARE(edit->toHtml(), html);
+        }
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
+    }
+
+    // Edit, Delete: the focused control's selection goes, whatever kind of
+    // text control it is; without a selection, or read-only, nothing goes.
+    void deleteSelection_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("after");
+        for (const QString kind : {"line", "memo", "rich", "combo"}) {
+            const QByteArray k = kind.toUtf8();
+            QTest::addRow("%s: selection removed", k.data()) << kind << true << false << "abf";
+            QTest::addRow("%s: no selection", k.data()) << kind << false << false << "abcdef";
+            if (kind != QLatin1String("combo"))
+                QTest::addRow("%s: read-only", k.data()) << kind << true << true << "abcdef";
+        }
+        QTest::newRow("spin box text") << "spin" << true << false << "1";
+    }
+    void deleteSelection() {
+        QFETCH(QString, kind);
+        QFETCH(bool, selected);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, after);
+        QLineEdit line(QStringLiteral("abcdef"));
+        QPlainTextEdit memo(QStringLiteral("abcdef"));
+        QTextEdit rich;
+        rich.setPlainText(QStringLiteral("abcdef"));
+        QComboBox combo;
+        combo.setEditable(true);
+        combo.setEditText(QStringLiteral("abcdef"));
+        QSpinBox spin;
+        spin.setRange(0, 999);
+        spin.setValue(123);
+        QWidget* focused = nullptr;
+        std::function<QString()> text;
+        if (kind == QLatin1String("line") || kind == QLatin1String("combo")) {
+            QLineEdit* edit = kind == QLatin1String("line") ? &line : combo.lineEdit();
+            edit->setReadOnly(readOnly);
+            if (selected) edit->setSelection(2, 3);
+            focused = kind == QLatin1String("line") ? static_cast<QWidget*>(&line) : &combo;
+            text = [edit] { return edit->text(); };
+        } else if (kind == QLatin1String("spin")) {
+            auto* edit = spin.findChild<QLineEdit*>();
+            edit->setSelection(1, 2);
+            focused = &spin;
+            text = [edit] { return edit->text(); };
+        } else {
+            const auto prepare = [&](auto* edit) {
+                edit->setReadOnly(readOnly);
+                QTextCursor c = edit->textCursor();
+                c.setPosition(2);
+                if (selected) c.setPosition(5, QTextCursor::KeepAnchor);
+                edit->setTextCursor(c);
+                text = [edit] { return edit->toPlainText(); };
+            };
+            if (kind == QLatin1String("memo")) {
+                prepare(&memo);
+                focused = &memo;
+            } else {
+                prepare(&rich);
+                focused = &rich;
+            }
+        }
+        QCOMPARE(editor::deleteSelection(focused), selected && !readOnly);
+        QCOMPARE(text(), after);
     }
 
     void normalTextWithCaretAfterHeader() {

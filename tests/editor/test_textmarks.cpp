@@ -278,6 +278,31 @@ private Q_SLOTS:
         QCOMPARE(found, misspelt);
     }
 
+    // The dictionary is read once, when a document first has a word the
+    // speller would judge; empty text, numbers and names need none.
+    void dictionaryReadAtTheFirstWordToCheck() {
+        editor::MarkRules rules;
+        rules.setNames(namesFrom(QStringLiteral("C:Zorblax")));
+        rules.loadDictionary(testDictionary(QStringLiteral("xx_TEST")));
+        QTextDocument empty, numbers, text;
+        numbers.setPlainText(QStringLiteral("42 1999\n\nZorblax Zorblax's"));
+        editor::TextMarks::attach(&empty, &rules)->finish();
+        editor::TextMarks::attach(&numbers, &rules)->finish();
+        QVERIFY(rules.isLoadingDictionary());
+        QVERIFY(!rules.isReadingDictionary());
+        QVERIFY(!rules.speller().isLoaded());
+
+        text.setPlainText(QStringLiteral("the cta sat"));
+        editor::TextMarks::attach(&text, &rules)->finish();
+        QVERIFY(rules.isReadingDictionary());
+        QTRY_VERIFY(rules.speller().isLoaded());
+        QVERIFY(!rules.isLoadingDictionary());
+        // Every document of the rules is checked again with it.
+        QTRY_COMPARE(marksOf(&text), QStringList{"4+3 spell"});
+        editor::TextMarks::attach(&numbers, &rules)->finish();
+        QCOMPARE(marksOf(&numbers), QStringList());
+    }
+
     void dictionaryInAnotherEncoding() {
         editor::Speller speller;
         QVERIFY(speller.load(testDictionary(QStringLiteral("xx_LATIN"))));
@@ -363,11 +388,16 @@ private Q_SLOTS:
             MainForm->session().newProject(folder, {QStringLiteral("Book"), {}, 1, 1, 0, 0, 0});
             QVERIFY(testsupport::showExposed(MainForm));
             chooseLanguage(QStringLiteral("xx_TEST"));
-            QTRY_COMPARE(MainForm->marks().speller().language(), QStringLiteral("xx_TEST"));
-
+            // Nothing written yet: the dictionary waits for a word to check.
             edit = MainForm->RichEdit1;
-            edit->clear();
+            QVERIFY(edit->toPlainText().isEmpty());
+            editor::TextMarks::of(edit->document())->finish();
+            QVERIFY(MainForm->marks().isLoadingDictionary());
+            QVERIFY(!MainForm->marks().isReadingDictionary());
+            QVERIFY(!MainForm->marks().speller().isLoaded());
+
             QTest::keyClicks(edit, QStringLiteral("the cta sat zork blorp"));
+            QTRY_COMPARE(MainForm->marks().speller().language(), QStringLiteral("xx_TEST"));
             QTRY_COMPARE(editorMarks(), (QStringList{"4+3 spell", "12+4 spell", "17+5 spell"}));
 
             // A suggestion replaces the word in one step of the history.

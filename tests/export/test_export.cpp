@@ -3,8 +3,10 @@
 // formats; the Output options against which headings and scenes appear;
 // damaged projects, cancel and errors.
 
+#include <QFontDatabase>
 #include <QPalette>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -152,6 +154,8 @@ private Q_SLOTS:
     void rtfReadsBackWithFormats();
     void pdfStartsChaptersOnNewPages();
     void pdfIgnoresADarkPalette();
+    void pdfKeepsTextThatNeedsShaping_data();
+    void pdfKeepsTextThatNeedsShaping();
     void options_data();
     void options();
     void damagedScenesExportAsFarAsReadable();
@@ -336,6 +340,66 @@ void TestExport::pdfIgnoresADarkPalette() {
     const QString file = exportTo(Format::Pdf);
     QVERIFY(!file.isEmpty());
     for (int page : {1, 2}) QVERIFY2(pdftest::darkPixelsAbove(file, page) > 0, "white text");
+}
+
+// Latin text is drawn without shaping, as in the editor; scripts that need
+// it are still shaped, and every text reads back as it was written.
+void TestExport::pdfKeepsTextThatNeedsShaping_data() {
+    QTest::addColumn<QString>("text");
+    // What pdftotext must give as it comes, glyph by glyph: the plain
+    // letters where nothing was shaped, the joined forms of a shaped word.
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<QFontDatabase::WritingSystem>("script");
+    QTest::newRow("latin: plain glyphs, no ligatures")
+        << QStringLiteral("AVA office waffle fiancé Tó") << QStringLiteral("office waffle fiancé")
+        << QFontDatabase::Latin;
+    QTest::newRow("arabic: letters joined")
+        << QStringLiteral("مرحبا بالعالم") << QStringLiteral("\uFEE3\uFEAE\uFEA3")
+        << QFontDatabase::Arabic;
+    QTest::newRow("latin and arabic in one line")
+        << QStringLiteral("Anna said مرحبا and left") << QStringLiteral("\uFEE3\uFEAE\uFEA3")
+        << QFontDatabase::Arabic;
+    QTest::newRow("hebrew") << QStringLiteral("שלום עולם") << QStringLiteral("שלום")
+                            << QFontDatabase::Hebrew;
+    QTest::newRow("devanagari") << QStringLiteral("नमस्ते दुनिया") << QString()
+                                << QFontDatabase::Devanagari;
+    QTest::newRow("emoji with a presentation selector")
+        << QStringLiteral("Anna ☺\uFE0F waved") << QStringLiteral("☺") << QFontDatabase::Symbol;
+}
+
+void TestExport::pdfKeepsTextThatNeedsShaping() {
+    QFETCH(QString, text);
+    QFETCH(QString, drawn);
+    QFETCH(QFontDatabase::WritingSystem, script);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    if (QFontDatabase::families(script).isEmpty()) QSKIP("no font here draws this script");
+    const ExportOptions options;
+    exporter::Book book;
+    book.title = QStringLiteral("Scripts");
+    exporter::Paragraph heading, body;
+    heading.kind = exporter::Paragraph::ChapterHeading;
+    heading.spans = {{QStringLiteral("One")}};
+    body.spans = {{text}};
+    book.chapters.push_back({QStringLiteral("One"), {heading, body}});
+    const std::optional<QByteArray> pdf = exporter::toPdf(book, options);
+    QVERIFY(pdf);
+    const QString file = temp_->filePath(QStringLiteral("scripts.pdf"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(*pdf) == pdf->size());
+    out.close();
+    const Tool t = runTool("pdftotext", {"-enc", "UTF-8", file, "-"});
+    QCOMPARE(t.exitCode, 0);
+    QVERIFY2(t.out.contains(drawn), qPrintable(t.out));
+    // The characters, in order: joined forms as their letters, and without
+    // the direction marks, spaces and selectors that have no glyph of their own.
+    const auto letters = [](const QString& s) {
+        QString out = s.normalized(QString::NormalizationForm_KC);
+        out.remove(
+            QRegularExpression(QStringLiteral("[\\s\\x{200E}\\x{200F}\\x{202A}-\\x{202E}"
+                                              "\\x{FE00}-\\x{FE0F}]")));
+        return out;
+    };
+    QVERIFY2(letters(t.out).contains(letters(text)), qPrintable(t.out));
 }
 
 void TestExport::options_data() {

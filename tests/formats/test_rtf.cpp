@@ -65,6 +65,14 @@ QString paragraphsText(const QTextDocument& document) {
     return paragraphs.join(u'\n');
 }
 
+// Reading the text alone gives every paragraph the document has, exactly.
+void checkTextOnly(const QByteArray& rtf, const QTextDocument& read, const QString& context = {}) {
+    QStringList paragraphs;
+    QVERIFY(formats::readRtfParagraphs(rtf, [&](QStringView p) { paragraphs << p.toString(); }));
+    QVERIFY2(paragraphs.join(u'\n') == paragraphsText(read),
+             qPrintable(context + paragraphs.join(u'|') + " against " + paragraphsText(read)));
+}
+
 // The first line where two summaries differ, for a failure message.
 QString firstDifference(const QStringList& expected, const QStringList& actual) {
     for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i) {
@@ -88,6 +96,7 @@ void checkRoundTrip(const QTextDocument& original, const QString& context = {}) 
     QVERIFY2(actual == expected, qPrintable(context + firstDifference(expected, actual) +
                                             "\nRTF:\n" + QString::fromLatin1(rtf)));
     QVERIFY2(formats::writeRtf(*copy) == rtf, qPrintable(context + "second write differs"));
+    checkTextOnly(rtf, *copy, context);
 }
 
 using Recipe = std::function<void(QTextEdit*)>;
@@ -615,6 +624,7 @@ void TestRtf::foreignRtf() {
     const formats::RtfReadResult result = formats::readRtf(rtf, &document);
     QVERIFY(result.isRtf);
     QCOMPARE(paragraphsText(document), text);
+    checkTextOnly(rtf, document);
     const QStringList summary = documentSummary(document);
     for (const QString& line : lines)
         QVERIFY2(summary.contains(line),
@@ -750,6 +760,7 @@ void TestRtf::malformedInput() {
     const formats::RtfReadResult result = formats::readRtf(rtf, &document);
     QVERIFY(result.isRtf);
     if (!text.isNull()) QCOMPARE(paragraphsText(document), text);
+    checkTextOnly(rtf, document);
     if (warning.isEmpty())
         QVERIFY2(result.warnings.isEmpty(), qPrintable(result.warnings.join(u'\n')));
     else

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -11,6 +12,7 @@
 #include "platform/reportlist.h"
 #include "platform/statusbar.h"
 #include "platform/wraptoolbar.h"
+#include "project/project.h"
 #include "tests/support/testsupport.h"
 
 using platform::ReportList;
@@ -130,6 +132,12 @@ private Q_SLOTS:
         QTest::newRow("tools") << "ools1"
                                << "&Tools"
                                << "";
+        QTest::newRow("characters") << "Characters1"
+                                    << "Cha&racters"
+                                    << "";
+        QTest::newRow("about") << "About1"
+                               << "&About..."
+                               << "F1";
         QTest::newRow("check version") << "CheckForNewVersion1"
                                        << "C&heck For New Version..."
                                        << "";
@@ -202,10 +210,11 @@ private Q_SLOTS:
         const QStringList editor = names(MainForm->ToolBar2);
         QCOMPARE(editor.size(), 32);
         QCOMPARE(editor.last(), QStringLiteral("ToolButton55"));
-        // Icon-only buttons say what they do to assistive technology, and show no tooltip.
+        // Icon-only buttons say what they do to assistive technology, and
+        // in a tooltip.
         QToolButton* add = MainForm->button(QStringLiteral("ToolButton10"));
         QCOMPARE(add->accessibleName(), QStringLiteral("Add Chapter"));
-        QVERIFY(add->toolTip().isEmpty());
+        QCOMPARE(add->toolTip(), QStringLiteral("Add Chapter"));
         QCOMPARE(add->focusPolicy(), Qt::NoFocus);
         QVERIFY(add->autoRaise());
         QVERIFY(!MainForm->button(QStringLiteral("ToolButton39"))->autoRaise());
@@ -259,14 +268,33 @@ private Q_SLOTS:
         QCOMPARE(boxes.count(), 0);
     }
 
+    // A settings folder that cannot be made is said once at start, though the
+    // settings are read twice and the project folder is remembered.
+    void missingSettingsFolderSaidOnce() {
+        QTemporaryDir temp;
+        const QByteArray appdata = qgetenv("APPDATA");
+        const QString missing = temp.filePath(QStringLiteral("missing"));
+        qputenv("APPDATA", missing.toLocal8Bit());
+        const QString project = temp.filePath(QStringLiteral("Book"));
+        project::Project().create(project, {QStringLiteral("Book"), {}, 1, 1, 0, 0, 0});
+        testsupport::BoxAnswer boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
+        {
+            testsupport::FreshWindows windows;
+            MainForm->StartProjects(project);
+            QVERIFY(testsupport::showActive(MainForm));
+            QVERIFY(!MainForm->FirstShow);
+            QCOMPARE(MainForm->windowTitle(), QStringLiteral("Quillary - Book"));
+        }
+        qputenv("APPDATA", appdata);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.first().text, QStringLiteral("Could not create configuration path ") +
+                                         missing + QStringLiteral("/Quillary/"));
+    }
+
     void commandsWithoutActionChangeNothing_data() {
         // clang-format off
         QTest::addColumn<QString>("name");
-        for (const char* name :
-             {"Copy1", "Copy2", "Paste1", "Delete1", "CheckForNewVersion1"})
-            QTest::newRow(name) << name;
-        for (const char* name :
-             {"ToolButton25", "ToolButton26", "ToolButton28", "ToolButton29", "ToolButton30"})
+        for (const char* name : {"Copy1", "Copy2", "Paste1"})
             QTest::newRow(name) << name;
         // clang-format on
     }

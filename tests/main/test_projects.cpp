@@ -364,6 +364,9 @@ private Q_SLOTS:
             QVERIFY(
                 cancel.first().text.contains(QString::number(QCoreApplication::applicationPid())));
             QVERIFY(cancel.first().text.contains(QSysInfo::machineHostName()));
+            // The other window is titled with the project's name.
+            QVERIFY2(cancel.first().text.contains(QStringLiteral("window \"Quillary - Held\"")),
+                     qPrintable(cancel.first().text));
             QVERIFY(story().chapters().empty());
         }
         testsupport::BoxAnswer open(QMessageBox::Open);

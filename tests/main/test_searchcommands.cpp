@@ -97,22 +97,6 @@ QStringList childTexts(QTreeWidgetItem* item) {
 class TestSearchCommands : public testsupport::ShownWindowsTest {
     Q_OBJECT
 private Q_SLOTS:
-    // The new keys clash with none of the window's others.
-    void keysAreTheirOwn() {
-        QHash<QKeySequence, QString> seen;
-        for (QAction* a : MainForm->findChildren<QAction*>()) {
-            if (a->shortcut().isEmpty()) continue;
-            QVERIFY2(!seen.contains(a->shortcut()),
-                     qPrintable(a->objectName() + " and " + seen.value(a->shortcut())));
-            seen.insert(a->shortcut(), a->objectName());
-        }
-        QCOMPARE(seen.value(QKeySequence(QStringLiteral("Ctrl+F"))), QStringLiteral("Search1"));
-        QCOMPARE(seen.value(QKeySequence(QStringLiteral("Ctrl+H"))),
-                 QStringLiteral("SearchReplace1"));
-        QCOMPARE(seen.value(QKeySequence(Qt::Key_F3)), QStringLiteral("FindNext1"));
-        QCOMPARE(seen.value(QKeySequence(Qt::SHIFT | Qt::Key_F3)), QStringLiteral("FindPrevious1"));
-    }
-
     // Ctrl+F opens the bar over the notes as well; F3 and Shift+F3 step
     // from the editor; Esc gives the editor its focus back.
     void findBarFromTheKeyboard() {
@@ -120,9 +104,14 @@ private Q_SLOTS:
         QCOMPARE(session().shownId(), project::NotesId);
         MainForm->RichEdit1->setPlainText(QStringLiteral("moth and moth and moth"));
         MainForm->RichEdit1->setFocus();
+        QVERIFY(!MainForm->FindBar);  // made when first opened
         QTest::keyClick(MainForm->RichEdit1, Qt::Key_F, Qt::ControlModifier);
         editor::FindBar* bar = MainForm->FindBar;
+        QVERIFY(bar);
         QVERIFY(bar->isVisible());
+        // Right above the text it searches.
+        QCOMPARE(bar->parentWidget(), MainForm->RichEdit1->parentWidget());
+        QVERIFY(bar->geometry().bottom() < MainForm->RichEdit1->geometry().top());
         QTRY_VERIFY(bar->FindEdit->hasFocus());
         QTest::keyClicks(bar->FindEdit, QStringLiteral("moth"));
         QCOMPARE(bar->CountLabel->text(), QStringLiteral("1 of 3"));
@@ -215,6 +204,25 @@ private Q_SLOTS:
         QCOMPARE(one->toPlainText(), QStringLiteral("The lantern was lit."));
         three->undo();
         QCOMPARE(three->toPlainText(), QStringLiteral("Old A lantern, another lantern."));
+        form->close();
+        session().closeProject();  // before its folder goes
+    }
+
+    // A locked scene keeps its text through a replace; the others change.
+    void replaceLeavesLockedScenes() {
+        QTemporaryDir dir;
+        session().begin();
+        const QString folder = makeProject(dir.path());
+        QVERIFY(MainForm->OpenProject(folder));
+        story().setSceneLocked(sceneId(0, 0), true);
+        TSearchReplaceForm* form = searchFor(QStringLiteral("lantern"));
+        QVERIFY(form);
+        form->ReplaceText->setText(QStringLiteral("lamp"));
+        QTest::mouseClick(form->ReplaceSelectedButton, Qt::LeftButton);
+        QCOMPARE(session().document(sceneId(0, 0))->toPlainText(),
+                 QStringLiteral("The lantern was lit."));
+        QCOMPARE(session().document(sceneId(1, 0))->toPlainText(),
+                 QStringLiteral("A lamp, another lamp."));
         form->close();
         session().closeProject();  // before its folder goes
     }

@@ -64,6 +64,10 @@ private Q_SLOTS:
             << none << Op([=](Story& s) { s.addScenes(idOf(s, tag("c")), 1); })
             << "a(s1 s2 s3) b(s4 s5) c(ShortDesc)"
             << "Chapter 1(Scene 1 Scene 2 Scene 3) Chapter 2(Scene 4 Scene 5) Chapter 3(Scene 6)";
+        QTest::newRow("add a scene between two of a chapter")
+            << none << Op([=](Story& s) { s.addScenes(idOf(s, tag("a")), 1, 1); })
+            << "a(s1 ShortDesc s2 s3) b(s4 s5) c()"
+            << "Chapter 1(Scene 1 Scene 6 Scene 2 Scene 3) Chapter 2(Scene 4 Scene 5) Chapter 3()";
         QTest::newRow("add two scenes after the last of a chapter")
             << none << Op([=](Story& s) { s.addScenes(idOf(s, tag("a")), 2); })
             << "a(s1 s2 s3 ShortDesc ShortDesc) b(s4 s5) c()"
@@ -288,6 +292,9 @@ private Q_SLOTS:
             << "No chapter or scene has the identifier %char.";
         QTest::newRow("scenes added to a chapter that is gone")
             << Op([](Story& s) { s.addScenes(firstFreeId(s), 1); }) << noChapter + "%free.";
+        QTest::newRow("a scene added past the chapter's end")
+            << Op([=](Story& s) { s.addScenes(idOf(s, tag("b")), 1, 3); })
+            << "The chapter has 2 scenes; none can be added at 3.";
         QTest::newRow("scenes added to a scene")
             << Op([=](Story& s) { s.addScenes(idOf(s, tag("s1")), 2); }) << noChapter + "%s1.";
         QTest::newRow("delete a chapter that is gone, with one that is not") << Op([=](Story& s) {
@@ -363,6 +370,28 @@ private Q_SLOTS:
     // The scene list of a deleted chapter has nothing to show; one notice
     // for the chapter row says so, and undo brings the scenes back as they
     // were, identifiers included.
+    // A scene's lock is no outline step: the history stays, its row is
+    // marked and the story counts as changed; undoing a move keeps it.
+    void sceneLockIsNoStep() {
+        Story story(Seed);
+        storytest::fillAbc(story);
+        storytest::RowMirror mirror(story);
+        story.clearHistory();
+        const quint64 generation = story.generation();
+        const int s2 = idOf(story, QStringLiteral("s2"));
+        story.setSceneLocked(s2, true);
+        QVERIFY(story.findScene(s2)->Locked);
+        QVERIFY(story.generation() > generation);
+        QVERIFY(!story.canUndo());
+        QCOMPARE(mirror.fault(), QString());
+        QVERIFY(story.row(ListRef::scenes(idOf(story, QStringLiteral("a"))), 1).marked);
+        story.moveScenes({s2}, -1);
+        story.undo();
+        QVERIFY(story.findScene(s2)->Locked);
+        QVERIFY_THROWS_EXCEPTION(StoryError,
+                                 story.setSceneLocked(idOf(story, QStringLiteral("a")), true));
+    }
+
     void deletedChapterTakesItsScenes() {
         Story story(Seed);
         storytest::fillAbc(story);

@@ -1,7 +1,9 @@
 // The durable write: the bytes reach the file, the file and then its folder
 // are synced, a replaced file keeps its mode and a link its place, and any
-// failure, a failed sync included, is reported and leaves no file behind.
+// failure, a failed sync or a write cut short included, is reported and
+// leaves no file behind.
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <csignal>
 #include <vector>
 
 #include "platform/durablefile.h"
@@ -59,18 +62,28 @@ private Q_SLOTS:
             path = dir.filePath(QStringLiteral("link.bin"));
             QVERIFY(QFile::link(file, path));
         }
+        const QByteArray previous = readAll(file);
         const QByteArray bytes = QByteArray("new contents\n").repeated(1000);
         QString syncs;
         QString error;
         {
-            const platform::ScopedSyncStep spy([&syncs](int fd) {
+            // The file is synced whole before the rename puts it in place;
+            // the folder after it.
+            const platform::ScopedSyncStep spy([&](int fd) {
                 syncs += kindOf(fd);
+                const QByteArray there = readAll(file);
+                if (kindOf(fd) == "f") {
+                    const QByteArray synced = readAll(QStringLiteral("/proc/self/fd/%1").arg(fd));
+                    syncs += synced == bytes && there == previous ? "+" : "!";
+                } else {
+                    syncs += there == bytes ? "+" : "!";
+                }
                 return 0;
             });
             error = platform::writeFileDurably(path, bytes);
         }
         QCOMPARE(error, QString());
-        QCOMPARE(syncs, QStringLiteral("fd"));  // the file before the rename, the folder after
+        QCOMPARE(syncs, QStringLiteral("f+d+"));
         QCOMPARE(readAll(file), bytes);
         struct stat st {};
         QCOMPARE(stat(QFile::encodeName(file).constData(), &st), 0);
@@ -89,6 +102,7 @@ private Q_SLOTS:
         QTest::newRow("read-only folder") << "read-only folder" << QByteArray("previous");
         QTest::newRow("links in a loop") << "loop" << QByteArray();
         QTest::newRow("not a regular file") << "folder" << QByteArray();
+        QTest::newRow("write cut short (file-size limit)") << "file size" << QByteArray("previous");
     }
 
     void failures() {
@@ -110,6 +124,15 @@ private Q_SLOTS:
         const auto perms = QFile::permissions(dir.path());
         if (fault == "read-only folder")
             QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        // The system takes the first bytes of a write, then refuses the rest.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit unlimited = limit;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (fault == "file size") {
+            limit.rlim_cur = 100;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         QString error;
         {
             const platform::ScopedSyncStep failing([&fault](int fd) {
@@ -117,8 +140,11 @@ private Q_SLOTS:
                 return (fault == "file sync" && !folder) || (fault == "folder sync" && folder) ? EIO
                                                                                                : 0;
             });
-            error = platform::writeFileDurably(file, "new");
+            error = platform::writeFileDurably(
+                file, fault == "file size" ? QByteArray(1000, 'x') : QByteArray("new"));
         }
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, previousHandler);
         QFile::setPermissions(dir.path(), perms);
         QVERIFY(!error.isEmpty());
         QVERIFY2(error.contains(dir.path()), qPrintable(error));

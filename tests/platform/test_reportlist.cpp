@@ -89,6 +89,7 @@ private Q_SLOTS:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void rowsKeepExactlyTheirSubItems();
+    void markedRowsShowTheMark();
     void sortedOrder_data();
     void sortedOrder();
     void settingACaptionResorts();
@@ -104,6 +105,39 @@ private Q_SLOTS:
     void dropReachesOwnerWithSourceAndPoint();
     void failingDropHandlerIsReported();
 };
+
+// A marked row shows the mark icon and says so to assistive technology;
+// setting its cells again unmarks it, and a new mark icon reaches it.
+void TestReportList::markedRowsShowTheMark() {
+    ReportList list;
+    list.setColumns({{QStringLiteral("Scene"), 70}, {QStringLiteral("ID"), 50}});
+    QPixmap plain(16, 16), mark(16, 16), other(16, 16);
+    plain.fill(Qt::white);
+    mark.fill(Qt::red);
+    other.fill(Qt::blue);
+    list.setRowIcon(QIcon(plain));
+    list.setMarkIcon(QIcon(mark), QStringLiteral("Locked"));
+    const auto colour = [&list](int pos) {
+        return list.topLevelItem(pos)->icon(0).pixmap(16, 16).toImage().pixelColor(8, 8);
+    };
+    list.insertRows({0, 1}, {{QStringLiteral("a"), {QStringLiteral("1")}, true},
+                             {QStringLiteral("b"), {QStringLiteral("2")}}});
+    QCOMPARE(colour(0), QColor(Qt::red));
+    QCOMPARE(colour(1), QColor(Qt::white));
+    QVERIFY(list.row(0).marked);
+    QCOMPARE(list.topLevelItem(0)->data(0, Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("Locked"));
+    list.setRows({0, 1}, {{QStringLiteral("a"), {QStringLiteral("1")}},
+                          {QStringLiteral("b"), {QStringLiteral("2")}, true}});
+    QCOMPARE(colour(0), QColor(Qt::white));
+    QCOMPARE(colour(1), QColor(Qt::red));
+    QVERIFY(!list.row(0).marked);
+    QVERIFY(list.topLevelItem(0)->data(0, Qt::AccessibleDescriptionRole).toString().isEmpty());
+    list.setMarkIcon(QIcon(other), QStringLiteral("Locked"));
+    list.setRowIcon(QIcon(mark));
+    QCOMPARE(colour(1), QColor(Qt::blue));
+    QCOMPARE(colour(0), QColor(Qt::red));
+}
 
 void TestReportList::rowsKeepExactlyTheirSubItems() {
     ReportList list;

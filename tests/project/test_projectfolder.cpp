@@ -4,6 +4,7 @@
 // read-only folder and a full disk lose nothing.
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QSignalSpy>
@@ -299,11 +300,11 @@ void TestProjectFolder::damagedProjects_data() {
         QDir(f).mkdir("project.quillary");
     }) << "The project index cannot be read: it is a folder."
                                        << QStringList() << "" << QStringList();
-    QTest::newRow("index is a device") << Setup([](const QString& f) {
+    QTest::newRow("index is a link to a device") << Setup([](const QString& f) {
         QFile::remove(f + "/project.quillary");
         QFile::link("/dev/zero", f + "/project.quillary");
-    }) << "cannot be read: it is a device"
-                                       << QStringList() << "" << QStringList();
+    }) << "project.quillary is a link to a place outside the project; it is not read or written."
+                                                 << QStringList() << "" << QStringList();
     QTest::newRow("index is a link loop") << Setup([](const QString& f) {
         QFile::remove(f + "/project.quillary");
         QFile::link(f + "/project.quillary", f + "/project.quillary");
@@ -328,14 +329,14 @@ void TestProjectFolder::damagedProjects_data() {
         writeAll(f + "/scenes/scene12.rtf", "caf\xe9 \x93quoted\x94");
     }) << "" << QStringList{"is not RTF"} << base
                                                 << QStringList{"12=caf\u00e9 \u201cquoted\u201d"};
-    QTest::newRow("scene file is a device")
+    QTest::newRow("scene file is a link to a device")
         << Setup([](const QString& f) {
                QFile::remove(f + "/scenes/scene12.rtf");
                QFile::link("/dev/zero", f + "/scenes/scene12.rtf");
            })
         << ""
-        << QStringList{"The file scenes/scene12.rtf of scene \"B\" cannot be read (it is a device); "
-                       "it opens empty and the file is left as it is."}
+        << QStringList{"scenes/scene12.rtf is a link to a place outside the project; it is not "
+                       "read or written."}
         << base << QStringList{"11=alpha", "12="};
     QTest::newRow("scene file is a link loop") << Setup([](const QString& f) {
         QFile::remove(f + "/scenes/scene11.rtf");
@@ -571,7 +572,7 @@ void TestProjectFolder::outsideEditOfTheIndexKeepsBoth() {
 void TestProjectFolder::unreadableFileIsNeverOverwritten() {
     const QString file = folder_ + QStringLiteral("/scenes/scene12.rtf");
     QFile::remove(file);
-    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
     Project p;
     p.open(folder_);
     QSignalSpy failed(&p, &Project::writeFailed);
@@ -582,13 +583,14 @@ void TestProjectFolder::unreadableFileIsNeverOverwritten() {
     QCOMPARE(failed.count(), 2);
     const QString message = failed[1][1].toString();
     QVERIFY2(
-        message.contains(QStringLiteral("cannot be read (it is a device), so it was not replaced; "
+        message.contains(QStringLiteral("cannot be read (it is a pipe), so it was not replaced; "
                                         "your text is saved as ")),
         qPrintable(message));
     QCOMPARE(failed[0][1].toString(), message);
     const QString aside = message.section(QStringLiteral("saved as "), 1).chopped(1);
     QCOMPARE(project::plainText(readAll(aside)), QStringLiteral("second"));
-    QCOMPARE(QFileInfo(file).symLinkTarget(), QStringLiteral("/dev/zero"));
+    struct stat st {};
+    QVERIFY(::lstat(QFile::encodeName(file).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     QCOMPARE(textOf(p, 12), QStringLiteral("second"));
 }
 

@@ -41,6 +41,7 @@ IndexContent richContent() {
     c.settings = {QStringLiteral("en_GB"),
                   {QStringLiteral("Quillary"), QStringLiteral("na\u00efve")}};
     c.story = projecttest::richStory();
+    c.story.chapters[0].scenes[1].Locked = true;
     return c;
 }
 
@@ -73,6 +74,14 @@ void TestProjectIndex::roundTrip() {
     QCOMPARE(read.content->settings, content.settings);
     // Stable: the same content writes the same bytes.
     QCOMPARE(project::writeIndex(*read.content), bytes);
+    // An index from before scene locks reads with every scene unlocked.
+    QByteArray old = bytes;
+    old.replace("\"locked\": true,", "");
+    QVERIFY(old.size() < bytes.size());
+    const IndexRead before = project::readIndex(old);
+    QVERIFY(before.content);
+    QCOMPARE(before.notes, QStringList());
+    QVERIFY(!before.content->story.chapters[0].scenes[1].Locked);
 }
 
 using StoryEdit = std::function<void(model::Story&)>;

@@ -24,6 +24,7 @@ quillary_add_project_test(test_projectfolder ../formats/documentsummary.cpp ../f
 quillary_add_project_test(test_projectprocess)
 quillary_add_project_test(test_autosave)
 quillary_add_project_test(test_cli)
+quillary_add_project_test(test_wordcount)
 add_dependencies(test_projectprocess project_helper)
 add_dependencies(test_cli quillary)
 quillary_add_project_test(test_projectmerge)

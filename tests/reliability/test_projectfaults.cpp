@@ -1,8 +1,8 @@
 // Faults of the machine while a project is open, through the window as the
 // author meets them: a full disk, a folder that turns read-only, a folder
 // deleted or moved away, a sync tool replacing a scene file, a clock that
-// jumps back. Each must be said plainly, keep the text the author holds and
-// leave every file already saved whole.
+// jumps back, links that lead out of the project folder. Each must be said plainly, keep the text
+// the author holds and leave every file already saved whole.
 //
 // A full disk is a small tmpfs filled to its last byte when this process may
 // mount one (a real ENOSPC); elsewhere the file-size limit stands in for it
@@ -30,11 +30,13 @@
 #include "config/configform.h"
 #include "config/settingsstore.h"
 #include "dialogs/exportform.h"
+#include "dialogs/restoreform.h"
 #include "formats/rtfwriter.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "model/story.h"
 #include "platform/dialogs.h"
+#include "platform/durablefile.h"
 #include "platform/noticebar.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
@@ -42,6 +44,7 @@
 #include "project/autosave.h"
 #include "project/files.h"
 #include "project/index.h"
+#include "project/inspect.h"
 #include "project/text.h"
 #include "session/backupkeeper.h"
 #include "session/projectsession.h"
@@ -237,6 +240,20 @@ std::function<void(QWidget*)> choose(const QString& path) {
     };
 }
 
+// The Export dialog answered with a text export to `path`.
+std::function<void(QWidget*)> exportAsText(const QString& path) {
+    return [path](QWidget* modal) {
+        if (auto* form = qobject_cast<TExportForm*>(modal)) {
+            form->FileEdit->setText(path);
+            form->FormatBox->setCurrentIndex(
+                form->FormatBox->findData(int(exporter::Format::Text)));
+            form->accept();
+        } else if (auto* d = qobject_cast<QDialog*>(modal)) {
+            d->reject();
+        }
+    };
+}
+
 // Save As through the menu into `target`, the file dialog answered by
 // `modals`; then the texts there must hold
 // everything the author typed.
@@ -321,6 +338,67 @@ private:
     }
 };
 
+// What is said of any link out of the project.
+const QLatin1String kOutside("is a link to a place outside the project");
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Every entry under `folder` (a link as its target, a folder as such) with its bytes.
+std::map<QString, QByteArray> entriesUnder(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        files[QDir(folder).relativeFilePath(path)] =
+            info.isSymLink() ? "-> " + QFile::encodeName(info.symLinkTarget())
+            : info.isDir()   ? QByteArray("folder")
+                             : bytesOf(path);
+    }
+    return files;
+}
+
+QByteArray rtfOf(const QString& text) {
+    QTextDocument doc;
+    doc.setPlainText(text);
+    return formats::writeRtf(doc);
+}
+
+enum Kind { SceneFile, NotesFile, IndexFile, ScenesFolder, TrashFolder, BackupsFolder, Folder };
+
+// What the link replaces, inside the project folder.
+QString linkedName(int kind, int sceneId) {
+    switch (kind) {
+        case SceneFile:
+            return QStringLiteral("scenes/") + project::sceneFileName(sceneId);
+        case NotesFile:
+            return project::layout::notes();
+        case IndexFile:
+            return project::layout::index();
+        case ScenesFolder:
+            return project::layout::scenes();
+        case TrashFolder:
+            return project::layout::trash();
+        case BackupsFolder:
+            return project::layout::backups();
+    }
+    return {};
+}
+
+// Replaces `path` by a link to `target`, absolute or relative to its folder.
+void link(const QString& path, const QString& target, bool absolute) {
+    const QString to =
+        absolute ? target : QDir(QFileInfo(path).absolutePath()).relativeFilePath(target);
+    QVERIFY2(QFile::link(to, path), qPrintable(path));
+    QVERIFY(QFileInfo(path).isSymLink());
+}
+
 enum Action { SceneAutosave, IndexSave, Snapshot, SceneCopy, Export };
 enum ReadOnly { NoWriteBits, Immutable, ReadOnlyMount };
 
@@ -349,6 +427,11 @@ private Q_SLOTS:
     void clockJumpsBack();
     void futureSnapshotsDoNotThinTheNewest();
     void failingSceneCopySaidOnce();
+    void linksOutOfTheProject_data();
+    void linksOutOfTheProject();
+    void fileCallsRefuseAFolderOutside();
+    void everyWriteIsDurable_data();
+    void everyWriteIsDurable();
 };
 
 void TestProjectFaults::diskFull_data() {
@@ -388,16 +471,7 @@ void TestProjectFaults::diskFull() {
     backup::takeSnapshot(folder, clock.addSecs(-600));
     backup::copyScene(folder, scene, clock.addSecs(-600), 0);
 
-    Modals modals([&exported](QWidget* modal) {
-        if (auto* form = qobject_cast<TExportForm*>(modal)) {
-            form->FileEdit->setText(exported);
-            form->FormatBox->setCurrentIndex(
-                form->FormatBox->findData(int(exporter::Format::Text)));
-            form->accept();
-        } else if (auto* d = qobject_cast<QDialog*>(modal)) {
-            d->reject();
-        }
-    });
+    Modals modals(exportAsText(exported));
     MainForm->action(QStringLiteral("Export1"))->trigger();
     QVERIFY(textOf(exported).contains(QStringLiteral("The first scene.")));
     selectScene(0, 0);
@@ -939,6 +1013,326 @@ void TestProjectFaults::failingSceneCopySaidOnce() {
     setWritable(copies, false);
     look(3);
     QCOMPARE(modals.count(), 2);
+}
+
+void TestProjectFaults::linksOutOfTheProject_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("absolute");
+    QTest::addColumn<bool>("inside");
+    const std::pair<Kind, const char*> kinds[] = {
+        {SceneFile, "scene file"}, {NotesFile, "notes"},    {IndexFile, "index"},
+        {ScenesFolder, "scenes/"}, {TrashFolder, "trash/"}, {BackupsFolder, "backups/"}};
+    for (const auto& [kind, name] : kinds)
+        for (bool inside : {false, true})
+            for (bool absolute : {false, true})
+                QTest::addRow("%s, %s link %s", name, absolute ? "absolute" : "relative",
+                              inside ? "inside" : "outside")
+                    << int(kind) << absolute << inside;
+    QTest::newRow("project folder through a relative link") << int(Folder) << false << true;
+    QTest::newRow("project folder through an absolute link") << int(Folder) << true << true;
+}
+
+// The link is planted in a saved project, which is then opened and worked
+// on: typing with autosave in a scene and the notes, Save, backups, a scene
+// deleted to the trash, a snapshot restored, export, stats, Save As. A
+// victim file outside stays byte for byte as it was; links inside carry
+// the author's text to their targets.
+void TestProjectFaults::linksOutOfTheProject() {
+    QFETCH(int, kind);
+    QFETCH(bool, absolute);
+    QFETCH(bool, inside);
+    QTemporaryDir dir;
+    QDateTime clock = QDateTime::currentDateTimeUtc();
+    testsupport::FreshWindows windows;
+    ConfigForm->Edit3->clear();  // no project of an earlier row at the start
+    qint64 ms = 0;
+    auto time = std::make_unique<ManualTime>(&ms);
+    ManualTime* manual = time.get();
+    const QString book = dir.filePath(QStringLiteral("Book"));
+    testsupport::makeTwoSceneProject(book, std::move(time));
+    MainForm->backups().setClock([&clock] { return clock; });
+    ConfigForm->SpinEdit6->setValue(1);
+    const int first = story().chapters().front().scenes.at(0).Id;
+    const int second = story().chapters().front().scenes.at(1).Id;
+    backup::takeSnapshot(book, clock.addSecs(-600));
+
+    // The victim: what a link outside leads to, made to look like what it
+    // replaces, so that following it would show and change it.
+    const QString victims = dir.filePath(QStringLiteral("victim"));
+    writeBytes(victims + QStringLiteral("/bashrc"), rtfOf(QStringLiteral("Victim text.")));
+    const QString name = linkedName(kind, first);
+    QString open = book;
+    QString linkPath;  // the link the author's text goes through, for inside links
+    if (kind == Folder) {
+        open = dir.filePath(QStringLiteral("Alias"));
+        link(open, book, absolute);
+    } else {
+        const QString path = book + u'/' + name;
+        const QString target = inside
+                                   ? book + QStringLiteral("/shared/") + QFileInfo(name).fileName()
+                                   : victims + u'/' + QFileInfo(name).fileName();
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        const bool folder = kind == ScenesFolder || kind == TrashFolder || kind == BackupsFolder;
+        if (kind == TrashFolder) QVERIFY(QDir().mkpath(path));
+        if (!inside && kind == SceneFile) {
+            QVERIFY(QFile::remove(path));
+            writeBytes(target, rtfOf(QStringLiteral("Victim text.")));
+        } else if (!inside && (kind == NotesFile || kind == IndexFile)) {
+            QVERIFY(QFile::rename(path, target));
+            if (kind == NotesFile) writeBytes(target, rtfOf(QStringLiteral("Victim text.")));
+        } else {
+            QVERIFY(folder ? QDir().rename(path, target) : QFile::rename(path, target));
+        }
+        link(path, target, absolute);
+        linkPath = path;
+    }
+    const std::map<QString, QByteArray> before = entriesUnder(victims);
+    QVERIFY(!before.empty());
+    // After each step: nothing outside changed.
+    const auto untouched = [&](const char* step) {
+        QVERIFY2(entriesUnder(victims) == before, step);
+        if (inside && !linkPath.isEmpty()) QVERIFY2(QFileInfo(linkPath).isSymLink(), step);
+    };
+    const QString message = project::outsideMessage(name);
+
+    Modals modals;
+    const bool opened = MainForm->OpenProject(open);
+    untouched("open");
+    QStringList check;
+    try {
+        check = project::checkProject(open);
+    } catch (const project::ProjectError& e) {
+        check << e.text();
+    }
+    untouched("check");
+    if (!inside) {
+        QVERIFY2(modals.texts().join(u'\n').contains(message),
+                 qPrintable(modals.texts().join(u'\n')));
+        QVERIFY2(check.contains(message), qPrintable(check.join(u'\n')));
+    } else {
+        QVERIFY2(!modals.texts().join(u'\n').contains(kOutside),
+                 qPrintable(modals.texts().join(u'\n')));
+        QVERIFY2(!check.join(u'\n').contains(kOutside), qPrintable(check.join(u'\n')));
+    }
+    if (kind == IndexFile && !inside) {
+        // No project to work on; a restore into it is refused as well.
+        QVERIFY(!opened);
+        const QString snapshot = backup::listBackups(book).front().path;
+        QVERIFY_THROWS_EXCEPTION(project::ProjectError,
+                                 backup::restoreSnapshot(book, snapshot, clock));
+        untouched("restore");
+        return;
+    }
+    QVERIFY2(opened, qPrintable(modals.texts().join(u'\n')));
+
+    // Typing, with autosave, in a scene and in the notes.
+    const auto autosave = [&] {
+        manual->advance(project::AutosaveScheduler::DefaultMaxDelayMs);
+        MainForm->session().project().waitForWrites();
+    };
+    selectScene(0, 0);
+    const bool blockedScene = !inside && (kind == SceneFile || kind == ScenesFolder);
+    if (blockedScene) {
+        QVERIFY(MainForm->RichEdit1->isReadOnly());
+        QVERIFY(!MainForm->RichEdit1->toPlainText().contains(QStringLiteral("Victim")));
+    }
+    type(QStringLiteral(" Typed in the scene."));
+    autosave();
+    untouched("typing in a scene");
+    if (!blockedScene)
+        QVERIFY(textOf(open + QStringLiteral("/scenes/") + project::sceneFileName(first))
+                    .contains(QStringLiteral("Typed in the scene.")));
+    selectScene(0, -1);
+    const bool blockedNotes = !inside && kind == NotesFile;
+    QCOMPARE(MainForm->RichEdit1->isReadOnly(), blockedNotes);
+    type(QStringLiteral(" Typed in the notes."));
+    autosave();
+    untouched("typing in the notes");
+    if (!blockedNotes)
+        QVERIFY(textOf(open + u'/' + project::layout::notes())
+                    .contains(QStringLiteral("Typed in the notes.")));
+
+    story().rename(story().chapters().front().chapter.Id, QStringLiteral("Renamed chapter"));
+    MainForm->action(QStringLiteral("Save1"))->trigger();
+    untouched("Save");
+    QVERIFY(bytesOf(open + u'/' + project::layout::index()).contains("Renamed chapter"));
+
+    // Backups: a snapshot and a scene copy.
+    selectScene(0, 1);
+    type(QStringLiteral(" More."));
+    clock = clock.addSecs(120);
+    MainForm->backups().snapshotNow();
+    MainForm->backups().check();
+    MainForm->backups().waitForIdle();
+    untouched("backups");
+    if (kind != BackupsFolder || inside) QVERIFY(backup::listBackups(open).size() >= 2);
+
+    // A scene deleted, its file to the trash.
+    story().deleteScenes({second});
+    MainForm->action(QStringLiteral("Save1"))->trigger();
+    untouched("delete");
+    const bool trashed =
+        !QFileInfo::exists(open + QStringLiteral("/scenes/") + project::sceneFileName(second));
+    if (inside || (kind != ScenesFolder && kind != TrashFolder)) QVERIFY(trashed);
+
+    // The newest snapshot put back.
+    modals.handleWith([](QWidget* modal) {
+        auto* form = qobject_cast<TRestoreForm*>(modal);
+        if (!form) return qobject_cast<QDialog*>(modal)->reject();
+        for (int row = 0; row < form->List->topLevelItemCount(); ++row) {
+            form->List->setCurrentItem(form->List->topLevelItem(row));
+            if (form->chosen() && form->chosen()->kind == backup::BackupEntry::Snapshot)
+                return form->accept();
+        }
+        form->reject();
+    });
+    MainForm->action(QStringLiteral("RestoreBackup1"))->trigger();
+    untouched("restore");
+
+    // Export, stats, Save As.
+    const QString exported = dir.filePath(QStringLiteral("book.txt"));
+    modals.handleWith(exportAsText(exported));
+    MainForm->action(QStringLiteral("Export1"))->trigger();
+    untouched("export");
+    // With every scene file out of reach there is nothing to export.
+    QCOMPARE(QFileInfo::exists(exported), !blockedScene || kind == SceneFile);
+    QVERIFY(!bytesOf(exported).contains("Victim"));
+    if (!blockedScene) QVERIFY(bytesOf(exported).contains("Typed in the scene."));
+    const auto files = project::ProjectFiles::read(open);
+    const std::vector<project::ChapterWords> words = project::wordCounts(*files);
+    QVERIFY(!words.empty());
+    if (blockedScene) QCOMPARE(words.front().scenes.front().words, 0);
+    untouched("stats");
+
+    const QString copy = dir.filePath(QStringLiteral("Copy"));
+    modals.handleWith(choose(copy));
+    MainForm->action(QStringLiteral("SaveAs1"))->trigger();
+    modals.handleWith({});
+    untouched("Save As");
+    QCOMPARE(MainForm->session().folder(), copy);
+    QVERIFY(!entriesUnder(copy).empty());
+    for (const auto& [file, bytes] : entriesUnder(copy))
+        QVERIFY2(!bytes.contains("Victim"), qPrintable(file));
+    if (!blockedScene)
+        QVERIFY(textOf(copy + QStringLiteral("/scenes/") + project::sceneFileName(first))
+                    .contains(QStringLiteral("Typed in the scene.")));
+    if (!blockedNotes)
+        QVERIFY(textOf(copy + u'/' + project::layout::notes())
+                    .contains(QStringLiteral("Typed in the notes.")));
+}
+
+// The calls below the window on their own: a folder of the project that
+// leads out of it takes no file, no temporary file, no sub-folder and no
+// moved file; the same folder reached through a link inside does.
+void TestProjectFaults::fileCallsRefuseAFolderOutside() {
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("Book"));
+    const QString victims = dir.filePath(QStringLiteral("victim"));
+    QVERIFY(QDir().mkpath(book + QStringLiteral("/scenes")));
+    QVERIFY(QDir().mkpath(victims));
+    writeBytes(victims + QStringLiteral("/scene1.rtf"), "victim");
+    const auto before = entriesUnder(victims);
+    QVERIFY(QDir(book + QStringLiteral("/scenes")).removeRecursively());
+    QVERIFY(QFile::link(victims, book + QStringLiteral("/scenes")));
+    QString error;
+    QVERIFY(!project::writeFileAtomically(book + QStringLiteral("/scenes/scene1.rtf"), "ours",
+                                          &error, nullptr, book));
+    QCOMPARE(error, project::outsideMessage(project::shown(book + QStringLiteral("/scenes"))));
+    QVERIFY(!project::makeFolder(book + QStringLiteral("/scenes/sub"), &error, book));
+    QVERIFY(!project::moveFile(book + QStringLiteral("/notes.rtf"),
+                               book + QStringLiteral("/scenes/notes.rtf"), &error, book));
+    QVERIFY(entriesUnder(victims) == before);
+    // The same folder reached through a link that stays inside is written.
+    QVERIFY(QFile::remove(book + QStringLiteral("/scenes")));
+    QVERIFY(QDir().mkpath(book + QStringLiteral("/shared")));
+    QVERIFY(QFile::link(QStringLiteral("shared"), book + QStringLiteral("/scenes")));
+    QVERIFY2(project::writeFileAtomically(book + QStringLiteral("/scenes/scene1.rtf"), "ours",
+                                          &error, nullptr, book),
+             qPrintable(error));
+    QCOMPARE(bytesOf(book + QStringLiteral("/shared/scene1.rtf")), QByteArray("ours"));
+}
+
+void TestProjectFaults::everyWriteIsDurable_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("folder");  // under the project, "settings" or "exports"
+    QTest::addColumn<QString>("name");    // of the file written, or the start of it
+    QTest::newRow("scene autosave") << "scene"
+                                    << "scenes"
+                                    << "scene";
+    QTest::newRow("notes autosave") << "notes"
+                                    << ""
+                                    << "notes.rtf";
+    QTest::newRow("index save") << "index"
+                                << ""
+                                << "project.quillary";
+    QTest::newRow("snapshot") << "snapshot"
+                              << "backups"
+                              << "snapshot-";
+    QTest::newRow("scene copy") << "copy"
+                                << "backups/scenes"
+                                << "scene";
+    QTest::newRow("export") << "export"
+                            << "exports"
+                            << "book.txt";
+    QTest::newRow("settings") << "settings"
+                              << "settings"
+                              << "";
+}
+
+// Every file the program writes goes through the one durable writer: its
+// temporary file is synced before the rename and its folder after it.
+void TestProjectFaults::everyWriteIsDurable() {
+    QFETCH(QString, what);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    qint64 ms = 0;
+    QDateTime clock = QDateTime::currentDateTimeUtc();
+    QTemporaryDir dir;  // outlives the window, which saves as it goes
+    testsupport::FreshWindows windows;
+    const QString book = dir.filePath(QStringLiteral("Book"));
+    ManualTime* time = startProject(book, &ms);
+    MainForm->backups().setClock([&clock] { return clock; });
+    ConfigForm->SpinEdit6->setValue(1);
+    const QString settings = TConfigForm::settingsFolder() + TConfigForm::settingsFileName();
+    if (folder == "settings") name = QFileInfo(settings).fileName();
+    QMutex mutex;
+    QStringList files, folders;  // synced, by where the system says they are
+    const platform::ScopedSyncStep spy([&](int fd) {
+        const QString at = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        struct stat st {};
+        ::fstat(fd, &st);
+        QMutexLocker lock(&mutex);
+        (S_ISDIR(st.st_mode) ? folders : files) << at;
+        return 0;
+    });
+    Modals modals(exportAsText(dir.filePath(QStringLiteral("book.txt"))));
+    selectScene(0, what == "notes" ? -1 : 0);
+    type(QStringLiteral(" More."));
+    if (what == "scene" || what == "notes") autosave(time);
+    if (what == "index") MainForm->action(QStringLiteral("Save1"))->trigger();
+    if (what == "snapshot") QVERIFY(MainForm->backups().snapshotNow());
+    if (what == "copy") {
+        clock = clock.addSecs(120);
+        MainForm->backups().check();
+    }
+    if (what == "export") MainForm->action(QStringLiteral("Export1"))->trigger();
+    if (what == "settings")
+        MainForm->configuration().saveFolder(&settings::Settings::projectDir, dir.path());
+    MainForm->session().project().waitForWrites();
+    QCOMPARE(modals.count(), 0);
+
+    const QString expected = QFileInfo(folder == "settings"  ? QFileInfo(settings).absolutePath()
+                                       : folder == "exports" ? dir.path()
+                                                             : book + u'/' + folder)
+                                 .canonicalFilePath();
+    QMutexLocker lock(&mutex);
+    const auto tempOfName = [&](const QString& path) {
+        const QFileInfo info(path);
+        return info.absolutePath() == expected && platform::isTemporaryName(info.fileName()) &&
+               info.fileName().startsWith(u'.' + name);
+    };
+    QVERIFY2(std::any_of(files.begin(), files.end(), tempOfName), qPrintable(files.join(u'\n')));
+    QVERIFY2(folders.contains(expected), qPrintable(folders.join(u'\n')));
 }
 
 QTEST_MAIN(TestProjectFaults)

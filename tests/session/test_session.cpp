@@ -38,6 +38,7 @@ public:
     }
     QTextCursor textCursor() const override { return cursor_; }
     void setTextCursor(const QTextCursor& cursor) override { cursor_ = cursor; }
+    void setReadOnly(bool) override {}
 
     void type(const QString& text) { cursor_.insertText(text); }
     void home() { cursor_.movePosition(QTextCursor::Start); }
