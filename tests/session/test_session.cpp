@@ -57,6 +57,15 @@ QString textOf(const QString& path) {
     return project::plainText(file.readAll()).trimmed();
 }
 
+// The texts of ours kept beside their versions of the scenes.
+QStringList keptBeside(const QString& folder) {
+    const QDir scenes(folder + QStringLiteral("/scenes"));
+    QStringList texts;
+    for (const QString& name : scenes.entryList({QStringLiteral("*.conflict-*.rtf")}))
+        texts << textOf(scenes.filePath(name));
+    return texts;
+}
+
 // A session on a new project of one chapter with two scenes, on a clock
 // the test moves.
 struct Fixture {
@@ -251,10 +260,7 @@ void TestSession::failedAutosaveIsRetried() {
     QCOMPARE(unsaved.count(), 2);
     if (theirsMeanwhile) {
         QCOMPARE(textOf(f.file(id)), QStringLiteral("Theirs."));
-        const QStringList kept = QDir(f.folder + QStringLiteral("/scenes"))
-                                     .entryList({QStringLiteral("*.conflict-*.rtf")});
-        QCOMPARE(kept.size(), 1);
-        QCOMPARE(textOf(f.folder + QStringLiteral("/scenes/") + kept.front()), ours);
+        QCOMPARE(keptBeside(f.folder), QStringList{ours});
     } else {
         QCOMPARE(textOf(f.file(id)), ours);
     }
@@ -301,11 +307,7 @@ void TestSession::sceneChangedOnDisk() {
         QCOMPARE(f.view->text(), QStringLiteral("Ours before. Ours after."));
         f.autosave();
         QTRY_COMPARE(problems.count(), 1);
-        const QStringList kept = QDir(f.folder + QStringLiteral("/scenes"))
-                                     .entryList({QStringLiteral("*.conflict-*.rtf")});
-        QCOMPARE(kept.size(), 1);
-        QCOMPARE(textOf(f.folder + QStringLiteral("/scenes/") + kept.front()),
-                 QStringLiteral("Ours before. Ours after."));
+        QCOMPARE(keptBeside(f.folder), QStringList{QStringLiteral("Ours before. Ours after.")});
         QVERIFY(session.unsaved().isEmpty());
     }
     QTRY_COMPARE(f.view->text(), QStringLiteral("Theirs."));
