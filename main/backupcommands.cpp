@@ -1,6 +1,6 @@
 // Export and the backups: the Projects menu's Export... and Restore from
 // Backup..., and the backups the Backups page asks for while the window runs
-// (main/backupkeeper.*).
+// (session/backupkeeper.*).
 
 #include <QDir>
 #include <QFileInfo>

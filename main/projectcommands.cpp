@@ -1,6 +1,6 @@
 // The Projects menu and the project buttons of the main toolbar. The
 // dialogs are here; what they ask for is done by the session
-// (main/projectsession.*).
+// (session/projectsession.*).
 
 #include <QCloseEvent>
 #include <QDialog>
