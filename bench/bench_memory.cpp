@@ -25,9 +25,9 @@
 #include "export/exporter.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "platform/reportlist.h"
 #include "project/files.h"
+#include "session/projectsession.h"
 
 namespace {
 

@@ -26,11 +26,11 @@
 #include "bench/novel.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "project/autosave.h"
 #include "project/project.h"
+#include "session/projectsession.h"
 
 namespace {
 

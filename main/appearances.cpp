@@ -11,12 +11,12 @@
 #include "bible/appearsin.h"
 #include "bible/detailspanel.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/guard.h"
 #include "platform/panel.h"
 #include "platform/reportlist.h"
 #include "project/project.h"
+#include "session/projectsession.h"
 #include "story/scenestrip.h"
 
 namespace {

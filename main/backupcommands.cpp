@@ -1,6 +1,6 @@
 // Export and the backups: the Projects menu's Export... and Restore from
 // Backup..., and the backups the Backups page asks for while the window runs
-// (main/backupkeeper.*).
+// (session/backupkeeper.*).
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,20 +13,16 @@
 #include "dialogs/exportform.h"
 #include "dialogs/restoreform.h"
 #include "export/exporter.h"
-#include "main/backupkeeper.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/dialogs.h"
 #include "project/files.h"
+#include "session/backupkeeper.h"
+#include "session/projectsession.h"
 
 void TMainForm::connectBackups() {
     backups_ = new BackupKeeper(
-        session_,
-        [this] {
-            const settings::Settings& s = configuration_->current();
-            return BackupKeeper::Intervals{s.backupProject, s.backupScene, s.keepScenes};
-        },
+        session_, [this]() -> const settings::Settings& { return configuration_->current(); },
         this);
     connect(backups_, &BackupKeeper::problem, this,
             [](const QString& text) { platform::Dialogs::warning(text); });

@@ -5,11 +5,11 @@
 #include "editor/preview.h"
 #include "editor/sceneheading.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/guard.h"
 #include "platform/textedit.h"
 #include "project/files.h"
+#include "session/projectsession.h"
 
 void TMainForm::UpdateChapterScene() {
     const QToolButton* chapter = button(QStringLiteral("ToolButton54"));

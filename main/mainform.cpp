@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -12,15 +13,42 @@
 #include "config/settingsstore.h"
 #include "editor/commands.h"
 #include "editor/undoprecedence.h"
-#include "main/backupkeeper.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/guard.h"
 #include "platform/panel.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
 #include "platform/wraptoolbar.h"
+#include "session/backupkeeper.h"
+#include "session/projectsession.h"
 #include "story/scenestrip.h"
+
+namespace {
+
+// The scene editor as the session sees it.
+class EditorView : public DocumentView {
+public:
+    explicit EditorView(QTextEdit* editor) : editor_(editor) {}
+    QTextDocument* document() const override { return editor_ ? editor_->document() : nullptr; }
+    void setDocument(QTextDocument* document) override {
+        if (!editor_) return;
+        editor_->setDocument(document ? document : new QTextDocument(editor_));
+    }
+    QTextCursor textCursor() const override {
+        return editor_ ? editor_->textCursor() : QTextCursor();
+    }
+    void setTextCursor(const QTextCursor& cursor) override {
+        if (editor_) editor_->setTextCursor(cursor);
+    }
+    void setReadOnly(bool readOnly) override {
+        if (editor_) editor_->setReadOnly(readOnly);
+    }
+
+private:
+    QPointer<QTextEdit> editor_;
+};
+
+}  // namespace
 
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent),
@@ -30,7 +58,7 @@ TMainForm::TMainForm(QWidget* parent)
     setWindowTitle(QStringLiteral("Quillary"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     buildLayout();
-    session_ = new ProjectSession(RichEdit1,
+    session_ = new ProjectSession(std::make_unique<EditorView>(RichEdit1),
                                   TConfigForm::settingsFolder() + QStringLiteral("Untitled"), this);
     session_->attach(story_.get());
     connectSession();

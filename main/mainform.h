@@ -84,7 +84,7 @@ public:
     // dialog edits them, the window reads them and follows their changes.
     config::SettingsStore& configuration() const { return *configuration_; }
 
-    // --- Projects (main/projectcommands.cpp; the session in main/projectsession.*)
+    // --- Projects (main/projectcommands.cpp; the session in session/projectsession.*)
     ProjectSession& session() const { return *session_; }
     // Begins keeping the story on disk: the project named on the command
     // line, else the one in ProjectDir, else the Untitled story.
@@ -98,7 +98,7 @@ public:
     void Options1Click();
     void CloseProjectClick();
     void PrintClick();
-    // Export and the backups (main/backupcommands.cpp; main/backupkeeper.*)
+    // Export and the backups (main/backupcommands.cpp; session/backupkeeper.*)
     void Export1Click();
     void Import1Click();
     void RestoreBackupClick();

@@ -1,6 +1,6 @@
 // The Projects menu and the project buttons of the main toolbar. The
 // dialogs are here; what they ask for is done by the session
-// (main/projectsession.*).
+// (session/projectsession.*).
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -26,7 +26,6 @@
 #include "export/exporter.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "main/rowcommands.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -38,6 +37,7 @@
 #include "platform/statusbar.h"
 #include "project/files.h"
 #include "project/index.h"
+#include "session/projectsession.h"
 
 namespace {
 

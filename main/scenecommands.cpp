@@ -9,9 +9,7 @@
 #include "backup/backups.h"
 #include "dialogs/aboutform.h"
 #include "formats/rtfwriter.h"
-#include "main/backupkeeper.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
@@ -20,6 +18,8 @@
 #include "platform/statusbar.h"
 #include "project/autosave.h"
 #include "project/project.h"
+#include "session/backupkeeper.h"
+#include "session/projectsession.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 
 #include "dialogs/searchreplaceform.h"
 #include "editor/findbar.h"
-#include "main/backupkeeper.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/guard.h"
 #include "platform/panel.h"
 #include "platform/reportlist.h"
+#include "session/backupkeeper.h"
+#include "session/projectsession.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QHash>
 
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "main/rowcommands.h"
 #include "model/story.h"
 #include "platform/guard.h"
 #include "platform/reportlist.h"
+#include "session/projectsession.h"
 #include "story/scenestrip.h"
 
 namespace {

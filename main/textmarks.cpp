@@ -18,11 +18,11 @@
 #include "editor/appearances.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/colorbox.h"
 #include "platform/guard.h"
 #include "platform/statusbar.h"
+#include "session/projectsession.h"
 
 namespace {
 

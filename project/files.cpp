@@ -34,6 +34,19 @@ QString timeTag() {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
+QString textName(int id, const QString& file) {
+    return id == NotesId ? QStringLiteral("The notes file %1").arg(shown(file))
+                         : QStringLiteral("The file %1").arg(shown(file));
+}
+
+WriteEvent conflictEvent(int id, const QString& file, const QString& aside) {
+    return {WriteEvent::Conflict, id,
+            QStringLiteral("%1 was changed by another program. Its version was kept and "
+                           "loaded; yours is saved as %2.")
+                .arg(textName(id, file), shown(aside)),
+            aside};
+}
+
 QString quoted(const QString& s) {
     return u'"' + (s.size() > 40 ? s.left(40) + QStringLiteral("...") : s) + u'"';
 }
@@ -362,18 +375,46 @@ QString ProjectFiles::freeName(const QString& folder, const QString& stem,
     return folder + u'/' + name;
 }
 
-std::vector<WriteEvent> ProjectFiles::writeText(int id, const QByteArray& bytes) {
+std::vector<WriteEvent> ProjectFiles::writeText(int id, const QByteArray& bytes,
+                                                int conflictsSeen) {
     {
         QMutexLocker lock(&textsMutex_);
         TextFile& t = texts_[id];
         // Shown empty and read-only: nothing typed belongs there.
         if (t.outside) return {};
+        if (t.conflicts > conflictsSeen) {
+            // Queued before the author saw their version: what was kept
+            // beside it already, or more of ours to keep beside it too.
+            if (bytes == t.keptAside || readOnly_) return {};
+            lock.unlock();
+            return {keepAside(id, bytes)};
+        }
         t.bytes = bytes;
         t.pending = true;
         t.plainText = false;
     }
     if (readOnly_) return {};
     return {flushText(id)};
+}
+
+QString ProjectFiles::conflictName(const QString& file) const {
+    const QFileInfo info(file);
+    return freeName(info.absolutePath(),
+                    info.completeBaseName() + QStringLiteral(".conflict-") + timeTag(),
+                    QStringLiteral(".rtf"));
+}
+
+WriteEvent ProjectFiles::keepAside(int id, const QByteArray& bytes) {
+    const QString file = textPath(id);
+    const QString aside = conflictName(file);
+    QString error;
+    if (!writeFileAtomically(aside, bytes, &error, nullptr, folder_))
+        return {WriteEvent::Failed, id, error, {}};
+    QMutexLocker lock(&textsMutex_);
+    TextFile& held = texts_[id];
+    ++held.conflicts;
+    held.keptAside = bytes;
+    return conflictEvent(id, file, aside);
 }
 
 WriteEvent ProjectFiles::flushText(int id) {
@@ -417,30 +458,22 @@ WriteEvent ProjectFiles::flushText(int id) {
     }
 
     // Someone else's version is there, or one we cannot read: keep both.
-    const QFileInfo info(file);
     const QString aside =
-        now.status == FileRead::Failed && !t.asidePath.isEmpty()
-            ? t.asidePath
-            : freeName(info.absolutePath(),
-                       info.completeBaseName() + QStringLiteral(".conflict-") + timeTag(),
-                       QStringLiteral(".rtf"));
+        now.status == FileRead::Failed && !t.asidePath.isEmpty() ? t.asidePath : conflictName(file);
     if (!writeFileAtomically(aside, t.bytes, &error, nullptr, folder_)) return failed(error);
     QMutexLocker lock(&textsMutex_);
     TextFile& held = texts_[id];
-    const QString what = id == NotesId ? QStringLiteral("The notes file %1").arg(shown(file))
-                                       : QStringLiteral("The file %1").arg(shown(file));
+    const QString what = textName(id, file);
     if (now.status == FileRead::Ok) {
+        ++held.conflicts;
+        held.keptAside = t.bytes;
         held.bytes = now.bytes;
         held.stamp = now.stamp;
         held.plainText = isPlainText(now.bytes);
         held.pending = false;
         held.unreadable = false;
         held.asidePath.clear();
-        return {WriteEvent::Conflict, id,
-                QStringLiteral("%1 was changed by another program. Its version was kept and "
-                               "loaded; yours is saved as %2.")
-                    .arg(what, shown(aside)),
-                aside};
+        return conflictEvent(id, file, aside);
     }
     held.unreadable = true;
     held.pending = false;

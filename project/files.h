@@ -63,6 +63,8 @@ struct TextFile {
     bool plainText = false;   // `bytes` are no RTF and read as plain text
     bool outside = false;     // the file is a link out of the project: never read nor written
     QString asidePath;        // where our text went while the file could not be read
+    int conflicts = 0;        // times their version was kept and ours put beside it
+    QByteArray keptAside;     // ours, as last put beside theirs
 };
 
 // What a write did, for the owner to pass on.
@@ -122,7 +124,10 @@ public:
     // both); a file gone or unreadable keeps ours. Writing call.
     bool reread(int id);
     // A scene's text (or the notes), written now unless read-only.
-    std::vector<WriteEvent> writeText(int id, const QByteArray& bytes);
+    // `conflictsSeen` is how many of the text's conflicts its document had
+    // taken in when the bytes were made: bytes made before their version was
+    // loaded go beside it, never over it.
+    std::vector<WriteEvent> writeText(int id, const QByteArray& bytes, int conflictsSeen);
     // The story's state on disk: deleted scenes' files to trash/, files for
     // new scenes, texts still waiting, then the index.
     std::vector<WriteEvent> save(const IndexContent& content, const QByteArray& emptyText);
@@ -141,6 +146,9 @@ public:
 private:
     ProjectFiles() = default;
     WriteEvent flushText(int id);
+    // Our bytes beside their version of the text, which stays.
+    WriteEvent keepAside(int id, const QByteArray& bytes);
+    QString conflictName(const QString& file) const;
     bool copyIndexAside(std::vector<WriteEvent>& events);
     // Why nothing can be written: the folder is gone; empty while it is there.
     QString folderGone() const;

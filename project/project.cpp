@@ -201,7 +201,8 @@ void Project::close() {
     if (!files_) return;
     waitForWrites();
     files_.reset();
-    lock_.reset();  // unlocks
+    conflictsSeen_.clear();  // counted by the files let go
+    lock_.reset();           // unlocks
     readOnly_ = false;
     problems_.clear();
     story_ = {};
@@ -321,7 +322,8 @@ void Project::saveText(int id, const QTextDocument& document) {
 
 void Project::saveTextRtf(int id, const QByteArray& rtf) {
     requireOpen();
-    post([id, rtf](ProjectFiles& files) { return files.writeText(id, rtf); });
+    const int seen = conflictsSeen_[id];
+    post([id, rtf, seen](ProjectFiles& files) { return files.writeText(id, rtf, seen); });
 }
 
 void Project::save(const model::StoryData& story) {
@@ -366,6 +368,7 @@ void Project::deliver() {
                 Q_EMIT saved();
                 break;
             case WriteEvent::Conflict:
+                ++conflictsSeen_[e.id];
                 Q_EMIT conflict(e.id, e.message, e.path);
                 break;
             case WriteEvent::Failed:

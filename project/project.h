@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -165,6 +166,9 @@ private:
     ProjectInfo info_;
     ProjectSettings settings_;
     QByteArray emptyText_;
+    // Conflicts delivered, by text: a write of a document that had not
+    // seen the last one must not go over their version.
+    std::map<int, int> conflictsSeen_;
 
     QMutex eventsMutex_;
     std::vector<WriteEvent> events_;

@@ -1,12 +1,12 @@
 #include "dialogs/addchaptersform.h"
 #include "dialogs/manageforms.h"
-#include "main/backupkeeper.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "main/rowcommands.h"
 #include "model/story.h"
 #include "platform/dialogs.h"
 #include "platform/reportlist.h"
+#include "session/backupkeeper.h"
 
 // Each operation asks the story for its change; the chapter list follows
 // from the story's notices.

@@ -4,11 +4,11 @@
 #include "dialogs/manageforms.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "main/rowcommands.h"
 #include "model/story.h"
 #include "platform/dialogs.h"
 #include "platform/reportlist.h"
+#include "session/projectsession.h"
 
 // Each operation asks the story for its change; the scene list, which shows
 // the scenes of one chapter, follows from the story's notices.

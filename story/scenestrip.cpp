@@ -8,12 +8,12 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/calendarpicker.h"
 #include "platform/guard.h"
 #include "platform/textedit.h"
 #include "project/files.h"
+#include "session/projectsession.h"
 
 QTime parseSceneTime(const QString& text, bool* ok) {
     const QString t = text.trimmed();

@@ -24,11 +24,11 @@
 #include "dialogs/restoreform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/imagelist.h"
 #include "platform/reportlist.h"
 #include "platform/thememanager.h"
+#include "session/projectsession.h"
 
 using platform::ImageSet;
 

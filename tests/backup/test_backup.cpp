@@ -8,9 +8,12 @@
 #include <quazipnewinfo.h>
 #include <zlib.h>
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
+#include <algorithm>
+#include <ctime>
 
 #include "backup/backups.h"
 #include "backup/scheduler.h"
@@ -119,6 +122,8 @@ private Q_SLOTS:
     void thinning_data();
     void thinning();
     void thinningOnDisk();
+    void timesAreUtcInAnyZone_data();
+    void timesAreUtcInAnyZone();
     void snapshotHoldsTheProjectOnly();
     void keepsTheNewestCopiesPerScene();
     void listsWithTimesAndWords();
@@ -257,6 +262,42 @@ void TestBackup::thinningOnDisk() {
     const QStringList removed = backup::thinSnapshots(folder_, at("2026-12-01T00:00:00"));
     QCOMPARE(removed.size(), 2);
     QCOMPARE(names(backups, "snapshot-*.zip"), QStringList{"snapshot-20261120-090000-2.zip"});
+}
+
+void TestBackup::timesAreUtcInAnyZone_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("14 hours east of UTC") << QByteArray("XST-14");
+    QTest::newRow("10 hours west of UTC") << QByteArray("YST10");
+}
+
+// Backup names carry UTC and thinning counts UTC days, whatever the zone of
+// the machine: the same backups are kept wherever the project travels.
+void TestBackup::timesAreUtcInAnyZone() {
+    QFETCH(QByteArray, zone);
+    const QByteArray before = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", before);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    // One UTC day, two local days in either zone.
+    for (const char* t : {"2026-11-20T09:30:00", "2026-11-20T10:30:00"})
+        backup::takeSnapshot(folder_, at(t));
+    const QString backups = backup::backupsFolder(folder_);
+    QCOMPARE(names(backups, "snapshot-*.zip"),
+             (QStringList{"snapshot-20261120-093000.zip", "snapshot-20261120-103000.zip"}));
+    QList<QDateTime> listed;
+    for (const BackupEntry& e : backup::listBackups(folder_))
+        if (e.kind == BackupEntry::Snapshot) listed << e.time;
+    std::sort(listed.begin(), listed.end());
+    QCOMPARE(listed, (QList<QDateTime>{at("2026-11-20T09:30:00"), at("2026-11-20T10:30:00")}));
+    QCOMPARE(backup::thinSnapshots(folder_, at("2026-12-01T00:00:00")).size(), 1);
+    QCOMPARE(names(backups, "snapshot-*.zip"), QStringList{"snapshot-20261120-103000.zip"});
 }
 
 void TestBackup::snapshotHoldsTheProjectOnly() {

@@ -14,9 +14,9 @@
 #include "formats/rtfwriter.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
+#include "session/projectsession.h"
 #include "story/scenestrip.h"
 #include "tests/support/testsupport.h"
 

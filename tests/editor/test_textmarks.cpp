@@ -17,11 +17,11 @@
 #include "formats/rtfwriter.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/colorbox.h"
 #include "platform/statusbar.h"
 #include "project/index.h"
+#include "session/projectsession.h"
 #include "tests/support/testsupport.h"
 
 using editor::NameKind;

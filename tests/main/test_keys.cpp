@@ -18,11 +18,11 @@
 #include "editor/paragraphformat.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "platform/wraptoolbar.h"
 #include "project/text.h"
+#include "session/projectsession.h"
 #include "tests/support/testsupport.h"
 
 using testsupport::selectScene;

@@ -13,9 +13,9 @@
 #include "dialogs/projectform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "platform/inifile.h"
 #include "project/project.h"
+#include "session/projectsession.h"
 #include "tests/support/testsupport.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "dialogs/projectform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/inifile.h"
 #include "platform/reportlist.h"
@@ -26,6 +25,7 @@
 #include "project/autosave.h"
 #include "project/project.h"
 #include "project/text.h"
+#include "session/projectsession.h"
 #include "tests/export/pdfpage.h"
 #include "tests/support/testsupport.h"
 

@@ -11,11 +11,11 @@
 #include "editor/sceneheading.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
 #include "platform/textedit.h"
+#include "session/projectsession.h"
 #include "tests/support/testsupport.h"
 
 using testsupport::selectScene;

@@ -18,11 +18,11 @@
 #include "editor/findbar.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "project/project.h"
 #include "project/text.h"
+#include "session/projectsession.h"
 #include "tests/support/testsupport.h"
 
 using testsupport::story;

@@ -24,13 +24,13 @@
 #include <random>
 
 #include "dialogs/exportform.h"
-#include "main/backupkeeper.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "project/autosave.h"
+#include "session/backupkeeper.h"
+#include "session/projectsession.h"
 #include "tests/reliability/killstream.h"
 #include "tests/support/testsupport.h"
 

@@ -32,10 +32,8 @@
 #include "dialogs/exportform.h"
 #include "dialogs/restoreform.h"
 #include "formats/rtfwriter.h"
-#include "main/backupkeeper.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/dialogs.h"
 #include "platform/durablefile.h"
@@ -48,6 +46,8 @@
 #include "project/index.h"
 #include "project/inspect.h"
 #include "project/text.h"
+#include "session/backupkeeper.h"
+#include "session/projectsession.h"
 #include "tests/support/testsupport.h"
 
 namespace {

@@ -49,10 +49,8 @@
 #include "dialogs/searchreplaceform.h"
 #include "editor/findbar.h"
 #include "formats/rtfwriter.h"
-#include "main/backupkeeper.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/errors.h"
 #include "platform/reportlist.h"
@@ -60,6 +58,8 @@
 #include "project/files.h"
 #include "project/project.h"
 #include "project/text.h"
+#include "session/backupkeeper.h"
+#include "session/projectsession.h"
 #include "tests/support/testsupport.h"
 
 namespace {

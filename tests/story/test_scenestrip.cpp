@@ -13,11 +13,11 @@
 
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/calendarpicker.h"
 #include "platform/panel.h"
 #include "platform/textedit.h"
+#include "session/projectsession.h"
 #include "tests/support/testsupport.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "dialogs/multipleaddform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
-#include "main/projectsession.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
+#include "session/projectsession.h"
 
 namespace testsupport {
 

@@ -1,12 +1,12 @@
-#include "main/backupkeeper.h"
+#include "session/backupkeeper.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QRegularExpression>
 
 #include "backup/backups.h"
-#include "main/projectsession.h"
 #include "model/story.h"
+#include "session/projectsession.h"
 
 namespace {
 // How often the keeper looks whether something is due.
@@ -51,8 +51,8 @@ bool BackupKeeper::projectReady() const {
 
 void BackupKeeper::check() {
     if (!projectReady()) return;
-    const Intervals intervals = settings_ ? settings_() : Intervals{};
-    scheduler_->setIntervals(intervals.projectMinutes, intervals.sceneMinutes);
+    const settings::Settings current = settings_ ? settings_() : settings::Settings{};
+    scheduler_->setIntervals(current.backupProject, current.backupScene);
     const std::vector<int> scenes = scheduler_->scenesDue();
     const bool projectDue = scheduler_->projectDue();
     if (scenes.empty() && !projectDue) return;
@@ -65,7 +65,7 @@ void BackupKeeper::check() {
             continue;
         }
         try {
-            backup::copyScene(folder, id, scheduler_->now(), intervals.keepScenes);
+            backup::copyScene(folder, id, scheduler_->now(), current.keepScenes);
             scheduler_->sceneBackedUp(id);
             copyFailures_.erase(id);
         } catch (const project::ProjectError& e) {

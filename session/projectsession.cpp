@@ -1,4 +1,4 @@
-#include "main/projectsession.h"
+#include "session/projectsession.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -8,7 +8,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -56,17 +55,18 @@ void startParagraph(QTextDocument* document) {
 
 }  // namespace
 
-ProjectSession::ProjectSession(QTextEdit* editor, QString untitledFolder, QObject* parent)
+ProjectSession::ProjectSession(std::unique_ptr<DocumentView> editor, QString untitledFolder,
+                               QObject* parent)
     : QObject(parent),
-      editor_(editor),
+      editor_(std::move(editor)),
       untitledFolder_(QDir::cleanPath(QFileInfo(untitledFolder).absoluteFilePath())),
       autosave_(std::make_unique<project::AutosaveScheduler>()) {
     notes_ = new QTextDocument(this);
-    if (editor_) {
+    if (editor_ && editor_->document()) {
         // The notes take the editor's place from the start, with its look.
         defaultFont_ = editor_->document()->defaultFont();
         notes_->setDefaultFont(defaultFont_);
-        notes_->setPlainText(editor_->toPlainText());
+        notes_->setPlainText(editor_->document()->toPlainText());
         editor_->setDocument(notes_);
     }
     connect(autosave_.get(), &project::AutosaveScheduler::saveDue, this,
@@ -92,7 +92,7 @@ ProjectSession::ProjectSession(QTextEdit* editor, QString untitledFolder, QObjec
 }
 
 ProjectSession::~ProjectSession() {
-    if (editor_) editor_->setDocument(new QTextDocument(editor_));
+    if (editor_) editor_->setDocument(nullptr);
 }
 
 void ProjectSession::setTimeSource(std::unique_ptr<project::TimeSource> time) {
@@ -306,10 +306,11 @@ void ProjectSession::setEditorDocument(QTextDocument* document) {
     if (editor_->document() == document) return;
     // The editor's cursor, and with it the format for the next typed
     // character, would otherwise carry over to the next document.
-    QTextDocument* left = editor_->document();
-    if (cursors_.count(left) == 0)
-        connect(left, &QObject::destroyed, this, [this, left] { cursors_.erase(left); });
-    cursors_[left] = editor_->textCursor();
+    if (QTextDocument* left = editor_->document()) {
+        if (cursors_.count(left) == 0)
+            connect(left, &QObject::destroyed, this, [this, left] { cursors_.erase(left); });
+        cursors_[left] = editor_->textCursor();
+    }
     editor_->setDocument(document);
     const auto it = cursors_.find(document);
     editor_->setTextCursor(it != cursors_.end() ? it->second : QTextCursor(document));

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QTextCursor>
@@ -11,10 +10,10 @@
 #include <memory>
 
 #include "project/project.h"
+#include "session/documentview.h"
 
 class QFileSystemWatcher;
 class QTextDocument;
-class QTextEdit;
 
 namespace model {
 class Story;
@@ -35,9 +34,11 @@ class TimeSource;
 class ProjectSession : public QObject {
     Q_OBJECT
 public:
-    // `editor` shows the documents; `untitledFolder` holds the story begun
-    // without a project.
-    ProjectSession(QTextEdit* editor, QString untitledFolder, QObject* parent = nullptr);
+    // `editor` shows the documents (none: they are only kept); the notes
+    // take over the text and look of the document it shows. `untitledFolder`
+    // holds the story begun without a project.
+    ProjectSession(std::unique_ptr<DocumentView> editor, QString untitledFolder,
+                   QObject* parent = nullptr);
     ~ProjectSession() override;
 
     // Follows `story`, which the window holds; called again when it is replaced.
@@ -149,7 +150,7 @@ private:
     void watchShown();
     void shownFileChanged();
 
-    QPointer<QTextEdit> editor_;
+    std::unique_ptr<DocumentView> editor_;
     QString untitledFolder_;
     QFont defaultFont_;
     model::Story* story_ = nullptr;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "backup/scheduler.h"
+#include "settings/settings.h"
 
 class ProjectSession;
 
@@ -18,14 +19,9 @@ class ProjectSession;
 class BackupKeeper : public QObject {
     Q_OBJECT
 public:
-    // The Backups page's minutes and the number of copies kept per scene,
-    // read before each look at what is due.
-    struct Intervals {
-        int projectMinutes = 60;
-        int sceneMinutes = 1;
-        int keepScenes = 1;
-    };
-    using Settings = std::function<Intervals()>;
+    // The settings in force, whose backup minutes and copies kept per scene
+    // are read before each look at what is due.
+    using Settings = std::function<const settings::Settings&()>;
 
     BackupKeeper(ProjectSession* session, Settings settings, QObject* parent = nullptr);
     ~BackupKeeper() override;

@@ -1,0 +1,1 @@
+quillary_add_test(test_session BELOW_WINDOW quillary_session test_session.cpp)
