@@ -19,23 +19,6 @@
 
 namespace {
 
-struct FormatRow {
-    exporter::Format format;
-    const char* caption;
-};
-
-// clang-format off
-const FormatRow kFormats[] = {
-    {exporter::Format::Rtf,  "Rich Text (*.rtf)"},
-    {exporter::Format::Odt,  "OpenDocument Text (*.odt)"},
-    {exporter::Format::Docx, "Word document (*.docx)"},
-    {exporter::Format::Epub, "EPUB 3 e-book (*.epub)"},
-    {exporter::Format::Pdf,  "PDF (*.pdf)"},
-    {exporter::Format::Html, "Web page (*.html)"},
-    {exporter::Format::Text, "Plain text (*.txt)"},
-};
-// clang-format on
-
 QCheckBox* option(QWidget* parent, const char* name, const QString& caption, bool on) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QLatin1String(name));
@@ -56,8 +39,8 @@ TExportForm::TExportForm(QWidget* parent, const exporter::ExportOptions& options
 
     FormatBox = new QComboBox(this);
     FormatBox->setObjectName(QStringLiteral("FormatBox"));
-    for (const FormatRow& row : kFormats)
-        FormatBox->addItem(QString::fromLatin1(row.caption), int(row.format));
+    for (const exporter::Format f : exporter::formats())
+        FormatBox->addItem(exporter::formatCaption(f), int(f));
     const std::optional<exporter::Format> shown = exporter::formatOfFile(file);
     FormatBox->setCurrentIndex(FormatBox->findData(int(shown.value_or(exporter::Format::Rtf))));
     form->addRow(QStringLiteral("&Format"), FormatBox);

@@ -12,33 +12,74 @@ namespace exporter {
 
 namespace {
 
-struct Named {
-    const char* name;
+using Writer = std::optional<QByteArray> (*)(const Book&, const ExportOptions&, const Progress&,
+                                             int from, int to);
+
+// Every format: its name (also the file suffix), the Export dialog's entry
+// and its writer, in the order the dialog lists them. The command line's
+// help and the dialog are made from this table.
+struct FormatRow {
     Format format;
+    const char* name;
+    const char* caption;
+    Writer write;
 };
 
-constexpr Named kNames[] = {{"rtf", Format::Rtf},   {"odt", Format::Odt},   {"docx", Format::Docx},
-                            {"epub", Format::Epub}, {"pdf", Format::Pdf},   {"html", Format::Html},
-                            {"txt", Format::Text},  {"text", Format::Text}, {"htm", Format::Html}};
+// clang-format off
+const FormatRow kFormats[] = {
+    {Format::Rtf, "rtf", "Rich Text (*.rtf)",
+     [](const Book& b, const ExportOptions& o, const Progress&, int, int) -> std::optional<QByteArray> { return toRtf(b, o); }},
+    {Format::Odt, "odt", "OpenDocument Text (*.odt)",
+     [](const Book& b, const ExportOptions& o, const Progress&, int, int) { return toOdt(b, o); }},
+    {Format::Docx, "docx", "Word document (*.docx)",
+     [](const Book& b, const ExportOptions& o, const Progress&, int, int) { return toDocx(b, o); }},
+    {Format::Epub, "epub", "EPUB 3 e-book (*.epub)",
+     [](const Book& b, const ExportOptions& o, const Progress&, int, int) { return toEpub(b, o); }},
+    {Format::Pdf, "pdf", "PDF (*.pdf)",
+     [](const Book& b, const ExportOptions& o, const Progress& p, int from, int to) { return toPdf(b, o, p, from, to); }},
+    {Format::Html, "html", "Web page (*.html)",
+     [](const Book& b, const ExportOptions& o, const Progress&, int, int) -> std::optional<QByteArray> { return toHtml(b, o); }},
+    {Format::Text, "txt", "Plain text (*.txt)",
+     [](const Book& b, const ExportOptions&, const Progress&, int, int) -> std::optional<QByteArray> { return toText(b); }},
+};
+// clang-format on
+
+// Other names that are taken for a format, as words and as suffixes.
+const std::pair<const char*, Format> kAliases[] = {{"text", Format::Text}, {"htm", Format::Html}};
+
+const FormatRow& rowOf(Format format) {
+    for (const FormatRow& row : kFormats)
+        if (row.format == format) return row;
+    throw std::logic_error("a format without a row");
+}
 
 }  // namespace
 
 std::optional<Format> formatByName(const QString& name) {
-    for (const Named& n : kNames)
-        if (name.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0) return n.format;
+    for (const FormatRow& row : kFormats)
+        if (name.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0) return row.format;
+    for (const auto& [alias, format] : kAliases)
+        if (name.compare(QLatin1String(alias), Qt::CaseInsensitive) == 0) return format;
     return std::nullopt;
 }
 
 QString formatName(Format format) {
-    for (const Named& n : kNames)
-        if (n.format == format) return QString::fromLatin1(n.name);
-    return {};
+    return QString::fromLatin1(rowOf(format).name);
+}
+
+QString formatCaption(Format format) {
+    return QString::fromLatin1(rowOf(format).caption);
+}
+
+std::vector<Format> formats() {
+    std::vector<Format> all;
+    for (const FormatRow& row : kFormats) all.push_back(row.format);
+    return all;
 }
 
 QStringList formatNames() {
     QStringList names;
-    for (const Named& n : kNames)
-        if (formatName(n.format) == QLatin1String(n.name)) names << QString::fromLatin1(n.name);
+    for (const FormatRow& row : kFormats) names << QString::fromLatin1(row.name);
     return names;
 }
 
@@ -48,29 +89,10 @@ std::optional<Format> formatOfFile(const QString& path) {
 
 std::optional<QByteArray> render(const Book& book, Format format, const ExportOptions& options,
                                  const Progress& progress, int from, int to) {
-    std::optional<QByteArray> bytes;
-    switch (format) {
-        case Format::Rtf:
-            bytes = toRtf(book, options);
-            break;
-        case Format::Odt:
-            bytes = toOdt(book, options);
-            break;
-        case Format::Docx:
-            bytes = toDocx(book, options);
-            break;
-        case Format::Epub:
-            bytes = toEpub(book, options);
-            break;
-        case Format::Pdf:
-            return toPdf(book, options, progress, from, to);
-        case Format::Html:
-            bytes = toHtml(book, options);
-            break;
-        case Format::Text:
-            bytes = toText(book);
-            break;
-    }
+    const std::optional<QByteArray> bytes = rowOf(format).write(book, options, progress, from, to);
+    // A cancelled PDF gives nothing; the other writers fail only when
+    // their container cannot be made.
+    if (format == Format::Pdf) return bytes;
     if (!bytes)
         throw ExportError(
             QStringLiteral("The %1 file could not be made.").arg(formatName(format).toUpper()));

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "export/book.h"
 
@@ -23,7 +24,11 @@ enum class Format { Rtf, Odt, Docx, Epub, Pdf, Html, Text };
 // "rtf", "odt", "docx", "epub", "pdf", "html", "txt" (also "text").
 std::optional<Format> formatByName(const QString& name);
 QString formatName(Format format);  // the first of the names above
-QStringList formatNames();
+QStringList formatNames();          // one name a format, in the order of formats()
+// Every format, in the order the Export dialog lists them.
+std::vector<Format> formats();
+// The Export dialog's entry: "Rich Text (*.rtf)".
+QString formatCaption(Format format);
 // The format a file name's suffix stands for.
 std::optional<Format> formatOfFile(const QString& path);
 

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/durablefile.h"
 #include "project/files.h"
 
 namespace project {
@@ -33,13 +34,7 @@ QList<Own> ownEntries() {
             {layout::backups(), true, "the project's backups folder"}};
 }
 
-QByteArray realPath(const QByteArray& path) {
-    char* real = ::realpath(path.constData(), nullptr);
-    if (!real) return {};
-    QByteArray result(real);
-    std::free(real);
-    return result;
-}
+using platform::realPath;
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name) {
     return (folder == "/" ? QByteArray() : folder) + '/' + name;

@@ -628,6 +628,12 @@ void TestExport::errors() {
     QCOMPARE(exporter::formatByName("EPUB"), std::optional(Format::Epub));
     QCOMPARE(exporter::formatOfFile("/x/book.TXT"), std::optional(Format::Text));
     QVERIFY(!exporter::formatByName("doc"));
+    // The dialog's entries, the names and the suffixes come from one row per format.
+    for (const Format f : exporter::formats()) {
+        QCOMPARE(exporter::formatByName(exporter::formatName(f)), std::optional(f));
+        QVERIFY(exporter::formatCaption(f).endsWith("(*." + exporter::formatName(f) + ")"));
+    }
+    QCOMPARE(exporter::formatNames().size(), qsizetype(exporter::formats().size()));
 }
 
 namespace {
