@@ -8,46 +8,19 @@
 #include "formats/zip.h"
 #include "import/readers.h"
 #include "import/xmlguard.h"
+#include "import/xmltext.h"
 
 namespace importer {
 
 namespace {
 
-struct CharProps {
-    std::optional<bool> bold, italic, underline, strike;
-    std::optional<QString> font;
-    std::optional<double> points;
-    bool vertical = false, highlight = false;
-
-    void over(const CharProps& o) {
-        if (o.bold) bold = o.bold;
-        if (o.italic) italic = o.italic;
-        if (o.underline) underline = o.underline;
-        if (o.strike) strike = o.strike;
-        if (o.font) font = o.font;
-        if (o.points) points = o.points;
-        vertical = vertical || o.vertical;
-        highlight = highlight || o.highlight;
-    }
-};
-
-struct ParaProps {
-    std::optional<Align> align;
-    std::optional<double> left, firstLine;
-    std::optional<int> outline;  // 1 for the top level
-    std::optional<bool> pageBreakBefore;
+struct ParaProps : ParaLayout {
     std::optional<int> numId, ilvl;
     std::optional<QString> style;
-    bool title = false;
 
     void over(const ParaProps& o) {
+        ParaLayout::over(o);
         if (o.style) style = o.style;
-        title = title || o.title;
-        if (o.align) align = o.align;
-        if (o.left) left = o.left;
-        if (o.firstLine) firstLine = o.firstLine;
-        if (o.outline) outline = o.outline;
-        if (o.pageBreakBefore) pageBreakBefore = o.pageBreakBefore;
         if (o.numId) numId = o.numId;
         if (o.ilvl) ilvl = o.ilvl;
     }
@@ -112,16 +85,7 @@ private:
     static bool isW(QXmlStreamReader& r) {
         return r.namespaceUri().contains(QLatin1String("wordprocessingml"));
     }
-    static QString val(QXmlStreamReader& r) {
-        for (const auto& a : r.attributes())
-            if (a.name() == QLatin1String("val")) return a.value().toString();
-        return {};
-    }
-    static QString attr(QXmlStreamReader& r, const char* name) {
-        for (const auto& a : r.attributes())
-            if (a.name() == QLatin1String(name)) return a.value().toString();
-        return {};
-    }
+    static QString val(QXmlStreamReader& r) { return attribute(r, "val"); }
     static bool onOff(QXmlStreamReader& r) {
         const QString v = val(r);
         return v.isEmpty() || (v != QLatin1String("0") && v != QLatin1String("false") &&
@@ -156,10 +120,8 @@ private:
 void DocxReader::readCharProps(XmlGuard& x, CharProps& c) {
     const int level = x.depth();
     auto& r = x.reader();
-    while (!x.atEnd()) {
-        const auto t = x.next();
-        if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
-        if (t != QXmlStreamReader::StartElement || !isW(r)) continue;
+    while (x.nextWithin(level)) {
+        if (!isW(r)) continue;
         const QStringView n = r.name();
         if (n == QLatin1String("b"))
             c.bold = onOff(r);
@@ -170,8 +132,8 @@ void DocxReader::readCharProps(XmlGuard& x, CharProps& c) {
         else if (n == QLatin1String("strike") || n == QLatin1String("dstrike"))
             c.strike = onOff(r);
         else if (n == QLatin1String("rFonts")) {
-            QString f = attr(r, "ascii");
-            if (f.isEmpty()) f = attr(r, "hAnsi");
+            QString f = attribute(r, "ascii");
+            if (f.isEmpty()) f = attribute(r, "hAnsi");
             if (!f.isEmpty()) c.font = f.left(100);
         } else if (n == QLatin1String("sz")) {
             const int half = val(r).toInt();
@@ -182,7 +144,7 @@ void DocxReader::readCharProps(XmlGuard& x, CharProps& c) {
         } else if (n == QLatin1String("highlight")) {
             c.highlight = onOff(r);
         } else if (n == QLatin1String("shd")) {
-            const QString fill = attr(r, "fill").toLower();
+            const QString fill = attribute(r, "fill").toLower();
             c.highlight =
                 !fill.isEmpty() && fill != QLatin1String("auto") && fill != QLatin1String("ffffff");
         }
@@ -192,10 +154,8 @@ void DocxReader::readCharProps(XmlGuard& x, CharProps& c) {
 void DocxReader::readParaProps(XmlGuard& x, ParaProps& p, CharProps* marks) {
     const int level = x.depth();
     auto& r = x.reader();
-    while (!x.atEnd()) {
-        const auto t = x.next();
-        if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
-        if (t != QXmlStreamReader::StartElement || !isW(r)) continue;
+    while (x.nextWithin(level)) {
+        if (!isW(r)) continue;
         const QStringView n = r.name();
         if (n == QLatin1String("rPr")) {
             CharProps ignored;
@@ -211,10 +171,10 @@ void DocxReader::readParaProps(XmlGuard& x, ParaProps& p, CharProps* marks) {
             else
                 p.align = Align::Left;
         } else if (n == QLatin1String("ind")) {
-            QString left = attr(r, "left");
-            if (left.isEmpty()) left = attr(r, "start");
+            QString left = attribute(r, "left");
+            if (left.isEmpty()) left = attribute(r, "start");
             if (!left.isEmpty()) p.left = std::clamp(left.toInt(), -31680, 31680) / 20.0;
-            const QString first = attr(r, "firstLine"), hanging = attr(r, "hanging");
+            const QString first = attribute(r, "firstLine"), hanging = attribute(r, "hanging");
             if (!hanging.isEmpty())
                 p.firstLine = -std::clamp(hanging.toInt(), 0, 31680) / 20.0;
             else if (!first.isEmpty())
@@ -238,18 +198,10 @@ void DocxReader::readParaProps(XmlGuard& x, ParaProps& p, CharProps* marks) {
 }
 
 Style DocxReader::resolved(const QString& id) const {
-    std::vector<const Style*> chain;
-    QString at = id;
-    for (int i = 0; i < 20 && !at.isEmpty(); ++i) {
-        const auto it = styles_.find(at);
-        if (it == styles_.end()) break;
-        chain.push_back(&*it);
-        at = it->basedOn;
-    }
     Style out;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        out.para.over((*it)->para);
-        out.chars.over((*it)->chars);
+    for (const Style* s : styleChain(styles_, id, &Style::basedOn)) {
+        out.para.over(s->para);
+        out.chars.over(s->chars);
     }
     if (const auto h = headingStyles_.find(id); h != headingStyles_.end()) out.para.outline = *h;
     return out;
@@ -263,9 +215,9 @@ void DocxReader::styles(const QByteArray& xml) {
         if (x.next() != QXmlStreamReader::StartElement || !isW(r)) continue;
         const QStringView n = r.name();
         if (n == QLatin1String("style")) {
-            id = attr(r, "styleId");
-            if (attr(r, "type") == QLatin1String("paragraph") &&
-                attr(r, "default") == QLatin1String("1"))
+            id = attribute(r, "styleId");
+            if (attribute(r, "type") == QLatin1String("paragraph") &&
+                attribute(r, "default") == QLatin1String("1"))
                 defaultParaStyle_ = id;
             if (styles_.size() < 5000) styles_[id];
         } else if (n == QLatin1String("rPrDefault")) {
@@ -298,10 +250,10 @@ void DocxReader::numbering(const QByteArray& xml) {
         if (x.next() != QXmlStreamReader::StartElement || !isW(r)) continue;
         const QStringView n = r.name();
         if (n == QLatin1String("abstractNum")) {
-            abstractId = attr(r, "abstractNumId");
+            abstractId = attribute(r, "abstractNumId");
             numId = -1;
         } else if (n == QLatin1String("lvl")) {
-            lvl = std::clamp(attr(r, "ilvl").toInt(), 0, 9);
+            lvl = std::clamp(attribute(r, "ilvl").toInt(), 0, 9);
         } else if (n == QLatin1String("numFmt") && numId < 0) {
             abstractId.size() < 20 ? void(abstract_[abstractId][lvl].format = val(r)) : void();
         } else if (n == QLatin1String("lvlText") && numId < 0) {
@@ -309,7 +261,7 @@ void DocxReader::numbering(const QByteArray& xml) {
         } else if (n == QLatin1String("start") && numId < 0) {
             abstract_[abstractId][lvl].start = std::clamp(val(r).toInt(), 0, 100000);
         } else if (n == QLatin1String("num")) {
-            numId = attr(r, "numId").toInt();
+            numId = attribute(r, "numId").toInt();
         } else if (n == QLatin1String("abstractNumId") && numId >= 0) {
             numToAbstract_[numId] = val(r);
         }
@@ -323,24 +275,17 @@ void DocxReader::notes(const QByteArray& xml, const QString& part) {
     while (!x.atEnd()) {
         if (x.next() != QXmlStreamReader::StartElement || !isW(r)) continue;
         if (r.name() != QLatin1String("footnote") && r.name() != QLatin1String("endnote")) continue;
-        const QString id = attr(r, "id");
-        const QString type = attr(r, "type");
+        const QString id = attribute(r, "id");
+        const QString type = attribute(r, "type");
         Block body;
         blocks(x, x.depth(), body, true);
         if (!type.isEmpty() && type != QLatin1String("normal")) continue;
-        QStringList texts;
-        for (const Paragraph& p : body) texts << p.text().trimmed();
-        texts.removeAll(QString());
-        notes_[kind + id] = texts.join(u' ');
+        notes_[kind + id] = joinedText(body);
     }
 }
 
 void DocxReader::finish(Paragraph& p, const ParaProps& props, bool inNote) {
-    p.align = props.align.value_or(Align::Default);
-    const double left = props.left.value_or(0), first = props.firstLine.value_or(0);
-    p.indent = left + first;
-    p.offset = -first;
-    p.pageBreakBefore = p.pageBreakBefore || props.pageBreakBefore.value_or(false);
+    props.layOut(p);
     p.heading = props.outline.value_or(0);
     p.title = props.title;
     if (inNote || !props.numId || *props.numId <= 0) return;
@@ -385,26 +330,8 @@ void DocxReader::paragraph(XmlGuard& x, Block& out, bool inNote) {
     Paragraph p;
     CharProps run = base;
     int runLevel = -1;
-    bool countedVertical = false, countedHighlight = false;
-    const auto add = [&](const QString& text) {
-        Run piece;
-        piece.text = text;
-        piece.bold = run.bold.value_or(false);
-        piece.italic = run.italic.value_or(false);
-        piece.underline = run.underline.value_or(false);
-        piece.strike = run.strike.value_or(false);
-        piece.font = run.font.value_or(QString());
-        piece.points = run.points.value_or(0);
-        if (run.vertical && !countedVertical && !inNote) {
-            ++src_.losses.superscripts;
-            countedVertical = true;
-        }
-        if (run.highlight && !countedHighlight && !inNote) {
-            ++src_.losses.highlights;
-            countedHighlight = true;
-        }
-        p.add(piece);
-    };
+    RunText runs(src_.losses, inNote);
+    const auto add = [&](const QString& text) { runs.add(p, text, run); };
     while (!x.atEnd()) {
         const auto t = x.next();
         if (t == QXmlStreamReader::EndElement) {
@@ -428,7 +355,7 @@ void DocxReader::paragraph(XmlGuard& x, Block& out, bool inNote) {
         } else if (n == QLatin1String("r")) {
             runLevel = x.depth();
             run = base;
-            countedVertical = countedHighlight = false;
+            runs.start();
         } else if (n == QLatin1String("rPr")) {
             CharProps direct;
             readCharProps(x, direct);
@@ -440,7 +367,7 @@ void DocxReader::paragraph(XmlGuard& x, Block& out, bool inNote) {
         } else if (n == QLatin1String("tab") || n == QLatin1String("ptab")) {
             add(QStringLiteral("\t"));
         } else if (n == QLatin1String("br") || n == QLatin1String("cr")) {
-            if (attr(r, "type") != QLatin1String("page")) {
+            if (attribute(r, "type") != QLatin1String("page")) {
                 add(QString(QChar::LineSeparator));
             } else if (p.text().trimmed().isEmpty()) {
                 p.pageBreakBefore = true;
@@ -456,7 +383,7 @@ void DocxReader::paragraph(XmlGuard& x, Block& out, bool inNote) {
         } else if (n == QLatin1String("footnoteReference") ||
                    n == QLatin1String("endnoteReference")) {
             const QChar kind = n.startsWith(u'e') ? u'e' : u'f';
-            const QString note = notes_.value(kind + attr(r, "id"));
+            const QString note = notes_.value(kind + attribute(r, "id"));
             if (!note.isEmpty()) {
                 add(QStringLiteral(" [%1]").arg(note));
                 ++src_.losses.footnotes;
@@ -472,7 +399,7 @@ void DocxReader::paragraph(XmlGuard& x, Block& out, bool inNote) {
                    n == QLatin1String("endnoteRef")) {
             x.skip();
         } else if (n == QLatin1String("hyperlink")) {
-            if (!attr(r, "id").isEmpty() && !inNote) ++src_.losses.links;
+            if (!attribute(r, "id").isEmpty() && !inNote) ++src_.losses.links;
         }
         // Anything else (ins, smartTag, sdt, fldSimple, bookmarks) wraps
         // runs that are read as they come.
@@ -503,10 +430,7 @@ void DocxReader::table(XmlGuard& x, Block& out, bool inNote) {
         if (r.name() == QLatin1String("tc")) {
             Block cell;
             blocks(x, x.depth(), cell, true);
-            QStringList texts;
-            for (const Paragraph& p : cell) texts << p.text().trimmed();
-            texts.removeAll(QString());
-            cells << texts.join(u' ');
+            cells << joinedText(cell);
         } else if (r.name() != QLatin1String("tr")) {
             x.skip();
         }
@@ -515,10 +439,7 @@ void DocxReader::table(XmlGuard& x, Block& out, bool inNote) {
 
 void DocxReader::blocks(XmlGuard& x, int level, Block& out, bool inNote) {
     auto& r = x.reader();
-    while (!x.atEnd()) {
-        const auto t = x.next();
-        if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
-        if (t != QXmlStreamReader::StartElement) continue;
+    while (x.nextWithin(level)) {
         if (!isW(r)) {
             x.skip();
         } else if (r.name() == QLatin1String("p")) {
@@ -583,15 +504,12 @@ Source readDocx(const QString& path) {
         QStringLiteral("word/numbering.xml"), QStringLiteral("word/footnotes.xml"),
         QStringLiteral("word/endnotes.xml"),  QStringLiteral("docProps/core.xml"),
         QStringLiteral("docProps/app.xml")};
-    const std::map<QString, QByteArray> entries = unpack(path, parts);
+    const std::map<QString, QByteArray> entries =
+        unpack(path, parts, QStringLiteral("a DOCX document"));
     const auto part = [&](int i) {
         const auto it = entries.find(parts[i]);
         return it == entries.end() ? QByteArray() : it->second;
     };
-    if (!entries.count(parts[0]))
-        throw ImportError(QStringLiteral("%1 is a zip archive but not a DOCX document (it has no "
-                                         "word/document.xml).")
-                              .arg(path));
     Source src;
     src.fileName = path;
     src.format = QStringLiteral("DOCX");

@@ -83,12 +83,16 @@ QString sceneName(const SceneDraft& s, int number) {
 
 }  // namespace
 
-std::map<QString, QByteArray> unpack(const QString& path, const QStringList& wanted) {
+std::map<QString, QByteArray> unpack(const QString& path, const QStringList& wanted,
+                                     const QString& kind) {
     const formats::ZipDirectory dir = formats::readZipDirectory(path, manuscriptLimits());
     if (!dir.ok) throw ImportError(QStringLiteral("%1 cannot be read: %2").arg(path, dir.error));
     formats::ZipRead read = formats::readZip(
         path, manuscriptLimits(), [&](const QString& name) { return wanted.contains(name); });
     if (!read.ok) throw ImportError(QStringLiteral("%1 cannot be read: %2").arg(path, read.error));
+    if (!read.entries.count(wanted.front()))
+        throw ImportError(QStringLiteral("%1 is a zip archive but not %2 (it has no %3).")
+                              .arg(path, kind, wanted.front()));
     return std::move(read.entries);
 }
 

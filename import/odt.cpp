@@ -7,48 +7,23 @@
 
 #include "import/readers.h"
 #include "import/xmlguard.h"
+#include "import/xmltext.h"
 
 namespace importer {
 
 namespace {
 
-struct OdfStyle {
+// One style holds both the character and the paragraph properties.
+struct OdfStyle : CharProps, ParaLayout {
     QString parent;
-    std::optional<bool> bold, italic, underline, strike;
-    std::optional<QString> font;
-    std::optional<double> points;
-    bool vertical = false, highlight = false;
-    std::optional<Align> align;
-    std::optional<double> left, textIndent;
-    std::optional<bool> pageBreakBefore;
-    std::optional<int> outline;
     QString listStyle;
-    bool title = false;
 
     void over(const OdfStyle& o) {
-        title = title || o.title;
-        if (o.bold) bold = o.bold;
-        if (o.italic) italic = o.italic;
-        if (o.underline) underline = o.underline;
-        if (o.strike) strike = o.strike;
-        if (o.font) font = o.font;
-        if (o.points) points = o.points;
-        vertical = vertical || o.vertical;
-        highlight = highlight || o.highlight;
-        if (o.align) align = o.align;
-        if (o.left) left = o.left;
-        if (o.textIndent) textIndent = o.textIndent;
-        if (o.pageBreakBefore) pageBreakBefore = o.pageBreakBefore;
-        if (o.outline) outline = o.outline;
+        CharProps::over(o);
+        ParaLayout::over(o);
         if (!o.listStyle.isEmpty()) listStyle = o.listStyle;
     }
 };
-
-QString attr(QXmlStreamReader& r, const char* name) {
-    for (const auto& a : r.attributes())
-        if (a.name() == QLatin1String(name)) return a.value().toString();
-    return {};
-}
 
 class OdtReader {
 public:
@@ -81,14 +56,14 @@ private:
 
 void OdtReader::style(XmlGuard& x, const QString& family) {
     auto& r = x.reader();
-    const QString name = attr(r, "name");
+    const QString name = attribute(r, "name");
     OdfStyle s;
-    s.parent = attr(r, "parent-style-name");
-    s.listStyle = attr(r, "list-style-name");
-    if (const QString lvl = attr(r, "default-outline-level"); !lvl.isEmpty())
+    s.parent = attribute(r, "parent-style-name");
+    s.listStyle = attribute(r, "list-style-name");
+    if (const QString lvl = attribute(r, "default-outline-level"); !lvl.isEmpty())
         s.outline = std::clamp(lvl.toInt(), 0, 10);
     // Headings by their style's name, as word processors name them.
-    QString display = attr(r, "display-name");
+    QString display = attribute(r, "display-name");
     if (display.isEmpty())
         display = QString(name).replace(QLatin1String("_20_"), QLatin1String(" "));
     display = display.toLower();
@@ -96,10 +71,7 @@ void OdtReader::style(XmlGuard& x, const QString& family) {
     if (display.startsWith(QLatin1String("heading ")) && !s.outline)
         if (const int level = display.mid(8).toInt(); level >= 1 && level <= 10) s.outline = level;
     const int level = x.depth();
-    while (!x.atEnd()) {
-        const auto t = x.next();
-        if (t == QXmlStreamReader::EndElement && x.depth() < level) break;
-        if (t != QXmlStreamReader::StartElement) continue;
+    while (x.nextWithin(level)) {
         for (const auto& a : r.attributes()) {
             const QStringView n = a.name(), v = a.value();
             if (n == QLatin1String("font-weight"))
@@ -129,7 +101,7 @@ void OdtReader::style(XmlGuard& x, const QString& family) {
             else if (n == QLatin1String("margin-left"))
                 s.left = lengthPoints(v);
             else if (n == QLatin1String("text-indent"))
-                s.textIndent = lengthPoints(v);
+                s.firstLine = lengthPoints(v);
             else if (n == QLatin1String("break-before"))
                 s.pageBreakBefore = v == QLatin1String("page");
         }
@@ -141,58 +113,31 @@ void OdtReader::style(XmlGuard& x, const QString& family) {
 
 void OdtReader::listStyle(XmlGuard& x) {
     auto& r = x.reader();
-    const QString name = attr(r, "name");
+    const QString name = attribute(r, "name");
     const int level = x.depth();
-    while (!x.atEnd()) {
-        const auto t = x.next();
-        if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
-        if (t != QXmlStreamReader::StartElement) continue;
+    while (x.nextWithin(level)) {
         const bool numbered = r.name() == QLatin1String("list-level-style-number") &&
-                              !attr(r, "num-format").isEmpty();
+                              !attribute(r, "num-format").isEmpty();
         if (r.name().startsWith(QLatin1String("list-level-style")) && numberedLevels_.size() < 5000)
-            numberedLevels_[name][std::clamp(attr(r, "level").toInt(), 1, 10)] = numbered;
+            numberedLevels_[name][std::clamp(attribute(r, "level").toInt(), 1, 10)] = numbered;
     }
 }
 
 OdfStyle OdtReader::resolved(const QString& name) const {
-    std::vector<const OdfStyle*> chain;
-    QString at = name;
-    for (int i = 0; i < 20 && !at.isEmpty(); ++i) {
-        const auto it = styles_.find(at);
-        if (it == styles_.end()) break;
-        chain.push_back(&*it);
-        at = it->parent;
-    }
     OdfStyle out;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) out.over(**it);
+    for (const OdfStyle* s : styleChain(styles_, name, &OdfStyle::parent)) out.over(*s);
     return out;
 }
 
 void OdtReader::spans(XmlGuard& x, int level, Paragraph& p, const OdfStyle& style, bool inNote) {
     auto& r = x.reader();
-    bool countedVertical = false, countedHighlight = false;
+    RunText runs(src_.losses, inNote);
     while (!x.atEnd()) {
         const auto t = x.next();
         if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
         if (t == QXmlStreamReader::Characters) {
-            Run run;
             // White space is collapsed as the format says.
-            run.text = r.text().toString().replace(u'\n', u' ');
-            run.bold = style.bold.value_or(false);
-            run.italic = style.italic.value_or(false);
-            run.underline = style.underline.value_or(false);
-            run.strike = style.strike.value_or(false);
-            run.font = style.font.value_or(QString());
-            run.points = style.points.value_or(0);
-            if (style.vertical && !countedVertical && !inNote) {
-                ++src_.losses.superscripts;
-                countedVertical = true;
-            }
-            if (style.highlight && !countedHighlight && !inNote) {
-                ++src_.losses.highlights;
-                countedHighlight = true;
-            }
-            p.add(run);
+            runs.add(p, r.text().toString().replace(u'\n', u' '), style);
             continue;
         }
         if (t != QXmlStreamReader::StartElement) continue;
@@ -200,10 +145,10 @@ void OdtReader::spans(XmlGuard& x, int level, Paragraph& p, const OdfStyle& styl
         if (n == QLatin1String("span") || n == QLatin1String("a")) {
             if (n == QLatin1String("a") && !inNote) ++src_.losses.links;
             OdfStyle inner = style;
-            inner.over(resolved(attr(r, "style-name")));
+            inner.over(resolved(attribute(r, "style-name")));
             spans(x, x.depth(), p, inner, inNote);
         } else if (n == QLatin1String("s")) {
-            p.addText(QString(std::clamp(attr(r, "c").toInt(), 1, 100), u' '));
+            p.addText(QString(std::clamp(attribute(r, "c").toInt(), 1, 100), u' '));
         } else if (n == QLatin1String("tab")) {
             p.addText(QStringLiteral("\t"));
         } else if (n == QLatin1String("line-break")) {
@@ -211,19 +156,14 @@ void OdtReader::spans(XmlGuard& x, int level, Paragraph& p, const OdfStyle& styl
         } else if (n == QLatin1String("note")) {
             Block body;
             const int noteLevel = x.depth();
-            while (!x.atEnd()) {
-                const auto u = x.next();
-                if (u == QXmlStreamReader::EndElement && x.depth() < noteLevel) break;
-                if (u == QXmlStreamReader::StartElement && r.name() == QLatin1String("note-body"))
+            while (x.nextWithin(noteLevel)) {
+                if (r.name() == QLatin1String("note-body"))
                     blocks(x, x.depth(), body, true);
-                else if (u == QXmlStreamReader::StartElement)
+                else
                     x.skip();
             }
-            QStringList texts;
-            for (const Paragraph& b : body) texts << b.text().trimmed();
-            texts.removeAll(QString());
-            if (!texts.isEmpty()) {
-                p.addText(QStringLiteral(" [%1]").arg(texts.join(u' ')));
+            if (const QString note = joinedText(body); !note.isEmpty()) {
+                p.addText(QStringLiteral(" [%1]").arg(note));
                 ++src_.losses.footnotes;
             }
         } else if (n == QLatin1String("frame")) {
@@ -240,7 +180,7 @@ void OdtReader::spans(XmlGuard& x, int level, Paragraph& p, const OdfStyle& styl
 }
 
 void OdtReader::paragraph(XmlGuard& x, Block& out, bool inNote, int heading) {
-    const QString styleName = attr(x.reader(), "style-name");
+    const QString styleName = attribute(x.reader(), "style-name");
     OdfStyle style = resolved(styleName);
     // A style may be named without being defined.
     style.title = style.title || styleName == QLatin1String("Title");
@@ -255,25 +195,18 @@ void OdtReader::paragraph(XmlGuard& x, Block& out, bool inNote, int heading) {
     p.heading = heading;
     if (p.heading == 0 && !listed) p.heading = style.outline.value_or(0);
     p.title = style.title;
-    p.align = style.align.value_or(Align::Default);
-    const double left = style.left.value_or(0), first = style.textIndent.value_or(0);
-    p.indent = left + first;
-    p.offset = -first;
-    p.pageBreakBefore = style.pageBreakBefore.value_or(false);
+    style.layOut(p);
     out.push_back(std::move(p));
 }
 
 void OdtReader::list(XmlGuard& x, Block& out, bool inNote, QString styleName, int depth) {
     auto& r = x.reader();
-    if (const QString own = attr(r, "style-name"); !own.isEmpty()) styleName = own;
+    if (const QString own = attribute(r, "style-name"); !own.isEmpty()) styleName = own;
     const bool numbered = numberedLevels_.value(styleName).value(std::min(depth, 10), false);
     if (numbered && depth == 1 && !inNote) ++src_.losses.numberedLists;
     const int level = x.depth();
     int number = 0;
-    while (!x.atEnd()) {
-        const auto t = x.next();
-        if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
-        if (t != QXmlStreamReader::StartElement) continue;
+    while (x.nextWithin(level)) {
         const QStringView n = r.name();
         if (n == QLatin1String("list-item") || n == QLatin1String("list-header")) {
             ++number;
@@ -288,7 +221,7 @@ void OdtReader::list(XmlGuard& x, Block& out, bool inNote, QString styleName, in
         } else if (n == QLatin1String("h")) {
             // Numbered headings are list items too; they stay headings.
             pendingLabel_.clear();
-            const QString lvl = attr(r, "outline-level");
+            const QString lvl = attribute(r, "outline-level");
             paragraph(x, out, inNote, lvl.isEmpty() ? 1 : std::clamp(lvl.toInt(), 1, 10));
         } else {
             x.skip();
@@ -300,23 +233,15 @@ void OdtReader::table(XmlGuard& x, Block& out, bool inNote) {
     auto& r = x.reader();
     if (!inNote) ++src_.losses.tables;
     const int level = x.depth();
-    while (!x.atEnd()) {
-        const auto t = x.next();
-        if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
-        if (t != QXmlStreamReader::StartElement || r.name() != QLatin1String("table-row")) continue;
+    while (x.nextWithin(level)) {
+        if (r.name() != QLatin1String("table-row")) continue;
         QStringList cells;
         const int rowLevel = x.depth();
-        while (!x.atEnd()) {
-            const auto u = x.next();
-            if (u == QXmlStreamReader::EndElement && x.depth() < rowLevel) break;
-            if (u != QXmlStreamReader::StartElement) continue;
+        while (x.nextWithin(rowLevel)) {
             if (r.name() == QLatin1String("table-cell")) {
                 Block cell;
                 blocks(x, x.depth(), cell, true);
-                QStringList texts;
-                for (const Paragraph& p : cell) texts << p.text().trimmed();
-                texts.removeAll(QString());
-                cells << texts.join(u' ');
+                cells << joinedText(cell);
             } else {
                 x.skip();
             }
@@ -330,15 +255,12 @@ void OdtReader::table(XmlGuard& x, Block& out, bool inNote) {
 
 void OdtReader::blocks(XmlGuard& x, int level, Block& out, bool inNote) {
     auto& r = x.reader();
-    while (!x.atEnd()) {
-        const auto t = x.next();
-        if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
-        if (t != QXmlStreamReader::StartElement) continue;
+    while (x.nextWithin(level)) {
         const QStringView n = r.name();
         if (n == QLatin1String("p")) {
             paragraph(x, out, inNote, 0);
         } else if (n == QLatin1String("h")) {
-            const QString lvl = attr(r, "outline-level");
+            const QString lvl = attribute(r, "outline-level");
             paragraph(x, out, inNote, lvl.isEmpty() ? 1 : std::clamp(lvl.toInt(), 1, 10));
         } else if (n == QLatin1String("list")) {
             list(x, out, inNote, {}, 1);
@@ -366,7 +288,7 @@ void OdtReader::read(const QByteArray& xml, const QString& part, bool content) {
         if (x.next() != QXmlStreamReader::StartElement) continue;
         const QStringView n = r.name();
         if (n == QLatin1String("style") || n == QLatin1String("default-style")) {
-            style(x, attr(r, "family"));
+            style(x, attribute(r, "family"));
         } else if (n == QLatin1String("list-style")) {
             listStyle(x);
         } else if (n == QLatin1String("master-styles")) {
@@ -393,7 +315,7 @@ void OdtReader::meta(const QByteArray& xml) {
             src_.author = x.text().trimmed().left(200);
         } else if (r.name() == QLatin1String("document-statistic")) {
             bool ok = false;
-            const int words = attr(r, "word-count").toInt(&ok);
+            const int words = attribute(r, "word-count").toInt(&ok);
             if (ok && words > 0) src_.statedWords = words;
         }
     }
@@ -404,11 +326,8 @@ void OdtReader::meta(const QByteArray& xml) {
 Source readOdt(const QString& path) {
     const QStringList parts = {QStringLiteral("content.xml"), QStringLiteral("styles.xml"),
                                QStringLiteral("meta.xml")};
-    const std::map<QString, QByteArray> entries = unpack(path, parts);
-    if (!entries.count(parts[0]))
-        throw ImportError(QStringLiteral("%1 is a zip archive but not an ODT document (it has no "
-                                         "content.xml).")
-                              .arg(path));
+    const std::map<QString, QByteArray> entries =
+        unpack(path, parts, QStringLiteral("an ODT document"));
     Source src;
     src.fileName = path;
     src.format = QStringLiteral("ODT");

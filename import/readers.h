@@ -23,8 +23,11 @@ Source readHtml(const QByteArray& bytes);
 Source readPlainText(const QByteArray& bytes, const QString& encoding = {});
 
 // The entries `wanted` of a zipped document, checked against the bounds of
-// a manuscript's archive before anything is unpacked.
-std::map<QString, QByteArray> unpack(const QString& path, const QStringList& wanted);
+// a manuscript's archive before anything is unpacked. The first is the one
+// the format cannot do without; an archive without it is not `kind` ("a DOCX
+// document").
+std::map<QString, QByteArray> unpack(const QString& path, const QStringList& wanted,
+                                     const QString& kind);
 
 // The number text of a list item in a list numbered "decimal",
 // "lowerLetter", "upperLetter", "lowerRoman" or "upperRoman".

@@ -66,6 +66,15 @@ void XmlGuard::skip() {
     }
 }
 
+bool XmlGuard::nextWithin(int level) {
+    while (!reader_.atEnd()) {
+        const auto t = next();
+        if (t == QXmlStreamReader::EndElement && depth_ < level) return false;
+        if (t == QXmlStreamReader::StartElement) return true;
+    }
+    return false;
+}
+
 double lengthPoints(QStringView text) {
     static constexpr std::pair<const char*, double> units[] = {
         {"pt", 1.0},         {"in", 72.0}, {"cm", 72.0 / 2.54},

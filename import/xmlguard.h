@@ -27,6 +27,9 @@ public:
     QString text();
     // Skips the rest of the current element.
     void skip();
+    // Steps to the next element that starts inside the one open at depth
+    // `level`; false once that one ends.
+    bool nextWithin(int level);
 
 private:
     [[noreturn]] void refuse(const QString& why) const;

@@ -364,6 +364,18 @@ void TestImport::hostileFilesRefused_data() {
     QTest::newRow("1,000,000 headings in Markdown") << "headings.md" << markdown << "headings";
     QTest::newRow("a damaged zip")
         << "damaged.docx" << QByteArray("PK\x03\x04garbage", 11) << "cannot be read";
+    // Zips that lack the one part each format cannot do without.
+    const auto zipOf = [](const char* name, const QByteArray& bytes) {
+        formats::ZipWriter zip;
+        zip.add(QString::fromLatin1(name), bytes);
+        return zip.finish().value_or(QByteArray());
+    };
+    QTest::newRow("a zip with no document.xml")
+        << "nodocument.docx" << zipOf("word/styles.xml", "<?xml version=\"1.0\"?><w:styles/>")
+        << "not a DOCX document (it has no word/document.xml)";
+    QTest::newRow("a zip with no content.xml")
+        << "nocontent.odt" << zipOf("styles.xml", "<?xml version=\"1.0\"?><styles/>")
+        << "not an ODT document (it has no content.xml)";
 }
 
 void TestImport::hostileFilesRefused() {
