@@ -1,4 +1,4 @@
-// The settings file: where it lives, the table of its 49 keys, and over that
+// The settings file: where it lives, the table of its 65 keys, and over that
 // table the load, save and reset of the settings value and the dialog's
 // showing and taking back of it.
 
@@ -55,7 +55,13 @@ struct Pane {
 struct Remembered {
     QString Settings::*field;
 };
-using Kind = std::variant<Text, Font, Spin, Check, Colour, Pane, Remembered>;
+// One of the recent projects, newest first: its folder, or the place the
+// author left it at ("chapter,scene,caret").
+struct Recent {
+    int index;
+    bool place;
+};
+using Kind = std::variant<Text, Font, Spin, Check, Colour, Pane, Remembered, Recent>;
 
 enum class Reset { Kept, ToDefault, ToValue };
 
@@ -126,9 +132,25 @@ const SettingKey kKeys[] = {
     {"View", "LocationWidth", Pane{&S::locationWidth}, Reset::Kept},
     {"View", "ItemHeight", Pane{&S::itemHeight}, Reset::Kept},
     {"View", "ItemWidth", Pane{&S::itemWidth}, Reset::Kept},
+    {"Recent", "Project1", Recent{0, false}, Reset::Kept},
+    {"Recent", "Place1", Recent{0, true}, Reset::Kept},
+    {"Recent", "Project2", Recent{1, false}, Reset::Kept},
+    {"Recent", "Place2", Recent{1, true}, Reset::Kept},
+    {"Recent", "Project3", Recent{2, false}, Reset::Kept},
+    {"Recent", "Place3", Recent{2, true}, Reset::Kept},
+    {"Recent", "Project4", Recent{3, false}, Reset::Kept},
+    {"Recent", "Place4", Recent{3, true}, Reset::Kept},
+    {"Recent", "Project5", Recent{4, false}, Reset::Kept},
+    {"Recent", "Place5", Recent{4, true}, Reset::Kept},
+    {"Recent", "Project6", Recent{5, false}, Reset::Kept},
+    {"Recent", "Place6", Recent{5, true}, Reset::Kept},
+    {"Recent", "Project7", Recent{6, false}, Reset::Kept},
+    {"Recent", "Place7", Recent{6, true}, Reset::Kept},
+    {"Recent", "Project8", Recent{7, false}, Reset::Kept},
+    {"Recent", "Place8", Recent{7, true}, Reset::Kept},
 };
 // clang-format on
-static_assert(std::size(kKeys) == 49);
+static_assert(std::size(kKeys) == 65);
 
 template <class... V>
 struct Visit : V... {
@@ -156,6 +178,40 @@ void setFontText(QComboBox* box, const QString& text) {
     box->setEditText(text);
 }
 
+QString recentText(const Settings& s, const Recent& r) {
+    if (r.index >= s.recentProjects.size()) return {};
+    const settings::RecentProject& p = s.recentProjects.at(r.index);
+    if (!r.place) return p.folder;
+    return QStringLiteral("%1,%2,%3").arg(p.chapterId).arg(p.sceneId).arg(p.caret);
+}
+
+void readRecent(Settings& s, const Recent& r, const QString& text) {
+    if (s.recentProjects.size() <= r.index) s.recentProjects.resize(r.index + 1);
+    settings::RecentProject& p = s.recentProjects[r.index];
+    if (!r.place) {
+        p.folder = text;
+        return;
+    }
+    const QStringList parts = text.split(u',');
+    bool ok[3] = {false, false, false};
+    const int numbers[3] = {parts.value(0).toInt(&ok[0]), parts.value(1).toInt(&ok[1]),
+                            parts.value(2).toInt(&ok[2])};
+    // A place that does not read is no place: the project opens as it would
+    // without one.
+    if (parts.size() != 3 || !ok[0] || !ok[1] || !ok[2]) return;
+    p.chapterId = numbers[0];
+    p.sceneId = numbers[1];
+    p.caret = std::max(0, numbers[2]);
+}
+
+// The list as read: entries without a folder dropped, each folder once.
+void tidyRecent(Settings& s) {
+    QList<settings::RecentProject> kept;
+    for (const settings::RecentProject& p : std::as_const(s.recentProjects))
+        if (!p.folder.isEmpty() && !config::findRecent(kept, p.folder)) kept << p;
+    s.recentProjects = kept;
+}
+
 void write(const Settings& s, const SettingKey& k, platform::IniFile& ini) {
     const QString section = QString::fromLatin1(k.section);
     const QString key = QString::fromLatin1(k.key);
@@ -167,6 +223,7 @@ void write(const Settings& s, const SettingKey& k, platform::IniFile& ini) {
                    [&](const Colour& c) { ini.writeColor(section, key, s.*c.field); },
                    [&](const Pane& p) { ini.writeInteger(section, key, s.*p.field); },
                    [&](const Remembered& r) { ini.writeString(section, key, s.*r.field); },
+                   [&](const Recent& r) { ini.writeString(section, key, recentText(s, r)); },
                },
                k.kind);
 }
@@ -267,9 +324,11 @@ settings::Settings SettingsStore::read(const QString& path) {
                 [&](const Remembered& r) {
                     s.*r.field = ini.readString(section, key, kDefaults.*r.field);
                 },
+                [&](const Recent& r) { readRecent(s, r, ini.readString(section, key, {})); },
             },
             k.kind);
     }
+    tidyRecent(s);
     return s;
 }
 
@@ -306,6 +365,51 @@ void SettingsStore::saveFolder(QString settings::Settings::*field, const QString
     ini.save();
 }
 
+void SettingsStore::saveRecent(const std::function<void(QList<settings::RecentProject>&)>& edit) {
+    const QString file = prepareFile(false);
+    // Another window may have changed the list since it was read: start
+    // from the file's, so that each window adds to it rather than over it.
+    QList<settings::RecentProject> list =
+        QFileInfo::exists(file) ? read(file).recentProjects : current_.recentProjects;
+    edit(list);
+    if (list.size() > settings::kRecentProjects) list.resize(settings::kRecentProjects);
+    update([&](Settings& s) { s.recentProjects = list; });
+    platform::IniFile ini(file);
+    for (const SettingKey& k : kKeys)
+        if (std::holds_alternative<Recent>(k.kind)) write(current_, k, ini);
+    ini.save();
+}
+
+namespace {
+QString comparable(const QString& folder) {
+    return QDir::cleanPath(QDir::fromNativeSeparators(folder));
+}
+}  // namespace
+
+settings::RecentProject* findRecent(QList<settings::RecentProject>& list, const QString& folder) {
+    for (settings::RecentProject& p : list)
+        if (comparable(p.folder) == comparable(folder)) return &p;
+    return nullptr;
+}
+
+const settings::RecentProject* findRecent(const QList<settings::RecentProject>& list,
+                                          const QString& folder) {
+    for (const settings::RecentProject& p : list)
+        if (comparable(p.folder) == comparable(folder)) return &p;
+    return nullptr;
+}
+
+void addRecent(QList<settings::RecentProject>& list, const QString& folder) {
+    settings::RecentProject entry;
+    if (const settings::RecentProject* old = findRecent(std::as_const(list), folder)) entry = *old;
+    entry.folder = QDir::toNativeSeparators(comparable(folder));
+    list.removeIf([&](const settings::RecentProject& p) {
+        return comparable(p.folder) == comparable(folder);
+    });
+    list.prepend(entry);
+    if (list.size() > settings::kRecentProjects) list.resize(settings::kRecentProjects);
+}
+
 settings::Settings SettingsStore::reset(settings::Settings settings) {
     const Settings defaults = loadDefaults();
     for (const SettingKey& k : kKeys) {
@@ -315,6 +419,7 @@ settings::Settings SettingsStore::reset(settings::Settings settings) {
                            settings.*n.field =
                                k.reset == Reset::ToValue ? k.resetNumber : defaults.*n.field;
                        },
+                       [](const Recent&) {},
                        [&](const auto& other) { settings.*other.field = defaults.*other.field; },
                    },
                    k.kind);
@@ -335,6 +440,7 @@ void TConfigForm::showSettings(const settings::Settings& s, const char* section)
                        [&](const Colour& c) { (this->*c.box)->setColor(s.*c.field); },
                        [](const Pane&) {},
                        [](const Remembered&) {},
+                       [](const Recent&) {},
                    },
                    k.kind);
     }
@@ -355,6 +461,7 @@ settings::Settings TConfigForm::shownSettings() const {
                        [&](const Colour& c) { s.*c.field = (this->*c.box)->color(); },
                        [](const Pane&) {},
                        [](const Remembered&) {},
+                       [](const Recent&) {},
                    },
                    k.kind);
     }

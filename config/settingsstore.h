@@ -38,6 +38,10 @@ public:
     // lastOpenDir, lastSaveDir) and writes that one key; throws as save()
     // does, but leaves a folder that cannot be made to load's one report.
     void saveFolder(QString settings::Settings::*field, const QString& folder);
+    // Changes the recent projects by `edit` and writes them alone. `edit`
+    // gets the file's list (another window may have written it since it was
+    // read), and the result is cut to its length. Throws as save() does.
+    void saveRecent(const std::function<void(QList<settings::RecentProject>&)>& edit);
 
     // The settings file at `path` as it stands, with no folder made and
     // nothing shown: for the commands that run without a window.
@@ -60,5 +64,13 @@ private:
     settings::Settings current_;
     mutable QString missingFolderReported_;  // the folder last reported as missing
 };
+
+// The entry of `folder` in `list`, or nullptr; folders compare as paths
+// ("a/b/" is "a/b").
+settings::RecentProject* findRecent(QList<settings::RecentProject>& list, const QString& folder);
+const settings::RecentProject* findRecent(const QList<settings::RecentProject>& list,
+                                          const QString& folder);
+// `folder` first in `list`, keeping the place it had, the list cut to its length.
+void addRecent(QList<settings::RecentProject>& list, const QString& folder);
 
 }  // namespace config

@@ -33,6 +33,7 @@ struct MenuRow {
     const char* caption;
     const char* shortcut = nullptr;
     Op op = {};
+    bool submenu = false;  // filled by its owner; named as its item
 };
 
 struct MenuDef {
@@ -75,6 +76,10 @@ void fillMenu(QMenu* menu, const std::vector<MenuRow>& rows) {
         QAction* action = nullptr;
         if (QLatin1String(row.caption) == QLatin1String("-")) {
             action = menu->addSeparator();
+        } else if (row.submenu) {
+            QMenu* sub = menu->addMenu(QString::fromUtf8(row.caption));
+            sub->setObjectName(QLatin1String(row.name));
+            action = sub->menuAction();
         } else {
             action = menu->addAction(QString::fromUtf8(row.caption));
             action->setShortcuts(keysOf(row.shortcut));
@@ -152,6 +157,7 @@ void TMainForm::buildCommands() {
          {{"New1", "&New...", none, op(&TMainForm::New1Click)},
           {"Open1", "&Open...", none, op(&TMainForm::Open1Click)},
           {"Import1", "&Import...", none, op(&TMainForm::Import1Click)},
+          {"RecentProjects1", "Recen&t Projects", none, {}, true},
           {"N1", "-"},
           {"Save1", "&Save", "Ctrl+S", op(&TMainForm::Save1Click)},
           {"SaveAs1", "Save &As...", none, op(&TMainForm::SaveAs1Click)},

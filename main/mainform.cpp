@@ -65,6 +65,7 @@ TMainForm::TMainForm(QWidget* parent)
     connectBackups();
     editor::setupSceneEditor(RichEdit1);  // again, for the notes document it now shows
     buildCommands();
+    connectPlaces();
     connectSearch();
     connectEvents();
     connectStory();

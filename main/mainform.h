@@ -104,6 +104,11 @@ public:
     void RestoreBackupClick();
     BackupKeeper& backups() const { return *backups_; }
     void UpdateTitle();
+    // Projects, Recent Projects: the list in the settings, newest first; a
+    // project no longer there is shown greyed with its path.
+    void UpdateRecentMenu();
+    void OpenRecentProject(int index);
+    void ClearRecentProjects();
     // The scene list's selection: one scene shows its text, else the notes.
     void ListView1SelectItem();
 
@@ -275,6 +280,7 @@ public:
     platform::Panel* Panel12 = nullptr;
     platform::TextEdit* RichEdit1 = nullptr;
     editor::FindBar* FindBar = nullptr;               // above RichEdit1, made when first opened
+    QLabel* NotesLine = nullptr;                      // above RichEdit1 while it holds the notes
     platform::NoticeBar* NoticeBar = nullptr;         // above the editor: what was not saved
     TSearchReplaceForm* SearchReplaceForm = nullptr;  // made when first asked for
     platform::CalendarPicker* CalendarPicker1 = nullptr;
@@ -398,6 +404,16 @@ private:
     editor::FindBar* findBar();
     // Remembers a project folder as ProjectDir.
     void rememberProjectDir();
+    // The project shown goes first in the recent projects.
+    void rememberRecent();
+    // The chapter, scene and caret shown, kept with the project's recent
+    // entry; and put back when it opens.
+    void rememberPlace();
+    void restorePlace();
+    void updateNotesLine();
+    // The notes line and the recent projects menu, following the session
+    // and the settings (main/recentprojects.cpp).
+    void connectPlaces();
 
     config::SettingsStore* configuration_ = nullptr;
     std::unique_ptr<model::Story> story_;

@@ -244,6 +244,7 @@ void TMainForm::rememberProjectDir() {
 }
 
 bool TMainForm::OpenProject(const QString& path) {
+    rememberPlace();
     try {
         try {
             session_->open(path);
@@ -260,6 +261,8 @@ bool TMainForm::OpenProject(const QString& path) {
     UpdateTitle();
     showProblems(session_->project().problems());
     rememberProjectDir();
+    rememberRecent();
+    restorePlace();
     return true;
 }
 
@@ -273,9 +276,11 @@ void TMainForm::New1Click() {
     project::NewProjectDefaults defaults = newProjectDefaults(configuration_->current());
     defaults.name = answer->name;
     defaults.author = answer->author;
+    rememberPlace();
     session_->newProject(answer->folder, defaults);
     UpdateTitle();
     rememberProjectDir();
+    rememberRecent();
 }
 
 void TMainForm::Open1Click() {
@@ -291,6 +296,7 @@ void TMainForm::Save1Click() {
     // The untitled story is kept anyway; saving it means giving it a place.
     if (session_->isUntitled()) return SaveAs1Click();
     session_->save();
+    rememberRecent();
     // Asked for, so answered.
     if (const QString unsaved = session_->unsaved(); !unsaved.isEmpty())
         platform::Dialogs::warning(unsaved);
@@ -302,9 +308,11 @@ void TMainForm::SaveAs1Click() {
                    startFolder(configuration_->current(), &settings::Settings::lastSaveDir));
     if (folder.isEmpty()) return;
     rememberParent(*configuration_, &settings::Settings::lastSaveDir, folder);
+    rememberPlace();
     session_->saveAs(folder);
     UpdateTitle();
     rememberProjectDir();
+    rememberRecent();
 }
 
 void TMainForm::Options1Click() {
@@ -325,11 +333,13 @@ void TMainForm::Options1Click() {
                        QDir::fromNativeSeparators(target));
         session_->move(QDir::fromNativeSeparators(target));
         rememberProjectDir();
+        rememberRecent();
     }
     UpdateTitle();
 }
 
 void TMainForm::CloseProjectClick() {
+    rememberPlace();
     session_->closeProject();
     UpdateTitle();
 }
@@ -360,7 +370,11 @@ void TMainForm::ListView1SelectItem() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    // Exit asks nothing; what changed goes to the disk first.
-    platform::guarded([this] { session_->shutdown(); });
+    // Exit asks nothing; what changed goes to the disk first, and where the
+    // author was in the project to the settings.
+    platform::guarded([this] {
+        rememberPlace();
+        session_->shutdown();
+    });
     QMainWindow::closeEvent(event);
 }

@@ -1,9 +1,21 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
 namespace settings {
+
+// A project opened or saved lately, and where the author was in it when it
+// was left: the chapter and scene shown (-1 for none) and the caret.
+struct RecentProject {
+    QString folder;
+    int chapterId = -1;
+    int sceneId = -1;
+    int caret = 0;
+    bool operator==(const RecentProject&) const = default;
+};
+constexpr int kRecentProjects = 8;
 
 // The author's preferences, as one value: what a load of the settings file
 // gives when it has none of the keys. config/ reads and writes it through
@@ -18,6 +30,8 @@ struct Settings {
     // put one; empty until then, when the project dialogs start in parentDir.
     QString lastOpenDir;
     QString lastSaveDir;
+    // Newest first, at most kRecentProjects, each folder once.
+    QList<RecentProject> recentProjects;
 
     // Backups, in minutes (1 to 60), and the copies kept of each scene.
     int backupProject = 60;

@@ -148,7 +148,10 @@ private Q_SLOTS:
                 "SceneShow=0\nSceneDesc=0\nColorShow=0\nColorCharacter=clBlack\n"
                 "ColorLocation=clBlack\nColorItem=clBlack\nChapterHeight=300\nChapterWidth=200\n"
                 "SceneHeight=300\nSceneWidth=200\nCharacterHeight=150\nCharacterWidth=300\n"
-                "LocationHeight=300\nLocationWidth=300\nItemHeight=300\nItemWidth=300\n")
+                "LocationHeight=300\nLocationWidth=300\nItemHeight=300\nItemWidth=300\n\n"
+                "[Recent]\nProject1=\nPlace1=\nProject2=\nPlace2=\nProject3=\nPlace3=\n"
+                "Project4=\nPlace4=\nProject5=\nPlace5=\nProject6=\nPlace6=\nProject7=\n"
+                "Place7=\nProject8=\nPlace8=\n")
                 .arg(cwd);
         QCOMPARE(QString::fromUtf8(readSettings()), expected);
         // Saving again changes nothing.
@@ -303,7 +306,7 @@ private Q_SLOTS:
         form.Edit4->setText(QStringLiteral("Book\n[General]\nParentDir=/evil"));
         form.SaveConfig();
         const platform::IniFile saved(settingsPath());
-        QCOMPARE(saved.sections().size(), 7);
+        QCOMPARE(saved.sections().size(), 8);
         QCOMPARE(saved.readString(u"NewProject", u"ProjectName", {}), QStringLiteral("Book"));
         QCOMPARE(saved.readString(u"General", u"ParentDir", {}), QDir::currentPath());
     }

@@ -60,6 +60,8 @@ settings::Settings allChanged() {
     s.locationWidth = 6;
     s.itemHeight = 7;
     s.itemWidth = 8;
+    s.recentProjects = {{QStringLiteral("/books/Novel"), 4, 7, 120},
+                        {QStringLiteral("/books/Older"), 2, -1, 0}};
     return s;
 }
 
@@ -156,6 +158,54 @@ private Q_SLOTS:
         QCOMPARE(saved.readString(u"NewProject", u"ProjectName", {}), QStringLiteral("Known"));
         QCOMPARE(saved.sections(), (QStringList{"NewProject", "General"}));
         QCOMPARE(saved.keys(u"General"), QStringList{key});
+    }
+
+    // Each window adds to the list as the file has it, so two windows open
+    // at once do not drop each other's projects; a project opened again
+    // moves first with its place, and the list keeps the newest eight.
+    void recentListAddsToTheFilesList() {
+        config::SettingsStore first, second;
+        first.load();
+        second.load();
+        second.saveRecent([](auto& list) { config::addRecent(list, QStringLiteral("/b/Other")); });
+        first.saveRecent([](auto& list) {
+            config::addRecent(list, QStringLiteral("/b/Mine/"));
+            list.front().sceneId = 9;
+        });
+        const auto folders = [](const settings::Settings& s) {
+            QStringList names;
+            for (const settings::RecentProject& p : s.recentProjects) names << p.folder;
+            return names;
+        };
+        QCOMPARE(folders(first.current()), (QStringList{"/b/Mine", "/b/Other"}));
+        first.saveRecent([](auto& list) {
+            for (int i = 0; i < 7; ++i) config::addRecent(list, QStringLiteral("/b/%1").arg(i));
+            config::addRecent(list, QStringLiteral("/b/Mine"));
+        });
+        const settings::Settings read = config::SettingsStore::read(config::SettingsStore::path());
+        QCOMPARE(folders(read),
+                 (QStringList{"/b/Mine", "/b/6", "/b/5", "/b/4", "/b/3", "/b/2", "/b/1", "/b/0"}));
+        QCOMPARE(read.recentProjects.front().sceneId, 9);
+        first.saveRecent([](auto& list) { list.clear(); });
+        QVERIFY(
+            config::SettingsStore::read(config::SettingsStore::path()).recentProjects.isEmpty());
+    }
+
+    // Entries edited by hand: an empty or repeated folder is dropped, a
+    // place that does not read is no place.
+    void recentEntriesReadForgivingly() {
+        QDir().mkpath(QFileInfo(config::SettingsStore::path()).path());
+        QFile f(config::SettingsStore::path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            "[Recent]\nProject1=/a\nPlace1=1,x,3\nProject2=\nPlace2=5,6,7\n"
+            "Project3=/a/\nPlace3=1,2,3\nProject4=/b\nPlace4=4,5,-6\nProject9=/c\n");
+        f.close();
+        const settings::Settings s = config::SettingsStore::read(config::SettingsStore::path());
+        const QList<settings::RecentProject> expected = {{QStringLiteral("/a"), -1, -1, 0},
+                                                         {QStringLiteral("/b"), 4, 5, 0}};
+        QCOMPARE(s.recentProjects.size(), expected.size());
+        QVERIFY(s.recentProjects == expected);
     }
 
     // A settings folder that cannot be made is said once, however often the
