@@ -104,6 +104,8 @@ public:
     void RestoreBackupClick();
     BackupKeeper& backups() const { return *backups_; }
     void UpdateTitle();
+    // Says in the status bar, for a few seconds, what a command just did.
+    void Tell(const QString& text);
     // The scene list's selection: one scene shows its text, else the notes.
     void ListView1SelectItem();
 
