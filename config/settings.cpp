@@ -314,7 +314,7 @@ settings::Settings SettingsStore::read(const QString& path) {
                 [&](const Check& c) {
                     s.*c.field = ini.readBool(section, key, kDefaults.*c.field);
                 },
-                // An unreadable colour keeps the default (black).
+                // An unreadable colour keeps the default.
                 [&](const Colour& c) {
                     s.*c.field = ini.readColor(section, key).value_or(kDefaults.*c.field);
                 },

@@ -6,8 +6,47 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace editor {
+namespace {
+
+double luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+           0.0722 * channel(rgb.blueF());
+}
+
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor& colour, const QColor& background, double minRatio) {
+    if (!colour.isValid() || !background.isValid() || contrastRatio(colour, background) >= minRatio)
+        return colour;
+    // Towards whichever end, white or black, stands out more from the page;
+    // in small steps, so the colour keeps as much of its hue as it can.
+    const QColor end = contrastRatio(Qt::white, background) >= contrastRatio(Qt::black, background)
+                           ? QColor(Qt::white)
+                           : QColor(Qt::black);
+    const QColor from = colour.toRgb();
+    QColor out = from;
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        out =
+            QColor::fromRgbF(float(from.redF() + (end.redF() - from.redF()) * t),
+                             float(from.greenF() + (end.greenF() - from.greenF()) * t),
+                             float(from.blueF() + (end.blueF() - from.blueF()) * t), from.alphaF());
+        if (contrastRatio(out, background) >= minRatio) break;
+    }
+    return out;
+}
 
 // --- MarkRules
 
@@ -62,8 +101,10 @@ void MarkRules::setNames(const std::vector<NameSource>& names) {
 }
 
 void MarkRules::setColours(bool on, const QColor& character, const QColor& location,
-                           const QColor& item) {
-    const QColor colours[3] = {character, location, item};
+                           const QColor& item, const QColor& background) {
+    QColor colours[3] = {character, location, item};
+    if (background.isValid())
+        for (QColor& c : colours) c = readableOn(c, background);
     bool same = on == coloursOn_;
     for (int k = 0; k < 3; ++k) {
         same = same && nameFormats_[k].foreground().color() == colours[k];

@@ -25,6 +25,12 @@ class QTextEdit;
 // its undo history, a copy or a file.
 namespace editor {
 
+// `colour`, made lighter or darker until it stands out from `background`
+// by a contrast ratio of at least `minRatio` (the ratio of relative
+// luminances, 1 to 21); a colour that stands out already is returned as is.
+QColor readableOn(const QColor& colour, const QColor& background, double minRatio = 3.0);
+double contrastRatio(const QColor& a, const QColor& b);
+
 // The rules every document of a window is marked by: the names, their
 // colours and the speller. A change tells every document to mark itself again.
 class MarkRules : public QObject {
@@ -35,8 +41,10 @@ public:
     // Nothing is marked again when the names are the ones given before.
     void setNames(const std::vector<NameSource>& names);
     const NameIndex& names() const { return names_; }
-    // Names are drawn only while `on`; colours by NameKind.
-    void setColours(bool on, const QColor& character, const QColor& location, const QColor& item);
+    // Names are drawn only while `on`; colours by NameKind. With a valid
+    // `background`, each colour is drawn readable on it (readableOn).
+    void setColours(bool on, const QColor& character, const QColor& location, const QColor& item,
+                    const QColor& background = QColor());
 
     Speller& speller() { return speller_; }
     // The dictionary to check with. It is read when some text first has a

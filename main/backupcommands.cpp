@@ -26,6 +26,8 @@ void TMainForm::connectBackups() {
         this);
     connect(backups_, &BackupKeeper::problem, this,
             [](const QString& text) { platform::Dialogs::warning(text); });
+    connect(backups_, &BackupKeeper::snapshotTaken, this,
+            [this] { Tell(QStringLiteral("Backup taken.")); });
 }
 
 void TMainForm::Export1Click() {
@@ -71,6 +73,7 @@ void TMainForm::Export1Click() {
         });
     progress.reset();
     if (result.cancelled) return;
+    Tell(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(output)));
     if (!result.problems.isEmpty())
         platform::Dialogs::warning(
             QStringLiteral("The book was exported to %1, as far as these could be read:\n%2")

@@ -27,5 +27,6 @@ void TMainForm::Import1Click() {
     if (form.exec() != QDialog::Accepted || !form.plan()) return;
     const importer::Made made = importer::make(*form.plan(), form.folder(), {}, {});
     if (!OpenProject(made.folder)) return;
+    Tell(QStringLiteral("Imported into %1").arg(QDir::toNativeSeparators(made.folder)));
     platform::Dialogs::message(importer::summary(*form.plan(), made).join(u'\n'));
 }

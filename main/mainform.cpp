@@ -142,6 +142,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         platform::guarded([this] { ListView3Resize(); });
     else if (watched == ListView5->viewport() && event->type() == QEvent::MouseButtonDblClick)
         platform::guarded([this] { ListView5DblClick(); });
+    // A new theme can put the names' colours on a page they no longer read on.
+    else if (watched == RichEdit1 && event->type() == QEvent::PaletteChange && marks_)
+        platform::guarded([this] { UpdateMarkColours(); });
     return QMainWindow::eventFilter(watched, event);
 }
 

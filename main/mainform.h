@@ -109,6 +109,8 @@ public:
     void UpdateRecentMenu();
     void OpenRecentProject(int index);
     void ClearRecentProjects();
+    // Says in the status bar, for a few seconds, what a command just did.
+    void Tell(const QString& text);
     // The scene list's selection: one scene shows its text, else the notes.
     void ListView1SelectItem();
 

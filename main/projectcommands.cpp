@@ -205,8 +205,14 @@ void TMainForm::connectSession() {
                 0, QStringLiteral("Not saved yet; trying again every few seconds"));
         showNotices();
     });
+    // While the text is not saved, that stays in view: no "Saved" covers it.
+    StatusBar1->setHoldLasting([this] { return !session_->unsaved().isEmpty(); });
     connect(session_, &ProjectSession::note, this,
             [this](const QString& text) { StatusBar1->setPanelText(0, text); });
+}
+
+void TMainForm::Tell(const QString& text) {
+    StatusBar1->flash(text);
 }
 
 void TMainForm::showNotices() {
@@ -300,6 +306,8 @@ void TMainForm::Save1Click() {
     // Asked for, so answered.
     if (const QString unsaved = session_->unsaved(); !unsaved.isEmpty())
         platform::Dialogs::warning(unsaved);
+    else
+        Tell(QStringLiteral("Saved."));
 }
 
 void TMainForm::SaveAs1Click() {
@@ -313,6 +321,8 @@ void TMainForm::SaveAs1Click() {
     UpdateTitle();
     rememberProjectDir();
     rememberRecent();
+    if (session_->unsaved().isEmpty())
+        Tell(QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(session_->folder())));
 }
 
 void TMainForm::Options1Click() {

@@ -37,7 +37,8 @@ void saveRecent(config::SettingsStore& store,
 }  // namespace
 
 void TMainForm::connectPlaces() {
-    NotesLine = new QLabel(QStringLiteral("Project notes - select a scene to write in it"), Panel11);
+    NotesLine =
+        new QLabel(QStringLiteral("Project notes - select a scene to write in it"), Panel11);
     NotesLine->setObjectName(QStringLiteral("NotesLine"));
     NotesLine->setAccessibleName(NotesLine->text());
     NotesLine->setContentsMargins(6, 3, 6, 3);

@@ -84,8 +84,7 @@ void TMainForm::KeepSceneVersion() {
     if (folder.isEmpty()) return;
     backup::keepVersion(folder, scene->Id, backups_->scheduler().now(),
                         formats::writeRtf(*session_->document(scene->Id)));
-    StatusBar1->showMessage(QStringLiteral("This version of \"%1\" is kept.").arg(scene->Name),
-                            5000);
+    Tell(QStringLiteral("This version of \"%1\" is kept.").arg(scene->Name));
 }
 
 void TMainForm::RevertScene() {

@@ -166,6 +166,8 @@ void TMainForm::SearchReplace1Click() {
                 total.replaced += o.replaced;
                 total.skipped += o.skipped;
             }
+            Tell(total.replaced == 1 ? QStringLiteral("Replaced 1 match.")
+                                     : QStringLiteral("Replaced %1 matches.").arg(total.replaced));
             return total;
         };
         const auto show = [this](int sceneId, const editor::search::Match& m) {

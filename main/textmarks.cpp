@@ -70,6 +70,7 @@ void TMainForm::setupTextMarks() {
     connect(configuration_, &config::SettingsStore::changed, this,
             platform::guard([this] { UpdateMarkColours(); }));
     UpdateMarkColours();
+    RichEdit1->installEventFilter(this);  // a theme's page colour (eventFilter)
     connectStoryNames();
     UpdateSpelling();
 }
@@ -127,7 +128,8 @@ void TMainForm::UpdateMarkColours() {
     const QPalette& palette = RichEdit1->palette();
     marks_->setColours(s.colorShow, platform::ColorBox::toQColor(s.colorCharacter, palette),
                        platform::ColorBox::toQColor(s.colorLocation, palette),
-                       platform::ColorBox::toQColor(s.colorItem, palette));
+                       platform::ColorBox::toQColor(s.colorItem, palette),
+                       palette.color(QPalette::Base));
 }
 
 void TMainForm::UpdateSpelling() {
@@ -161,7 +163,7 @@ void TMainForm::spellingOff(const QString& language) {
     // A note, not a box: the text is still there to write.
     const QString note =
         QStringLiteral("Spelling is off: the dictionary %1 is not installed.").arg(language);
-    StatusBar1->showMessage(note, 15000);
+    StatusBar1->flash(note, 15000);
     qInfo("%s", qPrintable(note));
 }
 

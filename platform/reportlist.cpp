@@ -5,11 +5,14 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 #include <memory>
 #include <unordered_set>
@@ -72,6 +75,63 @@ ReportList::ReportList(QWidget* parent) : QTreeWidget(parent) {
     setDragDropMode(QAbstractItemView::NoDragDrop);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    // Narrow columns cut the names; the header's popup widens them.
+    header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header(), &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+        QMenu* menu = makeHeaderMenu(header()->logicalIndexAt(pos));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(header()->mapToGlobal(pos));
+    });
+}
+
+QString ReportList::cutText(QPoint pos) const {
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid()) return {};
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty()) return {};
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    const int needed = itemDelegateForIndex(index)->sizeHint(option, index).width();
+    return needed > option.rect.width() ? text : QString();
+}
+
+void ReportList::fitColumnToContents(int column) {
+    if (column >= 0 && column < columnCount()) resizeColumnToContents(column);
+}
+
+void ReportList::fitColumnsToContents() {
+    for (int i = 0; i < columnCount(); ++i) resizeColumnToContents(i);
+}
+
+QMenu* ReportList::makeHeaderMenu(int column) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("HeaderMenu"));
+    if (column >= 0 && column < columnCount()) {
+        QAction* one = menu->addAction(
+            QStringLiteral("Fit \"%1\" to Contents").arg(headerItem()->text(column)));
+        one->setObjectName(QStringLiteral("FitColumn"));
+        connect(one, &QAction::triggered, this, [this, column] { fitColumnToContents(column); });
+    }
+    QAction* all = menu->addAction(QStringLiteral("Fit Columns to Contents"));
+    all->setObjectName(QStringLiteral("FitColumns"));
+    connect(all, &QAction::triggered, this, [this] { fitColumnsToContents(); });
+    return menu;
+}
+
+bool ReportList::viewportEvent(QEvent* event) {
+    // A cut cell says its whole text; a cell shown whole says nothing.
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = cutText(help->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, viewport(),
+                               visualRect(indexAt(help->pos())));
+        return true;
+    }
+    return QTreeWidget::viewportEvent(event);
 }
 
 ReportList::~ReportList() = default;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QCollator;
+class QMenu;
 
 namespace platform {
 
@@ -140,7 +141,18 @@ public:
     // captions has one fixed order.
     bool captionLess(const QString& a, const QString& b) const;
 
+    // The whole text of the cell at `pos` (viewport coordinates) when the
+    // cell is too narrow to show it, else empty: what its tooltip says.
+    QString cutText(QPoint pos) const;
+    // Widens or narrows columns to what their header and cells need.
+    void fitColumnToContents(int column);
+    void fitColumnsToContents();
+    // The header's popup for a right-click over `column` (-1: none);
+    // the caller owns it.
+    QMenu* makeHeaderMenu(int column);
+
 protected:
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -38,6 +38,10 @@ StatusBar::StatusBar(std::initializer_list<int> panelWidths, QWidget* parent) : 
         addWidget(label);
         panels_.append(label);
     }
+    flashTimer_.setSingleShot(true);
+    connect(&flashTimer_, &QTimer::timeout, this, [this] {
+        if (!panels_.isEmpty()) showText(0, lasting_);
+    });
 }
 
 QString StatusBar::panelText(int index) const {
@@ -47,6 +51,21 @@ QString StatusBar::panelText(int index) const {
 
 void StatusBar::setPanelText(int index, const QString& text) {
     if (index < 0 || index >= panels_.size()) throw ListIndexError(index);
+    if (index == 0) {
+        lasting_ = text;
+        flashTimer_.stop();
+    }
+    showText(index, text);
+}
+
+bool StatusBar::flash(const QString& text, int ms) {
+    if (panels_.isEmpty() || (holdLasting_ && holdLasting_())) return false;
+    showText(0, text);
+    flashTimer_.start(ms);
+    return true;
+}
+
+void StatusBar::showText(int index, const QString& text) {
     panels_[index]->setText(text);
     panels_[index]->setAccessibleName(text);
 }

@@ -111,7 +111,10 @@ void BackupKeeper::startSnapshot() {
 void BackupKeeper::waitForIdle() {
     if (!snapshot_.valid()) return;
     const QString error = snapshot_.get();
-    if (!error.isEmpty()) Q_EMIT problem(error);
+    if (!error.isEmpty())
+        Q_EMIT problem(error);
+    else
+        Q_EMIT snapshotTaken();
 }
 
 bool BackupKeeper::snapshotNow() {
@@ -127,5 +130,6 @@ bool BackupKeeper::snapshotNow() {
         Q_EMIT problem(e.text());
         return false;
     }
+    Q_EMIT snapshotTaken();
     return true;
 }

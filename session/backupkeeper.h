@@ -40,6 +40,8 @@ public:
 Q_SIGNALS:
     // A backup could not be taken; for the author.
     void problem(const QString& text);
+    // A snapshot of the project was written.
+    void snapshotTaken();
 
 private:
     bool projectReady() const;

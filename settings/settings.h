@@ -80,9 +80,10 @@ struct Settings {
     bool viewSceneShow = false;
     bool viewSceneDesc = false;
     bool colorShow = false;
-    quint32 colorCharacter = 0x000000;
-    quint32 colorLocation = 0x000000;
-    quint32 colorItem = 0x000000;
+    // Mid tones that read on a light page and on a dark one alike.
+    quint32 colorCharacter = 0x808000;  // clTeal
+    quint32 colorLocation = 0x008080;   // clOlive
+    quint32 colorItem = 0xFF00FF;       // clFuchsia
 
     // Pane sizes in pixels, unlimited.
     int chapterHeight = 300;

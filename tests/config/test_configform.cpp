@@ -51,7 +51,7 @@ QList<QPair<QString, QString>> defaults(const QString& cwd) {
         {"ComboBox2", "Tahoma"}, {"SpinEdit2", "12"},     {"ComboBox3", "Tahoma"},
         {"SpinEdit3", "10"},     {"ComboBox4", "Tahoma"}, {"SpinEdit4", "8"},
         {"Edit4", "ProjectName"}, {"Edit5", "ProjectAuthor"}, {"Edit1", "Iceberg Classico"},
-        {"ColorBox1", "clBlack"}, {"ColorBox2", "clBlack"}, {"ColorBox3", "clBlack"},
+        {"ColorBox1", "clTeal"}, {"ColorBox2", "clOlive"}, {"ColorBox3", "clFuchsia"},
         {"SpinEdit12", "1"}};
     // clang-format on
     for (int i = 7; i <= 11; ++i) d.append({QStringLiteral("SpinEdit%1").arg(i), "3"});
@@ -145,8 +145,8 @@ private Q_SLOTS:
                 "0\nExportPreset=\nExportPaper=\n\n"
                 "[Theme]\nDefaultTheme=Iceberg Classico\n\n"
                 "[View]\nChapterSize=0\nCharacterSize=0\nChapterShow=0\nChapterDesc=0\n"
-                "SceneShow=0\nSceneDesc=0\nColorShow=0\nColorCharacter=clBlack\n"
-                "ColorLocation=clBlack\nColorItem=clBlack\nChapterHeight=300\nChapterWidth=200\n"
+                "SceneShow=0\nSceneDesc=0\nColorShow=0\nColorCharacter=clTeal\n"
+                "ColorLocation=clOlive\nColorItem=clFuchsia\nChapterHeight=300\nChapterWidth=200\n"
                 "SceneHeight=300\nSceneWidth=200\nCharacterHeight=150\nCharacterWidth=300\n"
                 "LocationHeight=300\nLocationWidth=300\nItemHeight=300\nItemWidth=300\n\n"
                 "[Recent]\nProject1=\nPlace1=\nProject2=\nPlace2=\nProject3=\nPlace3=\n"
@@ -189,8 +189,8 @@ private Q_SLOTS:
         row("colour clRed", "View", "ColorCharacter", "clRed", "ColorBox1", "clRed", "clRed");
         row("colour clred", "View", "ColorLocation", "clred", "ColorBox2", "clRed", "clRed");
         row("colour $000000FF", "View", "ColorItem", "$000000FF", "ColorBox3", "clRed", "clRed");
-        row("unknown colour identifier stays black", "View", "ColorItem", "clFoo", "ColorBox3",
-            "clBlack", "clBlack");
+        row("unknown colour identifier keeps the default", "View", "ColorItem", "clFoo", "ColorBox3",
+            "clFuchsia", "clFuchsia");
         row("colour not offered kept", "View", "ColorItem", "clNone", "ColorBox3", "clNone (none)",
             "clNone");
         row("unnamed colour kept", "View", "ColorItem", "$00123456", "ColorBox3",

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -20,6 +21,7 @@
 #include "model/story.h"
 #include "platform/colorbox.h"
 #include "platform/statusbar.h"
+#include "platform/thememanager.h"
 #include "project/index.h"
 #include "session/projectsession.h"
 #include "tests/support/testsupport.h"
@@ -376,6 +378,97 @@ private Q_SLOTS:
         QTRY_COMPARE(editorMarks(), QStringList());
     }
 
+    void readableOnItsPage_data() {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("page");
+        QTest::addColumn<int>("way");  // 0 as chosen, 1 lighter, -1 darker
+        const QColor white(Qt::white), black(Qt::black), dark(0x1e, 0x1e, 0x1e);
+        const QColor maroon(128, 0, 0), navy(0, 0, 128), yellow(255, 255, 0);
+        const QColor teal(0, 128, 128), olive(128, 128, 0), fuchsia(255, 0, 255);
+        QTest::newRow("maroon on a dark page") << maroon << dark << 1;
+        QTest::newRow("navy on black") << navy << black << 1;
+        QTest::newRow("black on black") << black << black << 1;
+        QTest::newRow("yellow on white") << yellow << white << -1;
+        QTest::newRow("white on white") << white << white << -1;
+        QTest::newRow("white on a pale page") << white << QColor(240, 240, 230) << -1;
+        QTest::newRow("grey on a mid-grey page, where black reads best")
+            << QColor(140, 140, 140) << QColor(119, 119, 119) << -1;
+        QTest::newRow("maroon on white") << maroon << white << 0;
+        QTest::newRow("yellow on a dark page") << yellow << dark << 0;
+        // The defaults read on both kinds of page as they are.
+        for (const QColor& c : {teal, olive, fuchsia}) {
+            QTest::newRow(qPrintable(QStringLiteral("default %1 on white").arg(c.name())))
+                << c << white << 0;
+            QTest::newRow(qPrintable(QStringLiteral("default %1 on a dark page").arg(c.name())))
+                << c << dark << 0;
+        }
+    }
+
+    // A name's colour too close to the page is drawn lighter or darker, just
+    // enough to read (3:1); one that reads already is left as chosen.
+    void readableOnItsPage() {
+        QFETCH(QColor, colour);
+        QFETCH(QColor, page);
+        QFETCH(int, way);
+        const QColor drawn = editor::readableOn(colour, page);
+        QVERIFY2(editor::contrastRatio(drawn, page) >= 3.0, qPrintable(drawn.name()));
+        if (way == 0) {
+            QCOMPARE(drawn, colour);
+            return;
+        }
+        QCOMPARE(drawn.lightnessF() > colour.lightnessF(), way > 0);
+        // Not pushed all the way to white or black when less will do.
+        QVERIFY2(editor::contrastRatio(drawn, page) < 4.5, qPrintable(drawn.name()));
+    }
+
+    // The window's defaults show names at once, and under a dark theme a
+    // dark colour is drawn light enough to read; back on a light theme it
+    // is the colour chosen.
+    void windowColoursReadUnderADarkTheme() {
+        testsupport::FreshWindows windows;
+        QVERIFY(testsupport::showExposed(MainForm));
+        project::ProjectSettings noSpelling;
+        noSpelling.spellingLanguage = QStringLiteral("none");
+        MainForm->session().setSettings(noSpelling);
+        MainForm->UpdateSpelling();
+        model::Story& story = MainForm->story();
+        TCharacter ana = *story.findCharacter(story.addCharacter());
+        ana.ShortName = QStringLiteral("Ana");
+        story.updateCharacters({ana});
+        // The default colour, whatever the tests before left in the settings file.
+        MainForm->configuration().update([](settings::Settings& s) {
+            s.colorShow = true;
+            s.colorCharacter = settings::Settings().colorCharacter;
+        });
+        QTextEdit* edit = MainForm->RichEdit1;
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("Ana sat."));
+        const QString teal = QColor(0, 128, 128).name();
+        QTRY_COMPARE(editorMarks(), QStringList{"0+3 " + teal});
+
+        MainForm->configuration().update(
+            [](settings::Settings& s) { s.colorCharacter = 0x000080; });  // clMaroon
+        const QString maroon = QColor(128, 0, 0).name();
+        QTRY_COMPARE(editorMarks(), QStringList{"0+3 " + maroon});
+
+        platform::ThemeManager::instance().setStyle(QStringLiteral("Carbon"));
+        const auto lightAgain = qScopeGuard(
+            [] { platform::ThemeManager::instance().setStyle(QStringLiteral("Windows")); });
+        // A top-level window hears of the palette through a posted event.
+        QTRY_COMPARE(edit->palette().color(QPalette::Base),
+                     QApplication::palette().color(QPalette::Base));
+        const QColor page = edit->palette().color(QPalette::Base);
+        QVERIFY(page.lightnessF() < 0.3);
+        QTRY_VERIFY(editorMarks().size() == 1 && editorMarks().front() != "0+3 " + maroon);
+        const QColor drawn =
+            firstBlock(edit).layout()->formats().front().format.foreground().color();
+        QVERIFY(editor::contrastRatio(drawn, page) >= 3.0);
+        QCOMPARE(drawn.hue(), QColor(128, 0, 0).hue());  // still a red
+
+        platform::ThemeManager::instance().setStyle(QStringLiteral("Windows"));
+        QTRY_COMPARE(editorMarks(), QStringList{"0+3 " + maroon});
+    }
+
     // The dictionary is the project's, chosen in Project Options; the
     // context menu corrects, adds to the project's words, or ignores.
     void windowSpellingThroughTheContextMenu() {
@@ -473,7 +566,7 @@ private Q_SLOTS:
         MainForm->UpdateSpelling();  // no box: failOnWarning and a modal box would both fail
         QVERIFY(!MainForm->marks().speller().isLoaded());
         QVERIFY(!MainForm->marks().isLoadingDictionary());
-        QVERIFY(MainForm->StatusBar1->currentMessage().contains(QLatin1String("zz_GONE")));
+        QVERIFY(MainForm->StatusBar1->panelText(0).contains(QLatin1String("zz_GONE")));
         // Project Options keeps the choice it cannot serve.
         testsupport::DialogAnswer answer([&](QWidget*) {
             QCOMPARE(ProjectForm->LanguageBox->currentText(),

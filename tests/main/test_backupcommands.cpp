@@ -25,6 +25,7 @@
 #include "model/story.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
+#include "platform/statusbar.h"
 #include "session/backupkeeper.h"
 #include "session/projectsession.h"
 #include "tests/project/projectfixture.h"
@@ -91,8 +92,12 @@ private Q_SLOTS:
                 }
                 form->accept();
             });
+            MainForm->StatusBar1->setPanelText(0, QString());
             MainForm->action(QStringLiteral("Export1"))->trigger();
             QVERIFY(seen);
+            // Said where it went; a refused replace says nothing.
+            QCOMPARE(MainForm->StatusBar1->panelText(0),
+                     round == 2 ? QString() : QStringLiteral("Exported to ") + out);
             const QString text = readAll(out);
             QVERIFY2(text.contains(QStringLiteral("The first scene.")), qPrintable(text));
             QVERIFY(text.indexOf(QStringLiteral("The first scene.")) <
@@ -216,10 +221,12 @@ private Q_SLOTS:
         // Four more copies, the newest two kept.
         QCOMPARE(count(backup::BackupEntry::SceneCopy), 2);
         QCOMPARE(count(backup::BackupEntry::Snapshot), 0);
+        QCOMPARE(MainForm->StatusBar1->panelText(0), QString());  // copies pass unsaid
         now = now.addSecs(3600);
         MainForm->backups().check();
         MainForm->backups().waitForIdle();
         QCOMPARE(count(backup::BackupEntry::Snapshot), 1);
+        QCOMPARE(MainForm->StatusBar1->panelText(0), QStringLiteral("Backup taken."));
 
         testsupport::BoxAnswer yes(QMessageBox::Yes);
         now = now.addSecs(1);

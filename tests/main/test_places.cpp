@@ -145,15 +145,14 @@ private Q_SLOTS:
         selectScene(0, 1);
         putCaret(4);
         QVERIFY(MainForm->OpenProject(second));
-        MainForm->configuration().saveRecent(
-            [&](auto& list) { config::addRecent(list, gone); });
+        MainForm->configuration().saveRecent([&](auto& list) { config::addRecent(list, gone); });
         QCOMPARE(recentFolders(), (QStringList{gone, second, first}));
 
         QMenu* menu = MainForm->findChild<QMenu*>(QStringLiteral("RecentProjects1"));
         QVERIFY(menu);
         QCOMPARE(menu->menuAction()->text(), QStringLiteral("Recen&t Projects"));
-        const QList<QAction*> projects = MainForm->findChild<QMenu*>(QStringLiteral("Projects1"))
-                                             ->actions();
+        const QList<QAction*> projects =
+            MainForm->findChild<QMenu*>(QStringLiteral("Projects1"))->actions();
         QCOMPARE(projects.indexOf(menu->menuAction()),
                  projects.indexOf(MainForm->action(QStringLiteral("Import1"))) + 1);
         QAction* goneItem = MainForm->action(QStringLiteral("RecentProject1"));
@@ -177,7 +176,8 @@ private Q_SLOTS:
         QVERIFY(recentFolders().isEmpty());
         QVERIFY(!MainForm->action(QStringLiteral("RecentProject1")));
         QVERIFY(!MainForm->action(QStringLiteral("ClearRecent1"))->isEnabled());
-        QVERIFY(config::SettingsStore::read(config::SettingsStore::path()).recentProjects.isEmpty());
+        QVERIFY(
+            config::SettingsStore::read(config::SettingsStore::path()).recentProjects.isEmpty());
     }
 
     // Eight at most, each once: saving again or opening an open project

@@ -14,6 +14,7 @@
 
 #include "config/configform.h"
 #include "config/settingsstore.h"
+#include "dialogs/importform.h"
 #include "dialogs/projectform.h"
 #include "main/forms.h"
 #include "main/mainform.h"
@@ -21,6 +22,7 @@
 #include "platform/inifile.h"
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
+#include "platform/statusbar.h"
 #include "platform/thememanager.h"
 #include "project/autosave.h"
 #include "project/project.h"
@@ -278,6 +280,37 @@ private Q_SLOTS:
 
     // New, type, Save, Save As, then a new run opens the copy: the whole
     // story and every scene text come back.
+    // An import opens the new project and says where it was made.
+    void importSaysWhereItWent() {
+        QTemporaryDir temp;
+        const QString manuscript = temp.filePath(QStringLiteral("draft.txt"));
+        QFile file(manuscript);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Chapter One\n\nIt began at the harbour.\n");
+        file.close();
+        const QString folder = temp.filePath(QStringLiteral("Imported"));
+        testsupport::FreshWindows windows;
+        MainForm->StartProjects();
+        testsupport::AnswerEveryModal answers(true, 0, [&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                dialog->selectFile(manuscript);
+                QMetaObject::invokeMethod(dialog, "accept");
+                return true;
+            }
+            if (auto* form = qobject_cast<TImportForm*>(modal)) {
+                form->FolderEdit->setText(folder);
+                QMetaObject::invokeMethod(form, "accept");
+                return true;
+            }
+            return false;
+        });
+        MainForm->action(QStringLiteral("Import1"))->trigger();
+        QCOMPARE(QDir::cleanPath(MainForm->session().folder()), QDir::cleanPath(folder));
+        QCOMPARE(MainForm->StatusBar1->panelText(0),
+                 QStringLiteral("Imported into ") + QDir::toNativeSeparators(folder));
+        MainForm->session().closeProject();
+    }
+
     void newSaveSaveAsRoundTrip() {
         QTemporaryDir temp;
         const QString first = temp.filePath(QStringLiteral("Book"));
@@ -310,12 +343,16 @@ private Q_SLOTS:
             selectScene(1, -1);
             type(QStringLiteral("the notes"));
             MainForm->action(QStringLiteral("Save1"))->trigger();
+            QCOMPARE(MainForm->StatusBar1->panelText(0), QStringLiteral("Saved."));
             const int sceneId = story().chapters()[0].scenes[0].Id;
             QCOMPARE(fileText(first + QStringLiteral("/scenes/scene%1.rtf").arg(sceneId)),
                      QStringLiteral("Text of 0.0"));
 
             chooseFile("SaveAs1", copy);
             QCOMPARE(QDir::cleanPath(MainForm->session().folder()), QDir::cleanPath(copy));
+            QCOMPARE(MainForm->StatusBar1->panelText(0),
+                     QStringLiteral("Saved to ") +
+                         QDir::toNativeSeparators(MainForm->session().folder()));
             saved = story().data();
             texts = sceneTexts();
         }

@@ -20,6 +20,7 @@
 #include "main/mainform.h"
 #include "model/story.h"
 #include "platform/reportlist.h"
+#include "platform/statusbar.h"
 #include "project/project.h"
 #include "project/text.h"
 #include "session/projectsession.h"
@@ -180,6 +181,8 @@ private Q_SLOTS:
         QVERIFY(form->ReplaceSelectedButton->isEnabled());
         QTest::mouseClick(form->ReplaceSelectedButton, Qt::LeftButton);
         QCOMPARE(form->Status->text(), QStringLiteral("Replaced 3 matches."));
+        // The window says so too, after the snapshot taken before it.
+        QCOMPARE(MainForm->StatusBar1->panelText(0), QStringLiteral("Replaced 3 matches."));
         QCOMPARE(results->topLevelItemCount(), 0);
 
         // The snapshot holds the texts as they were, the typed edit included.

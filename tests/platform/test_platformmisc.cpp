@@ -103,6 +103,7 @@ private Q_SLOTS:
     void panelCaptionIsCentredBehindChildren();
     void panelBevelAndResized();
     void statusBarPanels();
+    void statusBarFlashes();
     void calendarPickerHintAndPick();
 };
 
@@ -494,6 +495,34 @@ void TestPlatformMisc::statusBarPanels() {
     QVERIFY(grip);
     QTRY_VERIFY(grip->isVisible());
     QVERIFY(grip->x() > left);
+}
+
+// News shows in the first panel for a while, then the lasting text comes
+// back; a lasting text set meanwhile ends the news, and news is refused
+// while the lasting text must stay in view.
+void TestPlatformMisc::statusBarFlashes() {
+    platform::StatusBar bar({300, 50});
+    bar.setPanelText(0, QStringLiteral("Everything is saved again."));
+    QVERIFY(bar.flash(QStringLiteral("Saved."), 50));
+    QCOMPARE(bar.panelText(0), QStringLiteral("Saved."));
+    QCOMPARE(bar.findChild<QLabel*>(QStringLiteral("StatusPanel0"))->accessibleName(),
+             QStringLiteral("Saved."));
+    QTRY_COMPARE(bar.panelText(0), QStringLiteral("Everything is saved again."));
+    QVERIFY(!bar.isFlashing());
+
+    QVERIFY(bar.flash(QStringLiteral("Backup taken.")));
+    bar.setPanelText(0, QStringLiteral("Not saved yet"));
+    QVERIFY(!bar.isFlashing());
+    QCOMPARE(bar.panelText(0), QStringLiteral("Not saved yet"));
+
+    bool problem = true;
+    bar.setHoldLasting([&problem] { return problem; });
+    QVERIFY(!bar.flash(QStringLiteral("Saved.")));
+    QCOMPARE(bar.panelText(0), QStringLiteral("Not saved yet"));
+    problem = false;
+    QVERIFY(bar.flash(QStringLiteral("Saved.")));
+    QCOMPARE(bar.panelText(0), QStringLiteral("Saved."));
+    QCOMPARE(bar.panelText(1), QString());  // only the first panel carries news
 }
 
 void TestPlatformMisc::calendarPickerHintAndPick() {

@@ -1,10 +1,14 @@
 #include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "platform/errors.h"
@@ -104,6 +108,9 @@ private Q_SLOTS:
     void dragCarriesAllSelectedRows();
     void dropReachesOwnerWithSourceAndPoint();
     void failingDropHandlerIsReported();
+    void cutCellsSayTheirText_data();
+    void cutCellsSayTheirText();
+    void headerMenuFitsColumns();
 };
 
 // A marked row shows the mark icon and says so to assistive technology;
@@ -534,6 +541,98 @@ void TestReportList::failingDropHandlerIsReported() {
     QCOMPARE(answer.first().text, QStringLiteral("List index out of bounds (4)"));
     QCOMPARE(answer.first().icon, QMessageBox::Critical);
     QCOMPARE(list.rowCount(), 2);
+}
+
+namespace {
+
+// The chapter list at its first widths, a long name and a short one.
+void fillNarrowList(ReportList& list) {
+    list.setColumns({{QStringLiteral("Chapter"), 70},
+                     {QStringLiteral("Scenes"), 50},
+                     {QStringLiteral("Short Desc"), 50}});
+    list.addRow(QStringLiteral("Chapter Seventeen: The Harbour"),
+                {QStringLiteral("3"), QStringLiteral("Where the boats burn")});
+    list.addRow(QStringLiteral("Ch 2"), {QStringLiteral("1")});
+    list.resize(300, 200);
+}
+
+QPoint cellCenter(const ReportList& list, int row, int column) {
+    return list.visualRect(list.model()->index(row, column)).center();
+}
+
+}  // namespace
+
+void TestReportList::cutCellsSayTheirText_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("cut caption") << 0 << 0 << QStringLiteral("Chapter Seventeen: The Harbour");
+    QTest::newRow("cut sub-item") << 0 << 2 << QStringLiteral("Where the boats burn");
+    QTest::newRow("caption shown whole") << 1 << 0 << QString();
+    QTest::newRow("sub-item shown whole") << 0 << 1 << QString();
+    QTest::newRow("empty cell past the sub-items") << 1 << 2 << QString();
+}
+
+// A cell too narrow for its text shows the whole of it in a tooltip; a cell
+// shown whole has none, so the pointer resting on a list brings up nothing.
+void TestReportList::cutCellsSayTheirText() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, tip);
+    ReportList list;
+    fillNarrowList(list);
+    QVERIFY(testsupport::showExposed(&list));
+    const QPoint at = cellCenter(list, row, column);
+    QCOMPARE(list.cutText(at), tip);
+
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &help);
+    if (tip.isEmpty()) {
+        QVERIFY(!QToolTip::isVisible());
+    } else {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tip);
+    }
+    QToolTip::hideText();
+}
+
+// The header's popup fits one column or all of them to their contents, so
+// nothing is cut any more; a column that was wider than needed narrows.
+void TestReportList::headerMenuFitsColumns() {
+    ReportList list;
+    fillNarrowList(list);
+    list.setColumnWidth(1, 200);
+    QVERIFY(testsupport::showExposed(&list));
+
+    std::unique_ptr<QMenu> menu(list.makeHeaderMenu(0));
+    QStringList captions;
+    for (QAction* a : menu->actions()) captions << a->text();
+    QCOMPARE(captions, (QStringList{QStringLiteral("Fit \"Chapter\" to Contents"),
+                                    QStringLiteral("Fit Columns to Contents")}));
+    menu->findChild<QAction*>(QStringLiteral("FitColumn"))->trigger();
+    QCOMPARE(list.cutText(cellCenter(list, 0, 0)), QString());
+    QVERIFY(!list.cutText(cellCenter(list, 0, 2)).isEmpty());  // the others as they were
+    QCOMPARE(list.columnWidth(1), 200);
+
+    // Off every column: only the whole fit is offered.
+    menu.reset(list.makeHeaderMenu(-1));
+    QCOMPARE(menu->actions().size(), 1);
+    menu->findChild<QAction*>(QStringLiteral("FitColumns"))->trigger();
+    for (int c = 0; c < 3; ++c) QCOMPARE(list.cutText(cellCenter(list, 0, c)), QString());
+    QVERIFY(list.columnWidth(1) < 200);
+
+    // A right-click on the header opens the popup there.
+    menu.reset();
+    QHeaderView* header = list.header();
+    const QPoint onHeader(header->sectionViewportPosition(2) + 5, header->height() / 2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, onHeader, header->mapToGlobal(onHeader));
+    QApplication::sendEvent(header->viewport(), &click);
+    QMenu* shown = nullptr;
+    QTRY_VERIFY((shown = list.findChild<QMenu*>(QStringLiteral("HeaderMenu"))) &&
+                shown->isVisible());
+    QCOMPARE(shown->actions().front()->text(), QStringLiteral("Fit \"Short Desc\" to Contents"));
+    shown->close();
 }
 
 QTEST_MAIN(TestReportList)

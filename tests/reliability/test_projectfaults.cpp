@@ -570,6 +570,10 @@ void TestProjectFaults::fullDiskLeavesTheKeyboard() {
     QCOMPARE(modals.count(), 0);
     QVERIFY2(notice().contains(project::shown(file)), qPrintable(notice()));
     QVERIFY(!statusText().isEmpty());
+    // News of a command done never covers it.
+    const QString failing = statusText();
+    MainForm->Tell(QStringLiteral("Saved."));
+    QCOMPARE(statusText(), failing);
     type(QStringLiteral(" W2 word W3 word"));
     const QString typed = QStringLiteral("The first scene. W1 word W2 word W3 word");
     QCOMPARE(MainForm->RichEdit1->toPlainText(), typed);
