@@ -122,6 +122,14 @@ QStringList editorMarks() {
     return marksOf(firstBlock(MainForm->RichEdit1));
 }
 
+// The window's project without spelling marks, so that only the names' colours show.
+void spellingOff() {
+    project::ProjectSettings noSpelling;
+    noSpelling.spellingLanguage = QStringLiteral("none");
+    MainForm->session().setSettings(noSpelling);
+    MainForm->UpdateSpelling();
+}
+
 }  // namespace
 
 class TestTextMarks : public QObject {
@@ -334,10 +342,7 @@ private Q_SLOTS:
     void windowColoursFollowBibleAndSettings() {
         testsupport::FreshWindows windows;
         QVERIFY(testsupport::showExposed(MainForm));
-        project::ProjectSettings noSpelling;
-        noSpelling.spellingLanguage = QStringLiteral("none");
-        MainForm->session().setSettings(noSpelling);
-        MainForm->UpdateSpelling();
+        spellingOff();
         model::Story& story = MainForm->story();
         const int id = story.addCharacter();
         TCharacter ana = *story.findCharacter(id);
@@ -427,10 +432,7 @@ private Q_SLOTS:
     void windowColoursReadUnderADarkTheme() {
         testsupport::FreshWindows windows;
         QVERIFY(testsupport::showExposed(MainForm));
-        project::ProjectSettings noSpelling;
-        noSpelling.spellingLanguage = QStringLiteral("none");
-        MainForm->session().setSettings(noSpelling);
-        MainForm->UpdateSpelling();
+        spellingOff();
         model::Story& story = MainForm->story();
         TCharacter ana = *story.findCharacter(story.addCharacter());
         ana.ShortName = QStringLiteral("Ana");
