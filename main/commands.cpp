@@ -233,7 +233,9 @@ void TMainForm::buildCommands() {
            op(&TMainForm::SaveConfiguration1Click)}}},
         {"Help1",
          "&Help",
-         {{"About1", "&About...", "F1", showModal(AboutForm)},
+         {{"Contents1", "&Contents...", "F1", op(&TMainForm::HelpContents1Click)},
+          {"N25", "-"},
+          {"About1", "&About...", none, showModal(AboutForm)},
           {"CheckForNewVersion1", "C&heck For New Version...", none,
            op(&TMainForm::CheckForNewVersion1Click)}}},
     };

@@ -23,6 +23,7 @@ class QToolButton;
 class BackupKeeper;
 class ProjectSession;
 class TSearchReplaceForm;
+class THelpForm;
 
 struct TCharacter;
 struct TLocation;
@@ -189,6 +190,8 @@ public:
     // The editor, the padlock and the version buttons follow the shown scene.
     void UpdateSceneLock();
     void CheckForNewVersion1Click();
+    // Shows the user guide's window (dialogs/helpform.*), made when first asked for.
+    void HelpContents1Click();
 
     // --- Search (main/searchcommands.cpp; the find bar in editor/findbar.*,
     // the dialog in dialogs/searchreplaceform.*)
@@ -285,6 +288,7 @@ public:
     QLabel* NotesLine = nullptr;                      // above RichEdit1 while it holds the notes
     platform::NoticeBar* NoticeBar = nullptr;         // above the editor: what was not saved
     TSearchReplaceForm* SearchReplaceForm = nullptr;  // made when first asked for
+    THelpForm* HelpForm = nullptr;                    // made when first asked for
     platform::CalendarPicker* CalendarPicker1 = nullptr;
 
     // Scene details strip (Panel12), with CalendarPicker1; bound to the

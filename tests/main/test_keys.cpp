@@ -189,7 +189,7 @@ private Q_SLOTS:
             {"Ctrl+PgDown", "ToolButton26Key"},
             {"Ctrl+Return", "NewSceneAfter1"},
             {"Ctrl+Enter", "NewSceneAfter1"},
-            {"F1", "About1"},
+            {"F1", "Contents1"},
             {"Ctrl+F", "Search1"},
             {"Ctrl+H", "SearchReplace1"},
             {"F3", "FindNext1"},
@@ -441,7 +441,7 @@ private Q_SLOTS:
     }
 
     // Help, Check For New Version says which version this is, as the About
-    // box does, and where new versions come from; F1 opens the About box.
+    // box does, and where new versions come from.
     void helpCommands() {
         testsupport::BoxAnswer ok(QMessageBox::Ok);
         MainForm->action(QStringLiteral("CheckForNewVersion1"))->trigger();
@@ -453,15 +453,6 @@ private Q_SLOTS:
                  qPrintable(ok.first().text));
         QVERIFY(ok.first().text.contains(QLatin1String(kReleasesPage)));
         QVERIFY(ok.first().text.contains(QStringLiteral("distribution")));
-
-        QVERIFY(testsupport::showActive(MainForm));
-        QWidget* opened = nullptr;
-        testsupport::DialogAnswer close([&opened](QWidget* w) {
-            opened = w;
-            w->close();
-        });
-        QTest::keyClick(sceneText(), Qt::Key_F1);
-        QCOMPARE(opened, static_cast<QWidget*>(AboutForm));
     }
 };
 

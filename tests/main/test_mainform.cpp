@@ -138,7 +138,10 @@ private Q_SLOTS:
                                     << "";
         QTest::newRow("about") << "About1"
                                << "&About..."
-                               << "F1";
+                               << "";
+        QTest::newRow("help contents") << "Contents1"
+                                       << "&Contents..."
+                                       << "F1";
         QTest::newRow("check version") << "CheckForNewVersion1"
                                        << "C&heck For New Version..."
                                        << "";
