@@ -14,6 +14,7 @@
 #include "config/exportoptions.h"
 #include "config/settingsstore.h"
 #include "export/exporter.h"
+#include "platform/translations.h"
 #include "project/files.h"
 #include "project/inspect.h"
 #include "project/project.h"
@@ -40,12 +41,13 @@ int usageError(const QString& text) {
 // and starts faster without it.
 struct Headless {
     Headless(int& argc, char** argv, bool documents) {
-        if (!documents) {
+        if (documents) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
             app = std::make_unique<QCoreApplication>(argc, argv);
-            return;
         }
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        platform::installTranslations();
     }
     std::unique_ptr<QCoreApplication> app;
 };

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/imagelist.h"
 #include "platform/thememanager.h"
+#include "platform/translations.h"
 
 // Start-up: commands that need no window run and exit; otherwise set up the
 // application, request the default theme, create the eleven windows (the main
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[]) {
     if (const std::optional<int> rc = cli::runCommand(argc, argv)) return *rc;
     platform::Application app(argc, argv);
+    platform::installTranslations();
     // The project named on the command line, for the window to open.
     const cli::WindowStart start = cli::windowArguments(QCoreApplication::arguments());
     if (start.exitCode) return *start.exitCode;

@@ -1,8 +1,8 @@
 #include "dialogs/helpform.h"
 
 #include <QDesktopServices>
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -11,9 +11,9 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,7 +29,8 @@ QList<std::pair<QString, QString>> contentsOf(const QString& indexFile) {
     QFile file(indexFile);
     // The index is a page of links: a few kilobytes at most.
     if (!file.open(QIODevice::ReadOnly) || file.size() > 256 * 1024) return pages;
-    static const QRegularExpression link(QStringLiteral(R"(^\s*[-*\d.]*\s*\[([^\]]+)\]\(([\w-]+\.md)\))"));
+    static const QRegularExpression link(
+        QStringLiteral(R"(^\s*[-*\d.]*\s*\[([^\]]+)\]\(([\w-]+\.md)\))"));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     for (const QString& line : lines) {
         const QRegularExpressionMatch m = link.match(line);
@@ -134,7 +135,8 @@ QString THelpForm::currentPage() const {
 void THelpForm::showPage(const QString& page) {
     const QString file = page.section(u'#', 0, 0);
     const QString anchor = page.section(u'#', 1);
-    const QString path = QDir::cleanPath(QDir(folder_).filePath(file.isEmpty() ? kIndexPage : file));
+    const QString path =
+        QDir::cleanPath(QDir(folder_).filePath(file.isEmpty() ? kIndexPage : file));
     // Only the guide's own pages: a link never takes the window elsewhere.
     if (!path.startsWith(folder_ + u'/') || !QFileInfo(path).isFile()) {
         Browser->setPlainText(
@@ -151,7 +153,8 @@ void THelpForm::showPage(const QString& page) {
 void THelpForm::fitPictures() {
     // Screenshots are wider than the page often is: drawn at most as wide as
     // the page, keeping their proportions.
-    const int room = Browser->viewport()->width() - 2 * int(Browser->document()->documentMargin()) - 8;
+    const int room =
+        Browser->viewport()->width() - 2 * int(Browser->document()->documentMargin()) - 8;
     if (room <= 0) return;
     QTextCursor cursor(Browser->document());
     for (QTextBlock block = Browser->document()->begin(); block.isValid(); block = block.next()) {

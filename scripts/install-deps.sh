@@ -10,6 +10,7 @@ packages=(
   desktop-file-utils appstream shared-mime-info xdg-utils man-db at-spi2-core python3-pyatspi dbus-daemon libglib2.0-bin librsvg2-bin
   pandoc libquazip1-qt6-dev poppler-utils epubcheck libreoffice-writer-nogui abiword
   libhunspell-dev hunspell-en-us
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

@@ -23,3 +23,9 @@ set_tests_properties(desktop_install PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 add_test(NAME desktop_manpage
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/manpage-check.sh ${QUILLARY_MANPAGE} $<TARGET_FILE:quillary>)
 set_tests_properties(desktop_manpage PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+
+# The translation sources against the texts marked in the code, their
+# completeness, and the window in each language.
+quillary_add_test(test_translations test_translations.cpp)
+target_compile_definitions(test_translations PRIVATE
+  SOURCE_DIR="${PROJECT_SOURCE_DIR}" LUPDATE="$<TARGET_FILE:Qt6::lupdate>")

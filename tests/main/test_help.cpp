@@ -52,7 +52,8 @@ private Q_SLOTS:
         QTRY_VERIFY(help->isVisible());
         QCOMPARE(help->currentPage(), QStringLiteral("index.md"));
         QVERIFY(help->Browser->toPlainText().contains(QStringLiteral("Quillary user guide")));
-        QVERIFY2(help->Contents->count() >= 10, qPrintable(QString::number(help->Contents->count())));
+        QVERIFY2(help->Contents->count() >= 10,
+                 qPrintable(QString::number(help->Contents->count())));
         help->close();
         MainForm->HelpContents1Click();
         QCOMPARE(MainForm->HelpForm, help);
@@ -99,7 +100,8 @@ private Q_SLOTS:
         secret.write("private words");
         secret.close();
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("guide")));
-        QFile::copy(guidePath(QStringLiteral("index.md")), dir.filePath(QStringLiteral("guide/index.md")));
+        QFile::copy(guidePath(QStringLiteral("index.md")),
+                    dir.filePath(QStringLiteral("guide/index.md")));
         help.setGuideFolder(dir.filePath(QStringLiteral("guide")));
         help.showPage(QStringLiteral("index.md"));
         Q_EMIT help.Browser->anchorClicked(QUrl(QStringLiteral("../secret.md")));
@@ -115,7 +117,8 @@ private Q_SLOTS:
         help.showPage(QStringLiteral("index.md"));
         QCOMPARE(help.Contents->count(), 1);
         const QString shown = help.Browser->toPlainText();
-        QVERIFY2(shown.contains(QStringLiteral("The user guide is not installed")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("The user guide is not installed")),
+                 qPrintable(shown));
         QVERIFY(shown.contains(dir.filePath(QStringLiteral("index.md"))));
     }
 
