@@ -11,6 +11,21 @@ namespace {
 
 const QString kRoot = QStringLiteral(":/i18n");
 
+QList<QTranslator*>& installed() {
+    static QList<QTranslator*> translators;
+    return translators;
+}
+
+bool install(QTranslator* translator, bool loaded) {
+    if (!loaded) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed().append(translator);
+    return true;
+}
+
 }  // namespace
 
 QStringList translatedLanguages() {
@@ -18,6 +33,7 @@ QStringList translatedLanguages() {
 }
 
 QString installTranslations(const QLocale& locale) {
+    removeTranslations();
     const QStringList available = translatedLanguages();
     for (const QString& ui : locale.uiLanguages()) {
         const QString language = QLocale(ui).name().section(u'_', 0, 0);
@@ -27,21 +43,23 @@ QString installTranslations(const QLocale& locale) {
         const QDir folder(kRoot + u'/' + language);
         for (const QString& file : folder.entryList({QStringLiteral("*.qm")}, QDir::Files)) {
             auto* translator = new QTranslator(app);
-            if (translator->load(folder.filePath(file)))
-                QCoreApplication::installTranslator(translator);
-            else
-                delete translator;
+            install(translator, translator->load(folder.filePath(file)));
         }
         // Qt's standard dialogs and buttons, where the system has them.
         auto* qt = new QTranslator(app);
-        if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qt);
-        else
-            delete qt;
+        install(qt, qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
         return language;
     }
     return {};
+}
+
+void removeTranslations() {
+    for (QTranslator* translator : installed()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installed().clear();
 }
 
 }  // namespace platform

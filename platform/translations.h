@@ -14,5 +14,7 @@ QStringList translatedLanguages();
 // language installed, empty for English. Called once, after the
 // application object is made.
 QString installTranslations(const QLocale& locale = QLocale());
+// Takes out what installTranslations() put in: English again.
+void removeTranslations();
 
 }  // namespace platform

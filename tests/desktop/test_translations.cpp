@@ -42,8 +42,8 @@ Messages readTs(const QString& path) {
         } else if (xml.name() == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            message.unfinished = xml.attributes().value(QLatin1String("type")) ==
-                                 QLatin1String("unfinished");
+            message.unfinished =
+                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
             message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages[context].append(message);
         }
@@ -109,24 +109,27 @@ private Q_SLOTS:
         const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
         QProcess p;
         p.setWorkingDirectory(QStringLiteral(SOURCE_DIR));
-        p.start(QStringLiteral(LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-locations"),
-                                         QStringLiteral("none"), folder, QStringLiteral("-ts"), fresh});
+        p.start(QStringLiteral(LUPDATE),
+                {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                 folder, QStringLiteral("-ts"), fresh});
         QVERIFY(p.waitForFinished(120000));
         QCOMPARE(p.exitCode(), 0);
         const QStringList want = sourcesOf(readTs(fresh));
         for (const QString& language : languages()) {
-            const QString ts = QStringLiteral(SOURCE_DIR "/translations/%1/%2.ts").arg(language, folder);
+            const QString ts =
+                QStringLiteral(SOURCE_DIR "/translations/%1/%2.ts").arg(language, folder);
             const QStringList have = sourcesOf(readTs(ts));
             QStringList missing, stale;
             for (const QString& s : want)
                 if (!have.contains(s)) missing.append(s.section(u'\x1f', 1));
             for (const QString& s : have)
                 if (!want.contains(s)) stale.append(s.section(u'\x1f', 1));
-            QVERIFY2(missing.isEmpty() && stale.isEmpty(),
-                     qPrintable(QStringLiteral("%1: run scripts/update-translations.sh %2; missing: %3; "
-                                               "stale: %4")
-                                    .arg(ts, folder, missing.mid(0, 5).join(QStringLiteral(" | ")),
-                                         stale.mid(0, 5).join(QStringLiteral(" | ")))));
+            QVERIFY2(
+                missing.isEmpty() && stale.isEmpty(),
+                qPrintable(QStringLiteral("%1: run scripts/update-translations.sh %2; missing: %3; "
+                                          "stale: %4")
+                               .arg(ts, folder, missing.mid(0, 5).join(QStringLiteral(" | ")),
+                                    stale.mid(0, 5).join(QStringLiteral(" | ")))));
         }
     }
 
@@ -156,10 +159,14 @@ private Q_SLOTS:
     void installsTheUsersLanguage_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("installed");
-        QTest::newRow("German") << "de_DE" << "de";
-        QTest::newRow("Swiss French") << "fr_CH" << "fr";
-        QTest::newRow("English") << "en_GB" << "";
-        QTest::newRow("not translated") << "fi_FI" << "";
+        QTest::newRow("German") << "de_DE"
+                                << "de";
+        QTest::newRow("Swiss French") << "fr_CH"
+                                      << "fr";
+        QTest::newRow("English") << "en_GB"
+                                 << "";
+        QTest::newRow("not translated") << "fi_FI"
+                                        << "";
     }
     void installsTheUsersLanguage() {
         QFETCH(QString, locale);
