@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 #include "platform/guard.h"
@@ -14,7 +15,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         showException(QString::fromUtf8(e.what()));
     } catch (...) {
-        showException(QStringLiteral("Unknown error"));
+        showException(QCoreApplication::translate("Errors", "Unknown error"));
     }
     return false;
 }

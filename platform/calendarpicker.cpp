@@ -1,5 +1,6 @@
 #include "platform/calendarpicker.h"
 
+#include <QCoreApplication>
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ CalendarPicker::CalendarPicker(QWidget* parent)
     edit_->setReadOnly(true);
     edit_->setAccessibleName(QStringLiteral("Date"));
     button_->setArrowType(Qt::DownArrow);
-    button_->setAccessibleName(QStringLiteral("Choose a date"));
+    button_->setAccessibleName(QCoreApplication::translate("CalendarPicker", "Choose a date"));
     layout->addWidget(edit_);
     layout->addWidget(button_);
     setFocusProxy(edit_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
@@ -16,7 +17,7 @@ public:
 class ListIndexError : public Error {
 public:
     explicit ListIndexError(int index)
-        : Error(QStringLiteral("List index out of bounds (%1)").arg(index)) {}
+        : Error(QCoreApplication::translate("Errors", "List index out of bounds (%1)").arg(index)) {}
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <utility>
@@ -19,7 +20,7 @@ void guarded(F&& f) noexcept {
     } catch (const std::exception& e) {
         showException(QString::fromUtf8(e.what()));
     } catch (...) {
-        showException(QStringLiteral("Unknown error"));
+        showException(QCoreApplication::translate("Errors", "Unknown error"));
     }
 }
 

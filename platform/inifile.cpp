@@ -1,5 +1,6 @@
 #include "platform/inifile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -393,7 +394,7 @@ QByteArray IniFile::toBytes() const {
 
 void IniFile::save() const {
     if (path_.isEmpty() || unreadable_ || !writeFileDurably(path_, toBytes()).isEmpty())
-        throw Error(QStringLiteral("Unable to write to ") + path_);
+        throw Error(QCoreApplication::translate("IniFile", "Unable to write to ") + path_);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/noticebar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +31,7 @@ NoticeBar::NoticeBar(QWidget* parent) : QFrame(parent) {
     close_->setIconSize(QSize(12, 12));
     close_->setAutoRaise(true);
     close_->setFocusPolicy(Qt::NoFocus);
-    close_->setAccessibleName(QStringLiteral("Close the notice"));
+    close_->setAccessibleName(QCoreApplication::translate("NoticeBar", "Close the notice"));
     row->addWidget(icon_, 0, Qt::AlignTop);
     row->addWidget(text_, 1);
     row->addWidget(close_, 0, Qt::AlignTop);

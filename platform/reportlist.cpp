@@ -1,5 +1,6 @@
 #include "platform/reportlist.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCollator>
 #include <QDrag>
@@ -109,11 +110,11 @@ QMenu* ReportList::makeHeaderMenu(int column) {
     menu->setObjectName(QStringLiteral("HeaderMenu"));
     if (column >= 0 && column < columnCount()) {
         QAction* one = menu->addAction(
-            QStringLiteral("Fit \"%1\" to Contents").arg(headerItem()->text(column)));
+            QCoreApplication::translate("ReportList", "Fit \"%1\" to Contents").arg(headerItem()->text(column)));
         one->setObjectName(QStringLiteral("FitColumn"));
         connect(one, &QAction::triggered, this, [this, column] { fitColumnToContents(column); });
     }
-    QAction* all = menu->addAction(QStringLiteral("Fit Columns to Contents"));
+    QAction* all = menu->addAction(QCoreApplication::translate("ReportList", "Fit Columns to Contents"));
     all->setObjectName(QStringLiteral("FitColumns"));
     connect(all, &QAction::triggered, this, [this] { fitColumnsToContents(); });
     return menu;

@@ -1,5 +1,6 @@
 #include "platform/thememanager.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ struct Theme {
 };
 
 [[noreturn]] void damaged(const QString& path, const QString& why) {
-    throw Error(QStringLiteral("Theme file %1 is damaged: %2").arg(path, why));
+    throw Error(QCoreApplication::translate("ThemeManager", "Theme file %1 is damaged: %2").arg(path, why));
 }
 
 Theme readTheme(const QString& path) {
@@ -53,7 +54,7 @@ Theme readTheme(const QString& path) {
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0) damaged(path, QStringLiteral("line %1").arg(i + 1));
+        if (eq <= 0) damaged(path, QCoreApplication::translate("ThemeManager", "line %1").arg(i + 1));
         const QString key = line.left(eq).trimmed();
         const QString value = line.mid(eq + 1).trimmed();
         if (section.isEmpty() || section == QLatin1String("Style")) {
@@ -66,17 +67,17 @@ Theme readTheme(const QString& path) {
         const int role = roles.keyToValue(key.toLatin1().constData(), &roleOk);
         const QColor colour = QColor::fromString(value);
         if (!groupOk || !roleOk || !colour.isValid() || group > QPalette::Inactive)
-            damaged(path, QStringLiteral("line %1").arg(i + 1));
+            damaged(path, QCoreApplication::translate("ThemeManager", "line %1").arg(i + 1));
         theme.palette.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role), colour);
         ++colours;
     }
     // Every role of the three groups, or the file is incomplete.
     if (colours != 3 * (QPalette::NColorRoles - 1))
-        damaged(path, QStringLiteral("incomplete palette"));
+        damaged(path, QCoreApplication::translate("ThemeManager", "incomplete palette"));
     const QColor header = QColor::fromString(style.value(QStringLiteral("header")));
     const QColor border = QColor::fromString(style.value(QStringLiteral("border")));
     if (!header.isValid() || !border.isValid())
-        damaged(path, QStringLiteral("header or border colour missing"));
+        damaged(path, QCoreApplication::translate("ThemeManager", "header or border colour missing"));
     theme.colours = {header, theme.palette.color(QPalette::Active, QPalette::Button), border};
     return theme;
 }
@@ -194,7 +195,7 @@ void ThemeManager::setStyle(const QString& name) {
         active_ = registered;
         return;
     }
-    throw Error(QStringLiteral("Style '%1' not found").arg(name));
+    throw Error(QCoreApplication::translate("ThemeManager", "Style '%1' not found").arg(name));
 }
 
 bool ThemeManager::trySetStyle(const QString& name) {

@@ -32,7 +32,7 @@ QString errnoText(int code) {
 
 [[noreturn]] void damaged(const QString& detail) {
     throw VersionResourceError(ENOEXEC,
-                               QStringLiteral("The program file is damaged: %1.").arg(detail));
+                               QCoreApplication::translate("VersionResource", "The program file is damaged: %1.").arg(detail));
 }
 
 // An open file read at absolute offsets; every read is checked against the
@@ -67,7 +67,7 @@ public:
     std::vector<unsigned char> read(std::uint64_t offset, std::uint64_t length,
                                     const char* what) const {
         if (!contains(offset, length))
-            damaged(QStringLiteral("%1 lies beyond the end of the file").arg(QLatin1String(what)));
+            damaged(QCoreApplication::translate("VersionResource", "%1 lies beyond the end of the file").arg(QLatin1String(what)));
         std::vector<unsigned char> buffer(length);
         std::uint64_t done = 0;
         while (done < length) {
@@ -77,11 +77,11 @@ public:
             if (n < 0) {
                 const int code = errno;
                 throw VersionResourceError(
-                    code, QStringLiteral("Cannot read the program file: %1.").arg(errnoText(code)));
+                    code, QCoreApplication::translate("VersionResource", "Cannot read the program file: %1.").arg(errnoText(code)));
             }
             if (n == 0)
                 damaged(
-                    QStringLiteral("%1 lies beyond the end of the file").arg(QLatin1String(what)));
+                    QCoreApplication::translate("VersionResource", "%1 lies beyond the end of the file").arg(QLatin1String(what)));
             done += std::uint64_t(n);
         }
         return buffer;
@@ -135,12 +135,12 @@ bool findVersionNote(const std::vector<unsigned char>& block, bool bigEndian, st
         const std::uint64_t descAt = padded(nameAt + namesz, align);
         // The last note may omit the padding after its descriptor.
         if (descAt > size || descsz > size - descAt)
-            damaged(QStringLiteral("a note runs past its section"));
+            damaged(QCoreApplication::translate("VersionResource", "a note runs past its section"));
         const bool ours =
             namesz == sizeof kVersionNoteOwner &&
             std::memcmp(block.data() + nameAt, kVersionNoteOwner, sizeof kVersionNoteOwner) == 0;
         if (ours && type == kFileVersionNote) {
-            if (descsz != 8) damaged(QStringLiteral("the version note has the wrong size"));
+            if (descsz != 8) damaged(QCoreApplication::translate("VersionResource", "the version note has the wrong size"));
             const std::uint32_t high = f.u32(descAt);
             const std::uint32_t low = f.u32(descAt + 4);
             out = FileVersion{std::uint16_t(high >> 16), std::uint16_t(high & 0xFFFF),
@@ -201,23 +201,23 @@ void collectNotes(const ElfFile& file, bool big, const HeaderTable& table, std::
 }  // namespace
 
 VersionResourceError::VersionResourceError(int code, const QString& reason)
-    : Error(QStringLiteral("Version resource error. Code: %1.\n%2").arg(code).arg(reason)),
+    : Error(QCoreApplication::translate("VersionResource", "Version resource error. Code: %1.\n%2").arg(code).arg(reason)),
       code_(code),
       reason_(reason) {}
 
 FileVersion readFileVersion(const QString& path) {
     const ElfFile file(path);
     if (file.size() < kElfHeaderSize)
-        damaged(QStringLiteral("it is too short to be a program file"));
+        damaged(QCoreApplication::translate("VersionResource", "it is too short to be a program file"));
     const std::vector<unsigned char> header = file.read(0, kElfHeaderSize, "the file header");
     if (std::memcmp(header.data(),
                     "\x7f"
                     "ELF",
                     4) != 0)
-        damaged(QStringLiteral("it is not an ELF file"));
-    if (header[4] != kElfClass64) damaged(QStringLiteral("it is not a 64-bit ELF file"));
+        damaged(QCoreApplication::translate("VersionResource", "it is not an ELF file"));
+    if (header[4] != kElfClass64) damaged(QCoreApplication::translate("VersionResource", "it is not a 64-bit ELF file"));
     if (header[5] != kElfData2Lsb && header[5] != kElfData2Msb)
-        damaged(QStringLiteral("its byte order is unknown"));
+        damaged(QCoreApplication::translate("VersionResource", "its byte order is unknown"));
     const bool big = header[5] == kElfData2Msb;
     const Fields h(header, big);
 
@@ -246,8 +246,8 @@ FileVersion readFileVersion(const QString& path) {
     for (const Block& b : blocks) {
         if (b.size == 0) continue;
         if (!file.contains(b.offset, b.size))
-            damaged(QStringLiteral("a note section lies beyond the end of the file"));
-        if (b.size > kMaxNoteBlock) damaged(QStringLiteral("a note section is implausibly large"));
+            damaged(QCoreApplication::translate("VersionResource", "a note section lies beyond the end of the file"));
+        if (b.size > kMaxNoteBlock) damaged(QCoreApplication::translate("VersionResource", "a note section is implausibly large"));
         const std::vector<unsigned char> block = file.read(b.offset, b.size, "a note section");
         FileVersion version;
         if (findVersionNote(block, big, b.align == 8 ? 8 : 4, version)) return version;
