@@ -101,14 +101,15 @@ void makeFolder(const QString& path, const QString& projectFolder) {
     QString error;
     if (!project::makeFolder(path, &error, projectFolder))
         throw ProjectError(
-            QCoreApplication::translate("Backups", "The folder %1 cannot be made: %2").arg(project::shown(path), error));
+            QCoreApplication::translate("Backups", "The folder %1 cannot be made: %2")
+                .arg(project::shown(path), error));
 }
 
 void writeFile(const QString& path, const QByteArray& bytes, const QString& projectFolder) {
     QString error;
     if (!project::writeFileAtomically(path, bytes, &error, nullptr, projectFolder))
-        throw ProjectError(
-            QCoreApplication::translate("Backups", "%1 cannot be written: %2").arg(project::shown(path), error));
+        throw ProjectError(QCoreApplication::translate("Backups", "%1 cannot be written: %2")
+                               .arg(project::shown(path), error));
 }
 
 project::FileRead readIn(const QString& path, const QString& projectFolder) {
@@ -122,7 +123,8 @@ QByteArray readOrThrow(const QString& path, const QString& projectFolder) {
     if (read.status != project::FileRead::Ok)
         throw ProjectError(QCoreApplication::translate("Backups", "%1 cannot be read: %2")
                                .arg(project::shown(path), read.status == project::FileRead::Missing
-                                                              ? QCoreApplication::translate("Backups", "it does not exist")
+                                                              ? QCoreApplication::translate(
+                                                                    "Backups", "it does not exist")
                                                               : read.error));
     return read.bytes;
 }
@@ -140,8 +142,8 @@ std::map<QString, QByteArray> projectFiles(const QString& folder, bool requireIn
     if (QFileInfo::exists(dir.filePath(project::layout::index())))
         take(project::layout::index());
     else if (requireIndex)
-        throw ProjectError(
-            QCoreApplication::translate("Backups", "%1 holds no project to back up").arg(project::shown(folder)));
+        throw ProjectError(QCoreApplication::translate("Backups", "%1 holds no project to back up")
+                               .arg(project::shown(folder)));
     if (QFileInfo::exists(dir.filePath(project::layout::notes()))) take(project::layout::notes());
     const QDir scenes(dir.filePath(project::layout::scenes()));
     if (!project::linkOutside(scenes.path(), folder).isEmpty()) return files;
@@ -211,7 +213,8 @@ bool newerFirst(const BackupEntry& a, const BackupEntry& b) {
 }
 
 [[noreturn]] void refuse(const QString& path, const QString& why) {
-    throw ProjectError(QCoreApplication::translate("Backups", "The backup %1 cannot be used: %2. Nothing was changed.")
+    throw ProjectError(QCoreApplication::translate(
+                           "Backups", "The backup %1 cannot be used: %2. Nothing was changed.")
                            .arg(project::shown(path), why));
 }
 
@@ -268,7 +271,9 @@ QString snapshotOf(const QString& projectFolder, const QDateTime& now, bool requ
     }
     zip.setComment(manifest(words));
     const std::optional<QByteArray> archive = zip.finish();
-    if (!archive) throw ProjectError(QCoreApplication::translate("Backups", "The backup archive could not be made"));
+    if (!archive)
+        throw ProjectError(
+            QCoreApplication::translate("Backups", "The backup archive could not be made"));
     makeFolder(backupsFolder(projectFolder), projectFolder);
     const QString path =
         freeName(backupsFolder(projectFolder), QStringLiteral("snapshot-"), now, ".zip");
@@ -356,7 +361,8 @@ std::optional<QByteArray> backupText(const BackupEntry& entry, int sceneId, qint
                      [&name](const formats::ZipEntryInfo& e) { return e.name == name; });
     if (it == directory.entries.end()) return std::nullopt;
     if (it->size > maxBytes)
-        refuse(entry.path, QCoreApplication::translate("Backups", "its text of the scene is %1 MB, more than %2 MB")
+        refuse(entry.path, QCoreApplication::translate(
+                               "Backups", "its text of the scene is %1 MB, more than %2 MB")
                                .arg(double(it->size) / (1024 * 1024), 0, 'f', 1)
                                .arg(maxBytes / (1024 * 1024)));
     formats::ZipRead read =
@@ -421,10 +427,12 @@ QString restoreSnapshot(const QString& projectFolder, const QString& snapshotPat
     for (const formats::ZipEntryInfo& entry : directory.entries) {
         if (!projectEntryName().match(entry.name).hasMatch())
             refuse(snapshotPath,
-                   QCoreApplication::translate("Backups", "it holds a file no project has: %1").arg(entry.name));
+                   QCoreApplication::translate("Backups", "it holds a file no project has: %1")
+                       .arg(entry.name));
         hasIndex = hasIndex || entry.name == project::layout::index();
     }
-    if (!hasIndex) refuse(snapshotPath, QCoreApplication::translate("Backups", "it holds no project index"));
+    if (!hasIndex)
+        refuse(snapshotPath, QCoreApplication::translate("Backups", "it holds no project index"));
     const formats::ZipRead read = readSnapshot(snapshotPath);
     const QDir dir(projectFolder);
     const QDir scenes(dir.filePath(project::layout::scenes()));

@@ -1,7 +1,7 @@
 #include "platform/calendarpicker.h"
 
-#include <QCoreApplication>
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>

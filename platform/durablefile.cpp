@@ -1,10 +1,10 @@
 #include "platform/durablefile.h"
 
-#include <QCoreApplication>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,21 +66,24 @@ QByteArray baseOf(const QByteArray& path) {
 }  // namespace
 
 QString statProblem(int error, const QByteArray& path) {
-    if (error == ELOOP) return QCoreApplication::translate("DurableFile", "it is a link in a loop of links");
+    if (error == ELOOP)
+        return QCoreApplication::translate("DurableFile", "it is a link in a loop of links");
     if (error == ENOENT) {
         struct stat st {};
         if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode))
             return QCoreApplication::translate("DurableFile", "it is a link that leads nowhere");
         return QCoreApplication::translate("DurableFile", "it does not exist");
     }
-    if (error == ENOTDIR) return QCoreApplication::translate("DurableFile", "a part of its path is not a folder");
+    if (error == ENOTDIR)
+        return QCoreApplication::translate("DurableFile", "a part of its path is not a folder");
     return reason(error);
 }
 
 QString kindProblem(unsigned mode) {
     const mode_t m = mode_t(mode);
     if (S_ISDIR(m)) return QCoreApplication::translate("DurableFile", "it is a folder");
-    if (S_ISCHR(m) || S_ISBLK(m)) return QCoreApplication::translate("DurableFile", "it is a device");
+    if (S_ISCHR(m) || S_ISBLK(m))
+        return QCoreApplication::translate("DurableFile", "it is a device");
     if (S_ISFIFO(m)) return QCoreApplication::translate("DurableFile", "it is a pipe");
     if (S_ISSOCK(m)) return QCoreApplication::translate("DurableFile", "it is a socket");
     return QCoreApplication::translate("DurableFile", "it is not an ordinary file");
@@ -154,7 +157,8 @@ bool isTemporaryName(const QString& fileName) {
 DurableWrite writeDurably(const QString& path, QByteArrayView bytes, const QString& within) {
     DurableWrite result;
     const auto fail = [&](const QString& why) {
-        result.error = QCoreApplication::translate("DurableFile", "Could not write %1: %2.").arg(shown(path), why);
+        result.error = QCoreApplication::translate("DurableFile", "Could not write %1: %2.")
+                           .arg(shown(path), why);
         return result;
     };
     const QByteArray root = within.isEmpty() ? QByteArray() : realPath(QFile::encodeName(within));
@@ -175,7 +179,9 @@ DurableWrite writeDurably(const QString& path, QByteArrayView bytes, const QStri
     bool exists = false;
     for (int hops = 0;; ++hops) {
         // The system gives up after 40 links too.
-        if (hops == 40) return fail(QCoreApplication::translate("DurableFile", "it is a link in a loop of links"));
+        if (hops == 40)
+            return fail(
+                QCoreApplication::translate("DurableFile", "it is a link in a loop of links"));
         const int opened = folder.open(folderOf(target), root);
         if (opened < 0) return outside(folderOf(target));
         if (opened > 0) return fail(statProblem(opened, folderOf(target)));
@@ -194,10 +200,12 @@ DurableWrite writeDurably(const QString& path, QByteArrayView bytes, const QStri
     }
     if (exists && !S_ISREG(st.st_mode)) return fail(kindProblem(st.st_mode));
     // No write permission bit at all: read-only, whoever the user is.
-    if (exists && !(st.st_mode & 0222)) return fail(QCoreApplication::translate("DurableFile", "the file is read-only"));
+    if (exists && !(st.st_mode & 0222))
+        return fail(QCoreApplication::translate("DurableFile", "the file is read-only"));
     struct stat fs {};
     if (::fstat(folder.fd(), &fs) != 0) return fail(reason(errno));
-    if (!(fs.st_mode & 0222)) return fail(QCoreApplication::translate("DurableFile", "its folder is read-only"));
+    if (!(fs.st_mode & 0222))
+        return fail(QCoreApplication::translate("DurableFile", "its folder is read-only"));
 
     // A fresh name beside the target, so the rename stays on one file system.
     // A new file gets the usual mode less the umask; a replaced one keeps its own.
@@ -212,7 +220,9 @@ DurableWrite writeDurably(const QString& path, QByteArrayView bytes, const QStri
                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return fail(reason(errno));
     }
-    if (fd < 0) return fail(QCoreApplication::translate("DurableFile", "no temporary file could be made beside it"));
+    if (fd < 0)
+        return fail(QCoreApplication::translate("DurableFile",
+                                                "no temporary file could be made beside it"));
     const auto abandon = [&](int error) {
         if (fd >= 0) ::close(fd);
         ::unlinkat(folder.fd(), temp.constData(), 0);
@@ -235,8 +245,9 @@ DurableWrite writeDurably(const QString& path, QByteArrayView bytes, const QStri
 
     // The rename lives in the folder; it is kept only once the folder is synced.
     if (const int error = syncStep()(folder.fd()))
-        return fail(
-            QCoreApplication::translate("DurableFile", "its folder could not be synced to the disk (%1)").arg(reason(error)));
+        return fail(QCoreApplication::translate("DurableFile",
+                                                "its folder could not be synced to the disk (%1)")
+                        .arg(reason(error)));
     result.size = qint64(written.st_size);
     result.mtimeNs = mtimeOf(written);
     return result;

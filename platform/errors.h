@@ -17,7 +17,8 @@ public:
 class ListIndexError : public Error {
 public:
     explicit ListIndexError(int index)
-        : Error(QCoreApplication::translate("Errors", "List index out of bounds (%1)").arg(index)) {}
+        : Error(QCoreApplication::translate("Errors", "List index out of bounds (%1)").arg(index)) {
+    }
 };
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/reportlist.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -109,12 +109,14 @@ QMenu* ReportList::makeHeaderMenu(int column) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("HeaderMenu"));
     if (column >= 0 && column < columnCount()) {
-        QAction* one = menu->addAction(
-            QCoreApplication::translate("ReportList", "Fit \"%1\" to Contents").arg(headerItem()->text(column)));
+        QAction* one =
+            menu->addAction(QCoreApplication::translate("ReportList", "Fit \"%1\" to Contents")
+                                .arg(headerItem()->text(column)));
         one->setObjectName(QStringLiteral("FitColumn"));
         connect(one, &QAction::triggered, this, [this, column] { fitColumnToContents(column); });
     }
-    QAction* all = menu->addAction(QCoreApplication::translate("ReportList", "Fit Columns to Contents"));
+    QAction* all =
+        menu->addAction(QCoreApplication::translate("ReportList", "Fit Columns to Contents"));
     all->setObjectName(QStringLiteral("FitColumns"));
     connect(all, &QAction::triggered, this, [this] { fitColumnsToContents(); });
     return menu;

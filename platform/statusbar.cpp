@@ -35,7 +35,8 @@ StatusBar::StatusBar(std::initializer_list<int> panelWidths, QWidget* parent) : 
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         // A screen reader reads the name: the panel's text, never a label
         // standing in for it. Where the panel sits goes in the description.
-        label->setAccessibleDescription(QCoreApplication::translate("StatusBar", "Status panel %1 of %2").arg(i).arg(count));
+        label->setAccessibleDescription(
+            QCoreApplication::translate("StatusBar", "Status panel %1 of %2").arg(i).arg(count));
         addWidget(label);
         panels_.append(label);
     }

@@ -1,7 +1,7 @@
 #include "platform/thememanager.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -32,7 +32,8 @@ struct Theme {
 };
 
 [[noreturn]] void damaged(const QString& path, const QString& why) {
-    throw Error(QCoreApplication::translate("ThemeManager", "Theme file %1 is damaged: %2").arg(path, why));
+    throw Error(
+        QCoreApplication::translate("ThemeManager", "Theme file %1 is damaged: %2").arg(path, why));
 }
 
 Theme readTheme(const QString& path) {
@@ -54,7 +55,8 @@ Theme readTheme(const QString& path) {
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0) damaged(path, QCoreApplication::translate("ThemeManager", "line %1").arg(i + 1));
+        if (eq <= 0)
+            damaged(path, QCoreApplication::translate("ThemeManager", "line %1").arg(i + 1));
         const QString key = line.left(eq).trimmed();
         const QString value = line.mid(eq + 1).trimmed();
         if (section.isEmpty() || section == QLatin1String("Style")) {
@@ -77,7 +79,8 @@ Theme readTheme(const QString& path) {
     const QColor header = QColor::fromString(style.value(QStringLiteral("header")));
     const QColor border = QColor::fromString(style.value(QStringLiteral("border")));
     if (!header.isValid() || !border.isValid())
-        damaged(path, QCoreApplication::translate("ThemeManager", "header or border colour missing"));
+        damaged(path,
+                QCoreApplication::translate("ThemeManager", "header or border colour missing"));
     theme.colours = {header, theme.palette.color(QPalette::Active, QPalette::Button), border};
     return theme;
 }

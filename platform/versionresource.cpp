@@ -31,8 +31,9 @@ QString errnoText(int code) {
 }
 
 [[noreturn]] void damaged(const QString& detail) {
-    throw VersionResourceError(ENOEXEC,
-                               QCoreApplication::translate("VersionResource", "The program file is damaged: %1.").arg(detail));
+    throw VersionResourceError(
+        ENOEXEC, QCoreApplication::translate("VersionResource", "The program file is damaged: %1.")
+                     .arg(detail));
 }
 
 // An open file read at absolute offsets; every read is checked against the
@@ -67,7 +68,9 @@ public:
     std::vector<unsigned char> read(std::uint64_t offset, std::uint64_t length,
                                     const char* what) const {
         if (!contains(offset, length))
-            damaged(QCoreApplication::translate("VersionResource", "%1 lies beyond the end of the file").arg(QLatin1String(what)));
+            damaged(
+                QCoreApplication::translate("VersionResource", "%1 lies beyond the end of the file")
+                    .arg(QLatin1String(what)));
         std::vector<unsigned char> buffer(length);
         std::uint64_t done = 0;
         while (done < length) {
@@ -77,11 +80,14 @@ public:
             if (n < 0) {
                 const int code = errno;
                 throw VersionResourceError(
-                    code, QCoreApplication::translate("VersionResource", "Cannot read the program file: %1.").arg(errnoText(code)));
+                    code, QCoreApplication::translate("VersionResource",
+                                                      "Cannot read the program file: %1.")
+                              .arg(errnoText(code)));
             }
             if (n == 0)
-                damaged(
-                    QCoreApplication::translate("VersionResource", "%1 lies beyond the end of the file").arg(QLatin1String(what)));
+                damaged(QCoreApplication::translate("VersionResource",
+                                                    "%1 lies beyond the end of the file")
+                            .arg(QLatin1String(what)));
             done += std::uint64_t(n);
         }
         return buffer;
@@ -140,7 +146,9 @@ bool findVersionNote(const std::vector<unsigned char>& block, bool bigEndian, st
             namesz == sizeof kVersionNoteOwner &&
             std::memcmp(block.data() + nameAt, kVersionNoteOwner, sizeof kVersionNoteOwner) == 0;
         if (ours && type == kFileVersionNote) {
-            if (descsz != 8) damaged(QCoreApplication::translate("VersionResource", "the version note has the wrong size"));
+            if (descsz != 8)
+                damaged(QCoreApplication::translate("VersionResource",
+                                                    "the version note has the wrong size"));
             const std::uint32_t high = f.u32(descAt);
             const std::uint32_t low = f.u32(descAt + 4);
             out = FileVersion{std::uint16_t(high >> 16), std::uint16_t(high & 0xFFFF),
@@ -201,21 +209,25 @@ void collectNotes(const ElfFile& file, bool big, const HeaderTable& table, std::
 }  // namespace
 
 VersionResourceError::VersionResourceError(int code, const QString& reason)
-    : Error(QCoreApplication::translate("VersionResource", "Version resource error. Code: %1.\n%2").arg(code).arg(reason)),
+    : Error(QCoreApplication::translate("VersionResource", "Version resource error. Code: %1.\n%2")
+                .arg(code)
+                .arg(reason)),
       code_(code),
       reason_(reason) {}
 
 FileVersion readFileVersion(const QString& path) {
     const ElfFile file(path);
     if (file.size() < kElfHeaderSize)
-        damaged(QCoreApplication::translate("VersionResource", "it is too short to be a program file"));
+        damaged(
+            QCoreApplication::translate("VersionResource", "it is too short to be a program file"));
     const std::vector<unsigned char> header = file.read(0, kElfHeaderSize, "the file header");
     if (std::memcmp(header.data(),
                     "\x7f"
                     "ELF",
                     4) != 0)
         damaged(QCoreApplication::translate("VersionResource", "it is not an ELF file"));
-    if (header[4] != kElfClass64) damaged(QCoreApplication::translate("VersionResource", "it is not a 64-bit ELF file"));
+    if (header[4] != kElfClass64)
+        damaged(QCoreApplication::translate("VersionResource", "it is not a 64-bit ELF file"));
     if (header[5] != kElfData2Lsb && header[5] != kElfData2Msb)
         damaged(QCoreApplication::translate("VersionResource", "its byte order is unknown"));
     const bool big = header[5] == kElfData2Msb;
@@ -246,8 +258,11 @@ FileVersion readFileVersion(const QString& path) {
     for (const Block& b : blocks) {
         if (b.size == 0) continue;
         if (!file.contains(b.offset, b.size))
-            damaged(QCoreApplication::translate("VersionResource", "a note section lies beyond the end of the file"));
-        if (b.size > kMaxNoteBlock) damaged(QCoreApplication::translate("VersionResource", "a note section is implausibly large"));
+            damaged(QCoreApplication::translate("VersionResource",
+                                                "a note section lies beyond the end of the file"));
+        if (b.size > kMaxNoteBlock)
+            damaged(QCoreApplication::translate("VersionResource",
+                                                "a note section is implausibly large"));
         const std::vector<unsigned char> block = file.read(b.offset, b.size, "a note section");
         FileVersion version;
         if (findVersionNote(block, big, b.align == 8 ? 8 : 4, version)) return version;

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -117,9 +118,9 @@ private Q_SLOTS:
                     !marked.contains(withoutKey(s.text)))
                     unmarked.append(s.where + QStringLiteral(": ") + s.text);
         unmarked.removeDuplicates();
-        QVERIFY2(unmarked.isEmpty(), qPrintable(QString::number(unmarked.size()) +
-                                                QStringLiteral(" unmarked, e.g. ") +
-                                                unmarked.mid(0, 15).join(QStringLiteral("\n"))));
+        QVERIFY2(unmarked.isEmpty(),
+                 qPrintable(QString::number(unmarked.size()) + QStringLiteral(" unmarked, e.g. ") +
+                            unmarked.mid(0, 15).join(QStringLiteral("\n"))));
     }
 
     // Under each language the windows are drawn without a caption cut off:
@@ -141,7 +142,8 @@ private Q_SLOTS:
                 if (!w->isVisibleTo(window) || w->width() == 0) continue;
                 const auto* label = qobject_cast<QLabel*>(w);
                 const auto* button = qobject_cast<QAbstractButton*>(w);
-                if (label && (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull()))
+                if (label &&
+                    (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull()))
                     continue;
                 if (button && (button->text().isEmpty() || qobject_cast<const QToolButton*>(w)))
                     continue;
@@ -150,7 +152,9 @@ private Q_SLOTS:
                 // A push button's least width is the style's, not its text's.
                 int need = w->sizeHint().width();
                 if (qobject_cast<const QPushButton*>(w)) {
-                    const QString shown = QString(text).replace(QStringLiteral("&&"), QStringLiteral("\x1f")).remove(u'&');
+                    const QString shown = QString(text)
+                                              .replace(QStringLiteral("&&"), QStringLiteral("\x1f"))
+                                              .remove(u'&');
                     need = w->fontMetrics().horizontalAdvance(shown) + 8 +
                            (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
                 }
@@ -164,6 +168,35 @@ private Q_SLOTS:
         }
         QVERIFY2(cut.isEmpty(), qPrintable(QString::number(cut.size()) + QStringLiteral(" cut:\n") +
                                            cut.mid(0, 20).join(u'\n')));
+    }
+
+    // In each translation the items of a menu, and the menus of the menu
+    // bar, have access keys of their own.
+    void accessKeysDiffer_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& l : platform::translatedLanguages()) QTest::newRow(qPrintable(l)) << l;
+    }
+    void accessKeysDiffer() {
+        QFETCH(QString, language);
+        platform::installTranslations(QLocale(language));
+        testsupport::FreshWindows fresh;
+        QList<QWidget*> menus{MainForm->menuBar()};
+        for (QMenu* m : MainForm->findChildren<QMenu*>()) menus.append(m);
+        QStringList clashes;
+        for (QWidget* menu : menus) {
+            QHash<QChar, QString> seen;
+            for (QAction* a : menu->actions()) {
+                const QString text = QString(a->text()).remove(QStringLiteral("&&"));
+                const int at = text.indexOf(u'&');
+                if (at < 0 || at + 1 >= text.size()) continue;
+                const QChar key = text.at(at + 1).toLower();
+                if (seen.contains(key))
+                    clashes.append(menu->objectName() + QStringLiteral(": ") + seen.value(key) +
+                                   QStringLiteral(" / ") + a->text());
+                seen.insert(key, a->text());
+            }
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
     }
 };
 
