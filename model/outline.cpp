@@ -1,6 +1,7 @@
 // The outline operations of the story: chapters and scenes. Each one checks
 // its input, builds one undoable step and runs it.
 
+#include <QCoreApplication>
 #include <map>
 
 #include "model/steps.h"
@@ -19,7 +20,7 @@ bool blank(const QString& name) {
 
 QList<int> Story::addChapters(int n) {
     if (n <= 0) return {};
-    reserveIds(n, QStringLiteral("chapters"));
+    reserveIds(n, QCoreApplication::translate("Story", "chapters"));
     const std::vector<int> ids = ids_.draw(n);
     std::vector<ChapterEntry> entries(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -39,10 +40,11 @@ QList<int> Story::addScenes(int chapterId, int n, int at) {
     const int count = int(data_.chapters[size_t(chapterPos)].scenes.size());
     if (at < 0) at = count;
     if (at > count)
-        throw StoryError(QStringLiteral("The chapter has %1 scenes; none can be added at %2.")
+        throw StoryError(QCoreApplication::translate(
+                             "Story", "The chapter has %1 scenes; none can be added at %2.")
                              .arg(count)
                              .arg(at));
-    reserveIds(n, QStringLiteral("scenes"));
+    reserveIds(n, QCoreApplication::translate("Story", "scenes"));
     const std::vector<int> ids = ids_.draw(n);
     SceneGroup group;
     group.chapterId = chapterId;
@@ -98,7 +100,9 @@ void Story::deleteScenes(const QList<int>& sceneIds) {
 Story::FieldEdit Story::editOf(int id) const {
     const Place* p = place(id);
     if (!p || (p->kind != ListKind::Chapters && p->kind != ListKind::Scenes))
-        throw StoryError(QStringLiteral("No chapter or scene has the identifier %1.").arg(id));
+        throw StoryError(
+            QCoreApplication::translate("Story", "No chapter or scene has the identifier %1.")
+                .arg(id));
     FieldEdit edit;
     edit.id = id;
     const ChapterEntry& entry = data_.chapters[size_t(p->outer)];
@@ -120,7 +124,8 @@ void Story::editOutline(std::vector<FieldEdit> edits) {
 
 void Story::rename(int id, const QString& name) {
     FieldEdit edit = editOf(id);
-    if (blank(name)) throw StoryError(QStringLiteral("A name cannot be empty."));
+    if (blank(name))
+        throw StoryError(QCoreApplication::translate("Story", "A name cannot be empty."));
     edit.after.name = name;
     editOutline({edit});
 }
@@ -135,12 +140,14 @@ namespace {
 
 void checkStatus(TChapterStatus status) {
     if (status > TChapterStatus::UnusedChapter)
-        throw StoryError(QStringLiteral("There is no chapter status %1.").arg(int(status)));
+        throw StoryError(QCoreApplication::translate("Story", "There is no chapter status %1.")
+                             .arg(int(status)));
 }
 
 void checkStatus(TSceneStatus status) {
     if (status > TSceneStatus::UnusedScene)
-        throw StoryError(QStringLiteral("There is no scene status %1.").arg(int(status)));
+        throw StoryError(
+            QCoreApplication::translate("Story", "There is no scene status %1.").arg(int(status)));
 }
 
 }  // namespace
@@ -195,7 +202,8 @@ void Story::applyOutlineEdits(const std::vector<TChapter>& chapters,
     // one after.
     std::map<int, FieldEdit> edits;
     const auto edit = [&](int id, const QString& name, const QString& shortDesc, int status) {
-        if (blank(name)) throw StoryError(QStringLiteral("A name cannot be empty."));
+        if (blank(name))
+            throw StoryError(QCoreApplication::translate("Story", "A name cannot be empty."));
         auto it = edits.find(id);
         if (it == edits.end()) it = edits.emplace(id, editOf(id)).first;
         it->second.after.name = name;
@@ -220,8 +228,8 @@ void Story::applyOutlineEdits(const std::vector<TChapter>& chapters,
 void Story::setSceneDetails(int sceneId, const TSceneDetails& details) {
     requireScene(sceneId);
     if (details.Viewpoint != -1 && !findCharacter(details.Viewpoint))
-        throw StoryError(
-            QStringLiteral("No character has the identifier %1.").arg(details.Viewpoint));
+        throw StoryError(QCoreApplication::translate("Story", "No character has the identifier %1.")
+                             .arg(details.Viewpoint));
     FieldEdit edit = editOf(sceneId);
     edit.after.details = details;
     const TSceneDetails& was = edit.before.details;
@@ -260,7 +268,8 @@ void Story::moveScenes(const QList<int>& sceneIds, int dropId) {
     for (int id : sceneIds) {
         const Place p = requireScene(id);
         if (chapterPos != -1 && p.outer != chapterPos)
-            throw StoryError(QStringLiteral("The scenes to move belong to different chapters."));
+            throw StoryError(QCoreApplication::translate(
+                "Story", "The scenes to move belong to different chapters."));
         chapterPos = p.outer;
         selected.push_back(p.inner);
     }
@@ -268,7 +277,8 @@ void Story::moveScenes(const QList<int>& sceneIds, int dropId) {
     if (dropId != -1) {
         const Place drop = requireScene(dropId);
         if (drop.outer != chapterPos)
-            throw StoryError(QStringLiteral("The drop row is a scene of another chapter."));
+            throw StoryError(QCoreApplication::translate(
+                "Story", "The drop row is a scene of another chapter."));
         dropRow = drop.inner;
     }
     const ChapterEntry& entry = data_.chapters[size_t(chapterPos)];

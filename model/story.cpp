@@ -1,5 +1,6 @@
 #include "model/story.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -21,15 +22,15 @@ std::uint32_t clockSeed() {
 QString kindWord(ListKind kind) {
     switch (kind) {
         case ListKind::Chapters:
-            return QStringLiteral("chapter");
+            return QCoreApplication::translate("Story", "chapter");
         case ListKind::Scenes:
-            return QStringLiteral("scene");
+            return QCoreApplication::translate("Story", "scene");
         case ListKind::Characters:
-            return QStringLiteral("character");
+            return QCoreApplication::translate("Story", "character");
         case ListKind::Locations:
-            return QStringLiteral("location");
+            return QCoreApplication::translate("Story", "location");
         case ListKind::Items:
-            return QStringLiteral("item");
+            return QCoreApplication::translate("Story", "item");
     }
     return {};
 }
@@ -91,14 +92,16 @@ const std::vector<TScene>& Story::scenesOf(int chapterId) const {
 int Story::requireChapter(int chapterId) const {
     const int pos = chapterPosition(chapterId);
     if (pos < 0)
-        throw StoryError(QStringLiteral("No chapter has the identifier %1.").arg(chapterId));
+        throw StoryError(QCoreApplication::translate("Story", "No chapter has the identifier %1.")
+                             .arg(chapterId));
     return pos;
 }
 
 Story::Place Story::requireScene(int sceneId) const {
     const Place* p = place(sceneId);
     if (!p || p->kind != ListKind::Scenes)
-        throw StoryError(QStringLiteral("No scene has the identifier %1.").arg(sceneId));
+        throw StoryError(
+            QCoreApplication::translate("Story", "No scene has the identifier %1.").arg(sceneId));
     return *p;
 }
 
@@ -122,7 +125,7 @@ int Story::rowCount(ListRef list) const {
 
 Row Story::row(ListRef list, int pos) const {
     if (pos < 0 || pos >= rowCount(list))
-        throw StoryError(QStringLiteral("The list has no row %1.").arg(pos));
+        throw StoryError(QCoreApplication::translate("Story", "The list has no row %1.").arg(pos));
     switch (list.kind) {
         case ListKind::Chapters:
             return chapterRow(data_.chapters[size_t(pos)].chapter);
@@ -153,9 +156,12 @@ void Story::load(StoryData data) {
     const auto check = [&seen](int id) {
         if (id < 0 || id >= IdMax)
             throw StoryError(
-                QStringLiteral("The identifier %1 is outside 0 to %2.").arg(id).arg(IdMax - 1));
+                QCoreApplication::translate("Story", "The identifier %1 is outside 0 to %2.")
+                    .arg(id)
+                    .arg(IdMax - 1));
         if (seen[size_t(id)])
-            throw StoryError(QStringLiteral("The identifier %1 is used twice.").arg(id));
+            throw StoryError(
+                QCoreApplication::translate("Story", "The identifier %1 is used twice.").arg(id));
         seen[size_t(id)] = true;
     };
     for (ChapterEntry& entry : data.chapters) {
@@ -172,7 +178,7 @@ void Story::load(StoryData data) {
     const NameCounters& n = data.counters;
     if (n.ChapterCount < 0 || n.SceneCount < 0 || n.CharacterCount < 0 || n.LocationCount < 0 ||
         n.ItemCount < 0)
-        throw StoryError(QStringLiteral("A record counter is negative."));
+        throw StoryError(QCoreApplication::translate("Story", "A record counter is negative."));
 
     const bool couldUndo = canUndo();
     const bool couldRedo = canRedo();
@@ -253,11 +259,13 @@ void Story::reserveIds(int n, const QString& what) {
     if (ids_.freeCount() < n) {
         if (n == 1 || ids_.freeCount() == 0)
             throw StoryError(
-                QStringLiteral("All %1 story identifiers are in use; nothing more can be added.")
+                QCoreApplication::translate(
+                    "Story", "All %1 story identifiers are in use; nothing more can be added.")
                     .arg(IdMax));
         throw StoryError(
-            QStringLiteral("Only %1 story identifiers are free, too few for %2 new %3; nothing "
-                           "was added.")
+            QCoreApplication::translate(
+                "Story",
+                "Only %1 story identifiers are free, too few for %2 new %3; nothing was added.")
                 .arg(ids_.freeCount())
                 .arg(n)
                 .arg(what));
@@ -271,7 +279,9 @@ void Story::reserveIds(int n, const QString& what) {
 
 void Story::setSceneWords(int sceneId, int words) {
     const Place p = requireScene(sceneId);
-    if (words < 0) throw StoryError(QStringLiteral("A scene cannot hold %1 words.").arg(words));
+    if (words < 0)
+        throw StoryError(
+            QCoreApplication::translate("Story", "A scene cannot hold %1 words.").arg(words));
     int& current = data_.chapters[size_t(p.outer)].scenes[size_t(p.inner)].Words;
     if (current == words) return;
     current = words;
@@ -338,8 +348,9 @@ void Story::deleteBible(ListKind kind, std::vector<T>& records, const QList<int>
     for (int id : ids) {
         const Place* p = place(id);
         if (!p || p->kind != kind)
-            throw StoryError(
-                QStringLiteral("No %1 has the identifier %2.").arg(kindWord(kind)).arg(id));
+            throw StoryError(QCoreApplication::translate("Story", "No %1 has the identifier %2.")
+                                 .arg(kindWord(kind))
+                                 .arg(id));
         positions.push_back(p->outer);
     }
     if (positions.empty()) return;
@@ -362,8 +373,9 @@ void Story::updateBible(ListKind kind, std::vector<T>& records, const std::vecto
     for (const T& record : given) {
         const Place* p = place(record.Id);
         if (!p || p->kind != kind)
-            throw StoryError(
-                QStringLiteral("No %1 has the identifier %2.").arg(kindWord(kind)).arg(record.Id));
+            throw StoryError(QCoreApplication::translate("Story", "No %1 has the identifier %2.")
+                                 .arg(kindWord(kind))
+                                 .arg(record.Id));
         positions.push_back(p->outer);
     }
     std::vector<int> changed;
@@ -474,8 +486,9 @@ const TItem* Story::findItem(int id) const {
 Story::BibleRef Story::requireBible(int id) const {
     const Place* p = place(id);
     if (!p || p->kind == ListKind::Chapters || p->kind == ListKind::Scenes)
-        throw StoryError(
-            QStringLiteral("No character, location or item has the identifier %1.").arg(id));
+        throw StoryError(QCoreApplication::translate(
+                             "Story", "No character, location or item has the identifier %1.")
+                             .arg(id));
     return {p->kind, p->outer};
 }
 
@@ -489,12 +502,13 @@ void Story::editBible(ListKind kind, std::vector<T>& records, std::map<int, T>& 
                       const T& given) {
     const Place* p = place(given.Id);
     if (!p || p->kind != kind)
-        throw StoryError(
-            QStringLiteral("No %1 has the identifier %2.").arg(kindWord(kind)).arg(given.Id));
+        throw StoryError(QCoreApplication::translate("Story", "No %1 has the identifier %2.")
+                             .arg(kindWord(kind))
+                             .arg(given.Id));
     T& record = records[size_t(p->outer)];
     if (record.Locked)
-        throw StoryError(
-            QStringLiteral("The %1 \"%2\" is locked.").arg(kindWord(kind), record.ShortName));
+        throw StoryError(QCoreApplication::translate("Story", "The %1 \"%2\" is locked.")
+                             .arg(kindWord(kind), record.ShortName));
     T next = given;
     next.Locked = record.Locked;
     if (next == record) return;

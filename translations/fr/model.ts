@@ -1,4 +1,115 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
+    <context>
+        <name>Story</name>
+        <message>
+            <source>chapters</source>
+            <translation>chapitres</translation>
+        </message>
+        <message>
+            <source>The chapter has %1 scenes; none can be added at %2.</source>
+            <translation>Le chapitre compte %1 scènes ; aucune ne peut être ajoutée à la position %2.</translation>
+        </message>
+        <message>
+            <source>scenes</source>
+            <translation>scènes</translation>
+        </message>
+        <message>
+            <source>No chapter or scene has the identifier %1.</source>
+            <translation>Aucun chapitre ni aucune scène ne porte l'identifiant %1.</translation>
+        </message>
+        <message>
+            <source>A name cannot be empty.</source>
+            <translation>Un nom ne peut pas être vide.</translation>
+        </message>
+        <message>
+            <source>There is no chapter status %1.</source>
+            <translation>Il n'existe pas de statut de chapitre %1.</translation>
+        </message>
+        <message>
+            <source>There is no scene status %1.</source>
+            <translation>Il n'existe pas de statut de scène %1.</translation>
+        </message>
+        <message>
+            <source>No character has the identifier %1.</source>
+            <translation>Aucun personnage ne porte l'identifiant %1.</translation>
+        </message>
+        <message>
+            <source>The scenes to move belong to different chapters.</source>
+            <translation>Les scènes à déplacer appartiennent à des chapitres différents.</translation>
+        </message>
+        <message>
+            <source>The drop row is a scene of another chapter.</source>
+            <translation>La ligne de dépôt est une scène d'un autre chapitre.</translation>
+        </message>
+        <message>
+            <source>chapter</source>
+            <translation>chapitre</translation>
+        </message>
+        <message>
+            <source>scene</source>
+            <translation>scène</translation>
+        </message>
+        <message>
+            <source>character</source>
+            <translation>personnage</translation>
+        </message>
+        <message>
+            <source>location</source>
+            <translation>lieu</translation>
+        </message>
+        <message>
+            <source>item</source>
+            <translation>objet</translation>
+        </message>
+        <message>
+            <source>No chapter has the identifier %1.</source>
+            <translation>Aucun chapitre ne porte l'identifiant %1.</translation>
+        </message>
+        <message>
+            <source>No scene has the identifier %1.</source>
+            <translation>Aucune scène ne porte l'identifiant %1.</translation>
+        </message>
+        <message>
+            <source>The list has no row %1.</source>
+            <translation>La liste n'a pas de ligne %1.</translation>
+        </message>
+        <message>
+            <source>The identifier %1 is outside 0 to %2.</source>
+            <translation>L'identifiant %1 est en dehors de 0 à %2.</translation>
+        </message>
+        <message>
+            <source>The identifier %1 is used twice.</source>
+            <translation>L'identifiant %1 est utilisé deux fois.</translation>
+        </message>
+        <message>
+            <source>A record counter is negative.</source>
+            <translation>Un compteur d'enregistrements est négatif.</translation>
+        </message>
+        <message>
+            <source>All %1 story identifiers are in use; nothing more can be added.</source>
+            <translation>Les %1 identifiants de l'histoire sont tous utilisés ; plus rien ne peut être ajouté.</translation>
+        </message>
+        <message>
+            <source>Only %1 story identifiers are free, too few for %2 new %3; nothing was added.</source>
+            <translation>Seuls %1 identifiants de l'histoire sont libres, trop peu pour %2 nouveaux éléments (%3) ; rien n'a été ajouté.</translation>
+        </message>
+        <message>
+            <source>A scene cannot hold %1 words.</source>
+            <translation>Une scène ne peut pas contenir %1 mots.</translation>
+        </message>
+        <message>
+            <source>No %1 has the identifier %2.</source>
+            <translation>Aucun élément « %1 » ne porte l'identifiant %2.</translation>
+        </message>
+        <message>
+            <source>No character, location or item has the identifier %1.</source>
+            <translation>Aucun personnage, lieu ou objet ne porte l'identifiant %1.</translation>
+        </message>
+        <message>
+            <source>The %1 "%2" is locked.</source>
+            <translation>L'élément « %2 » (%1) est verrouillé.</translation>
+        </message>
+    </context>
 </TS>
