@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -235,6 +236,18 @@ private Q_SLOTS:
         QCOMPARE(captions(form->FlagList), QStringList{"Ann"});
         QCOMPARE(t.find(s[0])->clashes, std::vector<int>{s[1]});
         QCOMPARE(t.find(s[2])->clashes, std::vector<int>{});
+        // The box says why it is flagged.
+        form->View->selectScene(s[0]);
+        const QPoint at = form->View->boxOf(s[0]).center();
+        QHelpEvent help(QEvent::ToolTip, at, form->View->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(form->View->viewport(), &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(
+            QToolTip::text().contains(
+                QStringLiteral("Possible continuity error: Ann is also in \u201c%1\u201d (Mill)")
+                    .arg(story().findScene(s[1])->Name)),
+            qPrintable(QToolTip::text()));
+        QToolTip::hideText();
 
         // Typed away: the first scene names no place any more, so nothing
         // says Ann is elsewhere.
