@@ -116,7 +116,6 @@ void forEachTick(const Unit& unit, qint64 from, qint64 to, F&& f) {
 TimelineView::TimelineView(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    viewport()->setMouseTracking(false);
     setAccessibleName(QStringLiteral("Timeline"));
 }
 
