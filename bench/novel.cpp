@@ -2,6 +2,7 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "project/project.h"
 
@@ -25,12 +26,29 @@ void fill(QTextDocument* document, int words, int seed) {
     }
 }
 
+void giveDates(model::StoryData& story) {
+    const int viewpoints = std::min<int>(10, int(story.characters.size()));
+    int n = 0;
+    for (model::ChapterEntry& e : story.chapters) {
+        for (TScene& s : e.scenes) {
+            TSceneDetails& d = s.Details;
+            d.Viewpoint = viewpoints ? story.characters[size_t(n / 2 % viewpoints)].Id : -1;
+            if (n % 100 != 99) {
+                d.Date = QDate(2020, 1, 1).addDays(n / 3 - (n % 50 == 49 ? 30 : 0));
+                if (n % 7 == 0) d.Time = QTime(8 + n % 12, (n * 5) % 60);
+            }
+            ++n;
+        }
+    }
+}
+
 Novel::Novel(const Shape& shape) {
     folder = temp_.filePath(QStringLiteral("Novel"));
     project::Project p;
     p.create(folder, {QStringLiteral("Novel"), QStringLiteral("Me"), Chapters, ScenesPerChapter,
                       shape.records, shape.records, shape.records});
     story = p.story();
+    if (shape.dated) giveDates(story);
     int n = 0;
     QTextDocument document;
     for (const model::ChapterEntry& e : story.chapters) {

@@ -27,7 +27,14 @@ struct Shape {
     int records = 0;     // characters, locations and items, this many of each
     int longScenes = 0;  // the first scenes of the book get `longWords` words
     int longWords = 5000;
+    bool dated = false;  // the scenes get details: see giveDates()
 };
+
+// Gives the scenes viewpoints (the first ten characters in turn, two scenes
+// each), dates three scenes a day from 1 January 2020, a time to every
+// seventh, and makes every fiftieth a flashback of a month and every
+// hundredth undated.
+void giveDates(model::StoryData& story);
 
 class Novel {
 public:

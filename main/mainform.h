@@ -24,6 +24,7 @@ class BackupKeeper;
 class ProjectSession;
 class TSearchReplaceForm;
 class THelpForm;
+class TTimelineForm;
 
 struct TCharacter;
 struct TLocation;
@@ -202,6 +203,12 @@ public:
     // Shows a scene (project::NotesId: the notes) with `length` characters
     // from `start` selected.
     void ShowText(int sceneId, int start, int length);
+    // Shows a scene, selected in the lists, leaving the focus where it is.
+    void ShowScene(int sceneId);
+
+    // --- Timeline window (story/timelinewindow.cpp; the window in
+    // story/timelineform.*, its computations in model/timeline.*)
+    void Timeline1Click();
 
     // --- Names in colour and spelling marks in the editor (main/textmarks.cpp)
     editor::MarkRules& marks() const { return *marks_; }
@@ -289,6 +296,7 @@ public:
     platform::NoticeBar* NoticeBar = nullptr;         // above the editor: what was not saved
     TSearchReplaceForm* SearchReplaceForm = nullptr;  // made when first asked for
     THelpForm* HelpForm = nullptr;                    // made when first asked for
+    TTimelineForm* TimelineForm = nullptr;            // made when first asked for
     platform::CalendarPicker* CalendarPicker1 = nullptr;
 
     // Scene details strip (Panel12), with CalendarPicker1; bound to the

@@ -79,25 +79,29 @@ void TMainForm::FindPrevious() {
         FindBar->findPrevious();
 }
 
-void TMainForm::ShowText(int sceneId, int start, int length) {
+void TMainForm::ShowScene(int sceneId) {
     if (sceneId == project::NotesId) {
         ListView1->clearSelection();
         session_->show(project::NotesId);
-    } else {
-        const TScene* scene = story().findScene(sceneId);
-        if (!scene) return;
-        const int chapterRow = story().chapterPosition(scene->ChapterId);
-        const std::vector<TScene>& scenes = story().scenesOf(scene->ChapterId);
-        const auto it = std::find_if(scenes.begin(), scenes.end(),
-                                     [&](const TScene& s) { return s.Id == sceneId; });
-        if (chapterRow < 0 || it == scenes.end()) return;
-        if (shownChapterId_ != scene->ChapterId) {
-            ListView2->clearSelection();
-            ListView2->setRowSelected(chapterRow, true);
-        }
-        ListView1->clearSelection();
-        ListView1->setRowSelected(int(it - scenes.begin()), true);
+        return;
     }
+    const TScene* scene = story().findScene(sceneId);
+    if (!scene) return;
+    const int chapterRow = story().chapterPosition(scene->ChapterId);
+    const std::vector<TScene>& scenes = story().scenesOf(scene->ChapterId);
+    const auto it = std::find_if(scenes.begin(), scenes.end(),
+                                 [&](const TScene& s) { return s.Id == sceneId; });
+    if (chapterRow < 0 || it == scenes.end()) return;
+    if (shownChapterId_ != scene->ChapterId) {
+        ListView2->clearSelection();
+        ListView2->setRowSelected(chapterRow, true);
+    }
+    ListView1->clearSelection();
+    ListView1->setRowSelected(int(it - scenes.begin()), true);
+}
+
+void TMainForm::ShowText(int sceneId, int start, int length) {
+    ShowScene(sceneId);
     if (session_->shownId() != sceneId) return;
     QTextCursor cursor(RichEdit1->document());
     const int end = RichEdit1->document()->characterCount() - 1;

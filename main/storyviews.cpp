@@ -11,6 +11,7 @@
 #include "platform/reportlist.h"
 #include "session/projectsession.h"
 #include "story/scenestrip.h"
+#include "story/timelineform.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void TMainForm::resetStory(std::uint32_t seed) {
     connectStoryAppearances();
     session_->attach(story_.get());
     sceneStrip_->attach(story_.get());
+    if (TimelineForm) TimelineForm->attach(story_.get());
     for (const char* name : {"OutlineUndo1", "OutlineUndo2", "OutlineRedo1", "OutlineRedo2"})
         if (QAction* a = action(QLatin1String(name))) a->setEnabled(false);
     rebuildLists();

@@ -5,6 +5,7 @@
 //   quillary_artsheet themes <out.png> [<folder for full-size shots>]
 //   quillary_artsheet render <file.svg> <size> <out.png>
 //   quillary_artsheet dialogs <folder>   (export, restore and heading shots)
+//   quillary_artsheet timeline <out.png> (the timeline window over a small book)
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include "config/settingsstore.h"
 #include "dialogs/exportform.h"
 #include "dialogs/restoreform.h"
+#include "editor/appearances.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "model/story.h"
@@ -29,6 +31,8 @@
 #include "platform/reportlist.h"
 #include "platform/thememanager.h"
 #include "session/projectsession.h"
+#include "story/timelineform.h"
+#include "story/timelineview.h"
 
 using platform::ImageSet;
 
@@ -262,6 +266,85 @@ int dialogShots(const QString& folder) {
     return failures ? 1 : 0;
 }
 
+// The timeline window over a small book: three viewpoints, a scene told
+// out of order, one that has no date yet and one character in two places on
+// one day.
+int timelineShot(const QString& out) {
+    QTemporaryDir dir;
+    platform::ThemeManager::instance().setStyle(QStringLiteral("Iceberg Classico"));
+    createWindows();
+    TMainForm* w = MainForm;
+    w->StartProjects();
+    ProjectSession& session = w->session();
+    session.newProject(
+        dir.filePath(QStringLiteral("The Long Road")),
+        {QStringLiteral("The Long Road"), QStringLiteral("A. Writer"), 0, 0, 0, 0, 0});
+    model::Story& story = w->story();
+    const auto character = [&story](const char* name) {
+        TCharacter c = *story.findCharacter(story.addCharacter());
+        c.ShortName = QLatin1String(name);
+        c.FullName = c.Aliases = QString();
+        story.updateCharacters({c});
+        return c.Id;
+    };
+    const auto place = [&story](const char* name) {
+        TLocation l = *story.findLocation(story.addLocation());
+        l.ShortName = QLatin1String(name);
+        l.LongName = l.Aliases = QString();
+        story.updateLocations({l});
+    };
+    const int ana = character("Ana"), ben = character("Ben"), cleo = character("Cleo");
+    for (const char* name : {"Harbour", "Mill", "Station"}) place(name);
+    struct Plan {
+        int chapter;
+        const char* name;
+        int viewpoint;
+        QDate day;
+        QTime time;
+        const char* text;
+    };
+    const QDate d(2025, 9, 1);
+    const std::vector<Plan> plan{
+        {0, "The letter", ana, d, QTime(8, 0), "Ana reads the letter at the Station."},
+        {0, "Packing", ana, d, QTime(19, 0), "Ana packs; the Station again."},
+        {0, "The mill wheel", ben, d.addDays(1), {}, "Ben at the Mill, the Mill at dawn."},
+        {1, "Night train", ana, d.addDays(2), QTime(23, 0), "The Station at night."},
+        {1, "Cleo's ledger", cleo, d.addDays(3), {}, "Cleo counts at the Harbour."},
+        {1, "Ben's errand", ben, d.addDays(3), {}, "Ben runs to the Harbour."},
+        {1, "Flour", ben, d.addDays(3), QTime(14, 0), "Ben mends the Mill."},
+        {2, "Years before", cleo, d.addDays(-4), {}, "Cleo, young, at the Harbour."},
+        {2, "Arrival", ana, d.addDays(4), QTime(7, 30), "Ana steps off at the Harbour."},
+        {2, "What the sea kept", -1, {}, {}, "Nobody knows when."},
+    };
+    const QList<int> chapters = story.addChapters(3);
+    const QStringList chapterNames{QStringLiteral("Departure"), QStringLiteral("Arrival"),
+                                   QStringLiteral("The Harbour")};
+    for (int i = 0; i < 3; ++i) story.rename(chapters[i], chapterNames[i]);
+    for (const Plan& p : plan) {
+        const int id = story.addScenes(chapters[p.chapter], 1).front();
+        story.rename(id, QString::fromUtf8(p.name));
+        story.setSceneDetails(id, {p.viewpoint, p.day, p.time, {}, {}});
+        session.document(id)->setPlainText(QString::fromUtf8(p.text));
+    }
+    session.save();
+    w->resize(1100, 700);
+    w->show();
+    settle(w);
+    w->FindAppearances();
+    while (w->appearances().isSearching()) QCoreApplication::processEvents();
+    w->Timeline1Click();
+    TTimelineForm* form = w->TimelineForm;
+    form->resize(1060, 420);
+    settle(form);
+    form->View->fit();
+    w->ShowScene(story.chapters()[1].scenes[1].Id);
+    settle(form);
+    const bool saved = form->grab().save(out);
+    session.closeProject();
+    destroyWindows();
+    return saved ? 0 : 1;
+}
+
 int renderOne(const QString& svg, int size, const QString& out) {
     QSvgRenderer r(svg);
     if (!r.isValid()) return 1;
@@ -282,11 +365,12 @@ int main(int argc, char** argv) {
     if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("themes"))
         return themeSheet(args[2], args.value(3));
     if (args.size() == 3 && args[1] == QLatin1String("dialogs")) return dialogShots(args[2]);
+    if (args.size() == 3 && args[1] == QLatin1String("timeline")) return timelineShot(args[2]);
     if (args.size() == 5 && args[1] == QLatin1String("render"))
         return renderOne(args[2], args[3].toInt(), args[4]);
     std::fputs(
         "usage: quillary_artsheet icons|themes <out.png> | render <svg> <size> <out.png> | "
-        "dialogs <folder>\n",
+        "dialogs <folder> | timeline <out.png>\n",
         stderr);
     return 2;
 }

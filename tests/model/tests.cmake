@@ -1,6 +1,6 @@
 # The story model needs no window: its tests link the model alone, on QtCore,
 # which also shows that it builds without the widget libraries.
-foreach(name test_storyoutline test_storyids test_storyrows)
+foreach(name test_storyoutline test_storyids test_storyrows test_timeline)
   add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/storyfixture.h)
   target_link_libraries(${name} PRIVATE quillary_model Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
