@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "model/rows.h"
+#include "project/index.h"
 #include "platform/guard.h"
 #include "platform/panel.h"
 #include "platform/textedit.h"
@@ -277,7 +278,13 @@ const std::vector<Column<TChapter>>& chapterColumns() {
 }
 
 const std::vector<Column<TScene>>& sceneColumns() {
-    static const auto columns = outlineColumns(&TScene::Status, model::sceneStatusTexts());
+    static const auto columns = [] {
+        auto c = outlineColumns(&TScene::Status, model::sceneStatusTexts());
+        // Words the scene should reach; 0 for none.
+        c.push_back(
+            manage::number(QStringLiteral("Goal"), &TScene::Goal, 0, project::MaxWordGoal));
+        return c;
+    }();
     return columns;
 }
 
