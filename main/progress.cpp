@@ -23,6 +23,12 @@ void TMainForm::connectProgress() {
         session_->progress()->setDailyGoal(configuration_->current().dailyGoal);
     });
     connect(progress, &WritingProgress::changed, this, [this] { updateProgress(); });
+    // A log that could not be read, or held lines that are no day's, is
+    // said once; the project opens all the same.
+    connect(session_, &ProjectSession::projectChanged, this, [this] {
+        const QStringList notes = session_->progressNotes();
+        if (!notes.isEmpty()) StatusBar1->setPanelText(0, notes.join(u' '));
+    });
     updateProgress();
 }
 

@@ -136,6 +136,7 @@ private Q_SLOTS:
             QStringLiteral(
                 "[General]\nParentDir=%1\nProjectDir=%1\nLastOpenDir=\nLastSaveDir=\n\n"
                 "[Backups]\nBackupProject=60\nBackupScene=1\nKeepScenes=1\n\n"
+                "[Goals]\nDailyGoal=0\n\n"
                 "[Fonts]\nH1Font=Tahoma\nH1Size=16\nH2Font=Tahoma\nH2Size=12\nH3Font=Tahoma\n"
                 "H3Size=10\nNormalFont=Tahoma\nNormalSize=8\n\n"
                 "[NewProject]\nProjectName=ProjectName\nProjectAuthor=ProjectAuthor\n"
@@ -306,7 +307,7 @@ private Q_SLOTS:
         form.Edit4->setText(QStringLiteral("Book\n[General]\nParentDir=/evil"));
         form.SaveConfig();
         const platform::IniFile saved(settingsPath());
-        QCOMPARE(saved.sections().size(), 8);
+        QCOMPARE(saved.sections().size(), 9);
         QCOMPARE(saved.readString(u"NewProject", u"ProjectName", {}), QStringLiteral("Book"));
         QCOMPARE(saved.readString(u"General", u"ParentDir", {}), QDir::currentPath());
     }

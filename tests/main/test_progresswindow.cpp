@@ -160,7 +160,12 @@ private Q_SLOTS:
                                                          "2027-01-03 50\n")
                                                          .days),
                  QString());
+        QFile log(w.folder + QStringLiteral("/progress.log"));
+        QVERIFY(log.open(QIODevice::Append));
+        log.write("not a day\n");
+        log.close();
         MainForm->session().open(w.folder);
+        QVERIFY(MainForm->StatusBar1->panelText(0).contains(QStringLiteral("no day's count")));
         project::ProjectSettings settings = MainForm->session().settings();
         settings.wordGoal = 2006;  // 2,000 to go from the book's six words
         settings.deadline = QDate(2027, 1, 7);  // four days, today included
