@@ -11,10 +11,10 @@
 #include <algorithm>
 
 #include "model/rows.h"
-#include "project/index.h"
 #include "platform/guard.h"
 #include "platform/panel.h"
 #include "platform/textedit.h"
+#include "project/index.h"
 
 namespace {
 
@@ -281,8 +281,7 @@ const std::vector<Column<TScene>>& sceneColumns() {
     static const auto columns = [] {
         auto c = outlineColumns(&TScene::Status, model::sceneStatusTexts());
         // Words the scene should reach; 0 for none.
-        c.push_back(
-            manage::number(QStringLiteral("Goal"), &TScene::Goal, 0, project::MaxWordGoal));
+        c.push_back(manage::number(QStringLiteral("Goal"), &TScene::Goal, 0, project::MaxWordGoal));
         return c;
     }();
     return columns;

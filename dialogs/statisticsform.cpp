@@ -81,7 +81,11 @@ void DayChart::paintEvent(QPaintEvent*) {
         p.setPen(pen);
         const int y = yOf(goal_);
         p.drawLine(area.left(), y, area.right(), y);
-        p.drawText(area.left(), y - 2, QStringLiteral("Goal %1").arg(number(goal_)));
+        const QString text = QStringLiteral("Goal %1").arg(number(goal_));
+        const QRect box(area.left(), y - fm.height() - 1, fm.horizontalAdvance(text) + 4,
+                        fm.height());
+        p.fillRect(box, pal.base());
+        p.drawText(box, Qt::AlignCenter, text);
     }
     p.setPen(pal.color(QPalette::Text));
     const QDate last = first_.addDays(qint64(bars_.size()) - 1);

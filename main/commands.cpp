@@ -232,7 +232,7 @@ void TMainForm::buildCommands() {
           {"SaveConfiguration1", "&Save Configuration", none,
            op(&TMainForm::SaveConfiguration1Click)},
           {"N33", "-"},
-          {"Statistics1", "&Statistics...", none, op(&TMainForm::Statistics1Click)}}},
+          {"Statistics1", "S&tatistics...", none, op(&TMainForm::Statistics1Click)}}},
         {"Help1",
          "&Help",
          {{"About1", "&About...", "F1", showModal(AboutForm)},

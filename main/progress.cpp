@@ -19,9 +19,8 @@ void TMainForm::connectProgress() {
     StatusBar1->addPermanentWidget(ProgressLabel);
     WritingProgress* progress = session_->progress();
     progress->setDailyGoal(configuration_->current().dailyGoal);
-    connect(configuration_, &config::SettingsStore::changed, this, [this] {
-        session_->progress()->setDailyGoal(configuration_->current().dailyGoal);
-    });
+    connect(configuration_, &config::SettingsStore::changed, this,
+            [this] { session_->progress()->setDailyGoal(configuration_->current().dailyGoal); });
     connect(progress, &WritingProgress::changed, this, [this] { updateProgress(); });
     // A log that could not be read, or held lines that are no day's, is
     // said once; the project opens all the same.

@@ -373,8 +373,7 @@ private Q_SLOTS:
         // The captions of each page, in reading order.
         const QList<QStringList> captions = {
             {"Parent diretory (where new projects will default to)",
-             "Project directory (for the current project)",
-             "Daily goal (words a day, 0 for none)"},
+             "Project directory (for the current project)", "Daily goal (words a day, 0 for none)"},
             {"Automated backups", "Backup project every ", "minute(s)",
              "Backup current scene every ", "minute(s)", "Keep ", "copies of scenes at all times"},
             {"Header 1 (H1)", "Header 2 (H2)", "Header 3 (H3)", "Normal Text"},
@@ -401,10 +400,10 @@ private Q_SLOTS:
             QCOMPARE(shown, captions[page]);
         }
         const QMap<QString, QPair<int, int>> limits = {
-            {"SpinEdit1", {6, 50}},  {"SpinEdit2", {6, 50}},   {"SpinEdit3", {6, 50}},
-            {"SpinEdit4", {6, 50}},  {"SpinEdit5", {1, 60}},   {"SpinEdit6", {1, 60}},
-            {"SpinEdit12", {1, 60}}, {"SpinEdit7", {1, 100}},  {"SpinEdit8", {1, 500}},
-            {"SpinEdit9", {1, 500}}, {"SpinEdit10", {1, 500}}, {"SpinEdit11", {1, 500}},
+            {"SpinEdit1", {6, 50}},     {"SpinEdit2", {6, 50}},   {"SpinEdit3", {6, 50}},
+            {"SpinEdit4", {6, 50}},     {"SpinEdit5", {1, 60}},   {"SpinEdit6", {1, 60}},
+            {"SpinEdit12", {1, 60}},    {"SpinEdit7", {1, 100}},  {"SpinEdit8", {1, 500}},
+            {"SpinEdit9", {1, 500}},    {"SpinEdit10", {1, 500}}, {"SpinEdit11", {1, 500}},
             {"SpinEdit13", {0, 100000}}};
         for (auto it = limits.cbegin(); it != limits.cend(); ++it) {
             auto* s = form.findChild<platform::SpinEdit*>(it.key());

@@ -153,12 +153,12 @@ private Q_SLOTS:
     void statisticsFromTheLog() {
         Window w;
         MainForm->session().closeProject();
-        QCOMPARE(project::writeProgressLog(w.folder, project::parseProgressLog(
-                                                         "2026-10-01 5000\n"
+        QCOMPARE(project::writeProgressLog(
+                     w.folder, project::parseProgressLog("2026-10-01 5000\n"
                                                          "2026-12-28 300\n2026-12-29 200\n"
                                                          "2027-01-01 100\n2027-01-02 100\n"
                                                          "2027-01-03 50\n")
-                                                         .days),
+                                   .days),
                  QString());
         QFile log(w.folder + QStringLiteral("/progress.log"));
         QVERIFY(log.open(QIODevice::Append));
@@ -167,7 +167,7 @@ private Q_SLOTS:
         MainForm->session().open(w.folder);
         QVERIFY(MainForm->StatusBar1->panelText(0).contains(QStringLiteral("no day's count")));
         project::ProjectSettings settings = MainForm->session().settings();
-        settings.wordGoal = 2006;  // 2,000 to go from the book's six words
+        settings.wordGoal = 2006;               // 2,000 to go from the book's six words
         settings.deadline = QDate(2027, 1, 7);  // four days, today included
         MainForm->session().setSettings(settings);
         selectScene(0, 1);

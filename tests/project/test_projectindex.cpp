@@ -89,9 +89,8 @@ void TestProjectIndex::roundTrip() {
     QVERIFY(!before.content->story.chapters[0].scenes[1].Locked);
     // One from before goals reads with none, and says nothing of it.
     QByteArray ungoaled = bytes;
-    for (const char* line :
-         {"    \"wordGoal\": 90000,\n", ",\n    \"deadline\": \"2027-06-30\"",
-          "          \"goal\": 2500,\n"}) {
+    for (const char* line : {"    \"wordGoal\": 90000,\n", ",\n    \"deadline\": \"2027-06-30\"",
+                             "          \"goal\": 2500,\n"}) {
         QVERIFY2(ungoaled.contains(line), line);
         ungoaled.replace(line, "");
     }

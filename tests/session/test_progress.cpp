@@ -113,12 +113,12 @@ void TestProgress::figures_data() {
     QTest::newRow("run ending today") << log << jan3 << 3 << 4 << 0 << 0 << QDate() << -1;
     QTest::newRow("nothing yet today keeps yesterday's run")
         << log << jan4 << 3 << 4 << 0 << 0 << QDate() << -1;
-    QTest::newRow("a day missed ends it") << log << QDate(2027, 1, 5) << 0 << 4 << 0 << 0 << QDate()
-                                          << -1;
+    QTest::newRow("a day missed ends it")
+        << log << QDate(2027, 1, 5) << 0 << 4 << 0 << 0 << QDate() << -1;
     QTest::newRow("empty log") << QString() << jan3 << 0 << 0 << 0 << 0 << QDate() << -1;
     // 10,000 words to go over 10 days, today and the deadline included.
-    QTest::newRow("ten days to go") << log << jan3 << 3 << 4 << 60000 << 50000
-                                    << QDate(2027, 1, 12) << 1000;
+    QTest::newRow("ten days to go")
+        << log << jan3 << 3 << 4 << 60000 << 50000 << QDate(2027, 1, 12) << 1000;
     QTest::newRow("an odd number rounds up")
         << log << jan3 << 3 << 4 << 60000 << 50000 << QDate(2027, 1, 5) << 3334;
     QTest::newRow("the deadline is today")
@@ -147,7 +147,8 @@ void TestProgress::summary_data() {
     QTest::addColumn<int>("goal");
     QTest::addColumn<QString>("text");
     QTest::newRow("with a daily goal")
-        << 150214 << 624 << 1000 << u"Book 150,214 words \u00b7 Session +312 \u00b7 Today 312 / 1,000"_qs;
+        << 150214 << 624 << 1000
+        << u"Book 150,214 words \u00b7 Session +312 \u00b7 Today 312 / 1,000"_qs;
     QTest::newRow("no daily goal")
         << 12 << 0 << 0 << u"Book 12 words \u00b7 Session +0 \u00b7 Today 0"_qs;
     QTest::newRow("more deleted than typed")
@@ -224,11 +225,15 @@ void TestProgress::hostileLog_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("note");  // part of what opening says; empty for nothing
     QTest::addColumn<bool>("written");  // the log takes the day's words
-    QTest::newRow("garbage lines") << "garbage" << "are no day's count" << true;
-    QTest::newRow("larger than any log") << "huge" << "cannot be read" << false;
+    QTest::newRow("garbage lines") << "garbage"
+                                   << "are no day's count" << true;
+    QTest::newRow("larger than any log") << "huge"
+                                         << "cannot be read" << false;
     QTest::newRow("a link out of the project")
-        << "link" << "is a link to a place outside the project" << false;
-    QTest::newRow("a folder in its place") << "folder" << "cannot be read" << false;
+        << "link"
+        << "is a link to a place outside the project" << false;
+    QTest::newRow("a folder in its place") << "folder"
+                                           << "cannot be read" << false;
 }
 
 void TestProgress::hostileLog() {
