@@ -54,6 +54,7 @@ private Q_SLOTS:
     void summary_data();
     void summary();
     void daysAcrossMidnightAndRestarts();
+    void logGoesAlongWithSaveAs();
     void hostileLog_data();
     void hostileLog();
 };
@@ -219,6 +220,18 @@ void TestProgress::daysAcrossMidnightAndRestarts() {
     next.view->type(QStringLiteral(" again"));
     next.session->save();
     QCOMPARE(readAll(log), QByteArray("2027-01-03 4\n2027-01-04 -1\n2027-01-05 1\n"));
+}
+
+// The copy Save As makes takes the log with it, today's words included.
+void TestProgress::logGoesAlongWithSaveAs() {
+    Fixture f;
+    WallClock wall{QDateTime(QDate(2027, 1, 4), QTime(8, 0))};
+    f.session->progress()->setClock(wall.clock());
+    f.session->show(f.scene(1));
+    f.view->type(QStringLiteral("a new morning"));
+    const QString copy = f.dir.filePath(QStringLiteral("Copy"));
+    f.session->saveAs(copy);
+    QCOMPARE(readAll(copy + QStringLiteral("/progress.log")), QByteArray("2027-01-04 3\n"));
 }
 
 void TestProgress::hostileLog_data() {
