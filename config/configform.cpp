@@ -173,6 +173,15 @@ void TConfigForm::buildGeneralPage() {
     v->addSpacing(8);
     folderRow("Edit3", "SpeedButton2",
               QStringLiteral("Project directory (for the current project)"), Edit3, SpeedButton2);
+    v->addSpacing(8);
+    auto* goalRow = new QHBoxLayout;
+    QLabel* goalLabel = label(QStringLiteral("Daily goal (words a day, 0 for none)"), page);
+    SpinEdit13 = spinEdit(page, "SpinEdit13");
+    goalLabel->setBuddy(SpinEdit13);
+    goalRow->addWidget(goalLabel);
+    goalRow->addWidget(SpinEdit13);
+    goalRow->addStretch();
+    v->addLayout(goalRow);
     v->addStretch();
     onClick(SpeedButton1, [this] { SpeedButton1Click(); });
     onClick(SpeedButton2, [this] { SpeedButton2Click(); });

@@ -73,6 +73,7 @@ public:
     platform::SpinEdit* SpinEdit5 = nullptr;
     platform::SpinEdit* SpinEdit6 = nullptr;
     platform::SpinEdit* SpinEdit12 = nullptr;
+    platform::SpinEdit* SpinEdit13 = nullptr;  // words a day, 0 for no daily goal
     // Fonts
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;

@@ -88,6 +88,7 @@ const SettingKey kKeys[] = {
     {"Backups", "BackupProject", Spin{&S::backupProject, &F::SpinEdit5, 1, 60}, Reset::ToValue, 1},
     {"Backups", "BackupScene", Spin{&S::backupScene, &F::SpinEdit6, 1, 60}, Reset::ToValue, 60},
     {"Backups", "KeepScenes", Spin{&S::keepScenes, &F::SpinEdit12, 1, 60}},
+    {"Goals", "DailyGoal", Spin{&S::dailyGoal, &F::SpinEdit13, 0, 100000}},
     {"Fonts", "H1Font", Font{&S::h1Font, &F::ComboBox1}},
     {"Fonts", "H1Size", Spin{&S::h1Size, &F::SpinEdit1, 6, 50}},
     {"Fonts", "H2Font", Font{&S::h2Font, &F::ComboBox2}},
@@ -150,7 +151,7 @@ const SettingKey kKeys[] = {
     {"Recent", "Place8", Recent{7, true}, Reset::Kept},
 };
 // clang-format on
-static_assert(std::size(kKeys) == 65);
+static_assert(std::size(kKeys) == 66);
 
 template <class... V>
 struct Visit : V... {

@@ -14,6 +14,7 @@
 #include "platform/guard.h"
 #include "platform/panel.h"
 #include "platform/textedit.h"
+#include "project/index.h"
 
 namespace {
 
@@ -277,7 +278,12 @@ const std::vector<Column<TChapter>>& chapterColumns() {
 }
 
 const std::vector<Column<TScene>>& sceneColumns() {
-    static const auto columns = outlineColumns(&TScene::Status, model::sceneStatusTexts());
+    static const auto columns = [] {
+        auto c = outlineColumns(&TScene::Status, model::sceneStatusTexts());
+        // Words the scene should reach; 0 for none.
+        c.push_back(manage::number(QStringLiteral("Goal"), &TScene::Goal, 0, project::MaxWordGoal));
+        return c;
+    }();
     return columns;
 }
 

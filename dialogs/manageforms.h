@@ -85,8 +85,8 @@ public:
     TOutlineTableForm(const QString& name, const QString& caption,
                       std::vector<manage::ColumnLook> columns, QWidget* parent);
 
-    // Where the outline tables' columns stand.
-    enum Column { NameColumn, ShortDescColumn, StatusColumn };
+    // Where the outline tables' columns stand; scenes add their goal.
+    enum Column { NameColumn, ShortDescColumn, StatusColumn, GoalColumn };
 };
 
 class TChaptersForm : public TOutlineTableForm {

@@ -1,6 +1,8 @@
 #include "dialogs/projectform.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,8 @@
 #include "platform/guard.h"
 #include "platform/imagelist.h"
 #include "platform/panel.h"
+#include "platform/spinedit.h"
+#include "project/index.h"
 
 namespace {
 
@@ -26,7 +30,7 @@ QLineEdit* field(QWidget* parent, const QString& name, int y, int width) {
 TProjectForm::TProjectForm(QWidget* parent)
     : DialogBase(parent, QStringLiteral("ProjectForm"), QStringLiteral("Project Options")) {
     constexpr int width = 559;
-    constexpr int height = 248;  // 200 and a row for the spelling language
+    constexpr int height = 296;  // 200, a row for the spelling language and one for the goal
     setFixedSize(width, height);
 
     auto* panel = new platform::Panel(this);
@@ -52,6 +56,23 @@ TProjectForm::TProjectForm(QWidget* parent)
     LanguageBox->setObjectName(QStringLiteral("LanguageBox"));
     LanguageBox->setGeometry(8, 168, 200, 21);
     language->setBuddy(LanguageBox);
+    QLabel* goal = makeLabel(panel, QStringLiteral("Word goal (0 for none)"), 8, 200);
+    GoalEdit = new platform::SpinEdit(panel);
+    GoalEdit->setObjectName(QStringLiteral("GoalEdit"));
+    GoalEdit->setRange(0, project::MaxWordGoal);
+    GoalEdit->setGeometry(8, 216, 120, 21);
+    goal->setBuddy(GoalEdit);
+    DeadlineBox = new QCheckBox(QStringLiteral("Deadline"), panel);
+    DeadlineBox->setObjectName(QStringLiteral("DeadlineBox"));
+    DeadlineBox->setGeometry(144, 216, 90, 21);
+    DeadlineEdit = new QDateEdit(panel);
+    DeadlineEdit->setObjectName(QStringLiteral("DeadlineEdit"));
+    DeadlineEdit->setAccessibleName(QStringLiteral("Deadline"));
+    DeadlineEdit->setCalendarPopup(true);
+    DeadlineEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DeadlineEdit->setGeometry(236, 216, 120, 21);
+    DeadlineEdit->setEnabled(false);
+    connect(DeadlineBox, &QCheckBox::toggled, DeadlineEdit, &QWidget::setEnabled);
 
     platform::Panel* bar = makeBottomBar(width, height);
     Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Ok"),

@@ -66,6 +66,7 @@ TMainForm::TMainForm(QWidget* parent)
     editor::setupSceneEditor(RichEdit1);  // again, for the notes document it now shows
     buildCommands();
     connectPlaces();
+    connectProgress();
     connectSearch();
     connectEvents();
     connectStory();

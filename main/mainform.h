@@ -25,6 +25,7 @@ class ProjectSession;
 class TSearchReplaceForm;
 class THelpForm;
 class TTimelineForm;
+class TStatisticsForm;
 
 struct TCharacter;
 struct TLocation;
@@ -266,6 +267,12 @@ public:
     void SavePaneSizes();
     void ReloadConfiguration1Click();
     void SaveConfiguration1Click();
+    // Tools, Statistics: words per day, streaks, the pace the deadline
+    // needs and each chapter's words (main/progress.cpp).
+    void Statistics1Click();
+    TStatisticsForm* statisticsForm() const { return statistics_; }
+    // The book's, the session's and the day's words, always in view.
+    QLabel* ProgressLabel = nullptr;
 
     // --- Controls, named as in the layout; each is also its objectName.
     platform::Panel* Panel8 = nullptr;
@@ -406,6 +413,12 @@ private:
     void spellingOff(const QString& language);
     void fillLanguageBox();
     void applyLanguageBox();
+    // Project Options' word goal and deadline (main/progress.cpp).
+    void fillGoalFields();
+    void applyGoalFields();
+    void connectProgress();
+    void updateProgress();
+    void showStatistics();
 
     void connectSession();
     // The notice bar: what could not be saved, else the last notice
@@ -430,6 +443,7 @@ private:
     void connectPlaces();
 
     config::SettingsStore* configuration_ = nullptr;
+    TStatisticsForm* statistics_ = nullptr;  // made on first use, kept
     std::unique_ptr<model::Story> story_;
     int shownChapterId_ = -1;
     ProjectSession* session_ = nullptr;

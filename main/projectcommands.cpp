@@ -334,9 +334,11 @@ void TMainForm::Options1Click() {
     ProjectForm->FolderStart =
         startFolder(configuration_->current(), &settings::Settings::lastSaveDir);
     fillLanguageBox();
+    fillGoalFields();
     if (ProjectForm->exec() != QDialog::Accepted) return;
     session_->setInfo({ProjectForm->Edit2->text(), ProjectForm->Edit3->text()});
     applyLanguageBox();
+    applyGoalFields();
     const QString target = ProjectForm->Edit1->text().trimmed();
     if (!target.isEmpty() && target != folder) {
         rememberParent(*configuration_, &settings::Settings::lastSaveDir,

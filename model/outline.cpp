@@ -110,7 +110,7 @@ Story::FieldEdit Story::editOf(int id) const {
         edit.before = {entry.chapter.Name, entry.chapter.ShortDesc, int(entry.chapter.Status), {}};
     else {
         const TScene& s = entry.scenes[size_t(p->inner)];
-        edit.before = {s.Name, s.ShortDesc, int(s.Status), s.Details};
+        edit.before = {s.Name, s.ShortDesc, int(s.Status), s.Details, s.Goal};
     }
     edit.after = edit.before;
     return edit;
@@ -218,7 +218,9 @@ void Story::applyOutlineEdits(const std::vector<TChapter>& chapters,
     for (const TScene& s : scenes) {
         requireScene(s.Id);
         checkStatus(s.Status);
+        if (s.Goal < 0) throw StoryError(QStringLiteral("A goal cannot be below 0."));
         edit(s.Id, s.Name, s.ShortDesc, int(s.Status));
+        edits.find(s.Id)->second.after.goal = s.Goal;
     }
     std::vector<FieldEdit> list;
     for (auto& [id, e] : edits) list.push_back(std::move(e));

@@ -60,6 +60,7 @@ struct TScene {
     TSceneStatus Status = TSceneStatus::Outline;
     bool Locked = false;  // its text is read-only in the editor
     TSceneDetails Details;
+    int Goal = 0;  // the words it should reach; 0 for none
 
     bool operator==(const TScene&) const = default;
 };

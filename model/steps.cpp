@@ -108,6 +108,7 @@ void Story::applyFields(const std::vector<FieldEdit>& edits, bool after) {
             scene.ShortDesc = f.shortDesc;
             scene.Status = TSceneStatus(f.status);
             scene.Details = f.details;
+            scene.Goal = f.goal;
             sceneRows[p->outer].push_back(p->inner);
         }
     }

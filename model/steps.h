@@ -15,6 +15,7 @@ struct Story::FieldEdit {
         QString shortDesc;
         int status = 0;
         TSceneDetails details;  // scenes only
+        int goal = 0;           // scenes only
         bool operator==(const Fields&) const = default;
     };
     int id = 0;

@@ -168,6 +168,7 @@ void writeChapter(JsonOut& out, const model::ChapterEntry& entry) {
         // reading every scene file, and one word typed changes this line
         // alone. Totals and chapters' words are derived on loading.
         out.field("words", s.Words);
+        out.field("goal", s.Goal);
         out.field("fileName", sceneFileName(s.Id));
         const TSceneDetails& d = s.Details;
         out.field("viewpoint", d.Viewpoint);
@@ -237,6 +238,9 @@ QByteArray writeIndex(const IndexContent& content) {
     for (const QString& word : content.settings.wordList) out.value(word);
     out.endArray();
     out.field("bookIdentifier", content.settings.bookIdentifier);
+    out.field("wordGoal", content.settings.wordGoal);
+    const QDate& deadline = content.settings.deadline;
+    out.field("deadline", deadline.isValid() ? deadline.toString(Qt::ISODate) : QString());
     out.endObject();
     const model::NameCounters& n = content.story.counters;
     out.key("counters");
@@ -497,6 +501,9 @@ private:
         Fields f(o, QStringLiteral("the project settings"), result.notes);
         settings.spellingLanguage = f.text("spellingLanguage");
         settings.bookIdentifier = f.text("bookIdentifier");
+        // The goals came after format 1 was first written: absent, no goal.
+        settings.wordGoal = f.integer("wordGoal", 0, 0, MaxWordGoal);
+        settings.deadline = readDate(f, "deadline");
         const QJsonValue words = f.raw("wordList");
         if (words.isArray()) {
             int dropped = 0;
@@ -624,6 +631,7 @@ private:
         s.Locked = f.boolean("locked", false);
         s.Status = f.choice("status", kSceneStatus, TSceneStatus::Outline);
         s.Words = f.integer("words", 0, 0);
+        s.Goal = f.integer("goal", 0, 0, MaxWordGoal);
         f.has("total");  // derived, as for chapters
         fileNames_.push_back(f.text("fileName"));
         // The details came after format 1 was first written; an index

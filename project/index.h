@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -18,6 +19,9 @@ namespace project {
 // The index format this program writes. Older formats are read and migrated;
 // newer ones are refused.
 inline constexpr int FormatVersion = 1;
+
+// The largest word goal a book or a scene may have.
+inline constexpr int MaxWordGoal = 100'000'000;
 
 // The program's version ("0.2.1.0"), written into every index.
 QString programVersion();
@@ -36,6 +40,10 @@ struct ProjectSettings {
     // "urn:uuid:…", made once for the project: e-books exported from it
     // keep it through renames, and two books of one title differ.
     QString bookIdentifier;
+    // The words the book should reach (0: no goal), by `deadline` when
+    // that is a date.
+    int wordGoal = 0;
+    QDate deadline;
 
     bool operator==(const ProjectSettings&) const = default;
 };

@@ -62,6 +62,7 @@ ProjectSession::ProjectSession(std::unique_ptr<DocumentView> editor, QString unt
       untitledFolder_(QDir::cleanPath(QFileInfo(untitledFolder).absoluteFilePath())),
       autosave_(std::make_unique<project::AutosaveScheduler>()) {
     notes_ = new QTextDocument(this);
+    progress_ = new WritingProgress(this);
     if (editor_ && editor_->document()) {
         // The notes take the editor's place from the start, with its look.
         defaultFont_ = editor_->document()->defaultFont();
@@ -136,6 +137,7 @@ void ProjectSession::attach(model::Story* story) {
 
 void ProjectSession::outlineChanged() {
     // The story is still sending its notices; it may be read, not changed.
+    countBook();
     if (syncQueued_) return;
     syncQueued_ = true;
     QMetaObject::invokeMethod(
@@ -229,10 +231,44 @@ void ProjectSession::track(int id, QTextDocument* document) {
 
 void ProjectSession::textChanged(int id, int words) {
     if (started_ && !loading_) {
+        // The author's own typing (undo and redo too) counts for the day;
+        // texts read from disk do not.
+        if (const TScene* scene = story_ ? story_->findScene(id) : nullptr)
+            progress_->wrote(words - scene->Words);
         autosave_->changed(id);
         Q_EMIT textEdited(id);
     }
     updateWords(id, words);
+    countBook();
+}
+
+void ProjectSession::countBook() {
+    if (!story_) return;
+    int words = 0;
+    for (const model::ChapterEntry& entry : story_->data().chapters) words += entry.chapter.Words;
+    progress_->setBookWords(words);
+}
+
+void ProjectSession::loadProgress() {
+    project::ProgressRead read;
+    if (project_.isOpen()) read = project::readProgressLog(project_.folder());
+    progressOther_ = read.otherLines;
+    progressKept_ = read.keepFile;
+    progressNotes_ = read.notes;
+    progress_->load(std::move(read.days));
+    countBook();
+}
+
+void ProjectSession::writeProgress() {
+    if (!progress_->isDirty() || progressKept_ || !project_.isOpen() || project_.isReadOnly())
+        return;
+    const QString error =
+        project::writeProgressLog(project_.folder(), progress_->days(), progressOther_);
+    // A failed write keeps the counts in memory; the next save tries again.
+    if (error.isEmpty())
+        progress_->markSaved();
+    else
+        Q_EMIT note(error);
 }
 
 void ProjectSession::updateWords(int id, int words) {
@@ -346,6 +382,7 @@ void ProjectSession::adoptProject() {
     notes_->setUndoRedoEnabled(true);
     loading_ = false;
     untitled_ = isUntitledFolder(project_.folder());
+    loadProgress();
     Q_EMIT projectChanged();
 }
 
@@ -421,6 +458,7 @@ bool ProjectSession::ensureProject() {
 
 void ProjectSession::saveDue(int key) {
     if (!started_ || loading_ || !story_) return;
+    writeProgress();
     if (!project_.isOpen()) {
         ensureProject();  // writes everything
         return;
@@ -467,6 +505,7 @@ void ProjectSession::settleOutline() {
 void ProjectSession::saveAllPending() {
     settleOutline();
     autosave_->flush();
+    writeProgress();
     if (project_.isOpen()) project_.waitForWrites();
 }
 
@@ -516,6 +555,7 @@ void ProjectSession::save() {
     settleOutline();
     autosave_->flush();
     project_.save(story_->data());
+    writeProgress();
     project_.waitForWrites();
 }
 
@@ -535,6 +575,9 @@ void ProjectSession::saveAs(const QString& folder) {
     // Everything held went to the new place, also what the old one refused.
     clearUnsaved();
     untitled_ = false;
+    progressKept_ = false;
+    progress_->markDirty();
+    writeProgress();
     Q_EMIT projectChanged();
 }
 
@@ -546,6 +589,10 @@ void ProjectSession::move(const QString& folder) {
     project_.waitForWrites();
     clearUnsaved();
     untitled_ = isUntitledFolder(project_.folder());
+    if (!progressKept_) {
+        progress_->markDirty();
+        writeProgress();
+    }
     Q_EMIT projectChanged();
 }
 
@@ -574,6 +621,7 @@ void ProjectSession::closeProject() {
     notes_->setUndoRedoEnabled(true);
     loading_ = false;
     untitled_ = true;
+    loadProgress();
     Q_EMIT projectChanged();
 }
 

@@ -11,6 +11,7 @@
 
 #include "project/project.h"
 #include "session/documentview.h"
+#include "session/writingprogress.h"
 
 class QFileSystemWatcher;
 class QTextDocument;
@@ -109,6 +110,11 @@ public:
     project::AutosaveScheduler& autosave() { return *autosave_; }
     // Replaces the autosave clock (tests move one by hand); pending changes stay.
     void setTimeSource(std::unique_ptr<project::TimeSource> time);
+    // The words written: the book's, this session's and each day's, kept
+    // in the project's progress.log.
+    WritingProgress* progress() const { return progress_; }
+    // What reading progress.log found odd, for the author (after opening).
+    const QStringList& progressNotes() const { return progressNotes_; }
 
 Q_SIGNALS:
     // Another project (or none) is now the session's: the title may change.
@@ -149,6 +155,9 @@ private:
     bool rereadScene(int sceneId);
     void watchShown();
     void shownFileChanged();
+    void loadProgress();
+    void writeProgress();
+    void countBook();
 
     std::unique_ptr<DocumentView> editor_;
     QString untitledFolder_;
@@ -174,4 +183,10 @@ private:
     std::map<int, QString> unsaved_;
     QFileSystemWatcher* watcher_ = nullptr;  // the shown scene's file
     bool checkQueued_ = false;
+    WritingProgress* progress_ = nullptr;  // a child of this
+    // Of progress.log as read: lines that were no day's count, and whether
+    // the file must be left alone (unreadable, a link out of the project).
+    QList<QByteArray> progressOther_;
+    bool progressKept_ = false;
+    QStringList progressNotes_;
 };

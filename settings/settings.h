@@ -38,6 +38,9 @@ struct Settings {
     int backupScene = 1;
     int keepScenes = 1;
 
+    // Words to write each day; 0 for no daily goal.
+    int dailyGoal = 0;
+
     // Fonts: families as typed (a font need not be installed), sizes 6 to 50.
     QString h1Font = QStringLiteral("Tahoma");
     int h1Size = 16;

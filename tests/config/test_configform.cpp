@@ -52,7 +52,7 @@ QList<QPair<QString, QString>> defaults(const QString& cwd) {
         {"SpinEdit3", "10"},     {"ComboBox4", "Tahoma"}, {"SpinEdit4", "8"},
         {"Edit4", "ProjectName"}, {"Edit5", "ProjectAuthor"}, {"Edit1", "Iceberg Classico"},
         {"ColorBox1", "clTeal"}, {"ColorBox2", "clOlive"}, {"ColorBox3", "clFuchsia"},
-        {"SpinEdit12", "1"}};
+        {"SpinEdit12", "1"},     {"SpinEdit13", "0"}};
     // clang-format on
     for (int i = 7; i <= 11; ++i) d.append({QStringLiteral("SpinEdit%1").arg(i), "3"});
     for (int i = 1; i <= 11; ++i) d.append({QStringLiteral("CheckBox%1").arg(i), "0"});
@@ -136,6 +136,7 @@ private Q_SLOTS:
             QStringLiteral(
                 "[General]\nParentDir=%1\nProjectDir=%1\nLastOpenDir=\nLastSaveDir=\n\n"
                 "[Backups]\nBackupProject=60\nBackupScene=1\nKeepScenes=1\n\n"
+                "[Goals]\nDailyGoal=0\n\n"
                 "[Fonts]\nH1Font=Tahoma\nH1Size=16\nH2Font=Tahoma\nH2Size=12\nH3Font=Tahoma\n"
                 "H3Size=10\nNormalFont=Tahoma\nNormalSize=8\n\n"
                 "[NewProject]\nProjectName=ProjectName\nProjectAuthor=ProjectAuthor\n"
@@ -306,7 +307,7 @@ private Q_SLOTS:
         form.Edit4->setText(QStringLiteral("Book\n[General]\nParentDir=/evil"));
         form.SaveConfig();
         const platform::IniFile saved(settingsPath());
-        QCOMPARE(saved.sections().size(), 8);
+        QCOMPARE(saved.sections().size(), 9);
         QCOMPARE(saved.readString(u"NewProject", u"ProjectName", {}), QStringLiteral("Book"));
         QCOMPARE(saved.readString(u"General", u"ParentDir", {}), QDir::currentPath());
     }
@@ -372,7 +373,7 @@ private Q_SLOTS:
         // The captions of each page, in reading order.
         const QList<QStringList> captions = {
             {"Parent diretory (where new projects will default to)",
-             "Project directory (for the current project)"},
+             "Project directory (for the current project)", "Daily goal (words a day, 0 for none)"},
             {"Automated backups", "Backup project every ", "minute(s)",
              "Backup current scene every ", "minute(s)", "Keep ", "copies of scenes at all times"},
             {"Header 1 (H1)", "Header 2 (H2)", "Header 3 (H3)", "Normal Text"},
@@ -399,10 +400,11 @@ private Q_SLOTS:
             QCOMPARE(shown, captions[page]);
         }
         const QMap<QString, QPair<int, int>> limits = {
-            {"SpinEdit1", {6, 50}},  {"SpinEdit2", {6, 50}},   {"SpinEdit3", {6, 50}},
-            {"SpinEdit4", {6, 50}},  {"SpinEdit5", {1, 60}},   {"SpinEdit6", {1, 60}},
-            {"SpinEdit12", {1, 60}}, {"SpinEdit7", {1, 100}},  {"SpinEdit8", {1, 500}},
-            {"SpinEdit9", {1, 500}}, {"SpinEdit10", {1, 500}}, {"SpinEdit11", {1, 500}}};
+            {"SpinEdit1", {6, 50}},     {"SpinEdit2", {6, 50}},   {"SpinEdit3", {6, 50}},
+            {"SpinEdit4", {6, 50}},     {"SpinEdit5", {1, 60}},   {"SpinEdit6", {1, 60}},
+            {"SpinEdit12", {1, 60}},    {"SpinEdit7", {1, 100}},  {"SpinEdit8", {1, 500}},
+            {"SpinEdit9", {1, 500}},    {"SpinEdit10", {1, 500}}, {"SpinEdit11", {1, 500}},
+            {"SpinEdit13", {0, 100000}}};
         for (auto it = limits.cbegin(); it != limits.cend(); ++it) {
             auto* s = form.findChild<platform::SpinEdit*>(it.key());
             QVERIFY(s);

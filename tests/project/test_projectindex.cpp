@@ -40,9 +40,12 @@ IndexContent richContent() {
               QStringLiteral("A. Writer \u00e9") + QChar(0xDC00) + QChar(0xD800)};
     c.settings = {QStringLiteral("en_GB"),
                   {QStringLiteral("Quillary"), QStringLiteral("na\u00efve")},
-                  QStringLiteral("urn:uuid:0b6f2d9e-1c1a-4e57-9a53-2b5f3a0c9d11")};
+                  QStringLiteral("urn:uuid:0b6f2d9e-1c1a-4e57-9a53-2b5f3a0c9d11"),
+                  90000,
+                  QDate(2027, 6, 30)};
     c.story = projecttest::richStory();
     c.story.chapters[0].scenes[1].Locked = true;
+    c.story.chapters[0].scenes[0].Goal = 2500;
     return c;
 }
 
@@ -84,6 +87,20 @@ void TestProjectIndex::roundTrip() {
     QVERIFY(before.content);
     QCOMPARE(before.notes, QStringList());
     QVERIFY(!before.content->story.chapters[0].scenes[1].Locked);
+    // One from before goals reads with none, and says nothing of it.
+    QByteArray ungoaled = bytes;
+    for (const char* line : {"    \"wordGoal\": 90000,\n", ",\n    \"deadline\": \"2027-06-30\"",
+                             "          \"goal\": 2500,\n"}) {
+        QVERIFY2(ungoaled.contains(line), line);
+        ungoaled.replace(line, "");
+    }
+    ungoaled.replace("          \"goal\": 0,\n", "");
+    const IndexRead noGoals = project::readIndex(ungoaled);
+    QVERIFY2(noGoals.content, qPrintable(noGoals.error));
+    QCOMPARE(noGoals.notes, QStringList());
+    QCOMPARE(noGoals.content->settings.wordGoal, 0);
+    QVERIFY(!noGoals.content->settings.deadline.isValid());
+    QCOMPARE(noGoals.content->story.chapters[0].scenes[0].Goal, 0);
 }
 
 using StoryEdit = std::function<void(model::Story&)>;
@@ -293,6 +310,15 @@ void TestProjectIndex::damaged_data() {
         << QStringList{"have 2 word list entries that are not text, left out",
                        "\"chapterCount\" should be whole number of 0 or more; read as 1"}
         << "C1\"A\"[]";
+    QTest::newRow("goals that are none")
+        << QByteArray(
+               R"({"format": 1, "settings": {"wordGoal": -5, "deadline": "soon"},
+               "chapters": [{"id": 1, "name": "A", "scenes": [{"id": 2, "name": "S", "goal": 1e12}]}]})")
+        << ""
+        << QStringList{"\"wordGoal\" should be whole number of 0 or more; read as 0",
+                       "has the date \"soon\", which is none",
+                       "\"goal\" should be whole number of 0 or more; read as 0"}
+        << "C1\"A\"[S2\"S\"]";
     QTest::newRow("scene naming another file")
         << QByteArray(R"({"format": 1, "chapters": [{"id": 1, "name": "A",
                "scenes": [{"id": 2, "name": "S", "fileName": "../../etc/passwd"}]}]})")

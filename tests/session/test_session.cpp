@@ -22,34 +22,14 @@
 #include "session/backupkeeper.h"
 #include "session/projectsession.h"
 #include "tests/project/projectfixture.h"
+#include "tests/session/sessionfixture.h"
 #include "tests/support/testsupport.h"
 
+using sessiontest::Fixture;
+using sessiontest::View;
 using testsupport::ManualTime;
 
 namespace {
-
-// The editor as the session sees it; the test types at its cursor.
-class View : public DocumentView {
-public:
-    QTextDocument* document() const override { return shown_ ? shown_ : &own_; }
-    void setDocument(QTextDocument* document) override {
-        shown_ = document;
-        cursor_ = QTextCursor(this->document());
-    }
-    QTextCursor textCursor() const override { return cursor_; }
-    void setTextCursor(const QTextCursor& cursor) override { cursor_ = cursor; }
-    void setReadOnly(bool) override {}
-
-    void type(const QString& text) { cursor_.insertText(text); }
-    void home() { cursor_.movePosition(QTextCursor::Start); }
-    void end() { cursor_.movePosition(QTextCursor::End); }
-    QString text() const { return document()->toPlainText(); }
-
-private:
-    mutable QTextDocument own_;
-    QTextDocument* shown_ = nullptr;
-    QTextCursor cursor_;
-};
 
 QString textOf(const QString& path) {
     QFile file(path);
@@ -65,44 +45,6 @@ QStringList keptBeside(const QString& folder) {
         texts << textOf(scenes.filePath(name));
     return texts;
 }
-
-// A session on a new project of one chapter with two scenes, on a clock
-// the test moves.
-struct Fixture {
-    QTemporaryDir dir;
-    qint64 ms = 0;
-    ManualTime* time = nullptr;
-    model::Story story;
-    View* view = nullptr;
-    std::unique_ptr<ProjectSession> session;
-    QString folder = dir.filePath(QStringLiteral("Book"));
-
-    Fixture() {
-        auto shown = std::make_unique<View>();
-        view = shown.get();
-        session = std::make_unique<ProjectSession>(std::move(shown),
-                                                   dir.filePath(QStringLiteral("Untitled")));
-        session->attach(&story);
-        auto clock = std::make_unique<ManualTime>(&ms);
-        time = clock.get();
-        session->setTimeSource(std::move(clock));
-        session->begin();
-        session->newProject(folder, {QStringLiteral("Book"), QStringLiteral("A. Writer"), 1, 2});
-    }
-    int scene(int n) const { return story.chapters().front().scenes.at(size_t(n)).Id; }
-    QString file(int id) const {
-        return folder + QStringLiteral("/scenes/") + project::sceneFileName(id);
-    }
-    // The pause after typing passes and the writes reach the disk.
-    void autosave() {
-        time->advance(project::AutosaveScheduler::DefaultPauseMs);
-        session->project().waitForWrites();
-    }
-    void reopen() {
-        session->closeProject();
-        session->open(folder);
-    }
-};
 
 // Writes as another program does: a new file renamed over the old one.
 void writeAsAnotherProgram(const QString& path, const QString& text) {

@@ -1,1 +1,2 @@
 quillary_add_test(test_session BELOW_WINDOW quillary_session test_session.cpp)
+quillary_add_test(test_progress BELOW_WINDOW quillary_session test_progress.cpp)
