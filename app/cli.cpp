@@ -121,13 +121,24 @@ QJsonObject bibleScenes(const std::vector<exporter::OutlineRow>& rows, const mod
             {"items", kind(story.items)}};
 }
 
+// The outline of a project on disk, with the words its texts hold now.
+std::vector<exporter::OutlineRow> outlineOf(const project::ProjectFiles& files) {
+    std::vector<exporter::OutlineRow> rows = exporter::outlineRows(
+        files.content().story, editor::castIds(editor::castsOfFiles(files)));
+    std::map<int, int> words;
+    for (const project::ChapterWords& c : project::wordCounts(files))
+        for (const project::SceneWords& s : c.scenes) words[s.id] = s.words;
+    for (exporter::OutlineRow& row : rows)
+        if (const auto it = words.find(row.sceneId); it != words.end()) row.words = it->second;
+    return rows;
+}
+
 int stats(const QString& path) {
     try {
         const auto files = project::ProjectFiles::read(project::projectFolderOf(path));
         for (const QString& problem : files->problems()) err(QStringLiteral("note: ") + problem);
         const model::StoryData& story = files->content().story;
-        const std::vector<exporter::OutlineRow> rows =
-            exporter::outlineRows(story, editor::castIds(editor::castsOfFiles(*files)));
+        const std::vector<exporter::OutlineRow> rows = outlineOf(*files);
         std::map<int, const exporter::OutlineRow*> rowOf;
         for (const exporter::OutlineRow& row : rows) rowOf[row.sceneId] = &row;
         QJsonArray chapters;
@@ -211,8 +222,7 @@ int outline(const QStringList& args) {
         }
         const auto files = project::ProjectFiles::read(folder);
         for (const QString& problem : files->problems()) err(QStringLiteral("note: ") + problem);
-        const std::vector<exporter::OutlineRow> rows = exporter::outlineRows(
-            files->content().story, editor::castIds(editor::castsOfFiles(*files)));
+        const std::vector<exporter::OutlineRow> rows = outlineOf(*files);
         const QByteArray bytes =
             exporter::outlineBytes(rows, *format, files->content().info.name);
         if (output.isEmpty()) {

@@ -115,7 +115,9 @@ QString csvLine(const QStringList& cells) {
 
 // Line breaks of a description stay line breaks in a table cell.
 QString xmlLines(const QString& text, const QString& lineBreak) {
-    QStringList lines = text.split(u'\n');
+    QString unified = text;
+    unified.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    QStringList lines = unified.split(u'\n');
     for (QString& line : lines) line = xml(line);
     return lines.join(lineBreak);
 }
@@ -168,11 +170,12 @@ QByteArray outlineOdt(const std::vector<OutlineRow>& rows, const QString& title)
         return out + QStringLiteral("</table:table-row>\n");
     };
     QString body = QStringLiteral("<text:h text:outline-level=\"1\">%1</text:h>\n").arg(xml(title));
+    // The column titles are a plain first row: readers that skip header
+    // rows (pandoc does) keep them.
     body += QStringLiteral("<table:table table:name=\"Outline\">\n"
-                           "<table:table-column table:number-columns-repeated=\"%1\"/>\n"
-                           "<table:table-header-rows>")
+                           "<table:table-column table:number-columns-repeated=\"%1\"/>\n")
                 .arg(columns.size());
-    body += tableRow(columns) + QStringLiteral("</table:table-header-rows>\n");
+    body += tableRow(columns);
     for (const OutlineRow& row : rows) body += tableRow(outlineCells(row));
     body += QLatin1String("</table:table>\n");
     const QByteArray content =
@@ -195,9 +198,17 @@ QByteArray outlineOdt(const std::vector<OutlineRow>& rows, const QString& title)
             "manifest:version=\"1.3\" "
             "manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>\n"
             "<manifest:file-entry manifest:full-path=\"content.xml\" "
-            "manifest:media-type=\"text/xml\"/>\n</manifest:manifest>\n",
+            "manifest:media-type=\"text/xml\"/>\n<manifest:file-entry "
+            "manifest:full-path=\"styles.xml\" manifest:media-type=\"text/xml\"/>\n"
+            "</manifest:manifest>\n",
             false, now);
     zip.add(QStringLiteral("content.xml"), content, false, now);
+    // Readers want the styles part even when the document names no style.
+    zip.add(QStringLiteral("styles.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles "
+            "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+            "office:version=\"1.3\"><office:styles/></office:document-styles>\n",
+            false, now);
     const std::optional<QByteArray> bytes = zip.finish();
     if (!bytes) throw ExportError(QStringLiteral("The outline could not be packed."));
     return *bytes;
