@@ -42,10 +42,14 @@ int usageError(const QString& text) {
 }
 
 // The commands that read or write files run headless, whatever the display.
-// Documents need the GUI application (fonts), and every command reads some:
-// even the statistics read the texts for who appears where.
+// Documents need the GUI application (fonts); counting words and finding
+// names need none, and start faster without it.
 struct Headless {
-    Headless(int& argc, char** argv) {
+    Headless(int& argc, char** argv, bool documents) {
+        if (!documents) {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+            return;
+        }
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
@@ -104,7 +108,8 @@ int newProject(const QStringList& args) {
 
 // The scenes of each bible record, in book order: named in the text or, for
 // a character, told from its viewpoint.
-QJsonObject bibleScenes(const std::vector<exporter::OutlineRow>& rows, const model::StoryData& story) {
+QJsonObject bibleScenes(const std::vector<exporter::OutlineRow>& rows,
+                        const model::StoryData& story) {
     const auto kind = [&rows](const auto& records) {
         QJsonArray out;
         for (const auto& r : records) {
@@ -123,8 +128,8 @@ QJsonObject bibleScenes(const std::vector<exporter::OutlineRow>& rows, const mod
 
 // The outline of a project on disk, with the words its texts hold now.
 std::vector<exporter::OutlineRow> outlineOf(const project::ProjectFiles& files) {
-    std::vector<exporter::OutlineRow> rows = exporter::outlineRows(
-        files.content().story, editor::castIds(editor::castsOfFiles(files)));
+    std::vector<exporter::OutlineRow> rows =
+        exporter::outlineRows(files.content().story, editor::castIds(editor::castsOfFiles(files)));
     std::map<int, int> words;
     for (const project::ChapterWords& c : project::wordCounts(files))
         for (const project::SceneWords& s : c.scenes) words[s.id] = s.words;
@@ -149,8 +154,8 @@ int stats(const QString& path) {
                 QJsonObject scene{{"id", s.id}, {"name", s.name}, {"words", s.words}};
                 if (const auto it = rowOf.find(s.id); it != rowOf.end()) {
                     const exporter::OutlineRow& row = *it->second;
-                    scene.insert("viewpoint", row.viewpointId == -1 ? QJsonValue()
-                                                                    : QJsonValue(row.viewpoint));
+                    scene.insert("viewpoint",
+                                 row.viewpointId == -1 ? QJsonValue() : QJsonValue(row.viewpoint));
                     scene.insert("date", row.dateText().isEmpty() ? QJsonValue()
                                                                   : QJsonValue(row.dateText()));
                     scene.insert("when", row.when);
@@ -206,10 +211,10 @@ int outline(const QStringList& args) {
         formatName.isEmpty() ? exporter::outlineFormatOfFile(output)
                              : exporter::outlineFormatByName(formatName);
     if (!format)
-        return usageError(formatName.isEmpty()
-                              ? QStringLiteral("give --format: the suffix of %1 names no format")
-                                    .arg(output)
-                              : QStringLiteral("unknown format %1 (csv, html, odt)").arg(formatName));
+        return usageError(
+            formatName.isEmpty()
+                ? QStringLiteral("give --format: the suffix of %1 names no format").arg(output)
+                : QStringLiteral("unknown format %1 (csv, html, odt)").arg(formatName));
     try {
         const QString folder = project::projectFolderOf(projectPath);
         if (!output.isEmpty()) {
@@ -223,8 +228,7 @@ int outline(const QStringList& args) {
         const auto files = project::ProjectFiles::read(folder);
         for (const QString& problem : files->problems()) err(QStringLiteral("note: ") + problem);
         const std::vector<exporter::OutlineRow> rows = outlineOf(*files);
-        const QByteArray bytes =
-            exporter::outlineBytes(rows, *format, files->content().info.name);
+        const QByteArray bytes = exporter::outlineBytes(rows, *format, files->content().info.name);
         if (output.isEmpty()) {
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
             return 0;
@@ -233,7 +237,9 @@ int outline(const QStringList& args) {
             err(problem);
             return 1;
         }
-        out(QStringLiteral("Wrote the outline of %1 scene(s) to %2\n").arg(rows.size()).arg(output));
+        out(QStringLiteral("Wrote the outline of %1 scene(s) to %2\n")
+                .arg(rows.size())
+                .arg(output));
     } catch (const project::ProjectError& e) {
         err(e.text());
         return 1;
@@ -427,7 +433,8 @@ std::optional<int> runCommand(int argc, char* argv[]) {
         command != QLatin1String("check") && command != QLatin1String("export") &&
         command != QLatin1String("import") && command != QLatin1String("outline"))
         return std::nullopt;
-    const Headless headless(argc, argv);
+    const Headless headless(
+        argc, argv, command != QLatin1String("stats") && command != QLatin1String("outline"));
     const QStringList args = QCoreApplication::arguments().mid(2);
     if (command == QLatin1String("new")) return newProject(args);
     if (command == QLatin1String("export")) return exportProject(args);

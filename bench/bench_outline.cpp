@@ -25,6 +25,7 @@ struct Fixture {
 
     Fixture() {
         model::StoryData data = novel.story;
+        data.characters.front().Aliases = QStringLiteral("Anna");  // a name the text holds
         // Some scenes with a viewpoint and a date, as a planned book has.
         int n = 0;
         for (model::ChapterEntry& chapter : data.chapters)

@@ -107,7 +107,9 @@ void AppearsIn::show(const model::Story& story, const editor::AppearanceFinder& 
 
 void AppearsIn::showSummary(const std::vector<platform::ReportList::Row>& rows, bool record) {
     const auto link = [&rows](size_t row) {
-        return QStringLiteral("<a href=\"%1\">%2</a>").arg(row).arg(rows[row].caption.toHtmlEscaped());
+        return QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(row)
+            .arg(rows[row].caption.toHtmlEscaped());
     };
     QString text;
     if (!record)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QObject>
-
-#include "platform/reportlist.h"
 #include <functional>
 #include <vector>
+
+#include "platform/reportlist.h"
 
 class QLabel;
 class QWidget;

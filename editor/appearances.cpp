@@ -59,7 +59,7 @@ std::map<int, Cast> castsOfFiles(const project::ProjectFiles& files) {
     for (const model::ChapterEntry& chapter : files.content().story.chapters)
         for (const TScene& scene : chapter.scenes)
             if (const std::optional<project::TextFile> text = files.text(scene.Id)) {
-                Cast cast = findCast(names, project::plainText(text->bytes));
+                Cast cast = findCast(names, project::plainTextOfParagraphs(text->bytes));
                 if (!cast.empty()) casts.emplace(scene.Id, std::move(cast));
             }
     return casts;

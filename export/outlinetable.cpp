@@ -64,11 +64,10 @@ std::vector<OutlineRow> outlineRows(const model::StoryData& story, const SceneCa
 }
 
 QStringList outlineColumns() {
-    return {QStringLiteral("Chapter"),     QStringLiteral("Scene"),
-            QStringLiteral("Short Desc"),  QStringLiteral("Status"),
-            QStringLiteral("Viewpoint"),   QStringLiteral("Date"),
-            QStringLiteral("When"),        QStringLiteral("Words"),
-            QStringLiteral("Cast"),        QStringLiteral("Description")};
+    return {QStringLiteral("Chapter"),    QStringLiteral("Scene"),     QStringLiteral("Short Desc"),
+            QStringLiteral("Status"),     QStringLiteral("Viewpoint"), QStringLiteral("Date"),
+            QStringLiteral("When"),       QStringLiteral("Words"),     QStringLiteral("Cast"),
+            QStringLiteral("Description")};
 }
 
 QStringList outlineCells(const OutlineRow& row) {
@@ -132,13 +131,14 @@ QByteArray outlineCsv(const std::vector<OutlineRow>& rows) {
 
 QByteArray outlineHtml(const std::vector<OutlineRow>& rows, const QString& title) {
     const QStringList columns = outlineColumns();
-    QString out = QStringLiteral(
-                      "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n"
-                      "<style>table{border-collapse:collapse}th,td{border:1px solid #999;"
-                      "padding:2px 6px;vertical-align:top;text-align:left}"
-                      "th.chapter{background:#eee}</style>\n</head>\n<body>\n<h1>%1</h1>\n"
-                      "<table>\n<thead>\n<tr>")
-                      .arg(xml(title));
+    QString out =
+        QStringLiteral(
+            "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>%1</title>\n"
+            "<style>table{border-collapse:collapse}th,td{border:1px solid #999;"
+            "padding:2px 6px;vertical-align:top;text-align:left}"
+            "th.chapter{background:#eee}</style>\n</head>\n<body>\n<h1>%1</h1>\n"
+            "<table>\n<thead>\n<tr>")
+            .arg(xml(title));
     for (const QString& c : columns) out += QStringLiteral("<th>%1</th>").arg(xml(c));
     out += QLatin1String("</tr>\n</thead>\n<tbody>\n");
     int chapter = -1;
@@ -172,8 +172,9 @@ QByteArray outlineOdt(const std::vector<OutlineRow>& rows, const QString& title)
     QString body = QStringLiteral("<text:h text:outline-level=\"1\">%1</text:h>\n").arg(xml(title));
     // The column titles are a plain first row: readers that skip header
     // rows (pandoc does) keep them.
-    body += QStringLiteral("<table:table table:name=\"Outline\">\n"
-                           "<table:table-column table:number-columns-repeated=\"%1\"/>\n")
+    body += QStringLiteral(
+                "<table:table table:name=\"Outline\">\n"
+                "<table:table-column table:number-columns-repeated=\"%1\"/>\n")
                 .arg(columns.size());
     body += tableRow(columns);
     for (const OutlineRow& row : rows) body += tableRow(outlineCells(row));

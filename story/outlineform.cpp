@@ -85,8 +85,8 @@ public:
 
     void changed() { invalidateFilter(); }
     bool active() const {
-        return status != -1 || std::any_of(std::begin(record), std::end(record),
-                                           [](int id) { return id != -1; });
+        return status != -1 ||
+               std::any_of(std::begin(record), std::end(record), [](int id) { return id != -1; });
     }
 
 protected:
@@ -102,8 +102,8 @@ protected:
         const exporter::OutlineRow& row = (*rows)[size_t(index.data(RowRole).toInt())];
         if (status != -1 && int(row.status) != status) return false;
         for (int id : record)
-            if (id != -1 && std::find(row.castIds.begin(), row.castIds.end(), id) ==
-                                row.castIds.end())
+            if (id != -1 &&
+                std::find(row.castIds.begin(), row.castIds.end(), id) == row.castIds.end())
                 return false;
         return true;
     }
@@ -175,7 +175,8 @@ public:
         }
     }
 
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    void setModelData(QWidget* editor, QAbstractItemModel*,
+                      const QModelIndex& index) const override {
         QVariant value;
         if (auto* box = qobject_cast<QComboBox*>(editor))
             value = box->currentData();
@@ -183,8 +184,9 @@ public:
             value = text->toPlainText();
         else if (auto* line = qobject_cast<QLineEdit*>(editor))
             value = line->text();
-        const int id = form_->sceneIdAt(index) != -1 ? form_->sceneIdAt(index)
-                                                     : index.siblingAtColumn(0).data(IdRole).toInt();
+        const int id = form_->sceneIdAt(index) != -1
+                           ? form_->sceneIdAt(index)
+                           : index.siblingAtColumn(0).data(IdRole).toInt();
         try {
             form_->EditCell(id, OutlineForm::Column(index.column()), value);
         } catch (const std::exception& e) {
@@ -279,9 +281,12 @@ OutlineForm::OutlineForm(model::Story& story, const editor::AppearanceFinder& fi
     using model::ListRef;
     using model::Story;
     const auto queue = [this] { queueRefresh(); };
-    connect(&story_, &Story::rowsInserted, this, [queue](const ListRef&, const QList<int>&) { queue(); });
-    connect(&story_, &Story::rowsMoved, this, [queue](const ListRef&, const QList<int>&) { queue(); });
-    connect(&story_, &Story::rowsChanged, this, [queue](const ListRef&, const QList<int>&) { queue(); });
+    connect(&story_, &Story::rowsInserted, this,
+            [queue](const ListRef&, const QList<int>&) { queue(); });
+    connect(&story_, &Story::rowsMoved, this,
+            [queue](const ListRef&, const QList<int>&) { queue(); });
+    connect(&story_, &Story::rowsChanged, this,
+            [queue](const ListRef&, const QList<int>&) { queue(); });
     connect(&story_, &Story::rowsRemoved, this,
             [queue](const ListRef&, const QList<int>&, const QList<int>&) { queue(); });
     connect(&story_, &Story::storyReset, this, queue);
@@ -391,14 +396,12 @@ void OutlineForm::Refresh() {
         }
         const QString date = r.dateText();
         QList<QStandardItem*> cells{
-            cell(r.name, r.name, true),
-            cell(r.shortDesc, r.shortDesc, true),
+            cell(r.name, r.name, true), cell(r.shortDesc, r.shortDesc, true),
             cell(model::sceneStatusText(r.status), int(r.status), true),
             cell(r.viewpoint, r.viewpoint, true),
             // Undated scenes sort after dated ones.
             cell(date, date.isEmpty() ? QStringLiteral("\xFF") : date, true),
-            cell(r.when, r.when, true),
-            cell(QString::number(r.words), r.words, false),
+            cell(r.when, r.when, true), cell(QString::number(r.words), r.words, false),
             cell(r.cast.join(QStringLiteral(", ")), r.cast.join(u','), false),
             cell(QString(r.description).replace(u'\n', u' '), r.description, true)};
         cells[Status]->setData(int(r.status), Qt::EditRole);
@@ -490,7 +493,8 @@ void OutlineForm::ExportTo(const QString& path) const {
     if (!format)
         throw exporter::ExportError(
             QStringLiteral("%1: the outline is written as .csv, .html or .odt.").arg(path));
-    const QByteArray bytes = exporter::outlineBytes(ShownRows(), *format, title_ ? title_() : QString());
+    const QByteArray bytes =
+        exporter::outlineBytes(ShownRows(), *format, title_ ? title_() : QString());
     const QString problem = platform::writeFileDurably(path, bytes);
     if (!problem.isEmpty()) throw exporter::ExportError(problem);
 }

@@ -149,9 +149,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("description");
-        QTest::newRow("characters") << 0 << "Panel3" << "Memo2";
-        QTest::newRow("locations") << 1 << "Panel10" << "Memo3";
-        QTest::newRow("items") << 2 << "Panel7" << "Memo4";
+        QTest::newRow("characters") << 0 << "Panel3"
+                                    << "Memo2";
+        QTest::newRow("locations") << 1 << "Panel10"
+                                   << "Memo3";
+        QTest::newRow("items") << 2 << "Panel7"
+                               << "Memo4";
     }
     void appearsInFitsItsPanel() {
         QFETCH(int, page);
@@ -170,8 +173,11 @@ private Q_SLOTS:
         const QRect inPanel = details->rect().adjusted(0, 0, 0, 1);
         QVERIFY2(inPanel.contains(list->geometry()),
                  qPrintable(QStringLiteral("list %1,%2 %3x%4 in a panel %5 high")
-                                .arg(list->x()).arg(list->y()).arg(list->width())
-                                .arg(list->height()).arg(details->height())));
+                                .arg(list->x())
+                                .arg(list->y())
+                                .arg(list->width())
+                                .arg(list->height())
+                                .arg(details->height())));
         QVERIFY(list->height() >= 80);
         QVERIFY(list->y() > memo->geometry().bottom());
         scroll->ensureWidgetVisible(list, 0, 0);

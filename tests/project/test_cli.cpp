@@ -99,6 +99,8 @@ void TestCli::helpAndVersion() {
     QVERIFY(help.out.contains(QStringLiteral("quillary check PROJECT")));
     QVERIFY(help.out.contains(QStringLiteral("quillary export PROJECT --output FILE")));
     QVERIFY(help.out.contains(QStringLiteral("--unused-scenes")));
+    QVERIFY(
+        help.out.contains(QStringLiteral("quillary outline PROJECT --format F [--output FILE]")));
     QCOMPARE(help.err, QString());
     const Run version = run({QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
@@ -325,7 +327,8 @@ void TestCli::makeCastBook(const QString& folder) {
     data.locations[0].ShortName = QStringLiteral("Harbour");
     TScene& arrival = data.chapters[0].scenes[0];
     arrival.Name = QStringLiteral("Arrival, \"late\"");
-    arrival.Details = {data.characters[0].Id, {1889, 10, 2}, {18, 30}, {}, QStringLiteral("Two\nlines")};
+    arrival.Details = {
+        data.characters[0].Id, {1889, 10, 2}, {18, 30}, {}, QStringLiteral("Two\nlines")};
     TScene& quiet = data.chapters[0].scenes[1];
     quiet.Name = QStringLiteral("Quiet");
     quiet.Details.When = QStringLiteral("Day 4");
@@ -333,7 +336,8 @@ void TestCli::makeCastBook(const QString& folder) {
     data.chapters[1].scenes.resize(1);
     p.save(data);
     const QString texts[] = {QStringLiteral("Zoë sails from the Harbour. The captain waits."),
-                             QStringLiteral("Nobody here."), QStringLiteral("Tobias at the Harbour.")};
+                             QStringLiteral("Nobody here."),
+                             QStringLiteral("Tobias at the Harbour.")};
     const int ids[] = {arrival.Id, quiet.Id, data.chapters[1].scenes[0].Id};
     for (int i = 0; i < 3; ++i) {
         QTextDocument document;
@@ -388,11 +392,10 @@ void TestCli::outlineFormatsReadBack() {
     QCOMPARE(table.size(), 4);
     QCOMPARE(table[0], (QStringList{"Chapter", "Scene", "Short Desc", "Status", "Viewpoint", "Date",
                                     "When", "Words", "Cast", "Description"}));
-    QCOMPARE(table[1], (QStringList{"Chapter 1", "Arrival, \"late\"", "ShortDesc", "Outline",
-                                    "Zoë", "1889-10-02 18:30", "", "8", "Zoë, Harbour",
-                                    "Two\nlines"}));
-    QCOMPARE(table[2].mid(0, 9), (QStringList{"Chapter 1", "Quiet", "ShortDesc", "Outline", "", "",
-                                              "Day 4", "2", ""}));
+    QCOMPARE(table[1], (QStringList{"Chapter 1", "Arrival, \"late\"", "ShortDesc", "Outline", "Zoë",
+                                    "1889-10-02 18:30", "", "8", "Zoë, Harbour", "Two\nlines"}));
+    QCOMPARE(table[2].mid(0, 9),
+             (QStringList{"Chapter 1", "Quiet", "ShortDesc", "Outline", "", "", "Day 4", "2", ""}));
     QCOMPARE(table[3][8], QStringLiteral("Tobias, Harbour"));
 }
 

@@ -93,9 +93,19 @@ void TestOutlineForm::init() {
         QDate date;
         const char* text;
     } scenes[] = {
-        {first[0], "Arrival", 11, TSceneStatus::Done, mara_, {1889, 10, 2},
+        {first[0],
+         "Arrival",
+         11,
+         TSceneStatus::Done,
+         mara_,
+         {1889, 10, 2},
          "Mara at the Harbour with the Lantern."},
-        {first[1], "Keeper", 5, TSceneStatus::Draft, elena_, {1871, 6, 1},
+        {first[1],
+         "Keeper",
+         5,
+         TSceneStatus::Draft,
+         elena_,
+         {1871, 6, 1},
          "Tobias climbs the Lighthouse."},
         {first[2], "Storm", 9, TSceneStatus::Draft, -1, {}, "Elena and Mara at the Harbour."},
         {night, "Night", 8, TSceneStatus::Done, -1, {1889, 10, 4}, "Tobias lights the Lantern."},
@@ -184,13 +194,14 @@ void TestOutlineForm::filtering_data() {
                              << QStringList{c1, "  Arrival", c2, "  Night"};
     QTest::newRow("a status") << QStringList{"Status=Draft"}
                               << QStringList{c1, "  Keeper", "  Storm"};
-    QTest::newRow("all at once")
-        << QStringList{"Character=Mara", "Location=Harbour", "Status=Draft"}
-        << QStringList{c1, "  Storm"};
-    QTest::newRow("nothing matches") << QStringList{"Item=Lantern", "Status=Draft"}
-                                     << QStringList{};
+    QTest::newRow("all at once") << QStringList{"Character=Mara", "Location=Harbour",
+                                                "Status=Draft"}
+                                 << QStringList{c1, "  Storm"};
+    QTest::newRow("nothing matches")
+        << QStringList{"Item=Lantern", "Status=Draft"} << QStringList{};
     QTest::newRow("back to any") << QStringList{"Status=Draft", "Status=(any)"}
-                                 << QStringList{c1, "  Arrival", "  Keeper", "  Storm", c2, "  Night"};
+                                 << QStringList{c1,        "  Arrival", "  Keeper",
+                                                "  Storm", c2,          "  Night"};
 }
 
 void TestOutlineForm::filtering() {
@@ -204,7 +215,8 @@ void TestOutlineForm::filtering() {
     QCOMPARE(shown(), expected);
     // What the export takes is what is shown.
     QStringList exported;
-    for (const exporter::OutlineRow& r : form_->ShownRows()) exported << QStringLiteral("  ") + r.name;
+    for (const exporter::OutlineRow& r : form_->ShownRows())
+        exported << QStringLiteral("  ") + r.name;
     QStringList scenes = expected.filter(QRegularExpression(QStringLiteral("^  ")));
     QCOMPARE(exported, scenes);
 }
@@ -215,15 +227,20 @@ void TestOutlineForm::sortingKeepsChaptersInBookOrder_data() {
     QTest::addColumn<QStringList>("expected");
     const QString c1 = QStringLiteral("Chapter 1"), c2 = QStringLiteral("Chapter 2");
     QTest::newRow("words as numbers, not as text")
-        << int(OutlineForm::Words) << false << QStringList{c1, "  Keeper", "  Storm", "  Arrival", c2, "  Night"};
+        << int(OutlineForm::Words) << false
+        << QStringList{c1, "  Keeper", "  Storm", "  Arrival", c2, "  Night"};
     QTest::newRow("words descending: chapters stay")
-        << int(OutlineForm::Words) << true << QStringList{c1, "  Arrival", "  Storm", "  Keeper", c2, "  Night"};
+        << int(OutlineForm::Words) << true
+        << QStringList{c1, "  Arrival", "  Storm", "  Keeper", c2, "  Night"};
     QTest::newRow("date: undated last")
-        << int(OutlineForm::Date) << false << QStringList{c1, "  Keeper", "  Arrival", "  Storm", c2, "  Night"};
+        << int(OutlineForm::Date) << false
+        << QStringList{c1, "  Keeper", "  Arrival", "  Storm", c2, "  Night"};
     QTest::newRow("viewpoint by name, none first")
-        << int(OutlineForm::Viewpoint) << false << QStringList{c1, "  Storm", "  Keeper", "  Arrival", c2, "  Night"};
+        << int(OutlineForm::Viewpoint) << false
+        << QStringList{c1, "  Storm", "  Keeper", "  Arrival", c2, "  Night"};
     QTest::newRow("status in its order")
-        << int(OutlineForm::Status) << true << QStringList{c1, "  Arrival", "  Keeper", "  Storm", c2, "  Night"};
+        << int(OutlineForm::Status) << true
+        << QStringList{c1, "  Arrival", "  Keeper", "  Storm", c2, "  Night"};
 }
 
 void TestOutlineForm::sortingKeepsChaptersInBookOrder() {
@@ -246,45 +263,54 @@ void TestOutlineForm::editingIsOneUndoStepEach_data() {
     QTest::addColumn<QString>("cell");  // what the table shows after
     QTest::addColumn<Getter>("field");
     const auto name = [](const TScene& s, const model::Story&) { return s.Name; };
-    QTest::newRow("name") << int(OutlineForm::Name) << "Landing" << "Landfall" << "Landfall"
-                          << Getter(name);
+    QTest::newRow("name") << int(OutlineForm::Name) << "Landing"
+                          << "Landfall"
+                          << "Landfall" << Getter(name);
     QTest::newRow("short description, with a comma")
-        << int(OutlineForm::ShortDesc) << "Home" << "Home, at last" << "Home, at last"
+        << int(OutlineForm::ShortDesc) << "Home"
+        << "Home, at last"
+        << "Home, at last"
         << Getter([](const TScene& s, const model::Story&) { return s.ShortDesc; });
     QTest::newRow("status from its list")
-        << int(OutlineForm::Status) << "Edit 1" << "Edit 2" << "Edit 2"
-        << Getter([](const TScene& s, const model::Story&) {
+        << int(OutlineForm::Status) << "Edit 1"
+        << "Edit 2"
+        << "Edit 2" << Getter([](const TScene& s, const model::Story&) {
                return model::sceneStatusText(s.Status);
            });
     QTest::newRow("viewpoint from the characters")
-        << int(OutlineForm::Viewpoint) << "Elena" << "Tobias" << "Tobias"
-        << Getter([](const TScene& s, const model::Story& story) {
+        << int(OutlineForm::Viewpoint) << "Elena"
+        << "Tobias"
+        << "Tobias" << Getter([](const TScene& s, const model::Story& story) {
                const TCharacter* c = story.findCharacter(s.Details.Viewpoint);
                return c ? c->ShortName : QStringLiteral("none");
            });
     QTest::newRow("viewpoint cleared")
-        << int(OutlineForm::Viewpoint) << "Elena" << "" << ""
-        << Getter([](const TScene& s, const model::Story& story) {
+        << int(OutlineForm::Viewpoint) << "Elena"
+        << ""
+        << "" << Getter([](const TScene& s, const model::Story& story) {
                const TCharacter* c = story.findCharacter(s.Details.Viewpoint);
                return c ? c->ShortName : QString();
            });
     QTest::newRow("date and time")
-        << int(OutlineForm::Date) << "1889-10-05" << "1889-10-05 6:45" << "1889-10-05 06:45"
-        << Getter([](const TScene& s, const model::Story&) {
+        << int(OutlineForm::Date) << "1889-10-05"
+        << "1889-10-05 6:45"
+        << "1889-10-05 06:45" << Getter([](const TScene& s, const model::Story&) {
                return s.Details.Date.toString(Qt::ISODate) + u' ' +
                       s.Details.Time.toString(QStringLiteral("HH:mm"));
            });
-    QTest::newRow("date cleared")
-        << int(OutlineForm::Date) << "1889-10-06" << "" << ""
-        << Getter([](const TScene& s, const model::Story&) {
-               return s.Details.Date.toString(Qt::ISODate);
-           });
-    QTest::newRow("when") << int(OutlineForm::When) << "Day 4" << "Third Age 3019" << "Third Age 3019"
-                          << Getter([](const TScene& s, const model::Story&) {
+    QTest::newRow("date cleared") << int(OutlineForm::Date) << "1889-10-06"
+                                  << ""
+                                  << "" << Getter([](const TScene& s, const model::Story&) {
+                                         return s.Details.Date.toString(Qt::ISODate);
+                                     });
+    QTest::newRow("when") << int(OutlineForm::When) << "Day 4"
+                          << "Third Age 3019"
+                          << "Third Age 3019" << Getter([](const TScene& s, const model::Story&) {
                                  return s.Details.When;
                              });
     QTest::newRow("description keeps its lines")
-        << int(OutlineForm::Description) << "She lands." << "She lands.\nIt rains."
+        << int(OutlineForm::Description) << "She lands."
+        << "She lands.\nIt rains."
         << "She lands. It rains."
         << Getter([](const TScene& s, const model::Story&) { return s.Details.Description; });
 }
@@ -344,11 +370,14 @@ void TestOutlineForm::refusedEditsChangeNothing_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("message");
-    QTest::newRow("an empty name") << int(OutlineForm::Name) << "  " << "A name cannot be empty.";
+    QTest::newRow("an empty name") << int(OutlineForm::Name) << "  "
+                                   << "A name cannot be empty.";
     QTest::newRow("no date") << int(OutlineForm::Date) << "2nd of May"
                              << "\"2nd of May\" is no date";
-    QTest::newRow("no day of the calendar") << int(OutlineForm::Date) << "1889-02-30" << "no date";
-    QTest::newRow("no time") << int(OutlineForm::Date) << "1889-02-03 25:00" << "no date";
+    QTest::newRow("no day of the calendar") << int(OutlineForm::Date) << "1889-02-30"
+                                            << "no date";
+    QTest::newRow("no time") << int(OutlineForm::Date) << "1889-02-03 25:00"
+                             << "no date";
 }
 
 void TestOutlineForm::refusedEditsChangeNothing() {
@@ -373,8 +402,8 @@ void TestOutlineForm::followsTheStoryAndShowsTheSelectedScene() {
     // A scene added, renamed and moved shows where the story has it.
     const int added = story_->addScenes(story_->chapters()[1].chapter.Id, 1, 0)[0];
     story_->rename(added, QStringLiteral("Dawn"));
-    QTRY_COMPARE(shown(), (QStringList{"Chapter 1", "  Arrival", "  Keeper", "  Storm",
-                                       "Chapter 2", "  Dawn", "  Night"}));
+    QTRY_COMPARE(shown(), (QStringList{"Chapter 1", "  Arrival", "  Keeper", "  Storm", "Chapter 2",
+                                       "  Dawn", "  Night"}));
     // A cast found later reaches the table.
     finder_->findNow(added, QStringLiteral("Elena at the Lighthouse, Tobias too."));
     QTRY_COMPARE(indexOf(QStringLiteral("Dawn"), OutlineForm::Cast).data().toString(),
