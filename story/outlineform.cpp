@@ -99,7 +99,9 @@ protected:
                 if (filterAcceptsRow(r, index)) return true;
             return false;
         }
-        const exporter::OutlineRow& row = (*rows)[size_t(index.data(RowRole).toInt())];
+        const size_t at = size_t(index.data(RowRole).toInt());
+        if (at >= rows->size()) return false;
+        const exporter::OutlineRow& row = (*rows)[at];
         if (status != -1 && int(row.status) != status) return false;
         for (int id : record)
             if (id != -1 &&
@@ -359,10 +361,11 @@ void OutlineForm::Refresh() {
     // Column widths and the sort column go with the source model; keep them.
     const QByteArray header = OutlineView->header()->saveState();
 
+    // Rebuilt whole; the proxy is told once, not per row, and never reads
+    // the rows while they are replaced.
+    filter_->setSourceModel(nullptr);
     rows_ = exporter::outlineRows(story_.data(), editor::castIds(finder_.casts()));
     fillFilters();
-    // Rebuilt whole; the proxy is told once, not per row.
-    filter_->setSourceModel(nullptr);
     model_->removeRows(0, model_->rowCount());
     QStandardItem* chapter = nullptr;
     int chapterId = -1;

@@ -12,8 +12,11 @@
 
 #include "editor/appearances.h"
 #include "export/exporter.h"
+#include "main/forms.h"
+#include "main/mainform.h"
 #include "model/rows.h"
 #include "model/story.h"
+#include "session/projectsession.h"
 #include "story/outlineform.h"
 #include "tests/support/testsupport.h"
 
@@ -39,6 +42,7 @@ private Q_SLOTS:
     void refusedEditsChangeNothing();
     void followsTheStoryAndShowsTheSelectedScene();
     void exportsWhatItShows();
+    void theWindowsOutlineSharesItsUndo();
 
 private:
     int id(const QString& sceneName) const;
@@ -442,6 +446,37 @@ void TestOutlineForm::exportsWhatItShows() {
         refused = true;
     }
     QVERIFY(refused);
+}
+
+// Opened from the Tools menu: the window's own outline undo takes back what
+// was edited here, with its keys; a scene selected here is the one shown.
+void TestOutlineForm::theWindowsOutlineSharesItsUndo() {
+    testsupport::FreshWindows windows;
+    QVERIFY(testsupport::showActive(MainForm));
+    model::Story& story = MainForm->story();
+    const int chapter = story.addChapters(1)[0];
+    const QList<int> scenes = story.addScenes(chapter, 2);
+    MainForm->action(QStringLiteral("Outline1"))->trigger();
+    OutlineForm* form = MainForm->outlineForm();
+    QVERIFY(form);
+    QTRY_VERIFY(form->isActiveWindow());
+    const QString was = story.findScene(scenes[1])->Name;
+    form->EditCell(scenes[1], OutlineForm::Name, QStringLiteral("Renamed"));
+    QCOMPARE(story.findScene(scenes[1])->Name, QStringLiteral("Renamed"));
+    QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(story.findScene(scenes[1])->Name, was);
+    QTest::keyClick(form, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(story.findScene(scenes[1])->Name, QStringLiteral("Renamed"));
+    MainForm->OutlineUndo();
+    QAbstractItemModel* table = form->OutlineView->model();
+    const auto second = [table] { return table->index(1, 0, table->index(0, 0)); };
+    QTRY_COMPARE(second().data().toString(), was);
+
+    form->OutlineView->setCurrentIndex(second());
+    QCOMPARE(MainForm->session().shownId(), scenes[1]);
+    // Opened again, it is the same window.
+    MainForm->action(QStringLiteral("Outline1"))->trigger();
+    QCOMPARE(MainForm->outlineForm(), form);
 }
 
 QTEST_MAIN(TestOutlineForm)
