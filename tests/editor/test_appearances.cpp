@@ -1,7 +1,8 @@
 // Who appears where: the finder's cast of a text (names with accents,
 // aliases, overlapping and shared names), and in the window the "Appears in"
 // lists following what is typed, renamed and deleted, scenes never opened
-// included, and a double-click that shows the first mention.
+// included, a double-click that shows the first mention, the line naming
+// the first and last scene, and room for the list in every panel.
 
 #include <QLabel>
 #include <QLineEdit>
