@@ -6,14 +6,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "app/help.h"
 #include "app/importcommand.h"
 #include "config/exportoptions.h"
 #include "config/settingsstore.h"
+#include "editor/appearances.h"
 #include "export/exporter.h"
+#include "export/outlinetable.h"
+#include "model/story.h"
+#include "platform/durablefile.h"
 #include "platform/translations.h"
 #include "project/files.h"
 #include "project/inspect.h"
@@ -37,8 +43,8 @@ int usageError(const QString& text) {
 }
 
 // The commands that read or write files run headless, whatever the display.
-// Documents need the GUI application (fonts); counting words needs none,
-// and starts faster without it.
+// Documents need the GUI application (fonts); counting words and finding
+// names need none, and start faster without it.
 struct Headless {
     Headless(int& argc, char** argv, bool documents) {
         if (documents) {
@@ -102,16 +108,63 @@ int newProject(const QStringList& args) {
     return 0;
 }
 
+// The scenes of each bible record, in book order: named in the text or, for
+// a character, told from its viewpoint.
+QJsonObject bibleScenes(const std::vector<exporter::OutlineRow>& rows,
+                        const model::StoryData& story) {
+    const auto kind = [&rows](const auto& records) {
+        QJsonArray out;
+        for (const auto& r : records) {
+            QJsonArray scenes;
+            for (const exporter::OutlineRow& row : rows)
+                if (std::find(row.castIds.begin(), row.castIds.end(), r.Id) != row.castIds.end())
+                    scenes.append(QJsonObject{{"id", row.sceneId}, {"name", row.name}});
+            out.append(QJsonObject{{"id", r.Id}, {"name", r.ShortName}, {"scenes", scenes}});
+        }
+        return out;
+    };
+    return {{"characters", kind(story.characters)},
+            {"locations", kind(story.locations)},
+            {"items", kind(story.items)}};
+}
+
+// The outline of a project on disk, with the words its texts hold now.
+std::vector<exporter::OutlineRow> outlineOf(const project::ProjectFiles& files) {
+    std::vector<exporter::OutlineRow> rows =
+        exporter::outlineRows(files.content().story, editor::castIds(editor::castsOfFiles(files)));
+    std::map<int, int> words;
+    for (const project::ChapterWords& c : project::wordCounts(files))
+        for (const project::SceneWords& s : c.scenes) words[s.id] = s.words;
+    for (exporter::OutlineRow& row : rows)
+        if (const auto it = words.find(row.sceneId); it != words.end()) row.words = it->second;
+    return rows;
+}
+
 int stats(const QString& path) {
     try {
         const auto files = project::ProjectFiles::read(project::projectFolderOf(path));
         for (const QString& problem : files->problems()) err(QStringLiteral("note: ") + problem);
+        const model::StoryData& story = files->content().story;
+        const std::vector<exporter::OutlineRow> rows = outlineOf(*files);
+        std::map<int, const exporter::OutlineRow*> rowOf;
+        for (const exporter::OutlineRow& row : rows) rowOf[row.sceneId] = &row;
         QJsonArray chapters;
         int total = 0;
         for (const project::ChapterWords& c : project::wordCounts(*files)) {
             QJsonArray scenes;
-            for (const project::SceneWords& s : c.scenes)
-                scenes.append(QJsonObject{{"id", s.id}, {"name", s.name}, {"words", s.words}});
+            for (const project::SceneWords& s : c.scenes) {
+                QJsonObject scene{{"id", s.id}, {"name", s.name}, {"words", s.words}};
+                if (const auto it = rowOf.find(s.id); it != rowOf.end()) {
+                    const exporter::OutlineRow& row = *it->second;
+                    scene.insert("viewpoint",
+                                 row.viewpointId == -1 ? QJsonValue() : QJsonValue(row.viewpoint));
+                    scene.insert("date", row.dateText().isEmpty() ? QJsonValue()
+                                                                  : QJsonValue(row.dateText()));
+                    scene.insert("when", row.when);
+                    scene.insert("cast", QJsonArray::fromStringList(row.cast));
+                }
+                scenes.append(scene);
+            }
             chapters.append(QJsonObject{
                 {"id", c.id}, {"name", c.name}, {"words", c.words}, {"scenes", scenes}});
             total += c.words;
@@ -119,9 +172,80 @@ int stats(const QString& path) {
         const QJsonObject result{{"name", files->content().info.name},
                                  {"author", files->content().info.author},
                                  {"words", total},
-                                 {"chapters", chapters}};
+                                 {"chapters", chapters},
+                                 {"bible", bibleScenes(rows, story)}};
         out(QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented)));
     } catch (const project::ProjectError& e) {
+        err(e.text());
+        return 1;
+    }
+    return 0;
+}
+
+// quillary outline PROJECT --format F [--output FILE]: the table of scenes,
+// to the file or to standard output.
+int outline(const QStringList& args) {
+    QString projectPath, output, formatName;
+    bool overwrite = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--output") || a == QLatin1String("--format")) {
+            if (i + 1 >= args.size()) return usageError(a + QStringLiteral(" needs a value"));
+            (a == QLatin1String("--output") ? output : formatName) = args[++i];
+        } else if (a.startsWith(QLatin1String("--output="))) {
+            output = a.mid(9);
+        } else if (a.startsWith(QLatin1String("--format="))) {
+            formatName = a.mid(9);
+        } else if (a == QLatin1String("--overwrite")) {
+            overwrite = true;
+        } else if (a.startsWith(u'-') && a != QLatin1String("-")) {
+            return usageError(QStringLiteral("unknown option %1").arg(a));
+        } else if (projectPath.isEmpty()) {
+            projectPath = a;
+        } else {
+            return usageError(QStringLiteral("outline takes one project"));
+        }
+    }
+    if (projectPath.isEmpty()) return usageError(QStringLiteral("outline needs a project"));
+    if (formatName.isEmpty() && output.isEmpty())
+        return usageError(QStringLiteral("outline needs --format csv, html or odt"));
+    const std::optional<exporter::OutlineFormat> format =
+        formatName.isEmpty() ? exporter::outlineFormatOfFile(output)
+                             : exporter::outlineFormatByName(formatName);
+    if (!format)
+        return usageError(
+            formatName.isEmpty()
+                ? QStringLiteral("give --format: the suffix of %1 names no format").arg(output)
+                : QStringLiteral("unknown format %1 (csv, html, odt)").arg(formatName));
+    try {
+        const QString folder = project::projectFolderOf(projectPath);
+        if (!output.isEmpty()) {
+            output = QDir::current().absoluteFilePath(output);
+            exporter::checkOutput(folder, output);
+            if (QFileInfo::exists(output) && !overwrite) {
+                err(QStringLiteral("%1 exists; give --overwrite to replace it").arg(output));
+                return 1;
+            }
+        }
+        const auto files = project::ProjectFiles::read(folder);
+        for (const QString& problem : files->problems()) err(QStringLiteral("note: ") + problem);
+        const std::vector<exporter::OutlineRow> rows = outlineOf(*files);
+        const QByteArray bytes = exporter::outlineBytes(rows, *format, files->content().info.name);
+        if (output.isEmpty()) {
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+            return 0;
+        }
+        if (const QString problem = platform::writeFileDurably(output, bytes); !problem.isEmpty()) {
+            err(problem);
+            return 1;
+        }
+        out(QStringLiteral("Wrote the outline of %1 scene(s) to %2\n")
+                .arg(rows.size())
+                .arg(output));
+    } catch (const project::ProjectError& e) {
+        err(e.text());
+        return 1;
+    } catch (const exporter::ExportError& e) {
         err(e.text());
         return 1;
     }
@@ -309,13 +433,15 @@ std::optional<int> runCommand(int argc, char* argv[]) {
     }
     if (command != QLatin1String("new") && command != QLatin1String("stats") &&
         command != QLatin1String("check") && command != QLatin1String("export") &&
-        command != QLatin1String("import"))
+        command != QLatin1String("import") && command != QLatin1String("outline"))
         return std::nullopt;
-    const Headless headless(argc, argv, command != QLatin1String("stats"));
+    const Headless headless(
+        argc, argv, command != QLatin1String("stats") && command != QLatin1String("outline"));
     const QStringList args = QCoreApplication::arguments().mid(2);
     if (command == QLatin1String("new")) return newProject(args);
     if (command == QLatin1String("export")) return exportProject(args);
     if (command == QLatin1String("import")) return importManuscripts(args);
+    if (command == QLatin1String("outline")) return outline(args);
     if (args.size() != 1) return usageError(command + QStringLiteral(" takes one project"));
     return command == QLatin1String("stats") ? stats(args[0]) : check(args[0]);
 }

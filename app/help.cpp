@@ -35,9 +35,17 @@ const Command kCommands[] = {
       {"--author A", "the project's author instead of the default"}},
      "quillary new ~/Novels/MyNovel --name \"My Novel\" --author \"A. Writer\""},
     {"stats PROJECT",
-     "Print the words per chapter and scene as JSON.",
+     "Print the words per chapter and scene as JSON, with each scene's viewpoint, date and cast, "
+     "and the scenes each character, location and item appears in.",
      {},
      "quillary stats ~/Novels/MyNovel"},
+    {"outline PROJECT --format F [--output FILE]",
+     "Write the outline, a table of every scene in book order with its chapter, description, "
+     "status, viewpoint, date, words and cast; to standard output without --output.",
+     {{"--format F", "csv, html or odt; without it, the suffix of FILE"},
+      {"--output FILE", "the file to write"},
+      {"--overwrite", "replace FILE when it exists"}},
+     "quillary outline ~/Novels/MyNovel --format csv --output outline.csv"},
     {"check PROJECT",
      "Report what is wrong with a project, one problem a line; the exit code is 1 when "
      "something is.",

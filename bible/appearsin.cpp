@@ -15,7 +15,8 @@ namespace bible {
 namespace {
 
 constexpr int Margin = 8;
-constexpr int MinListHeight = 40;
+// The list's header and three rows.
+constexpr int MinListHeight = 80;
 
 }  // namespace
 
@@ -25,6 +26,7 @@ AppearsIn::AppearsIn(platform::Panel* panel, QWidget* above, const char* name, c
       panel_(panel),
       above_(above),
       label_(new QLabel(QStringLiteral("Appears in"), panel)),
+      summary_(new QLabel(panel)),
       list_(new platform::ReportList(panel)),
       show_(std::move(show)) {
     label_->setObjectName(QLatin1String(name) + QStringLiteral("Label"));
@@ -32,25 +34,39 @@ AppearsIn::AppearsIn(platform::Panel* panel, QWidget* above, const char* name, c
     list_->setObjectName(QLatin1String(name));
     list_->setAccessibleName(QStringLiteral("Scenes the %1 appears in").arg(kind));
     label_->setBuddy(list_);
+    summary_->setObjectName(QLatin1String(name) + QStringLiteral("Summary"));
+    summary_->setTextFormat(Qt::RichText);
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    QObject::connect(summary_, &QLabel::linkActivated, this,
+                     platform::guard([this](const QString& link) { showRow(link.toInt()); }));
     list_->setColumns({{QStringLiteral("Scene"), 90},
                        {QStringLiteral("Chapter"), 80},
                        {QStringLiteral("Mentions"), 85}});
     QObject::connect(list_, &QTreeWidget::itemDoubleClicked, this,
                      platform::guard([this](QTreeWidgetItem* item, int) {
-                         const int row = list_->indexOfTopLevelItem(item);
-                         if (row < 0 || size_t(row) >= targets_.size()) return;
-                         const Target t = targets_[size_t(row)];
-                         show_(t.sceneId, t.start, t.length);
+                         showRow(list_->indexOfTopLevelItem(item));
                      }));
     QObject::connect(panel_, &platform::Panel::resized, this, [this] { place(); });
     place();
 }
 
+void AppearsIn::showRow(int row) {
+    if (row < 0 || size_t(row) >= targets_.size()) return;
+    const Target t = targets_[size_t(row)];
+    show_(t.sceneId, t.start, t.length);
+}
+
 void AppearsIn::place() {
     const int top = above_->geometry().bottom() + 6;
+    const int width = std::max(0, panel_->width() - 2 * Margin - 2);
     label_->move(Margin, top);
-    const int listTop = top + label_->height() + 2;
-    list_->setGeometry(Margin, listTop, std::max(0, panel_->width() - 2 * Margin - 2),
+    const int summaryTop = top + label_->height() + 2;
+    summary_->setGeometry(Margin, summaryTop, width, summary_->heightForWidth(width));
+    const int listTop = summary_->geometry().bottom() + 4;
+    // The panel scrolls rather than hide the list.
+    panel_->setMinimumHeight(listTop + MinListHeight + Margin);
+    list_->setGeometry(Margin, listTop, width,
                        std::max(MinListHeight, panel_->height() - listTop - Margin));
 }
 
@@ -83,9 +99,32 @@ void AppearsIn::show(const model::Story& story, const editor::AppearanceFinder& 
                list_->subItem(int(i), 0) == rows[i].subItems[0] &&
                list_->subItem(int(i), 1) == rows[i].subItems[1];
     targets_ = std::move(targets);
+    showSummary(rows, recordId != -1);
     if (same) return;
     list_->clearRows();
     list_->addRows(rows);
+}
+
+void AppearsIn::showSummary(const std::vector<platform::ReportList::Row>& rows, bool record) {
+    const auto link = [&rows](size_t row) {
+        return QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(row)
+            .arg(rows[row].caption.toHtmlEscaped());
+    };
+    QString text;
+    if (!record)
+        text.clear();
+    else if (rows.empty())
+        text = QStringLiteral("In no scene");
+    else if (rows.size() == 1)
+        text = QStringLiteral("In 1 scene: %1").arg(link(0));
+    else
+        text = QStringLiteral("In %1 scenes, first %2, last %3")
+                   .arg(rows.size())
+                   .arg(link(0), link(rows.size() - 1));
+    if (text == summary_->text()) return;
+    summary_->setText(text);
+    place();
 }
 
 }  // namespace bible

@@ -2,9 +2,68 @@
 
 #include <QMetaObject>
 
+#include "model/story.h"
+#include "project/files.h"
 #include "project/text.h"
 
 namespace editor {
+
+namespace {
+
+void addName(std::vector<NameSource>& out, const QString& name, const char* placeholder,
+             NameKind kind, int owner) {
+    if (name.trimmed().isEmpty() || name == QLatin1String(placeholder)) return;
+    out.push_back({name.trimmed(), kind, owner});
+}
+
+void addAliases(std::vector<NameSource>& out, const QString& aliases, NameKind kind, int owner) {
+    if (aliases == QLatin1String("Aliases")) return;
+    for (const QString& alias : splitAliases(aliases)) out.push_back({alias, kind, owner});
+}
+
+}  // namespace
+
+std::vector<NameSource> bibleNames(const model::StoryData& story) {
+    std::vector<NameSource> names;
+    for (const TCharacter& c : story.characters) {
+        addName(names, c.ShortName, "", NameKind::Character, c.Id);
+        addName(names, c.FullName, "FullName", NameKind::Character, c.Id);
+        addAliases(names, c.Aliases, NameKind::Character, c.Id);
+    }
+    const auto places = [&names](const std::vector<TLocation>& records, NameKind kind) {
+        for (const TLocation& r : records) {
+            addName(names, r.ShortName, "", kind, r.Id);
+            addName(names, r.LongName, "LongName", kind, r.Id);
+            addAliases(names, r.Aliases, kind, r.Id);
+        }
+    };
+    places(story.locations, NameKind::Location);
+    places(story.items, NameKind::Item);
+    return names;
+}
+
+std::map<int, std::vector<int>> castIds(const std::map<int, Cast>& casts) {
+    std::map<int, std::vector<int>> ids;
+    for (const auto& [scene, cast] : casts) {
+        std::vector<int>& list = ids[scene];
+        for (const auto& [id, mentions] : cast) list.push_back(id);
+    }
+    return ids;
+}
+
+std::map<int, Cast> castsOfFiles(const project::ProjectFiles& files) {
+    NameIndex names;
+    names.build(bibleNames(files.content().story));
+    std::map<int, Cast> casts;
+    if (names.isEmpty()) return casts;
+    for (const model::ChapterEntry& chapter : files.content().story.chapters)
+        for (const TScene& scene : chapter.scenes)
+            if (const std::optional<project::TextFile> text = files.text(scene.Id)) {
+                Cast cast = findCast(names, project::plainTextOfParagraphs(text->bytes));
+                if (!cast.empty()) casts.emplace(scene.Id, std::move(cast));
+            }
+    return casts;
+}
 
 Cast findCast(const NameIndex& names, QStringView text) {
     Cast cast;

@@ -12,6 +12,13 @@
 
 #include "editor/namematch.h"
 
+namespace model {
+struct StoryData;
+}
+namespace project {
+class ProjectFiles;
+}
+
 // Who appears where: the bible records whose names occur in each scene's
 // text, found by the same name finder that colours them in the editor.
 namespace editor {
@@ -32,6 +39,17 @@ using Cast = std::map<int, Mentions>;
 // QTextDocument::toPlainText() and toRawText() give them). A name is found
 // within one paragraph; a name shared by several records counts for each.
 Cast findCast(const NameIndex& names, QStringView text);
+
+// The names the bible gives, record by record: short names, full or long
+// names and aliases. A new record's placeholder texts are no names.
+std::vector<NameSource> bibleNames(const model::StoryData& story);
+
+// The identifiers each cast names, by scene.
+std::map<int, std::vector<int>> castIds(const std::map<int, Cast>& casts);
+
+// Every scene's cast from the texts of a project read from disk, on this
+// thread (for the command line).
+std::map<int, Cast> castsOfFiles(const project::ProjectFiles& files);
 
 // One scene's text to search: the document's plain text when it is open
 // (taken on the UI thread), else the bytes of its file.

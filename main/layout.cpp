@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSplitterHandle>
 #include <QTabWidget>
@@ -379,12 +380,20 @@ void TMainForm::buildBible() {
         fillLayout(page, 0)->addWidget(splitter);
         tab.list = makeList(splitter, tab.listName, tab.accessibleName, tab.columns, tab.images,
                             tab.sorted);
-        tab.details = named(new Panel(splitter, Panel::Bevel::Raised), tab.detailsName);
+        // The panel scrolls when the pane is shorter than its fields and its
+        // "Appears in" list (bible/appearsin.cpp sets how tall that is).
+        auto* scroll = new QScrollArea(splitter);
+        scroll->setObjectName(QLatin1String(tab.detailsName) + QStringLiteral("Scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        tab.details = named(new Panel(nullptr, Panel::Bevel::Raised), tab.detailsName);
         tab.details->setCaption(QLatin1String(tab.caption));
         tab.details->setAccessibleName(
             tab.accessibleName.replace(QLatin1String("list"), QLatin1String("details")));
+        scroll->setWidget(tab.details);
         splitter->addPane(tab.list, false);
-        splitter->addPane(tab.details, true);
+        splitter->addPane(scroll, true);
         nameHandle(splitter, 1, tab.handleName,
                    QStringLiteral("%1 list divider").arg(QLatin1String(tab.title)));
         // The page is laid out only when first shown; give the splitter its

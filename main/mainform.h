@@ -41,6 +41,7 @@ class RecordPanel;
 }  // namespace bible
 
 class SceneStrip;
+class OutlineForm;
 
 namespace editor {
 class AppearanceFinder;
@@ -236,6 +237,11 @@ public:
     void UpdateAppearsIn();
     // The scene details strip under the editor (story/scenestrip.*).
     SceneStrip& sceneStrip() const { return *sceneStrip_; }
+
+    // --- The Outline window (story/outlinewindow.cpp; the window in story/outlineform.*)
+    void Outline1Click();
+    // nullptr until first opened.
+    OutlineForm* outlineForm() const { return outlineForm_; }
 
     // --- Header preview and the heading above the scene (main/headerpreview.cpp)
     void UpdateChapterScene();
@@ -462,6 +468,7 @@ private:
     bible::RecordPanel<TLocation>* locationPanel_ = nullptr;
     bible::RecordPanel<TLocation>* itemPanel_ = nullptr;
     SceneStrip* sceneStrip_ = nullptr;
+    OutlineForm* outlineForm_ = nullptr;
     editor::AppearanceFinder* appearances_ = nullptr;
     bible::AppearsIn* characterAppears_ = nullptr;
     bible::AppearsIn* locationAppears_ = nullptr;

@@ -36,19 +36,6 @@ QString effectiveLanguage(const project::ProjectSettings& settings) {
     return settings.spellingLanguage.isEmpty() ? DefaultLanguage : settings.spellingLanguage;
 }
 
-// A new record's placeholder texts are no names.
-void addName(std::vector<editor::NameSource>& out, const QString& name, const char* placeholder,
-             editor::NameKind kind, int owner) {
-    if (name.trimmed().isEmpty() || name == QLatin1String(placeholder)) return;
-    out.push_back({name.trimmed(), kind, owner});
-}
-
-void addAliases(std::vector<editor::NameSource>& out, const QString& aliases, editor::NameKind kind,
-                int owner) {
-    if (aliases == QLatin1String("Aliases")) return;
-    for (const QString& alias : editor::splitAliases(aliases)) out.push_back({alias, kind, owner});
-}
-
 }  // namespace
 
 void TMainForm::setupTextMarks() {
@@ -102,22 +89,7 @@ void TMainForm::connectStoryNames() {
 }
 
 void TMainForm::UpdateNameMarks() {
-    using editor::NameKind;
-    std::vector<editor::NameSource> names;
-    for (const TCharacter& c : story_->characters()) {
-        addName(names, c.ShortName, "", NameKind::Character, c.Id);
-        addName(names, c.FullName, "FullName", NameKind::Character, c.Id);
-        addAliases(names, c.Aliases, NameKind::Character, c.Id);
-    }
-    const auto places = [&names](const std::vector<TLocation>& records, NameKind kind) {
-        for (const TLocation& r : records) {
-            addName(names, r.ShortName, "", kind, r.Id);
-            addName(names, r.LongName, "LongName", kind, r.Id);
-            addAliases(names, r.Aliases, kind, r.Id);
-        }
-    };
-    places(story_->locations(), NameKind::Location);
-    places(story_->items(), NameKind::Item);
+    const std::vector<editor::NameSource> names = editor::bibleNames(story_->data());
     marks_->setNames(names);
     // Who appears where follows every name the bible gives.
     if (appearances_->setNames(names)) FindAppearances();

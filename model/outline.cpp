@@ -227,7 +227,7 @@ void Story::applyOutlineEdits(const std::vector<TChapter>& chapters,
     editOutline(std::move(list));
 }
 
-void Story::setSceneDetails(int sceneId, const TSceneDetails& details) {
+void Story::setSceneDetails(int sceneId, const TSceneDetails& details, bool typed) {
     requireScene(sceneId);
     if (details.Viewpoint != -1 && !findCharacter(details.Viewpoint))
         throw StoryError(QCoreApplication::translate("Story", "No character has the identifier %1.")
@@ -244,8 +244,8 @@ void Story::setSceneDetails(int sceneId, const TSceneDetails& details) {
     other.When = was.When;
     if (other == was) typing = 2;
     auto step = std::make_unique<FieldsStep>(*this, std::vector<FieldEdit>{std::move(edit)});
-    step->setTyping(typing);
-    run(std::move(step), true);
+    step->setTyping(typed ? typing : 0);
+    run(std::move(step), typed);
 }
 
 void Story::moveWithin(ListRef list, int count, std::vector<int> selected, int dropRow) {

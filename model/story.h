@@ -155,8 +155,9 @@ public:
     // The scene details strip: viewpoint, date and time, "when" and
     // description of a scene, in one step. A viewpoint must be -1 or a
     // character's identifier. Keystrokes typed into the description (or
-    // the "when" text) one after another join one step.
-    void setSceneDetails(int sceneId, const TSceneDetails& details);
+    // the "when" text) one after another join one step, unless `typed` is
+    // false (a whole value entered at once, as in the outline).
+    void setSceneDetails(int sceneId, const TSceneDetails& details, bool typed = true);
 
     // Locks or unlocks a scene's text; like the bible's locks, not part of
     // the outline history.

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QTextDocument>
+#include <utility>
 
 #include "formats/rtfcodepages.h"
 #include "formats/rtfreader.h"
@@ -39,6 +40,17 @@ QString plainText(const QByteArray& bytes) {
     QTextDocument document;
     formats::readRtf(bytes, &document);
     return document.toPlainText();
+}
+
+QString plainTextOfParagraphs(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return {};
+    QString text;
+    bool first = true;
+    const bool rtf = formats::readRtfParagraphs(bytes, [&](QStringView p) {
+        if (!std::exchange(first, false)) text += u'\n';
+        text += p;
+    });
+    return rtf ? text : decodePlain(bytes);
 }
 
 int countWords(QStringView text) {

@@ -16,6 +16,10 @@ QStringList readText(const QByteArray& bytes, QTextDocument* document);
 // The text alone, as readText() would show it.
 QString plainText(const QByteArray& bytes);
 
+// The same text, its paragraphs joined by "\n", read without making a
+// document: for the command line, which runs without the GUI application.
+QString plainTextOfParagraphs(const QByteArray& bytes);
+
 // Words as a writer counts them: runs of characters between white space
 // that hold at least one letter or digit ("--" and a lone "*" are none).
 int countWords(QStringView text);

@@ -1,9 +1,12 @@
 // Who appears where: the finder's cast of a text (names with accents,
 // aliases, overlapping and shared names), and in the window the "Appears in"
 // lists following what is typed, renamed and deleted, scenes never opened
-// included, and a double-click that shows the first mention.
+// included, a double-click that shows the first mention, the line naming
+// the first and last scene, and room for the list in every panel.
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -24,6 +27,12 @@ using editor::NameKind;
 using editor::NameSource;
 
 namespace {
+
+QString plainText(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
 
 // "Ann=1|Ann Lee=1|Harbour=5" as names owned by records 1 and 5.
 std::vector<NameSource> names(const QString& spec) {
@@ -134,6 +143,48 @@ private Q_SLOTS:
         QVERIFY(finder.casts().empty());
     }
 
+    // At the window's first size each details panel has room for its
+    // fields and the whole list below them, the panel scrolling when its
+    // pane is shorter; no field is squeezed.
+    void appearsInFitsItsPanel_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("characters") << 0 << "Panel3"
+                                    << "Memo2";
+        QTest::newRow("locations") << 1 << "Panel10"
+                                   << "Memo3";
+        QTest::newRow("items") << 2 << "Panel7"
+                               << "Memo4";
+    }
+    void appearsInFitsItsPanel() {
+        QFETCH(int, page);
+        QFETCH(QString, panel);
+        QFETCH(QString, description);
+        testsupport::FreshWindows windows;
+        QVERIFY(testsupport::showActive(MainForm));
+        MainForm->PageControl1->setCurrentIndex(page);
+        auto* details = MainForm->findChild<QWidget*>(panel);
+        auto* memo = MainForm->findChild<QWidget*>(description);
+        const QString listName = QStringLiteral("AppearsIn") + panel.mid(5);
+        auto* list = MainForm->findChild<platform::ReportList*>(listName);
+        auto* scroll = MainForm->findChild<QScrollArea*>(panel + QStringLiteral("Scroll"));
+        QVERIFY(details && memo && list && scroll);
+        QTRY_VERIFY(list->isVisible());
+        const QRect inPanel = details->rect().adjusted(0, 0, 0, 1);
+        QVERIFY2(inPanel.contains(list->geometry()),
+                 qPrintable(QStringLiteral("list %1,%2 %3x%4 in a panel %5 high")
+                                .arg(list->x())
+                                .arg(list->y())
+                                .arg(list->width())
+                                .arg(list->height())
+                                .arg(details->height())));
+        QVERIFY(list->height() >= 80);
+        QVERIFY(list->y() > memo->geometry().bottom());
+        scroll->ensureWidgetVisible(list, 0, 0);
+        QTRY_VERIFY(!list->visibleRegion().isEmpty());
+    }
+
     // In the window: a character's list follows the text typed, the names
     // renamed and the record deleted; scenes never opened are read from
     // their files; the viewpoint counts; a double-click shows the mention.
@@ -183,6 +234,15 @@ private Q_SLOTS:
         story.setSceneDetails(second, {mara, {}, {}, {}, {}});
         QTRY_COMPARE(rowsOf(list),
                      (QStringList{row(first, "2"), row(second, "viewpoint"), row(third, "2")}));
+        // Above the list: how many scenes, the first and the last, each a link.
+        auto* summary = MainForm->findChild<QLabel*>(QStringLiteral("AppearsIn3Summary"));
+        QVERIFY(summary);
+        const auto sceneName = [&story](int id) { return story.findScene(id)->Name; };
+        QCOMPARE(plainText(summary->text()), QStringLiteral("In 3 scenes, first %1, last %2")
+                                                 .arg(sceneName(first), sceneName(third)));
+        Q_EMIT summary->linkActivated(QStringLiteral("2"));
+        QTRY_COMPARE(MainForm->session().shownId(), third);
+        QCOMPARE(MainForm->RichEdit1->textCursor().selectedText(), QStringLiteral("Mara"));
 
         // Renamed: the old name no longer counts, the new one does.
         c = *story.findCharacter(mara);
@@ -190,6 +250,8 @@ private Q_SLOTS:
         c.FullName = QString();
         story.updateCharacters({c});
         QTRY_COMPARE(rowsOf(list), (QStringList{row(first, "1"), row(second, "viewpoint")}));
+        QCOMPARE(plainText(summary->text()), QStringLiteral("In 2 scenes, first %1, last %2")
+                                                 .arg(sceneName(first), sceneName(second)));
 
         // A double-click shows the scene with the first mention selected.
         // (The window is not shown, and the list lies below the fold of the
@@ -205,6 +267,7 @@ private Q_SLOTS:
             QCOMPARE(yes.count(), 1);
         }
         QTRY_COMPARE(rowsOf(list), QStringList());
+        QCOMPARE(summary->text(), QString());  // no record shown
         QCOMPARE(story.findScene(second)->Details.Viewpoint, -1);
         QTRY_VERIFY(MainForm->appearances().castOf(first) == nullptr);
     }

@@ -7,3 +7,10 @@ target_link_libraries(test_export PRIVATE quillary_export Qt6::Test Qt6::Gui)
 add_test(NAME test_export COMMAND test_export)
 set_tests_properties(test_export PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8" TIMEOUT 300)
+
+add_executable(test_outlinetable ${CMAKE_CURRENT_LIST_DIR}/test_outlinetable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/outlinereaders.h)
+target_link_libraries(test_outlinetable PRIVATE quillary_export Qt6::Test Qt6::Gui)
+add_test(NAME test_outlinetable COMMAND test_outlinetable)
+set_tests_properties(test_outlinetable PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8" TIMEOUT 120)

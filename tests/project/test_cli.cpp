@@ -11,6 +11,7 @@
 
 #include "project/files.h"
 #include "project/project.h"
+#include "tests/export/outlinereaders.h"
 #include "tests/project/projectfixture.h"
 #include "tests/support/ownfilecases.h"
 
@@ -37,11 +38,15 @@ private Q_SLOTS:
     void statsCountsTheWordsOfEveryScene();
     void checkReportsWhatIsWrong();
     void exportTakesTheSettingsAndFlags();
+    void outlineFormatsReadBack_data();
+    void outlineFormatsReadBack();
+    void statsNamesViewpointsDatesAndCasts();
     void exportNeverOverOwnFiles_data() { owncases::addRows(); }
     void exportNeverOverOwnFiles();
 
 private:
     void makeBook(const QString& folder);
+    void makeCastBook(const QString& folder);
     Run run(const QStringList& args, bool display = false);
     void writeSettings(const QByteArray& ini);
 
@@ -94,6 +99,8 @@ void TestCli::helpAndVersion() {
     QVERIFY(help.out.contains(QStringLiteral("quillary check PROJECT")));
     QVERIFY(help.out.contains(QStringLiteral("quillary export PROJECT --output FILE")));
     QVERIFY(help.out.contains(QStringLiteral("--unused-scenes")));
+    QVERIFY(
+        help.out.contains(QStringLiteral("quillary outline PROJECT --format F [--output FILE]")));
     QCOMPARE(help.err, QString());
     const Run version = run({QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
@@ -185,6 +192,20 @@ void TestCli::errors_data() {
     QTest::newRow("export double-spaced a hundred times")
         << QStringList{"export", "Full", "--output", "b.pdf", "--line-spacing", "100"} << 2
         << "--line-spacing cannot be 100";
+    QTest::newRow("outline without a format")
+        << QStringList{"outline", "Full"} << 2 << "outline needs --format csv, html or odt";
+    QTest::newRow("outline in an unknown format")
+        << QStringList{"outline", "Full", "--format", "xlsx"} << 2
+        << "unknown format xlsx (csv, html, odt)";
+    QTest::newRow("outline to a suffix of no format")
+        << QStringList{"outline", "Full", "--output", "o.txt"} << 2
+        << "the suffix of o.txt names no format";
+    QTest::newRow("outline of a folder that is no project")
+        << QStringList{"outline", "Full", "--format=csv"} << 1
+        << "is not a Quillary project: it holds no project.quillary.";
+    QTest::newRow("outline over a file")
+        << QStringList{"outline", "Full", "--output", "Full/x.txt", "--format", "csv"} << 1
+        << "x.txt exists; give --overwrite to replace it";
     QTest::newRow("window with an unknown option")
         << QStringList{"--colour"} << 2 << "unknown option --colour";
     QTest::newRow("window with two projects")
@@ -198,7 +219,8 @@ void TestCli::errors() {
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     projecttest::writeAll(temp_->filePath(QStringLiteral("Full/x.txt")), "x");
-    const bool window = !QStringList{"new", "stats", "check", "export"}.contains(args.first());
+    const bool window =
+        !QStringList{"new", "stats", "check", "export", "outline"}.contains(args.first());
     const Run r = run(args, window);
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.err.startsWith(QStringLiteral("quillary: ")) && r.err.contains(message),
@@ -289,6 +311,129 @@ void TestCli::makeBook(const QString& folder) {
     }
     p.save(p.story());
     p.close();
+}
+
+// Chapter 1 holds "Arrival, \"late\"", told from Zoë's viewpoint on
+// 1889-10-02 at 18:30 and naming her, the Harbour and her alias; and
+// "Quiet", naming no one, on "Day 4". Chapter 2 holds "Storm", naming Tobias
+// at the Harbour. The third character, location and item appear nowhere.
+void TestCli::makeCastBook(const QString& folder) {
+    project::Project p;
+    p.create(folder, {QStringLiteral("Cast"), QStringLiteral("Me"), 2, 2, 3, 1, 1});
+    model::StoryData data = p.story();
+    data.characters[0].ShortName = QStringLiteral("Zoë");
+    data.characters[0].Aliases = QStringLiteral("the captain");
+    data.characters[1].ShortName = QStringLiteral("Tobias");
+    data.locations[0].ShortName = QStringLiteral("Harbour");
+    TScene& arrival = data.chapters[0].scenes[0];
+    arrival.Name = QStringLiteral("Arrival, \"late\"");
+    arrival.Details = {
+        data.characters[0].Id, {1889, 10, 2}, {18, 30}, {}, QStringLiteral("Two\nlines")};
+    TScene& quiet = data.chapters[0].scenes[1];
+    quiet.Name = QStringLiteral("Quiet");
+    quiet.Details.When = QStringLiteral("Day 4");
+    data.chapters[1].scenes[0].Name = QStringLiteral("Storm");
+    data.chapters[1].scenes.resize(1);
+    p.save(data);
+    const QString texts[] = {QStringLiteral("Zoë sails from the Harbour. The captain waits."),
+                             QStringLiteral("Nobody here."),
+                             QStringLiteral("Tobias at the Harbour.")};
+    const int ids[] = {arrival.Id, quiet.Id, data.chapters[1].scenes[0].Id};
+    for (int i = 0; i < 3; ++i) {
+        QTextDocument document;
+        document.setPlainText(texts[i]);
+        p.saveText(ids[i], document);
+    }
+    p.close();
+}
+
+void TestCli::outlineFormatsReadBack_data() {
+    QTest::addColumn<QStringList>("args");  // after the project
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("csv to standard output") << QStringList{"--format", "csv"} << "csv";
+    QTest::newRow("csv by the suffix") << QStringList{"--output", "o.csv"} << "csv";
+    QTest::newRow("html") << QStringList{"--format=html", "--output", "o.htm"} << "html";
+    QTest::newRow("odt") << QStringList{"--output", "o.odt", "--format", "odt"} << "odt";
+}
+
+// Every scene in book order with its chapter, details and cast, as a
+// spreadsheet, a browser and a word processor's reader see them.
+void TestCli::outlineFormatsReadBack() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, reader);
+    if (reader == QLatin1String("odt") && QStandardPaths::findExecutable("pandoc").isEmpty())
+        QSKIP("pandoc is not installed");
+    makeCastBook(temp_->filePath(QStringLiteral("Cast")));
+    const Run r = run(QStringList{"outline", "Cast"} + args);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    const qsizetype at = args.indexOf(QStringLiteral("--output"));
+    const QString file = at < 0 ? QString() : temp_->filePath(args[at + 1]);
+    QByteArray bytes = r.out.toUtf8();
+    if (!file.isEmpty()) {
+        QCOMPARE(r.out, QStringLiteral("Wrote the outline of 3 scene(s) to %1\n").arg(file));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        bytes = f.readAll();
+    }
+    outlinereaders::Table table;
+    if (reader == QLatin1String("csv")) {
+        const auto csv = outlinereaders::parseCsv(bytes);
+        QVERIFY(csv);
+        table = *csv;
+    } else if (reader == QLatin1String("html")) {
+        for (const QStringList& row : outlinereaders::htmlTable(QString::fromUtf8(bytes)))
+            if (row.size() > 1) table << row;  // chapters head their scenes in a row of one cell
+    } else {
+        const auto odt = outlinereaders::odtTable(file);
+        QVERIFY(odt);
+        table = *odt;
+    }
+    QCOMPARE(table.size(), 4);
+    QCOMPARE(table[0], (QStringList{"Chapter", "Scene", "Short Desc", "Status", "Viewpoint", "Date",
+                                    "When", "Words", "Cast", "Description"}));
+    QCOMPARE(table[1], (QStringList{"Chapter 1", "Arrival, \"late\"", "ShortDesc", "Outline", "Zoë",
+                                    "1889-10-02 18:30", "", "8", "Zoë, Harbour", "Two\nlines"}));
+    QCOMPARE(table[2].mid(0, 9),
+             (QStringList{"Chapter 1", "Quiet", "ShortDesc", "Outline", "", "", "Day 4", "2", ""}));
+    QCOMPARE(table[3][8], QStringLiteral("Tobias, Harbour"));
+}
+
+// The words as before, and beside them each scene's viewpoint, date and
+// cast, and the scenes of each bible record.
+void TestCli::statsNamesViewpointsDatesAndCasts() {
+    const QString folder = temp_->filePath(QStringLiteral("Cast"));
+    makeCastBook(folder);
+    const Run r = run({QStringLiteral("stats"), folder});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    const QJsonObject stats = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QCOMPARE(stats.value("words").toInt(), 8 + 2 + 4);
+    const QJsonArray chapters = stats.value("chapters").toArray();
+    const QJsonObject arrival = chapters[0].toObject().value("scenes").toArray()[0].toObject();
+    QCOMPARE(arrival.value("words").toInt(), 8);
+    QCOMPARE(arrival.value("viewpoint").toString(), QStringLiteral("Zoë"));
+    QCOMPARE(arrival.value("date").toString(), QStringLiteral("1889-10-02 18:30"));
+    QCOMPARE(arrival.value("cast").toArray(), (QJsonArray{"Zoë", "Harbour"}));
+    const QJsonObject quiet = chapters[0].toObject().value("scenes").toArray()[1].toObject();
+    QVERIFY(quiet.value("viewpoint").isNull());
+    QVERIFY(quiet.value("date").isNull());
+    QCOMPARE(quiet.value("when").toString(), QStringLiteral("Day 4"));
+    QCOMPARE(quiet.value("cast").toArray(), QJsonArray());
+
+    const QJsonObject bible = stats.value("bible").toObject();
+    const auto scenesOf = [&bible](const char* kind, int i) {
+        const QJsonObject record = bible.value(QLatin1String(kind)).toArray()[i].toObject();
+        QStringList names{record.value("name").toString()};
+        for (const QJsonValue& s : record.value("scenes").toArray())
+            names << s.toObject().value("name").toString();
+        return names;
+    };
+    QCOMPARE(scenesOf("characters", 0), (QStringList{"Zoë", "Arrival, \"late\""}));
+    QCOMPARE(scenesOf("characters", 1), (QStringList{"Tobias", "Storm"}));
+    QCOMPARE(scenesOf("characters", 2), QStringList{"Character 2"});
+    QCOMPARE(scenesOf("locations", 0), (QStringList{"Harbour", "Arrival, \"late\"", "Storm"}));
+    QCOMPARE(scenesOf("items", 0), QStringList{"Item 0"});
 }
 
 // The Output options come from the settings file; flags override them. An
