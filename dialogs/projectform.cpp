@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -26,7 +28,8 @@ QLineEdit* field(QWidget* parent, const QString& name, int y, int width) {
 TProjectForm::TProjectForm(QWidget* parent)
     : DialogBase(parent, QStringLiteral("ProjectForm"), QStringLiteral("Project Options")) {
     constexpr int width = 559;
-    constexpr int height = 248;  // 200 and a row for the spelling language
+    // 200, a row for the spelling language, the contact lines and the cover
+    constexpr int height = 400;
     setFixedSize(width, height);
 
     auto* panel = new platform::Panel(this);
@@ -52,6 +55,29 @@ TProjectForm::TProjectForm(QWidget* parent)
     LanguageBox->setObjectName(QStringLiteral("LanguageBox"));
     LanguageBox->setGeometry(8, 168, 200, 21);
     language->setBuddy(LanguageBox);
+    QLabel* contact =
+        makeLabel(panel, QStringLiteral("Contact lines for the manuscript's title page"), 8, 200);
+    ContactEdit = new QPlainTextEdit(panel);
+    ContactEdit->setObjectName(QStringLiteral("ContactEdit"));
+    ContactEdit->setTabChangesFocus(true);
+    ContactEdit->setGeometry(8, 216, width - 16, 76);
+    contact->setBuddy(ContactEdit);
+    QLabel* cover = makeLabel(panel, QStringLiteral("E-book cover image"), 8, 304);
+    CoverEdit = field(panel, QStringLiteral("CoverEdit"), 320, width - 16 - 54);
+    CoverEdit->clear();
+    CoverEdit->setReadOnly(true);
+    CoverEdit->setPlaceholderText(QStringLiteral("none"));
+    cover->setBuddy(CoverEdit);
+    CoverButton = new QToolButton(panel);
+    CoverButton->setObjectName(QStringLiteral("CoverButton"));
+    CoverButton->setAccessibleName(QStringLiteral("Choose the cover image"));
+    CoverButton->setText(QStringLiteral("..."));
+    CoverButton->setGeometry(width - 8 - 50, 319, 23, 22);
+    CoverClearButton = new QToolButton(panel);
+    CoverClearButton->setObjectName(QStringLiteral("CoverClearButton"));
+    CoverClearButton->setAccessibleName(QStringLiteral("No cover image"));
+    CoverClearButton->setText(QStringLiteral("x"));
+    CoverClearButton->setGeometry(width - 8 - 23, 319, 23, 22);
 
     platform::Panel* bar = makeBottomBar(width, height);
     Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Ok"),
@@ -64,6 +90,30 @@ TProjectForm::TProjectForm(QWidget* parent)
             platform::guard([this](bool) { Button1Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this,
             platform::guard([this](bool) { SpeedButton1Click(); }));
+    connect(CoverButton, &QToolButton::clicked, this,
+            platform::guard([this](bool) { CoverButtonClick(); }));
+    connect(CoverClearButton, &QToolButton::clicked, this, [this] {
+        CoverPicked.clear();
+        CoverEdit->clear();
+    });
+}
+
+void TProjectForm::CoverButtonClick() {
+    QFileDialog dialog(this, QStringLiteral("Cover Image"));
+    dialog.setObjectName(QStringLiteral("CoverFileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    CoverPicked = dialog.selectedFiles().front();
+    CoverEdit->setText(QDir::toNativeSeparators(CoverPicked));
+}
+
+QStringList TProjectForm::contactLines() const {
+    QStringList lines;
+    for (const QString& line : ContactEdit->toPlainText().split(u'\n'))
+        if (!line.trimmed().isEmpty()) lines << line.trimmed();
+    return lines;
 }
 
 void TProjectForm::Button2Click() {

@@ -394,6 +394,7 @@ private:
     void spellingOff(const QString& language);
     void fillLanguageBox();
     void applyLanguageBox();
+    void applyTitlePageFields();
 
     void connectSession();
     // The notice bar: what could not be saved, else the last notice

@@ -36,6 +36,12 @@ struct ProjectSettings {
     // "urn:uuid:…", made once for the project: e-books exported from it
     // keep it through renames, and two books of one title differ.
     QString bookIdentifier;
+    // The manuscript title page's corner: name, address, telephone, mail,
+    // one a line.
+    QStringList contactLines;
+    // The e-book's cover: the name of an image file in the project folder
+    // ("cover.jpg"), empty for none.
+    QString coverImage;
 
     bool operator==(const ProjectSettings&) const = default;
 };

@@ -40,7 +40,9 @@ IndexContent richContent() {
               QStringLiteral("A. Writer \u00e9") + QChar(0xDC00) + QChar(0xD800)};
     c.settings = {QStringLiteral("en_GB"),
                   {QStringLiteral("Quillary"), QStringLiteral("na\u00efve")},
-                  QStringLiteral("urn:uuid:0b6f2d9e-1c1a-4e57-9a53-2b5f3a0c9d11")};
+                  QStringLiteral("urn:uuid:0b6f2d9e-1c1a-4e57-9a53-2b5f3a0c9d11"),
+                  {QStringLiteral("A. Writer"), QStringLiteral("1 Long Lane; a@b.org")},
+                  QStringLiteral("cover.jpg")};
     c.story = projecttest::richStory();
     c.story.chapters[0].scenes[1].Locked = true;
     return c;
@@ -293,6 +295,15 @@ void TestProjectIndex::damaged_data() {
         << QStringList{"have 2 word list entries that are not text, left out",
                        "\"chapterCount\" should be whole number of 0 or more; read as 1"}
         << "C1\"A\"[]";
+    // A cover is a file of the project folder, never a path to elsewhere.
+    QTest::newRow("cover outside, contact lines that are no text")
+        << QByteArray(R"({"format": 1, "settings": {"contactLines": ["Me", 2],
+               "coverImage": "../../secret.png"}})")
+        << ""
+        << QStringList{"have 1 contact lines that are not text, left out",
+                       "name the cover image \"../../secret.png\", which is no image file of the "
+                       "project folder; left out"}
+        << "";
     QTest::newRow("scene naming another file")
         << QByteArray(R"({"format": 1, "chapters": [{"id": 1, "name": "A",
                "scenes": [{"id": 2, "name": "S", "fileName": "../../etc/passwd"}]}]})")
