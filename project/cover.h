@@ -17,8 +17,7 @@ inline constexpr qint64 MaxCoverBytes = qint64(20) * 1024 * 1024;
 // cover.png or cover.jpg (replacing the one there) and gives that name.
 // Nothing, with the reason in `error`, when the file cannot be read, is no
 // PNG or JPEG image, is too large, or cannot be written.
-std::optional<QString> copyCoverImage(const QString& folder, const QString& source,
-                                      QString* error);
+std::optional<QString> copyCoverImage(const QString& folder, const QString& source, QString* error);
 
 // The cover named `name` in the project folder; nothing when there is none
 // to read (a missing file, one that is no image, a link that leads out of

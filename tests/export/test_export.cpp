@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -284,6 +285,10 @@ private Q_SLOTS:
     void pdfIgnoresADarkPalette();
     void pdfKeepsTextThatNeedsShaping_data();
     void pdfKeepsTextThatNeedsShaping();
+    void pdfTextCopiesAsWritten_data();
+    void pdfTextCopiesAsWritten();
+    void pdfTextMapsTakeTheBooksCharacters_data();
+    void pdfTextMapsTakeTheBooksCharacters();
     void options_data();
     void options();
     void damagedScenesExportAsFarAsReadable();
@@ -557,6 +562,86 @@ void TestExport::pdfKeepsTextThatNeedsShaping() {
         return out;
     };
     QVERIFY2(letters(t.out).contains(letters(text)), qPrintable(t.out));
+}
+
+// What a reader copies out of the PDF is what was written, character for
+// character (no NFKC here): ideographs, not the radicals that share their
+// glyphs; letters, not the ligature a shaped line draws; characters beyond
+// the first 65,536 kept.
+void TestExport::pdfTextCopiesAsWritten_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("ideographs with look-alike radicals")
+        << QStringLiteral("Ideographs \u800c\u8eab\u98df here")
+        << QStringLiteral("\u800c\u8eab\u98df");
+    QTest::newRow("ligature in a shaped line")
+        << QStringLiteral("An office \u0645\u0631\u062d\u0628\u0627 file")
+        << QStringLiteral("office");
+    QTest::newRow("astral letters") << QStringLiteral("Bold \U0001D400\U0001D401 letters")
+                                    << QStringLiteral("\U0001D400\U0001D401");
+    QTest::newRow("emoji") << QStringLiteral("Smile \U0001F600 now")
+                           << QStringLiteral("\U0001F600");
+}
+
+void TestExport::pdfTextCopiesAsWritten() {
+    QFETCH(QString, text);
+    QFETCH(QString, copied);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    const QList<uint> characters = copied.toUcs4();
+    const QStringList families = QFontDatabase::families();
+    if (std::none_of(families.begin(), families.end(), [&](const QString& family) {
+            const QRawFont font = QRawFont::fromFont(QFont(family));
+            return std::all_of(characters.begin(), characters.end(),
+                               [&](uint c) { return font.supportsCharacter(c); });
+        }))
+        QSKIP("no font here draws these characters");
+    exporter::Book book;
+    book.title = QStringLiteral("Copy");
+    exporter::Paragraph heading, body;
+    heading.kind = exporter::Paragraph::ChapterHeading;
+    heading.spans = {{QStringLiteral("One")}};
+    body.spans = {{text}};
+    book.chapters.push_back({QStringLiteral("One"), {heading, body}});
+    const std::optional<QByteArray> pdf = exporter::toPdf(book, {});
+    QVERIFY(pdf);
+    const QString file = temp_->filePath(QStringLiteral("copy.pdf"));
+    projecttest::writeAll(file, *pdf);
+    const Tool t = runTool("pdftotext", {"-enc", "UTF-8", file, "-"});
+    QCOMPARE(t.exitCode, 0);
+    QVERIFY2(t.out.contains(copied), qPrintable(t.out));
+}
+
+// The map Qt writes for a font that draws an ideograph and its radical with
+// one glyph gives the radical, and for a ligature glyph its compatibility
+// character; no font here has both, so the fixture plants them in the map of
+// a plain book. The text the book holds wins.
+void TestExport::pdfTextMapsTakeTheBooksCharacters_data() {
+    QTest::addColumn<QByteArray>("planted");  // what Qt's map gives for "A"
+    QTest::addColumn<QString>("written");     // what the book holds in its place
+    QTest::newRow("radical for an ideograph") << QByteArray("<2F7D>") << QStringLiteral("\u800c");
+    QTest::newRow("ligature for its letters") << QByteArray("<FB01>") << QStringLiteral("fi");
+}
+
+void TestExport::pdfTextMapsTakeTheBooksCharacters() {
+    QFETCH(QByteArray, planted);
+    QFETCH(QString, written);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    exporter::Book book;
+    book.title = QStringLiteral("Map");
+    exporter::Paragraph body;
+    body.spans = {{QStringLiteral("Azure")}};
+    book.chapters.push_back({QStringLiteral("Map"), {body}});
+    std::optional<QByteArray> pdf = exporter::toPdf(book, {});
+    QVERIFY(pdf);
+    const qsizetype at = pdf->indexOf("<0041>", pdf->indexOf("/CMapName"));
+    QVERIFY(at > 0);
+    pdf->replace(at, 6, planted);
+    book.chapters[0].paragraphs[0].spans = {{written + QStringLiteral("zure")}};
+    const QString file = temp_->filePath(QStringLiteral("map.pdf"));
+    projecttest::writeAll(file, exporter::withDocumentInfo(*pdf, book));
+    const Tool t = runTool("pdftotext", {"-enc", "UTF-8", file, "-"});
+    QCOMPARE(t.exitCode, 0);
+    QVERIFY2(t.out.contains(written + QStringLiteral("zure")), qPrintable(t.out));
 }
 
 void TestExport::options_data() {
