@@ -82,7 +82,8 @@ TextMap parseMap(const QByteArray& cmap, bool* ok) {
                 QString first = fromHex(tokens[t + 2]);
                 for (int cid = lo; cid <= hi; ++cid) {
                     map[cid] = first;
-                    if (!first.isEmpty()) first.back() = QChar(char16_t(first.back().unicode() + 1));
+                    if (!first.isEmpty())
+                        first.back() = QChar(char16_t(first.back().unicode() + 1));
                 }
                 t += 3;
             }
@@ -200,8 +201,8 @@ QList<std::pair<qint64, QByteArray>> correctedTextMaps(const QByteArray& pdf, co
         const qint64 mapObject = pdf.mid(at, pdf.indexOf(' ', at) - at).toLongLong();
         const QByteArray baseFont =
             pdf.mid(baseAt + 11, pdf.indexOf('\n', baseAt) - baseAt - 11).trimmed();
-        const qint64 descendant = pdf.mid(descAt + 18, pdf.indexOf(' ', descAt + 18) - descAt - 18)
-                                      .toLongLong();
+        const qint64 descendant =
+            pdf.mid(descAt + 18, pdf.indexOf(' ', descAt + 18) - descAt - 18).toLongLong();
         const QByteArray head = '\n' + QByteArray::number(mapObject) + " 0 obj\n<< /Length ";
         const qsizetype objAt = pdf.indexOf(head);
         if (objAt < 0) continue;
@@ -250,8 +251,8 @@ QList<std::pair<qint64, QByteArray>> correctedTextMaps(const QByteArray& pdf, co
         if (!changed) continue;
         const QByteArray cmap = writeMap(map);
         fixes << std::pair{mapObject, QByteArray::number(mapObject) + " 0 obj\n<< /Length " +
-                                          QByteArray::number(cmap.size()) + " >>\nstream\n" +
-                                          cmap + "endstream\nendobj\n"};
+                                          QByteArray::number(cmap.size()) + " >>\nstream\n" + cmap +
+                                          "endstream\nendobj\n"};
     }
     return fixes;
 }

@@ -289,6 +289,7 @@ private Q_SLOTS:
     void pdfTextCopiesAsWritten();
     void pdfTextMapsTakeTheBooksCharacters_data();
     void pdfTextMapsTakeTheBooksCharacters();
+    void pdfHasNoWidowsOrOrphans();
     void options_data();
     void options();
     void damagedScenesExportAsFarAsReadable();
@@ -508,18 +509,18 @@ void TestExport::pdfIgnoresADarkPalette() {
 // it are still shaped, and every text reads back as it was written.
 void TestExport::pdfKeepsTextThatNeedsShaping_data() {
     QTest::addColumn<QString>("text");
-    // What pdftotext must give as it comes, glyph by glyph: the plain
-    // letters where nothing was shaped, the joined forms of a shaped word.
+    // What pdftotext must give as it comes: the plain letters where nothing
+    // was shaped, and the letters as written (not the presentation forms of
+    // their joined glyphs) of a shaped word.
     QTest::addColumn<QString>("drawn");
     QTest::addColumn<QFontDatabase::WritingSystem>("script");
     QTest::newRow("latin: plain glyphs, no ligatures")
         << QStringLiteral("AVA office waffle fiancé Tó") << QStringLiteral("office waffle fiancé")
         << QFontDatabase::Latin;
     QTest::newRow("arabic: letters joined")
-        << QStringLiteral("مرحبا بالعالم") << QStringLiteral("\uFEE3\uFEAE\uFEA3")
-        << QFontDatabase::Arabic;
+        << QStringLiteral("مرحبا بالعالم") << QStringLiteral("مرحبا") << QFontDatabase::Arabic;
     QTest::newRow("latin and arabic in one line")
-        << QStringLiteral("Anna said مرحبا and left") << QStringLiteral("\uFEE3\uFEAE\uFEA3")
+        << QStringLiteral("Anna said مرحبا and left") << QStringLiteral("مرحبا")
         << QFontDatabase::Arabic;
     QTest::newRow("hebrew") << QStringLiteral("שלום עולם") << QStringLiteral("שלום")
                             << QFontDatabase::Hebrew;
@@ -642,6 +643,52 @@ void TestExport::pdfTextMapsTakeTheBooksCharacters() {
     const Tool t = runTool("pdftotext", {"-enc", "UTF-8", file, "-"});
     QCOMPARE(t.exitCode, 0);
     QVERIFY2(t.out.contains(written + QStringLiteral("zure")), qPrintable(t.out));
+}
+
+// Paragraphs of many lengths over many pages: no page starts with the last
+// line of a paragraph alone, none ends with the first line of one alone.
+void TestExport::pdfHasNoWidowsOrOrphans() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    exporter::Book book;
+    book.title = QStringLiteral("Lines");
+    exporter::BookChapter chapter{QStringLiteral("Lines"), {}};
+    for (int i = 0; i < 120; ++i) {
+        exporter::Paragraph p;
+        const int words = 12 + (i * 37) % 60;
+        for (int w = 0; w < words; ++w) p.spans.push_back({QStringLiteral("p%1x ").arg(i)});
+        chapter.paragraphs.push_back(p);
+    }
+    book.chapters.push_back(chapter);
+    ExportOptions options;
+    options.normal = {QStringLiteral("DejaVu Serif"), 11};
+    exporter::setPageSize(options, QStringLiteral("A5"));
+    const std::optional<QByteArray> pdf = exporter::toPdf(book, options);
+    QVERIFY(pdf);
+    const QString file = temp_->filePath(QStringLiteral("lines.pdf"));
+    projecttest::writeAll(file, *pdf);
+    const Tool t = runTool("pdftotext", {"-enc", "UTF-8", file, "-"});
+    QCOMPARE(t.exitCode, 0);
+    // Each page's lines as the paragraph each belongs to.
+    QList<QList<int>> pages;
+    for (const QString& page : t.out.split(u'\f')) {
+        QList<int> lines;
+        for (const QString& line : page.split(u'\n')) {
+            const QRegularExpressionMatch m = QRegularExpression("^p(\\d+)x").match(line.trimmed());
+            if (m.hasMatch()) lines << m.captured(1).toInt();
+        }
+        if (!lines.isEmpty()) pages << lines;
+    }
+    QVERIFY(pages.size() > 10);
+    int split = 0;
+    for (qsizetype i = 1; i < pages.size(); ++i) {
+        const int across = pages[i].front();
+        if (pages[i - 1].back() != across) continue;
+        ++split;
+        QVERIFY2(pages[i - 1].count(across) > 1,
+                 qPrintable(QStringLiteral("orphan of %1").arg(across)));
+        QVERIFY2(pages[i].count(across) > 1, qPrintable(QStringLiteral("widow of %1").arg(across)));
+    }
+    QVERIFY(split > 3);  // paragraphs still run across pages
 }
 
 void TestExport::options_data() {
