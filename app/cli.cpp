@@ -333,7 +333,8 @@ int exportProject(const QStringList& args) {
         {"chapter-pages", &exporter::ExportOptions::chapterOnNewPage},
         {"page-numbers", &exporter::ExportOptions::pageNumbers},
         {"running-header", &exporter::ExportOptions::runningHeader},
-        {"word-count", &exporter::ExportOptions::wordCount}};
+        {"word-count", &exporter::ExportOptions::wordCount},
+        {"bible", &exporter::ExportOptions::bible}};
     const QStringList valued{"preset",    "page-size",  "margin",          "line-spacing", "font",
                              "font-size", "paragraphs", "scene-separator", "contact"};
     for (qsizetype i = 0; i < args.size(); ++i) {

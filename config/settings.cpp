@@ -112,6 +112,7 @@ const SettingKey kKeys[] = {
     {"Output", "SceneUnused", Check{&S::outputSceneUnused, &F::CheckBox8}},
     {"Output", "ExportPreset", Remembered{&S::exportPreset}, Reset::Kept},
     {"Output", "ExportPaper", Remembered{&S::exportPaper}, Reset::Kept},
+    {"Output", "ExportPage", Remembered{&S::exportPage}, Reset::Kept},
     {"Theme", "DefaultTheme", Text{&S::defaultTheme, &F::Edit1}},
     {"View", "ChapterSize", Check{&S::chapterSize, &F::CheckBox1}},
     {"View", "CharacterSize", Check{&S::characterSize, &F::CheckBox4}},
@@ -151,7 +152,7 @@ const SettingKey kKeys[] = {
     {"Recent", "Place8", Recent{7, true}, Reset::Kept},
 };
 // clang-format on
-static_assert(std::size(kKeys) == 66);
+static_assert(std::size(kKeys) == 67);
 
 template <class... V>
 struct Visit : V... {

@@ -44,6 +44,12 @@ TExportForm::TExportForm(QWidget* parent, const exporter::ExportOptions& options
     const std::optional<exporter::Format> shown = exporter::formatOfFile(file);
     FormatBox->setCurrentIndex(FormatBox->findData(int(shown.value_or(exporter::Format::Rtf))));
     form->addRow(QStringLiteral("&Format"), FormatBox);
+    ContentBox = new QComboBox(this);
+    ContentBox->setObjectName(QStringLiteral("ContentBox"));
+    ContentBox->addItems({QStringLiteral("The story"),
+                          QStringLiteral("The story bible (characters, locations, items)")});
+    ContentBox->setCurrentIndex(options.bible ? 1 : 0);
+    form->addRow(QStringLiteral("E&xport"), ContentBox);
 
     FileEdit = new QLineEdit(file, this);
     FileEdit->setObjectName(QStringLiteral("FileEdit"));
@@ -166,6 +172,7 @@ exporter::ExportOptions TExportForm::options() const {
     o.unusedChapters = UnusedChaptersBox->isChecked();
     o.unusedScenes = UnusedScenesBox->isChecked();
     o.titlePage = TitlePageBox->isChecked();
+    o.bible = ContentBox->currentIndex() == 1;
     exporter::setPageSize(o, PageSizeBox->currentData().toString());
     o.margin = MarginBox->value();
     o.lineSpacing = LineSpacingBox->value();

@@ -30,9 +30,12 @@ public:
     // page options from it.
     QString preset() const;
     void setPreset(const QString& name);
+    // Shows these page options (paper, margins, spacing, fonts, switches).
+    void setPageOptions(const exporter::ExportOptions& options) { showPage(options); }
     void accept() override;
 
     QComboBox* FormatBox = nullptr;
+    QComboBox* ContentBox = nullptr;  // the story, or the story bible
     QLineEdit* FileEdit = nullptr;
     QCheckBox* ChapterNumbersBox = nullptr;
     QCheckBox* SceneNumbersBox = nullptr;
@@ -53,7 +56,8 @@ public:
     QCheckBox* PageNumbersBox = nullptr;
     QCheckBox* RunningHeaderBox = nullptr;
     QCheckBox* WordCountBox = nullptr;
-    QPlainTextEdit* ContactEdit = nullptr;  // one contact line a line
+    // One contact line a line, the project's when the dialog opens.
+    QPlainTextEdit* ContactEdit = nullptr;
 
 private:
     void browse();

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -30,7 +32,9 @@ QLineEdit* field(QWidget* parent, const QString& name, int y, int width) {
 TProjectForm::TProjectForm(QWidget* parent)
     : DialogBase(parent, QStringLiteral("ProjectForm"), QStringLiteral("Project Options")) {
     constexpr int width = 559;
-    constexpr int height = 296;  // 200, a row for the spelling language and one for the goal
+    // 200, a row for the spelling language and one for the goal, the
+    // contact lines and the cover
+    constexpr int height = 448;
     setFixedSize(width, height);
 
     auto* panel = new platform::Panel(this);
@@ -73,6 +77,29 @@ TProjectForm::TProjectForm(QWidget* parent)
     DeadlineEdit->setGeometry(236, 216, 120, 21);
     DeadlineEdit->setEnabled(false);
     connect(DeadlineBox, &QCheckBox::toggled, DeadlineEdit, &QWidget::setEnabled);
+    QLabel* contact =
+        makeLabel(panel, QStringLiteral("Contact lines for the manuscript's title page"), 8, 248);
+    ContactEdit = new QPlainTextEdit(panel);
+    ContactEdit->setObjectName(QStringLiteral("ContactEdit"));
+    ContactEdit->setTabChangesFocus(true);
+    ContactEdit->setGeometry(8, 264, width - 16, 76);
+    contact->setBuddy(ContactEdit);
+    QLabel* cover = makeLabel(panel, QStringLiteral("E-book cover image"), 8, 352);
+    CoverEdit = field(panel, QStringLiteral("CoverEdit"), 368, width - 16 - 54);
+    CoverEdit->clear();
+    CoverEdit->setReadOnly(true);
+    CoverEdit->setPlaceholderText(QStringLiteral("none"));
+    cover->setBuddy(CoverEdit);
+    CoverButton = new QToolButton(panel);
+    CoverButton->setObjectName(QStringLiteral("CoverButton"));
+    CoverButton->setAccessibleName(QStringLiteral("Choose the cover image"));
+    CoverButton->setText(QStringLiteral("..."));
+    CoverButton->setGeometry(width - 8 - 50, 367, 23, 22);
+    CoverClearButton = new QToolButton(panel);
+    CoverClearButton->setObjectName(QStringLiteral("CoverClearButton"));
+    CoverClearButton->setAccessibleName(QStringLiteral("No cover image"));
+    CoverClearButton->setText(QStringLiteral("x"));
+    CoverClearButton->setGeometry(width - 8 - 23, 367, 23, 22);
 
     platform::Panel* bar = makeBottomBar(width, height);
     Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Ok"),
@@ -85,6 +112,30 @@ TProjectForm::TProjectForm(QWidget* parent)
             platform::guard([this](bool) { Button1Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this,
             platform::guard([this](bool) { SpeedButton1Click(); }));
+    connect(CoverButton, &QToolButton::clicked, this,
+            platform::guard([this](bool) { CoverButtonClick(); }));
+    connect(CoverClearButton, &QToolButton::clicked, this, [this] {
+        CoverPicked.clear();
+        CoverEdit->clear();
+    });
+}
+
+void TProjectForm::CoverButtonClick() {
+    QFileDialog dialog(this, QStringLiteral("Cover Image"));
+    dialog.setObjectName(QStringLiteral("CoverFileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    CoverPicked = dialog.selectedFiles().front();
+    CoverEdit->setText(QDir::toNativeSeparators(CoverPicked));
+}
+
+QStringList TProjectForm::contactLines() const {
+    QStringList lines;
+    for (const QString& line : ContactEdit->toPlainText().split(u'\n'))
+        if (!line.trimmed().isEmpty()) lines << line.trimmed();
+    return lines;
 }
 
 void TProjectForm::Button2Click() {

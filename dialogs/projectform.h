@@ -6,6 +6,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
@@ -13,9 +14,11 @@ namespace platform {
 class SpinEdit;
 }
 
-// Project Options: name, author, folder, spelling language and word goal
-// of the project. The window fills the fields before showing it and applies them
-// after OK; the folder button picks where the project should move.
+// Project Options: name, author, folder, spelling language, word goal and
+// deadline, the contact lines of the manuscript's title page and the
+// e-book's cover image. The window fills the fields before showing it and
+// applies them after OK; the folder button picks where the project should
+// move.
 class TProjectForm : public DialogBase {
     Q_OBJECT
 public:
@@ -24,6 +27,9 @@ public:
     void Button1Click();
     void Button2Click();
     void SpeedButton1Click();
+    void CoverButtonClick();
+    // The contact lines typed, blank lines left out.
+    QStringList contactLines() const;
 
     QLineEdit* Edit2 = nullptr;  // project name
     QLineEdit* Edit3 = nullptr;  // project author
@@ -35,6 +41,14 @@ public:
     platform::SpinEdit* GoalEdit = nullptr;
     QCheckBox* DeadlineBox = nullptr;
     QDateEdit* DeadlineEdit = nullptr;
+    QPlainTextEdit* ContactEdit = nullptr;  // one contact line a line
+    // The cover as the project has it (its file name), or the image picked
+    // to replace it; empty for none. CoverPicked is the file chosen here, to
+    // be copied into the project on OK.
+    QLineEdit* CoverEdit = nullptr;
+    QToolButton* CoverButton = nullptr;
+    QToolButton* CoverClearButton = nullptr;
+    QString CoverPicked;
     QPushButton* Button2 = nullptr;  // "&Ok"
     QPushButton* Button1 = nullptr;  // "&Cancel"
     // Where the folder button's picker starts (the folder field's text when empty).

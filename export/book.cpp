@@ -1,5 +1,7 @@
 #include "export/book.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -8,6 +10,7 @@
 #include <QUuid>
 
 #include "formats/paragraphmodel.h"
+#include "model/rows.h"
 #include "project/text.h"
 
 namespace exporter {
@@ -209,9 +212,11 @@ struct SceneText {
 
 }  // namespace
 
-std::optional<Book> buildBook(const project::IndexContent& content, const TextSource& texts,
-                              const ExportOptions& options, const Progress& progress, int from,
-                              int to) {
+namespace {
+
+// What every book of the project shares: its title, author, language and
+// identifier.
+Book bookOf(const project::IndexContent& content) {
     Book book;
     book.title = content.info.name;
     book.author = content.info.author;
@@ -227,6 +232,15 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
                                     .toString(QUuid::WithoutBraces);
     // The placeholder a project has before its author is known is no name.
     if (book.author == QLatin1String("ProjectAuthor")) book.author.clear();
+    return book;
+}
+
+}  // namespace
+
+std::optional<Book> buildBook(const project::IndexContent& content, const TextSource& texts,
+                              const ExportOptions& options, const Progress& progress, int from,
+                              int to) {
+    Book book = bookOf(content);
     if (options.titlePage) {
         book.titlePage.push_back(plain(Paragraph::Title, book.title));
         if (!book.author.isEmpty()) book.titlePage.push_back(plain(Paragraph::Author, book.author));
@@ -301,10 +315,12 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
         }
         book.chapters.push_back(std::move(chapter));
     }
-    if (options.titlePage && (options.wordCount || !options.contactLines.isEmpty())) {
+    // Lines given for this export stand in for the project's own.
+    const QStringList& contact =
+        options.contactLines.isEmpty() ? content.settings.contactLines : options.contactLines;
+    if (options.titlePage && (options.wordCount || !contact.isEmpty())) {
         std::vector<Paragraph> corner;
-        for (const QString& line : options.contactLines)
-            corner.push_back(plain(Paragraph::TitleCorner, line));
+        for (const QString& line : contact) corner.push_back(plain(Paragraph::TitleCorner, line));
         if (options.wordCount) {
             Paragraph count =
                 plain(Paragraph::TitleCorner,
@@ -315,6 +331,116 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
         book.titlePage.insert(book.titlePage.begin(), corner.begin(), corner.end());
     }
     if (progress && !progress(to)) return std::nullopt;
+    return book;
+}
+
+namespace {
+
+// "Label: value" with the label in bold; a text of several lines gets its
+// label on a line of its own and a paragraph for each line.
+void addField(std::vector<Paragraph>& out, const QString& label, const QString& value) {
+    const QStringList lines = value.split(QRegularExpression(QStringLiteral("\\r\\n?|\\n")));
+    QStringList kept;
+    for (const QString& line : lines)
+        if (!line.trimmed().isEmpty()) kept << line.trimmed();
+    if (kept.isEmpty()) return;
+    Paragraph p = plain(Paragraph::Body, label + QStringLiteral(": "));
+    p.spans.front().bold = true;
+    if (kept.size() == 1) {
+        Span s;
+        s.text = kept.front();
+        p.spans.push_back(s);
+        p.rightToLeft = s.text.isRightToLeft();
+        if (p.rightToLeft) p.align = Paragraph::Right;
+        out.push_back(std::move(p));
+        return;
+    }
+    out.push_back(std::move(p));
+    for (const QString& line : kept) out.push_back(plain(Paragraph::Body, line));
+}
+
+void addNumber(std::vector<Paragraph>& out, const QString& label, int value, const QString& unit) {
+    if (value != 0) addField(out, label, QStringLiteral("%1%2").arg(value).arg(unit));
+}
+
+// "12 March 1985" when the date is whole and real, else the parts given.
+QString birthText(const TCharacter& c) {
+    const QDate date(c.BirthYear, c.BirthMonth, c.BirthDay);
+    if (c.BirthYear != 0 && date.isValid())
+        return QLocale::c().toString(date, QStringLiteral("d MMMM yyyy"));
+    QStringList parts;
+    if (c.BirthDay != 0) parts << QStringLiteral("day %1").arg(c.BirthDay);
+    if (c.BirthMonth != 0) parts << QStringLiteral("month %1").arg(c.BirthMonth);
+    if (c.BirthYear != 0) parts << QStringLiteral("year %1").arg(c.BirthYear);
+    return parts.join(QStringLiteral(", "));
+}
+
+BookChapter kindChapter(const QString& title) {
+    BookChapter chapter;
+    chapter.title = title;
+    chapter.paragraphs.push_back(plain(Paragraph::ChapterHeading, title));
+    return chapter;
+}
+
+void addRecordHeading(BookChapter& chapter, const QString& name) {
+    const QString shown = name.trimmed().isEmpty() ? QStringLiteral("(no name)") : name.trimmed();
+    chapter.paragraphs.push_back(plain(Paragraph::SceneHeading, shown));
+}
+
+// Locations and items have the same fields.
+void addPlaces(Book& book, const QString& title, const std::vector<TLocation>& places) {
+    if (places.empty()) return;
+    BookChapter chapter = kindChapter(title);
+    for (const TLocation& l : places) {
+        addRecordHeading(chapter, l.ShortName);
+        addField(chapter.paragraphs, QStringLiteral("Long name"), l.LongName);
+        addField(chapter.paragraphs, QStringLiteral("Aliases"), l.Aliases);
+        addField(chapter.paragraphs, QStringLiteral("Short description"), l.ShortDesc);
+        addField(chapter.paragraphs, QStringLiteral("Description"), l.Description);
+    }
+    book.chapters.push_back(std::move(chapter));
+}
+
+}  // namespace
+
+Book buildBible(const project::IndexContent& content, const ExportOptions& options) {
+    Book book = bookOf(content);
+    const QString projectTitle = book.title;
+    book.title = projectTitle.trimmed().isEmpty()
+                     ? QStringLiteral("Story Bible")
+                     : QStringLiteral("%1: Story Bible").arg(projectTitle.trimmed());
+    // Not the story's e-book: a reader's library keeps the two apart.
+    book.identifier =
+        QStringLiteral("urn:uuid:") +
+        QUuid::createUuidV5(QUuid(QStringLiteral("{5b0d6a8e-6f55-4c1a-9c55-7e3f1d2a9b10}")),
+                            book.identifier + QStringLiteral("\nbible"))
+            .toString(QUuid::WithoutBraces);
+    if (options.titlePage) {
+        book.titlePage.push_back(plain(Paragraph::Title, projectTitle));
+        book.titlePage.push_back(plain(Paragraph::Author, QStringLiteral("Story Bible")));
+        if (!book.author.isEmpty()) book.titlePage.push_back(plain(Paragraph::Author, book.author));
+    }
+    const std::vector<TCharacter>& characters = content.story.characters;
+    if (!characters.empty()) {
+        const QStringList genders = model::genderTexts();
+        BookChapter chapter = kindChapter(QStringLiteral("Characters"));
+        for (const TCharacter& c : characters) {
+            addRecordHeading(chapter, c.ShortName);
+            std::vector<Paragraph>& out = chapter.paragraphs;
+            addField(out, QStringLiteral("Full name"), c.FullName);
+            addField(out, QStringLiteral("Aliases"), c.Aliases);
+            addField(out, QStringLiteral("Gender"), genders.value(int(c.Gender)));
+            addNumber(out, QStringLiteral("Age"), c.Age, QString());
+            addNumber(out, QStringLiteral("Height"), c.Height, QStringLiteral(" cm"));
+            addNumber(out, QStringLiteral("Weight"), c.Weight, QStringLiteral(" kg"));
+            addField(out, QStringLiteral("Born"), birthText(c));
+            addField(out, QStringLiteral("Short description"), c.ShortDesc);
+            addField(out, QStringLiteral("Description"), c.Description);
+        }
+        book.chapters.push_back(std::move(chapter));
+    }
+    addPlaces(book, QStringLiteral("Locations"), content.story.locations);
+    addPlaces(book, QStringLiteral("Items"), content.story.items);
     return book;
 }
 

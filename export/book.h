@@ -52,6 +52,8 @@ struct ExportOptions {
     // (rounded as manuscripts are) at the right.
     QStringList contactLines;
     bool wordCount = false;
+    // The story bible (characters, locations, items) instead of the story.
+    bool bible = false;
 };
 
 // The named sets of options: "manuscript" (the standard manuscript format
@@ -121,6 +123,7 @@ struct Book {
     QString author;
     QString language;                  // BCP 47 ("en-US"), from the spelling language
     QString identifier;                // the e-book's, "urn:uuid:…"
+    QByteArray coverImage;             // the e-book's cover, PNG or JPEG; empty for none
     std::vector<Paragraph> titlePage;  // empty without one
     std::vector<BookChapter> chapters;
     QStringList problems;  // what could not be read, one line each
@@ -139,5 +142,11 @@ using TextSource = std::function<std::optional<QByteArray>(int sceneId)>;
 std::optional<Book> buildBook(const project::IndexContent& content, const TextSource& texts,
                               const ExportOptions& options, const Progress& progress = {},
                               int from = 0, int to = 100);
+
+// The project's story bible as a book in the same form: a chapter for each
+// of the characters, locations and items that it has, a heading for each
+// record and a line for each field that holds something. No chapter when
+// the bible is empty.
+Book buildBible(const project::IndexContent& content, const ExportOptions& options);
 
 }  // namespace exporter

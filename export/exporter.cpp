@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "export/writers.h"
+#include "project/cover.h"
 #include "project/diskio.h"
 #include "project/files.h"
 #include "project/ownfiles.h"
@@ -161,11 +162,29 @@ ExportResult exportProject(const project::ProjectFiles& files, Format format, co
     checkOutput(files.folder(), output);
     ExportResult result;
     const QString verb = QStringLiteral("export");
-    requireScenes(files.content(), verb);
-
     const int split = format == Format::Pdf ? kPagesFrom : 80;
-    const std::optional<Book> book = bookOf(files, options, verb, progress, split, result);
-    if (!book) return result;
+    std::optional<Book> book;
+    if (options.bible) {
+        book = buildBible(files.content(), options);
+        result.problems = files.problems();
+        result.chapters = int(book->chapters.size());
+        if (book->chapters.empty())
+            throw ExportError(
+                QStringLiteral("The project has no characters, locations or items to export."));
+    } else {
+        requireScenes(files.content(), verb);
+        book = bookOf(files, options, verb, progress, split, result);
+        if (!book) return result;
+        const QString cover = files.content().settings.coverImage;
+        if (format == Format::Epub && !cover.isEmpty()) {
+            QString problem;
+            if (const std::optional<QByteArray> image =
+                    project::readCoverImage(files.folder(), cover, &problem))
+                book->coverImage = *image;
+            else
+                result.problems << problem + QStringLiteral(" The book has no cover.");
+        }
+    }
 
     const std::optional<QByteArray> bytes = render(*book, format, options, progress, split, 99);
     if (!bytes || (progress && !progress(99))) {

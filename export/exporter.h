@@ -54,11 +54,13 @@ std::optional<QByteArray> render(const Book& book, Format format, const ExportOp
 // project in `projectFolder` (however the path is spelt).
 void checkOutput(const QString& projectFolder, const QString& output);
 
-// Writes the project's story to `output` (replacing a file there). The file
+// Writes the project's story to `output` (replacing a file there), or with
+// `options.bible` its story bible; an EPUB of the story gets the project's
+// cover image, if it has one (one that cannot be read is a problem). The file
 // appears whole or not at all: a cancelled or failed export leaves what was
 // there before. Throws ExportError when checkOutput() refuses the file, when
-// the project has no scene, when the options leave no chapter, or when the
-// file cannot be written.
+// the project has no scene (for the bible: no character, location or item),
+// when the options leave no chapter, or when the file cannot be written.
 ExportResult exportProject(const project::ProjectFiles& files, Format format, const QString& output,
                            const ExportOptions& options, const Progress& progress = {});
 

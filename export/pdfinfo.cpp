@@ -99,6 +99,12 @@ QByteArray withDocumentInfo(const QByteArray& pdf, const Book& book,
             out += "/Dest [" + QByteArray::number(page) + " 0 R /XYZ null null null]\n>>\nendobj\n";
         }
     }
+    // Text maps that copy the book's characters.
+    QList<std::pair<qint64, qsizetype>> mapsAt;
+    for (const auto& [object, bytes] : correctedTextMaps(pdf, book)) {
+        mapsAt << std::pair{object, out.size()};
+        out += bytes;
+    }
     const qsizetype rootAt = out.size();
     out += QByteArray::number(root) + " 0 obj\n<<" + catalog + "/Lang " + pdfText(book.language);
     if (items > 0)
@@ -106,7 +112,8 @@ QByteArray withDocumentInfo(const QByteArray& pdf, const Book& book,
     out += "\n>>\nendobj\n";
     const qsizetype xrefAt = out.size();
     out += "xref\n0 1\n0000000000 65535 f\r\n";
-    for (const auto& [object, at] : {std::pair{info, infoAt}, std::pair{root, rootAt}})
+    mapsAt << std::pair{info, infoAt} << std::pair{root, rootAt};
+    for (const auto& [object, at] : mapsAt)
         out += QByteArray::number(object) + " 1\n" + xrefEntry(at);
     if (!outlineAt.isEmpty()) {
         out += QByteArray::number(outlines) + ' ' + QByteArray::number(outlineAt.size()) + '\n';

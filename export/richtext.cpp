@@ -299,6 +299,48 @@ void setBookMargins(QPagedPaintDevice* device) {
     device->setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
 }
 
+namespace {
+
+// Widow and orphan control, which Qt's layout lacks: a paragraph that would
+// leave its first line alone at the foot of a page, or its last line alone
+// at the head of one, starts on the next page instead. Each round moves
+// every such paragraph at once (one layout of the book); a move can make a
+// new one further on, so a few rounds.
+void keepLinesTogether(QTextDocument& document, double pageHeight) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (int round = 0; round < 4; ++round) {
+        std::vector<int> moved;
+        for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+            const QTextLayout* lines = b.layout();
+            const int n = lines ? lines->lineCount() : 0;
+            if (n < 2 || (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+                continue;
+            const double top = layout->blockBoundingRect(b).top();
+            const auto pageOf = [&](int i) {
+                return int((top + lines->lineAt(i).y()) / pageHeight);
+            };
+            const int firstPage = pageOf(0);
+            if (pageOf(n - 1) == firstPage) continue;
+            int onFirst = 1;
+            while (onFirst < n && pageOf(onFirst) == firstPage) ++onFirst;
+            if (onFirst == 1 || n - onFirst == 1) moved.push_back(b.position());
+        }
+        if (moved.empty()) return;
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock();
+        for (const int position : moved) {
+            cursor.setPosition(position);
+            QTextBlockFormat format = cursor.blockFormat();
+            format.setPageBreakPolicy(format.pageBreakPolicy() |
+                                      QTextFormat::PageBreak_AlwaysBefore);
+            cursor.setBlockFormat(format);
+        }
+        cursor.endEditBlock();
+    }
+}
+
+}  // namespace
+
 bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice* device,
                const Progress& progress, int from, int to, std::vector<int>* chapterPages) {
     // Page geometry first: each change of it lays the whole book out again.
@@ -313,6 +355,7 @@ bool paintBook(const Book& book, const ExportOptions& options, QPagedPaintDevice
     const double height = device->height() - footer - header;
     document.setPageSize(QSizeF(width, height));
     fillDocument(book, options, &document, device->logicalDpiY() / 96.0, true);
+    keepLinesTogether(document, height);
     const int pages = document.pageCount();
     if (chapterPages)
         for (QTextBlock b = document.begin(); b.isValid(); b = b.next())

@@ -278,7 +278,34 @@ std::optional<QByteArray> toEpub(const Book& book, const ExportOptions& options)
         "properties=\"nav\"/>\n<item id=\"css\" href=\"style.css\" media-type=\"text/css\"/>\n");
     QString spine;
     QString toc;
+    QString landmarks;
     const QString title = bookTitle(book);
+    QString coverMeta;
+    if (!book.coverImage.isEmpty()) {
+        const bool png = book.coverImage.startsWith("\x89PNG");
+        const QString image = png ? QStringLiteral("cover.png") : QStringLiteral("cover.jpg");
+        zip.add("OEBPS/" + image, book.coverImage, false, now);
+        zip.add(
+            QStringLiteral("OEBPS/cover.xhtml"),
+            xhtmlPage(title,
+                      QStringLiteral("<div class=\"cover\"><img src=\"%1\" alt=\"%2\"/></div>\n")
+                          .arg(image, xml(title)),
+                      QStringLiteral("cover"), book.language)
+                .toUtf8(),
+            false, now);
+        manifest +=
+            QStringLiteral(
+                "<item id=\"cover-image\" href=\"%1\" media-type=\"%2\" "
+                "properties=\"cover-image\"/>\n"
+                "<item id=\"cover\" href=\"cover.xhtml\" "
+                "media-type=\"application/xhtml+xml\"/>\n")
+                .arg(image, png ? QStringLiteral("image/png") : QStringLiteral("image/jpeg"));
+        spine += QStringLiteral("<itemref idref=\"cover\"/>\n");
+        landmarks +=
+            QStringLiteral("<li><a epub:type=\"cover\" href=\"cover.xhtml\">Cover</a></li>\n");
+        // Readers of the older format find the cover by this.
+        coverMeta = QStringLiteral("<meta name=\"cover\" content=\"cover-image\"/>\n");
+    }
     if (!book.titlePage.empty()) {
         zip.add(
             QStringLiteral("OEBPS/title.xhtml"),
@@ -288,7 +315,12 @@ std::optional<QByteArray> toEpub(const Book& book, const ExportOptions& options)
         manifest += QStringLiteral(
             "<item id=\"title\" href=\"title.xhtml\" media-type=\"application/xhtml+xml\"/>\n");
         spine += QStringLiteral("<itemref idref=\"title\"/>\n");
+        landmarks += QStringLiteral(
+            "<li><a epub:type=\"titlepage\" href=\"title.xhtml\">Title page</a></li>\n");
     }
+    if (!book.chapters.empty())
+        landmarks += QStringLiteral(
+            "<li><a epub:type=\"bodymatter\" href=\"chapter1.xhtml\">Start of text</a></li>\n");
     int number = 0;
     for (const BookChapter& chapter : book.chapters) {
         ++number;
@@ -309,8 +341,10 @@ std::optional<QByteArray> toEpub(const Book& book, const ExportOptions& options)
     }
     const QString nav = QStringLiteral(
                             "<nav epub:type=\"toc\" id=\"toc\">\n<h1>Contents</h1>\n"
-                            "<ol>\n%1</ol>\n</nav>\n")
-                            .arg(toc);
+                            "<ol>\n%1</ol>\n</nav>\n"
+                            "<nav epub:type=\"landmarks\" id=\"landmarks\" hidden=\"hidden\">\n"
+                            "<h1>Landmarks</h1>\n<ol>\n%2</ol>\n</nav>\n")
+                            .arg(toc, landmarks);
     zip.add(QStringLiteral("OEBPS/nav.xhtml"),
             xhtmlPage(title, nav, QStringLiteral("frontmatter"), book.language).toUtf8(), false,
             now);
@@ -325,11 +359,11 @@ std::optional<QByteArray> toEpub(const Book& book, const ExportOptions& options)
                             "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
                             "<dc:identifier id=\"bookid\">%1</dc:identifier>\n"
                             "<dc:title>%2</dc:title>\n%3<dc:language>%7</dc:language>\n"
-                            "<meta property=\"dcterms:modified\">%4</meta>\n</metadata>\n"
+                            "<meta property=\"dcterms:modified\">%4</meta>\n%8</metadata>\n"
                             "<manifest>\n%5</manifest>\n<spine>\n%6</spine>\n</package>\n")
                             .arg(xml(book.identifier), xml(title), creator,
                                  now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")), manifest,
-                                 spine, xml(book.language));
+                                 spine, xml(book.language), coverMeta);
     zip.add(QStringLiteral("OEBPS/content.opf"), opf.toUtf8(), false, now);
     return zip.finish();
 }

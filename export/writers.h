@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <optional>
+#include <utility>
 
 #include "export/book.h"
 
@@ -22,6 +24,12 @@ QByteArray toRtf(const Book& book, const ExportOptions& options);
 // Pages of A4 with 2 cm margins and page numbers; progress over the pages.
 std::optional<QByteArray> toPdf(const Book& book, const ExportOptions& options,
                                 const Progress& progress = {}, int from = 0, int to = 100);
+// New versions of the ToUnicode maps of a PDF that QPdfWriter made of
+// `book`, for the fonts whose map gives text the book does not hold (a
+// radical for an ideograph, a ligature for its letters) or none (characters
+// beyond U+FFFF): the object number and the whole object.
+QList<std::pair<qint64, QByteArray>> correctedTextMaps(const QByteArray& pdf, const Book& book);
+
 // The running header before its page number: "Surname / Title / ".
 QString runningHeader(const Book& book);
 

@@ -39,17 +39,32 @@ void TMainForm::Export1Click() {
     const QString suggested =
         QDir(lastExportFolder_.isEmpty() ? QDir::homePath() : lastExportFolder_)
             .filePath(name + QStringLiteral(".rtf"));
-    TExportForm form(this, exportOptions(configuration_->current()), suggested, folder);
-    // The last export's preset and paper, kept in the settings.
+    exporter::ExportOptions start = exportOptions(configuration_->current());
+    start.contactLines = session_->settings().contactLines;
+    TExportForm form(this, start, suggested, folder);
+    // The last export's preset, page options and paper, kept in the settings.
     form.setPreset(configuration_->current().exportPreset);
+    if (!configuration_->current().exportPage.isEmpty()) {
+        exporter::ExportOptions page = form.options();
+        applyPageOptionsText(page, configuration_->current().exportPage);
+        form.setPageOptions(page);
+    }
     const int paper = form.PageSizeBox->findData(configuration_->current().exportPaper);
     if (paper >= 0) form.PageSizeBox->setCurrentIndex(paper);
     if (form.exec() != QDialog::Accepted) return;
     configuration_->update([&form](settings::Settings& s) {
         s.exportPreset = form.preset();
         s.exportPaper = exporter::pageSizeName(form.options());
+        s.exportPage = pageOptionsText(form.options());
     });
     configuration_->save();
+    // Contact lines changed here are the project's from now on.
+    project::ProjectSettings projectSettings = session_->settings();
+    if (projectSettings.contactLines != form.options().contactLines && !session_->isReadOnly()) {
+        projectSettings.contactLines = form.options().contactLines;
+        session_->setSettings(projectSettings);
+        session_->save();
+    }
     const QString output = QFileInfo(form.file()).absoluteFilePath();
     if (QFileInfo::exists(output) &&
         QMessageBox::question(

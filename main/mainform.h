@@ -425,6 +425,7 @@ private:
     void connectProgress();
     void updateProgress();
     void showStatistics();
+    void applyTitlePageFields();
 
     void connectSession();
     // The notice bar: what could not be saved, else the last notice

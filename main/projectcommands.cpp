@@ -35,6 +35,7 @@
 #include "platform/reportlist.h"
 #include "platform/spinedit.h"
 #include "platform/statusbar.h"
+#include "project/cover.h"
 #include "project/files.h"
 #include "project/index.h"
 #include "session/projectsession.h"
@@ -334,10 +335,15 @@ void TMainForm::Options1Click() {
     ProjectForm->FolderStart =
         startFolder(configuration_->current(), &settings::Settings::lastSaveDir);
     fillLanguageBox();
+    const project::ProjectSettings before = session_->settings();
+    ProjectForm->ContactEdit->setPlainText(before.contactLines.join(u'\n'));
+    ProjectForm->CoverEdit->setText(before.coverImage);
+    ProjectForm->CoverPicked.clear();
     fillGoalFields();
     if (ProjectForm->exec() != QDialog::Accepted) return;
     session_->setInfo({ProjectForm->Edit2->text(), ProjectForm->Edit3->text()});
     applyLanguageBox();
+    applyTitlePageFields();
     applyGoalFields();
     const QString target = ProjectForm->Edit1->text().trimmed();
     if (!target.isEmpty() && target != folder) {
@@ -348,6 +354,30 @@ void TMainForm::Options1Click() {
         rememberRecent();
     }
     UpdateTitle();
+}
+
+// The contact lines and the cover image of Project Options. A picked cover
+// is copied into the project folder, through the project's writer.
+void TMainForm::applyTitlePageFields() {
+    project::ProjectSettings settings = session_->settings();
+    settings.contactLines = ProjectForm->contactLines();
+    if (!ProjectForm->CoverPicked.isEmpty()) {
+        QString error;
+        const std::optional<QString> name =
+            session_->isReadOnly()
+                ? std::nullopt
+                : project::copyCoverImage(session_->folder(), ProjectForm->CoverPicked, &error);
+        if (name)
+            settings.coverImage = *name;
+        else
+            platform::Dialogs::error(
+                session_->isReadOnly()
+                    ? QStringLiteral("The project is read-only; the cover image was not copied.")
+                    : QStringLiteral("The cover image was not copied: %1").arg(error));
+    } else if (ProjectForm->CoverEdit->text().isEmpty()) {
+        settings.coverImage.clear();
+    }
+    if (settings != session_->settings()) session_->setSettings(settings);
 }
 
 void TMainForm::CloseProjectClick() {

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -241,6 +242,11 @@ QByteArray writeIndex(const IndexContent& content) {
     out.field("wordGoal", content.settings.wordGoal);
     const QDate& deadline = content.settings.deadline;
     out.field("deadline", deadline.isValid() ? deadline.toString(Qt::ISODate) : QString());
+    out.key("contactLines");
+    out.beginArray();
+    for (const QString& line : content.settings.contactLines) out.value(line);
+    out.endArray();
+    out.field("coverImage", content.settings.coverImage);
     out.endObject();
     const model::NameCounters& n = content.story.counters;
     out.key("counters");
@@ -504,22 +510,44 @@ private:
         // The goals came after format 1 was first written: absent, no goal.
         settings.wordGoal = f.integer("wordGoal", 0, 0, MaxWordGoal);
         settings.deadline = readDate(f, "deadline");
-        const QJsonValue words = f.raw("wordList");
-        if (words.isArray()) {
+        settings.wordList = textList(f, "wordList", QStringLiteral("word list entries"));
+        settings.contactLines = textList(f, "contactLines", QStringLiteral("contact lines"));
+        // Only a plain image file's name in the project folder: no path, so
+        // that an index from elsewhere cannot point the export at other files.
+        const QString cover = f.text("coverImage");
+        static const QRegularExpression coverName(
+            QStringLiteral("^[^/\\\\.][^/\\\\]*\\.(png|jpe?g)$"),
+            QRegularExpression::CaseInsensitiveOption);
+        if (coverName.match(cover).hasMatch())
+            settings.coverImage = cover;
+        else if (!cover.isEmpty())
+            f.note(QStringLiteral("name the cover image \"%1\", which is no image file of the "
+                                  "project folder; left out")
+                       .arg(cover.left(80)));
+        f.finish();
+    }
+
+    // A list of texts; entries that are not text are left out with a note.
+    static QStringList textList(Fields& f, const char* key, const QString& what) {
+        QStringList texts;
+        const QJsonValue list = f.raw(key);
+        if (list.isArray()) {
             int dropped = 0;
-            for (const QJsonValue& w : words.toArray()) {
+            for (const QJsonValue& w : list.toArray()) {
                 if (w.isString())
-                    settings.wordList.append(w.toString());
+                    texts.append(w.toString());
                 else
                     ++dropped;
             }
             if (dropped)
-                f.note(QStringLiteral("have %1 word list entries that are not text, left out")
-                           .arg(dropped));
-        } else if (!words.isUndefined()) {
-            f.note(QStringLiteral("have a \"wordList\" that is not a list; read as empty"));
+                f.note(QStringLiteral("have %1 %2 that are not text, left out")
+                           .arg(dropped)
+                           .arg(what));
+        } else if (!list.isUndefined()) {
+            f.note(QStringLiteral("have a \"%1\" that is not a list; read as empty")
+                       .arg(QLatin1String(key)));
         }
-        f.finish();
+        return texts;
     }
 
     void readCounters(bool present, const QJsonValue& v, model::StoryData& story) {

@@ -44,6 +44,12 @@ struct ProjectSettings {
     // that is a date.
     int wordGoal = 0;
     QDate deadline;
+    // The manuscript title page's corner: name, address, telephone, mail,
+    // one a line.
+    QStringList contactLines;
+    // The e-book's cover: the name of an image file in the project folder
+    // ("cover.jpg"), empty for none.
+    QString coverImage;
 
     bool operator==(const ProjectSettings&) const = default;
 };

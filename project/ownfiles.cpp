@@ -31,7 +31,9 @@ QList<Own> ownEntries() {
             {layout::notes(), false, "the project's notes"},
             {layout::scenes(), true, "the project's scenes folder"},
             {layout::trash(), true, "the project's trash folder"},
-            {layout::backups(), true, "the project's backups folder"}};
+            {layout::backups(), true, "the project's backups folder"},
+            {QStringLiteral("cover.png"), false, "the project's cover image"},
+            {QStringLiteral("cover.jpg"), false, "the project's cover image"}};
 }
 
 using platform::realPath;

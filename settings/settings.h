@@ -69,6 +69,9 @@ struct Settings {
     // paper ("A4", "Letter", "A5", "6x9"; "" for the preset's own).
     QString exportPreset;
     QString exportPaper;
+    // The Export dialog's other page options as last chosen ("margin=25.4&…",
+    // see config/exportoptions.h); empty for the preset's own.
+    QString exportPage;
 
     // Theme: the name the Theme page shows; it is never applied at start.
     QString defaultTheme = QStringLiteral("Iceberg Classico");

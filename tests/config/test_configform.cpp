@@ -143,7 +143,7 @@ private Q_SLOTS:
                 "ProjectChapters=3\nProjectScenes=3\nProjectCharacters=3\nProjectLocations=3\n"
                 "ProjectItems=3\n\n"
                 "[Output]\nSceneShow=0\nChapterShow=0\nChapterUnused=0\nSceneUnused="
-                "0\nExportPreset=\nExportPaper=\n\n"
+                "0\nExportPreset=\nExportPaper=\nExportPage=\n\n"
                 "[Theme]\nDefaultTheme=Iceberg Classico\n\n"
                 "[View]\nChapterSize=0\nCharacterSize=0\nChapterShow=0\nChapterDesc=0\n"
                 "SceneShow=0\nSceneDesc=0\nColorShow=0\nColorCharacter=clTeal\n"

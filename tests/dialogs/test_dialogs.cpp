@@ -302,7 +302,7 @@ private Q_SLOTS:
         showMainWindow();
         TProjectForm* form = ProjectForm;
         QCOMPARE(form->windowTitle(), QStringLiteral("Project Options"));
-        QVERIFY(isFixedSize(form, QSize(559, 296)));
+        QVERIFY(isFixedSize(form, QSize(559, 448)));
         QCOMPARE(form->Button2->text(), QStringLiteral("&Ok"));
         QCOMPARE(form->Button1->text(), QStringLiteral("&Cancel"));
         QVERIFY(form->SpeedButton1);

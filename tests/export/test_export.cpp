@@ -3,9 +3,12 @@
 // formats; the Output options against which headings and scenes appear;
 // damaged projects, cancel and errors.
 
+#include <QBuffer>
 #include <QFontDatabase>
+#include <QImage>
 #include <QPalette>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -21,6 +24,8 @@
 #include "export/writers.h"
 #include "formats/paragraphmodel.h"
 #include "formats/rtfreader.h"
+#include "formats/zip.h"
+#include "project/cover.h"
 #include "project/files.h"
 #include "project/project.h"
 #include "tests/export/pdfpage.h"
@@ -148,6 +153,89 @@ QString makeHardBook(const QString& folder, const QString& spelling) {
     return folder;
 }
 
+// The novel's bible: a character with every field, a location and an item.
+void fillBible(const QString& folder) {
+    project::Project p;
+    p.open(folder);
+    model::StoryData story = p.story();
+    TCharacter& c = story.characters.at(0);
+    c.ShortName = QStringLiteral("Mara");
+    c.FullName = QStringLiteral("Mara Elspeth Quill");
+    c.Aliases = QStringLiteral("The Quill; Em");
+    c.Gender = TGender::FemaleMinor;
+    c.Age = 34;
+    c.Height = 170;
+    c.Weight = 61;
+    c.BirthDay = 12;
+    c.BirthMonth = 3;
+    c.BirthYear = 1985;
+    c.ShortDesc = QStringLiteral("A cartographer");
+    c.Description = QStringLiteral("Maps the coast.\n\nFears the sea.");
+    TLocation& l = story.locations.at(0);
+    l.ShortName = QStringLiteral("Harbour");
+    l.LongName = QStringLiteral("Harbour Town");
+    l.Aliases = QStringLiteral("the Port");
+    l.ShortDesc = QStringLiteral("Where boats wait");
+    l.Description = QStringLiteral("Fog most mornings.");
+    TItem& i = story.items.at(0);
+    i.ShortName = QStringLiteral("Compass");
+    i.LongName = QStringLiteral("Brass Compass");
+    i.Aliases.clear();
+    i.ShortDesc = QStringLiteral("Points true");
+    i.Description = QStringLiteral("Her father's.");
+    p.save(story);
+    p.waitForWrites();
+    p.close();
+}
+
+// What a reader of the bible must show, in this order.
+const QStringList kBibleInOrder{"The Long Road",
+                                "Story Bible",
+                                "A. Writer",
+                                "Characters",
+                                "Mara",
+                                "Full name: Mara Elspeth Quill",
+                                "Aliases: The Quill; Em",
+                                "Gender: Female Minor",
+                                "Age: 34",
+                                "Height: 170 cm",
+                                "Weight: 61 kg",
+                                "Born: 12 March 1985",
+                                "Short description: A cartographer",
+                                "Description:",
+                                "Maps the coast.",
+                                "Fears the sea.",
+                                "Locations",
+                                "Harbour",
+                                "Long name: Harbour Town",
+                                "Aliases: the Port",
+                                "Short description: Where boats wait",
+                                "Description: Fog most mornings.",
+                                "Items",
+                                "Compass",
+                                "Long name: Brass Compass",
+                                "Short description: Points true",
+                                "Description: Her father's."};
+
+// An entry of a zipped file; nothing when it has none.
+std::optional<QByteArray> zipEntry(const QString& file, const QString& name) {
+    const formats::ZipRead read = formats::readZip(file, qint64(64) << 20);
+    const auto it = read.entries.find(name);
+    if (it == read.entries.end()) return std::nullopt;
+    return it->second;
+}
+
+// A small PNG, as an author's cover would be.
+QByteArray coverPng() {
+    QImage image(60, 90, QImage::Format_RGB32);
+    image.fill(QColor(20, 60, 120));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 struct Tool {
     int exitCode = -1;
     QString out;
@@ -197,6 +285,11 @@ private Q_SLOTS:
     void pdfIgnoresADarkPalette();
     void pdfKeepsTextThatNeedsShaping_data();
     void pdfKeepsTextThatNeedsShaping();
+    void pdfTextCopiesAsWritten_data();
+    void pdfTextCopiesAsWritten();
+    void pdfTextMapsTakeTheBooksCharacters_data();
+    void pdfTextMapsTakeTheBooksCharacters();
+    void pdfHasNoWidowsOrOrphans();
     void options_data();
     void options();
     void damagedScenesExportAsFarAsReadable();
@@ -212,6 +305,11 @@ private Q_SLOTS:
     void presets_data();
     void presets();
     void titlePageFacts();
+    void bibleReadsBack_data();
+    void bibleReadsBack();
+    void bibleErrors();
+    void epubCover();
+    void coverStaysInTheProject();
 
 private:
     // The hard book exported to `format`, as a PDF: ours, or LibreOffice's
@@ -411,18 +509,18 @@ void TestExport::pdfIgnoresADarkPalette() {
 // it are still shaped, and every text reads back as it was written.
 void TestExport::pdfKeepsTextThatNeedsShaping_data() {
     QTest::addColumn<QString>("text");
-    // What pdftotext must give as it comes, glyph by glyph: the plain
-    // letters where nothing was shaped, the joined forms of a shaped word.
+    // What pdftotext must give as it comes: the plain letters where nothing
+    // was shaped, and the letters as written (not the presentation forms of
+    // their joined glyphs) of a shaped word.
     QTest::addColumn<QString>("drawn");
     QTest::addColumn<QFontDatabase::WritingSystem>("script");
     QTest::newRow("latin: plain glyphs, no ligatures")
         << QStringLiteral("AVA office waffle fiancé Tó") << QStringLiteral("office waffle fiancé")
         << QFontDatabase::Latin;
     QTest::newRow("arabic: letters joined")
-        << QStringLiteral("مرحبا بالعالم") << QStringLiteral("\uFEE3\uFEAE\uFEA3")
-        << QFontDatabase::Arabic;
+        << QStringLiteral("مرحبا بالعالم") << QStringLiteral("مرحبا") << QFontDatabase::Arabic;
     QTest::newRow("latin and arabic in one line")
-        << QStringLiteral("Anna said مرحبا and left") << QStringLiteral("\uFEE3\uFEAE\uFEA3")
+        << QStringLiteral("Anna said مرحبا and left") << QStringLiteral("مرحبا")
         << QFontDatabase::Arabic;
     QTest::newRow("hebrew") << QStringLiteral("שלום עולם") << QStringLiteral("שלום")
                             << QFontDatabase::Hebrew;
@@ -465,6 +563,132 @@ void TestExport::pdfKeepsTextThatNeedsShaping() {
         return out;
     };
     QVERIFY2(letters(t.out).contains(letters(text)), qPrintable(t.out));
+}
+
+// What a reader copies out of the PDF is what was written, character for
+// character (no NFKC here): ideographs, not the radicals that share their
+// glyphs; letters, not the ligature a shaped line draws; characters beyond
+// the first 65,536 kept.
+void TestExport::pdfTextCopiesAsWritten_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("ideographs with look-alike radicals")
+        << QStringLiteral("Ideographs \u800c\u8eab\u98df here")
+        << QStringLiteral("\u800c\u8eab\u98df");
+    QTest::newRow("ligature in a shaped line")
+        << QStringLiteral("An office \u0645\u0631\u062d\u0628\u0627 file")
+        << QStringLiteral("office");
+    QTest::newRow("astral letters") << QStringLiteral("Bold \U0001D400\U0001D401 letters")
+                                    << QStringLiteral("\U0001D400\U0001D401");
+    QTest::newRow("emoji") << QStringLiteral("Smile \U0001F600 now")
+                           << QStringLiteral("\U0001F600");
+}
+
+void TestExport::pdfTextCopiesAsWritten() {
+    QFETCH(QString, text);
+    QFETCH(QString, copied);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    const QList<uint> characters = copied.toUcs4();
+    const QStringList families = QFontDatabase::families();
+    if (std::none_of(families.begin(), families.end(), [&](const QString& family) {
+            const QRawFont font = QRawFont::fromFont(QFont(family));
+            return std::all_of(characters.begin(), characters.end(),
+                               [&](uint c) { return font.supportsCharacter(c); });
+        }))
+        QSKIP("no font here draws these characters");
+    exporter::Book book;
+    book.title = QStringLiteral("Copy");
+    exporter::Paragraph heading, body;
+    heading.kind = exporter::Paragraph::ChapterHeading;
+    heading.spans = {{QStringLiteral("One")}};
+    body.spans = {{text}};
+    book.chapters.push_back({QStringLiteral("One"), {heading, body}});
+    const std::optional<QByteArray> pdf = exporter::toPdf(book, {});
+    QVERIFY(pdf);
+    const QString file = temp_->filePath(QStringLiteral("copy.pdf"));
+    projecttest::writeAll(file, *pdf);
+    const Tool t = runTool("pdftotext", {"-enc", "UTF-8", file, "-"});
+    QCOMPARE(t.exitCode, 0);
+    QVERIFY2(t.out.contains(copied), qPrintable(t.out));
+}
+
+// The map Qt writes for a font that draws an ideograph and its radical with
+// one glyph gives the radical, and for a ligature glyph its compatibility
+// character; no font here has both, so the fixture plants them in the map of
+// a plain book. The text the book holds wins.
+void TestExport::pdfTextMapsTakeTheBooksCharacters_data() {
+    QTest::addColumn<QByteArray>("planted");  // what Qt's map gives for "A"
+    QTest::addColumn<QString>("written");     // what the book holds in its place
+    QTest::newRow("radical for an ideograph") << QByteArray("<2F7D>") << QStringLiteral("\u800c");
+    QTest::newRow("ligature for its letters") << QByteArray("<FB01>") << QStringLiteral("fi");
+}
+
+void TestExport::pdfTextMapsTakeTheBooksCharacters() {
+    QFETCH(QByteArray, planted);
+    QFETCH(QString, written);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    exporter::Book book;
+    book.title = QStringLiteral("Map");
+    exporter::Paragraph body;
+    body.spans = {{QStringLiteral("Azure")}};
+    book.chapters.push_back({QStringLiteral("Map"), {body}});
+    std::optional<QByteArray> pdf = exporter::toPdf(book, {});
+    QVERIFY(pdf);
+    const qsizetype at = pdf->indexOf("<0041>", pdf->indexOf("/CMapName"));
+    QVERIFY(at > 0);
+    pdf->replace(at, 6, planted);
+    book.chapters[0].paragraphs[0].spans = {{written + QStringLiteral("zure")}};
+    const QString file = temp_->filePath(QStringLiteral("map.pdf"));
+    projecttest::writeAll(file, exporter::withDocumentInfo(*pdf, book));
+    const Tool t = runTool("pdftotext", {"-enc", "UTF-8", file, "-"});
+    QCOMPARE(t.exitCode, 0);
+    QVERIFY2(t.out.contains(written + QStringLiteral("zure")), qPrintable(t.out));
+}
+
+// Paragraphs of many lengths over many pages: no page starts with the last
+// line of a paragraph alone, none ends with the first line of one alone.
+void TestExport::pdfHasNoWidowsOrOrphans() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    exporter::Book book;
+    book.title = QStringLiteral("Lines");
+    exporter::BookChapter chapter{QStringLiteral("Lines"), {}};
+    for (int i = 0; i < 120; ++i) {
+        exporter::Paragraph p;
+        const int words = 12 + (i * 37) % 60;
+        for (int w = 0; w < words; ++w) p.spans.push_back({QStringLiteral("p%1x ").arg(i)});
+        chapter.paragraphs.push_back(p);
+    }
+    book.chapters.push_back(chapter);
+    ExportOptions options;
+    options.normal = {QStringLiteral("DejaVu Serif"), 11};
+    exporter::setPageSize(options, QStringLiteral("A5"));
+    const std::optional<QByteArray> pdf = exporter::toPdf(book, options);
+    QVERIFY(pdf);
+    const QString file = temp_->filePath(QStringLiteral("lines.pdf"));
+    projecttest::writeAll(file, *pdf);
+    const Tool t = runTool("pdftotext", {"-enc", "UTF-8", file, "-"});
+    QCOMPARE(t.exitCode, 0);
+    // Each page's lines as the paragraph each belongs to.
+    QList<QList<int>> pages;
+    for (const QString& page : t.out.split(u'\f')) {
+        QList<int> lines;
+        for (const QString& line : page.split(u'\n')) {
+            const QRegularExpressionMatch m = QRegularExpression("^p(\\d+)x").match(line.trimmed());
+            if (m.hasMatch()) lines << m.captured(1).toInt();
+        }
+        if (!lines.isEmpty()) pages << lines;
+    }
+    QVERIFY(pages.size() > 10);
+    int split = 0;
+    for (qsizetype i = 1; i < pages.size(); ++i) {
+        const int across = pages[i].front();
+        if (pages[i - 1].back() != across) continue;
+        ++split;
+        QVERIFY2(pages[i - 1].count(across) > 1,
+                 qPrintable(QStringLiteral("orphan of %1").arg(across)));
+        QVERIFY2(pages[i].count(across) > 1, qPrintable(QStringLiteral("widow of %1").arg(across)));
+    }
+    QVERIFY(split > 3);  // paragraphs still run across pages
 }
 
 void TestExport::options_data() {
@@ -944,12 +1168,202 @@ void TestExport::titlePageFacts() {
                                                                                     "",
                                                                                 }));
 
+    // The contact lines are the project's, unless given for this export.
+    content.settings.contactLines = {QStringLiteral("B. Writer"), QStringLiteral("2 Lane")};
+    const auto corner = [&](const ExportOptions& options) {
+        const auto b = exporter::buildBook(
+            content, [](int) { return std::optional<QByteArray>("{\\rtf1 Some text\\par}"); },
+            options);
+        QStringList lines;
+        for (const exporter::Paragraph& p : b->titlePage)
+            if (p.kind == exporter::Paragraph::TitleCorner) lines << p.text();
+        return lines;
+    };
+    QCOMPARE(corner({}), (QStringList{"B. Writer", "2 Lane"}));
+    ExportOptions given;
+    given.contactLines = QStringList{QStringLiteral("Agent X")};
+    QCOMPARE(corner(given), QStringList{"Agent X"});
+
     QCOMPARE(exporter::roundedWordCount(0), 0);
     QCOMPARE(exporter::roundedWordCount(7), 100);
     QCOMPARE(exporter::roundedWordCount(1249), 1200);
     QCOMPARE(exporter::roundedWordCount(9950), 10000);
     QCOMPARE(exporter::roundedWordCount(84499), 84000);
     QCOMPARE(exporter::roundedWordCount(84500), 85000);
+}
+
+void TestExport::bibleReadsBack_data() {
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("text") << Format::Text << QString();
+    QTest::newRow("docx") << Format::Docx << "pandoc";
+    QTest::newRow("epub") << Format::Epub << "pandoc";
+    QTest::newRow("pdf") << Format::Pdf << "pdftotext";
+    QTest::newRow("rtf") << Format::Rtf << "soffice";
+}
+
+// Every record and field, under the heading of its kind, and nothing of the
+// story; the EPUB of the bible is not the story's e-book.
+void TestExport::bibleReadsBack() {
+    QFETCH(Format, format);
+    QFETCH(QString, reader);
+    if (!reader.isEmpty() && QStandardPaths::findExecutable(reader).isEmpty())
+        QSKIP(qPrintable(reader + " is not installed"));
+    fillBible(novel_);
+    ExportOptions options;
+    options.bible = true;
+    const QString file = temp_->filePath("bible." + exporter::formatName(format));
+    const auto files = project::ProjectFiles::read(novel_);
+    const exporter::ExportResult r = exporter::exportProject(*files, format, file, options);
+    QVERIFY(r.problems.isEmpty() && !r.cancelled);
+    QCOMPARE(r.chapters, 3);
+    QString text;
+    if (reader.isEmpty()) {
+        text = QString::fromUtf8(projecttest::readAll(file));
+    } else if (reader == "soffice") {
+        const Tool lo = runTool("soffice", {"-env:UserInstallation=file://" + temp_->filePath("lo"),
+                                            "--headless", "--convert-to", "txt:Text (encoded):UTF8",
+                                            "--outdir", temp_->filePath("lo"), file});
+        QCOMPARE(lo.exitCode, 0);
+        text = QString::fromUtf8(projecttest::readAll(temp_->filePath("lo/bible.txt")));
+    } else {
+        const Tool t = reader == "pandoc"
+                           ? runTool(reader, {"-s", "--wrap=none", "-t", "plain", file})
+                           : runTool(reader, {"-enc", "UTF-8", file, "-"});
+        QVERIFY2(t.exitCode == 0, qPrintable(t.err));
+        text = t.out;
+    }
+    const QString missing = missingInOrder(text, kBibleInOrder);
+    QVERIFY2(missing.isEmpty(), qPrintable("not found in order: " + missing + "\n" + text));
+    QVERIFY2(!text.contains("opens with"), qPrintable(text));
+    if (format == Format::Epub) {
+        const QString opf = QString::fromUtf8(*zipEntry(file, "OEBPS/content.opf"));
+        QVERIFY(!opf.contains(files->content().settings.bookIdentifier));
+    }
+}
+
+void TestExport::bibleErrors() {
+    {
+        project::Project p;
+        p.open(novel_);
+        model::StoryData story = p.story();
+        story.characters.clear();
+        story.locations.clear();
+        story.items.clear();
+        p.save(story);
+        p.waitForWrites();
+    }
+    ExportOptions options;
+    options.bible = true;
+    const QString out = temp_->filePath("bible.txt");
+    const auto files = project::ProjectFiles::read(novel_);
+    QVERIFY_THROWS_EXCEPTION(exporter::ExportError,
+                             exporter::exportProject(*files, Format::Text, out, options));
+    QVERIFY(!QFileInfo::exists(out));
+    // A bible needs no scene.
+    project::IndexContent content;
+    content.info.name = QStringLiteral("Notes Only");
+    content.story.items.push_back({});
+    const exporter::Book bible = exporter::buildBible(content, {});
+    QCOMPARE(bible.chapters.size(), size_t(1));
+    QCOMPARE(bible.chapters[0].title, QStringLiteral("Items"));
+    QCOMPARE(bible.title, QStringLiteral("Notes Only: Story Bible"));
+}
+
+// The cover picked goes into the project and onto the e-book: cover image,
+// a cover page before the title page, landmarks; epubcheck finds nothing,
+// and Calibre shows the cover.
+void TestExport::epubCover() {
+    const QString picked = temp_->filePath("art.png");
+    projecttest::writeAll(picked, coverPng());
+    QString error;
+    const std::optional<QString> name = project::copyCoverImage(novel_, picked, &error);
+    QVERIFY2(name, qPrintable(error));
+    QCOMPARE(*name, QStringLiteral("cover.png"));
+    {
+        project::Project p;
+        p.open(novel_);
+        project::ProjectSettings settings = p.settings();
+        settings.coverImage = *name;
+        p.setSettings(settings);
+        p.save(p.story());
+        p.waitForWrites();
+    }
+    const QString file = exportTo(Format::Epub);
+    QVERIFY(!file.isEmpty());
+    QCOMPARE(*zipEntry(file, "OEBPS/cover.png"), coverPng());
+    const QString opf = QString::fromUtf8(*zipEntry(file, "OEBPS/content.opf"));
+    QVERIFY2(opf.contains(QRegularExpression(
+                 "<item id=\"cover-image\" href=\"cover.png\" media-type=\"image/png\" "
+                 "properties=\"cover-image\"/>")),
+             qPrintable(opf));
+    QVERIFY(opf.indexOf("idref=\"cover\"") < opf.indexOf("idref=\"title\""));
+    const QString nav = QString::fromUtf8(*zipEntry(file, "OEBPS/nav.xhtml"));
+    for (const char* landmark : {"epub:type=\"cover\" href=\"cover.xhtml\"",
+                                 "epub:type=\"titlepage\" href=\"title.xhtml\"",
+                                 "epub:type=\"bodymatter\" href=\"chapter1.xhtml\""})
+        QVERIFY2(nav.contains(QLatin1String(landmark)), landmark);
+
+    const QString checker = QStandardPaths::findExecutable("epubcheck");
+    if (!checker.isEmpty()) {
+        const Tool t = projecttest::readAll(checker).startsWith("PK")
+                           ? runTool("java", {"-jar", checker, file})
+                           : runTool(checker, {file});
+        QVERIFY2(t.exitCode == 0 && !(t.out + t.err).contains("ERROR"), qPrintable(t.out + t.err));
+        QVERIFY2(!(t.out + t.err).contains("WARNING"), qPrintable(t.out + t.err));
+    }
+    if (QStandardPaths::findExecutable("ebook-meta").isEmpty())
+        QSKIP("Calibre (ebook-meta) is not installed");
+    const QString got = temp_->filePath("got.png");
+    const Tool meta = runTool("ebook-meta", {file, "--get-cover=" + got});
+    QCOMPARE(meta.exitCode, 0);
+    QVERIFY2(meta.out.contains("The Long Road"), qPrintable(meta.out));
+    QVERIFY(!QImage(got).isNull());
+    QCOMPARE(QImage(got).size(), QSize(60, 90));
+    if (QStandardPaths::findExecutable("ebook-convert").isEmpty()) return;
+    const QString text = temp_->filePath("calibre.txt");
+    QCOMPARE(runTool("ebook-convert", {file, text}).exitCode, 0);
+    const QString missing =
+        missingInOrder(QString::fromUtf8(projecttest::readAll(text)), novelInOrder());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+// A cover is only ever an image in the project folder: a file that is no
+// image is refused, a cover.png that is a link out of the project is never
+// written through or read, and the story exports without it, saying why.
+void TestExport::coverStaysInTheProject() {
+    QString error;
+    const QString notImage = temp_->filePath("notes.txt");
+    projecttest::writeAll(notImage, "just words");
+    QVERIFY(!project::copyCoverImage(novel_, notImage, &error));
+    QVERIFY2(error.contains("no PNG or JPEG"), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(novel_ + "/cover.png"));
+
+    const QString outside = temp_->filePath("elsewhere.png");
+    projecttest::writeAll(outside, "\x89PNG\r\n\x1a\noutside");
+    QVERIFY(QFile::link(outside, novel_ + "/cover.png"));
+    const QString picked = temp_->filePath("art.png");
+    projecttest::writeAll(picked, coverPng());
+    QVERIFY(!project::copyCoverImage(novel_, picked, &error));
+    QCOMPARE(projecttest::readAll(outside), QByteArray("\x89PNG\r\n\x1a\noutside"));
+    {
+        project::Project p;
+        p.open(novel_);
+        project::ProjectSettings settings = p.settings();
+        settings.coverImage = QStringLiteral("cover.png");
+        p.setSettings(settings);
+        p.save(p.story());
+        p.waitForWrites();
+    }
+    const QString out = temp_->filePath("book.epub");
+    const auto files = project::ProjectFiles::read(novel_);
+    const exporter::ExportResult r = exporter::exportProject(*files, Format::Epub, out, {});
+    QCOMPARE(r.problems.size(), 1);
+    QVERIFY2(r.problems[0].contains("outside the project"), qPrintable(r.problems[0]));
+    QVERIFY(!zipEntry(out, "OEBPS/cover.png"));
+    // An export never lands on the cover.
+    QVERIFY_THROWS_EXCEPTION(exporter::ExportError,
+                             exporter::checkOutput(novel_, novel_ + "/cover.jpg"));
 }
 
 QTEST_MAIN(TestExport)

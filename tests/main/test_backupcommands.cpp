@@ -16,6 +16,7 @@
 
 #include "backup/backups.h"
 #include "config/configform.h"
+#include "config/exportoptions.h"
 #include "config/settingsstore.h"
 #include "dialogs/exportform.h"
 #include "dialogs/restoreform.h"
@@ -85,10 +86,18 @@ private Q_SLOTS:
                     form->setPreset(QStringLiteral("reading-copy"));
                     form->PageSizeBox->setCurrentIndex(
                         form->PageSizeBox->findData(QStringLiteral("6x9")));
+                    // Changed from the preset's, and kept so.
+                    form->MarginBox->setValue(33);
+                    form->SceneSeparatorEdit->setText(QStringLiteral("# ; & x"));
+                    form->ContactEdit->setPlainText(QStringLiteral("A. Writer\n1 Long Lane"));
                 } else {
                     QCOMPARE(form->preset(), QStringLiteral("reading-copy"));
                     QCOMPARE(form->PageSizeBox->currentData().toString(), QStringLiteral("6x9"));
                     QCOMPARE(form->options().lineSpacing, 1.3);
+                    QCOMPARE(form->MarginBox->value(), 33.0);
+                    QCOMPARE(form->SceneSeparatorEdit->text(), QStringLiteral("# ; & x"));
+                    QCOMPARE(form->options().contactLines,
+                             (QStringList{"A. Writer", "1 Long Lane"}));
                 }
                 form->accept();
             });
@@ -105,6 +114,15 @@ private Q_SLOTS:
             // The scene headings came with the export that replaced the file.
             QCOMPARE(text.contains(QStringLiteral("1. Scene 1")), round >= 1);
         }
+        // The page options in the settings file, the contact lines in the project.
+        const settings::Settings stored =
+            config::SettingsStore::read(config::SettingsStore::path());
+        exporter::ExportOptions page;
+        applyPageOptionsText(page, stored.exportPage);
+        QCOMPARE(page.margin, 33.0);
+        QCOMPARE(page.sceneSeparator, QStringLiteral("# ; & x"));
+        QCOMPARE(MainForm->session().settings().contactLines,
+                 (QStringList{"A. Writer", "1 Long Lane"}));
     }
 
     // A preset fills the page options, which stay the user's to change; the

@@ -3,7 +3,9 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -504,11 +506,16 @@ private Q_SLOTS:
         QVERIFY(onDisk().endsWith(QStringLiteral("y z")));
     }
 
-    // Close saves and leaves an empty Untitled window; Options renames.
+    // Close saves and leaves an empty Untitled window; Options renames,
+    // keeps the contact lines and copies the cover picked into the project.
     void closeAndOptions() {
         QTemporaryDir temp;
         const QString folder = temp.filePath(QStringLiteral("Opt"));
         const QString moved = temp.filePath(QStringLiteral("Moved"));
+        const QString picked = temp.filePath(QStringLiteral("art.jpg"));
+        QImage art(20, 30, QImage::Format_RGB32);
+        art.fill(Qt::darkRed);
+        QVERIFY(art.save(picked, "JPEG"));
         testsupport::FreshWindows windows;
         MainForm->StartProjects();
         newThroughMenu(QStringLiteral("Opt"), folder);
@@ -516,6 +523,9 @@ private Q_SLOTS:
             testsupport::DialogAnswer answer([&](QWidget*) {
                 ProjectForm->Edit2->setText(QStringLiteral("Renamed"));
                 ProjectForm->Edit3->setText(QStringLiteral("Someone"));
+                ProjectForm->ContactEdit->setPlainText(QStringLiteral("Someone\n\n9 Elm Row\n"));
+                ProjectForm->CoverPicked = picked;
+                ProjectForm->CoverEdit->setText(picked);
                 ProjectForm->Edit1->setText(QDir::toNativeSeparators(moved));
                 ProjectForm->Button2->click();
             });
@@ -539,6 +549,9 @@ private Q_SLOTS:
         reopened.open(moved);
         QCOMPARE(reopened.info().name, QStringLiteral("Renamed"));
         QCOMPARE(reopened.info().author, QStringLiteral("Someone"));
+        QCOMPARE(reopened.settings().contactLines, (QStringList{"Someone", "9 Elm Row"}));
+        QCOMPARE(reopened.settings().coverImage, QStringLiteral("cover.jpg"));
+        QVERIFY(!QImage(moved + QStringLiteral("/cover.jpg")).isNull());
     }
 
     void printTheBook_data() {

@@ -42,7 +42,9 @@ IndexContent richContent() {
                   {QStringLiteral("Quillary"), QStringLiteral("na\u00efve")},
                   QStringLiteral("urn:uuid:0b6f2d9e-1c1a-4e57-9a53-2b5f3a0c9d11"),
                   90000,
-                  QDate(2027, 6, 30)};
+                  QDate(2027, 6, 30),
+                  {QStringLiteral("A. Writer"), QStringLiteral("1 Long Lane; a@b.org")},
+                  QStringLiteral("cover.jpg")};
     c.story = projecttest::richStory();
     c.story.chapters[0].scenes[1].Locked = true;
     c.story.chapters[0].scenes[0].Goal = 2500;
@@ -319,6 +321,15 @@ void TestProjectIndex::damaged_data() {
                        "has the date \"soon\", which is none",
                        "\"goal\" should be whole number of 0 or more; read as 0"}
         << "C1\"A\"[S2\"S\"]";
+    // A cover is a file of the project folder, never a path to elsewhere.
+    QTest::newRow("cover outside, contact lines that are no text")
+        << QByteArray(R"({"format": 1, "settings": {"contactLines": ["Me", 2],
+               "coverImage": "../../secret.png"}})")
+        << ""
+        << QStringList{"have 1 contact lines that are not text, left out",
+                       "name the cover image \"../../secret.png\", which is no image file of the "
+                       "project folder; left out"}
+        << "";
     QTest::newRow("scene naming another file")
         << QByteArray(R"({"format": 1, "chapters": [{"id": 1, "name": "A",
                "scenes": [{"id": 2, "name": "S", "fileName": "../../etc/passwd"}]}]})")
