@@ -240,7 +240,7 @@ void TestProjectFolder::saveAndOpenGiveBackEverything() {
         for (const model::ChapterEntry& e : p.story().chapters)
             for (const TScene& s : e.scenes) created << s.FileName;
         p.setInfo({QStringLiteral("Trip \"2\""), QStringLiteral("\u00c9mile")});
-        p.setSettings({QStringLiteral("fr_FR"), {QStringLiteral("Quillary")}, {}, 0, {}});
+        p.setSettings({QStringLiteral("fr_FR"), {QStringLiteral("Quillary")}, {}, 0, {}, {}, {}});
         QSignalSpy saved(&p, &Project::saved);
         QSignalSpy failed(&p, &Project::writeFailed);
         for (const model::ChapterEntry& e : story.chapters) {
