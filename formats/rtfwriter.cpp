@@ -290,19 +290,27 @@ QByteArray RtfWriter::toRtf() const {
             "{\\s2\\outlinelevel1\\keepn\\b heading 2;}}\n";
     }
     if (!listNumbered_.empty()) {
-        // One bullet list and one numbered list (1., 2., ...); each of the
-        // document's lists is an override of one of them, so separate lists
-        // stay separate and each numbered one counts from 1.
+        // One bullet list, and a numbered list (1., 2., ...) for each of the
+        // document's numbered lists, so that each counts from 1 in every
+        // reader; each of the document's lists is an override of one of them.
+        const auto numberedList = [](int id) {
+            return "{\\list\\listtemplateid" + QByteArray::number(id) +
+                   "\\listsimple{\\listlevel\\levelnfc0\\levelnfcn0\\leveljc0\\leveljcn0"
+                   "\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0{\\leveltext\\'02\\'00.;}"
+                   "{\\levelnumbers\\'01;}}{\\listname ;}\\listid" +
+                   QByteArray::number(id) + '}';
+        };
         out +=
             "{\\*\\listtable{\\list\\listtemplateid1\\listsimple{\\listlevel\\levelnfc23"
             "\\levelnfcn23\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1\\levelspace0"
             "\\levelindent0{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}}{\\listname ;}"
-            "\\listid1}{\\list\\listtemplateid2\\listsimple{\\listlevel\\levelnfc0\\levelnfcn0"
-            "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0"
-            "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}{\\listname ;}\\listid2}}\n"
-            "{\\*\\listoverridetable";
+            "\\listid1}";
         for (size_t i = 0; i < listNumbered_.size(); ++i)
-            out += QByteArray("{\\listoverride\\listid") + (listNumbered_[i] ? '2' : '1') +
+            if (listNumbered_[i]) out += numberedList(int(i) + 2);
+        out += "}\n{\\*\\listoverridetable";
+        for (size_t i = 0; i < listNumbered_.size(); ++i)
+            out += "{\\listoverride\\listid" +
+                   QByteArray::number(listNumbered_[i] ? qsizetype(i) + 2 : 1) +
                    "\\listoverridecount0\\ls" + QByteArray::number(qsizetype(i) + 1) + '}';
         out += "}\n";
     }
