@@ -166,6 +166,10 @@ QString makeHardBook(const QString& folder, const QString& spelling) {
     broken.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     c.insertBlock(broken);
     c.insertText(QStringLiteral("After the break."));
+    // A list of its own, which counts from 1 again.
+    c.insertBlock(listed);
+    c.createList(QTextListFormat::ListDecimal);
+    c.insertText(QStringLiteral("Another list"));
     p.saveText(story.chapters[0].scenes[0].Id, d);
     story.chapters[0].chapter.Name = QStringLiteral("Only Chapter");
     p.save(story);
@@ -787,9 +791,8 @@ void TestExport::richTextOnThePage() {
                             .arg(base.yMax)));
 
     const Tool t = runTool("pdftotext", {"-enc", "UTF-8", "-layout", pdf, "-"});
-    QVERIFY2(t.out.contains(QRegularExpression(QStringLiteral("1\\.\\s+First step"))) &&
-                 t.out.contains(QRegularExpression(QStringLiteral("2\\.\\s+Second step"))),
-             qPrintable(t.out));
+    for (const char* item : {"1\\.\\s+First step", "2\\.\\s+Second step", "1\\.\\s+Another list"})
+        QVERIFY2(t.out.contains(QRegularExpression(QLatin1String(item))), qPrintable(item + t.out));
     const Word second = find(QStringLiteral("Second")), after = find(QStringLiteral("After"));
     QVERIFY2(after.page == second.page + 1, qPrintable(t.out));
 
@@ -818,7 +821,8 @@ void TestExport::richTextReadBack_data() {
     QTest::addColumn<QStringList>("shown");
     const QStringList pandoc{"^raised^", "~lowered~", "1.  First step", "2.  Second step"};
     QTest::newRow("text") << Format::Text
-                          << QStringList{"\n1. First step\n2. Second step\n\f\nAfter the break."};
+                          << QStringList{"\n1. First step\n2. Second step\n\f\nAfter the break.\n"
+                                         "1. Another list"};
     QTest::newRow("html") << Format::Html
                           << pandoc + QStringList{"[highlighted]{.mark", "page-break-before"};
     QTest::newRow("epub") << Format::Epub << pandoc + QStringList{"[highlighted]{.mark"};
@@ -908,7 +912,7 @@ void TestExport::pdfCarriesItsMetadata() {
     QCOMPARE(info.exitCode, 0);
     QVERIFY2(info.err.isEmpty(), qPrintable(info.err));
     for (const char* line :
-         {"Title: +Hard Words", "Author: +B. Author", "Creator: +Quillary", "Pages: +2"})
+         {"Title: +Hard Words", "Author: +B. Author", "Creator: +Quillary", "Pages: +3"})
         QVERIFY2(info.out.contains(QRegularExpression(QLatin1String(line))), qPrintable(info.out));
     // The catalog's language, as readers read the updated catalog.
     QVERIFY(projecttest::readAll(pdf).contains("/Lang <FEFF0065006E002D00470042>"));
