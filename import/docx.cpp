@@ -157,6 +157,11 @@ void DocxReader::readCharProps(XmlGuard& x, CharProps& c) {
         } else if (n == QLatin1String("vertAlign")) {
             const QString v = val(r);
             c.script = v == QLatin1String("superscript") ? 1 : v == QLatin1String("subscript") ? 2 : 0;
+        } else if (n == QLatin1String("position")) {
+            // Raised or lowered by some half points, as LibreOffice writes
+            // superscript and subscript.
+            const int by = val(r).toInt();
+            c.script = by > 0 ? 1 : by < 0 ? 2 : 0;
         } else if (n == QLatin1String("highlight")) {
             c.highlight = highlightColor(val(r));
         } else if (n == QLatin1String("shd")) {

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextList>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void sourcesBySplitRule();
     void lossesAreSaid_data();
     void lossesAreSaid();
+    void richTextComesAlong_data();
+    void richTextComesAlong();
     void textEncodings_data();
     void textEncodings();
     void severalFilesOneChapterEach();
@@ -238,6 +241,56 @@ void TestImport::lossesAreSaid() {
     const importer::Made made = importer::make(plan, temp_->filePath(QStringLiteral("p")), {}, {});
     const QStringList summary = importer::summary(plan, made);
     QVERIFY2(summary.join(u'\n').contains(said + u'.'), qPrintable(summary.join(u'\n')));
+}
+
+void TestImport::richTextComesAlong_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("found");
+    // H~2~O and 10^2^, "1. First the lamp / 2. Then the glass"; LibreOffice's
+    // files have a highlighted word too.
+    const QString all = QStringLiteral("sub sup 1. First the lamp|2. Then the glass");
+    QTest::newRow("DOCX, pandoc") << "book.pandoc.docx" << all;
+    QTest::newRow("ODT, pandoc") << "book.pandoc.odt" << all;
+    // pandoc's RTF types the list's numbers as text.
+    QTest::newRow("RTF, pandoc") << "book.pandoc.rtf" << "sub sup ";
+    // Its HTML has the footnotes as a numbered list at the end.
+    QTest::newRow("HTML, pandoc") << "book.pandoc.html"
+                                  << all + QStringLiteral(
+                                               "|1. The map was drawn by her grandfather.\u21A9\uFE0E ");
+    QTest::newRow("DOCX, LibreOffice") << "book.lo.docx" << "highlight " + all;
+    QTest::newRow("ODT, LibreOffice") << "book.lo.odt" << "highlight " + all;
+    QTest::newRow("HTML, LibreOffice") << "book.lo.html" << "highlight " + all;
+}
+
+// Raised, lowered and highlighted words and numbered lists reach the scene
+// files as they are, not as plain text or numbers typed out.
+void TestImport::richTextComesAlong() {
+    QFETCH(QString, file);
+    QFETCH(QString, found);
+    const importer::Plan plan = importer::plan({fixture(file)}, SplitRule::Auto);
+    const QString folder = temp_->filePath(QStringLiteral("rich"));
+    importer::make(plan, folder, {}, {});
+    const Outline o = outlineOf(folder);
+    QStringList seen, items;
+    for (const model::ChapterEntry& c : o.project->story().chapters)
+        for (const TScene& s : c.scenes) {
+            QTextDocument doc;
+            o.project->loadText(s.Id, &doc);
+            for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+                if (const QTextList* list = b.textList();
+                    list && list->format().style() == QTextListFormat::ListDecimal)
+                    items << list->itemText(b) + u' ' + b.text();
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const QTextCharFormat f = it.fragment().charFormat();
+                    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) seen << "sub";
+                    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) seen << "sup";
+                    if (f.background().style() != Qt::NoBrush) seen << "highlight";
+                }
+            }
+        }
+    seen.removeDuplicates();
+    std::sort(seen.begin(), seen.end());
+    QCOMPARE(seen.join(u' ') + u' ' + items.join(u'|'), found);
 }
 
 void TestImport::textEncodings_data() {
