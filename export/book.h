@@ -107,11 +107,11 @@ struct Paragraph {
     Align align = Left;
     bool rightToLeft = false;
     // Where the editor draws the lines, never left of the margin.
-    double indent = 0;  // first line, points
-    double offset = 0;  // following lines start at indent + offset
-    bool bullet = false;    // in a list
-    bool numbered = false;  // with bullet: a list numbered 1., 2., ...
-    int number = 0;         // with numbered: the item's number in its list, from 1
+    double indent = 0;       // first line, points
+    double offset = 0;       // following lines start at indent + offset
+    bool bullet = false;     // in a list
+    bool numbered = false;   // with bullet: a list numbered 1., 2., ...
+    int number = 0;          // with numbered: the item's number in its list, from 1
     bool pageBreak = false;  // the author's page break before it
     std::vector<Span> spans;
 

@@ -113,17 +113,18 @@ struct OdtLooks {
                          .arg(p.indent + p.offset)
                          .arg(-p.offset);
         }
-        xml += QStringLiteral(
-                   "<style:style style:name=\"%1\" style:family=\"paragraph\" "
-                   "style:parent-style-name=\"%2\"%3><style:paragraph-properties %4/>"
-                   "</style:style>\n")
-                   .arg(name, parent,
-                        QString(p.bullet ? QStringLiteral(" style:list-style-name=\"%1\"")
-                                               .arg(listStyle(p))
-                                         : QString()) +
-                            (firstPage ? QStringLiteral(" style:master-page-name=\"First_20_Page\"")
-                                       : QString()),
-                        props);
+        xml +=
+            QStringLiteral(
+                "<style:style style:name=\"%1\" style:family=\"paragraph\" "
+                "style:parent-style-name=\"%2\"%3><style:paragraph-properties %4/>"
+                "</style:style>\n")
+                .arg(name, parent,
+                     QString(p.bullet
+                                 ? QStringLiteral(" style:list-style-name=\"%1\"").arg(listStyle(p))
+                                 : QString()) +
+                         (firstPage ? QStringLiteral(" style:master-page-name=\"First_20_Page\"")
+                                    : QString()),
+                     props);
         names.emplace(key, name);
         return name;
     }
@@ -156,8 +157,7 @@ QString odtParagraphs(const std::vector<Paragraph>& paragraphs, OdtLooks& looks,
     for (const Paragraph& p : paragraphs) {
         const bool opens = titlePage && &p == &paragraphs.front();
         const bool item = p.kind == Paragraph::Body && p.bullet;
-        if (!list.isEmpty() &&
-            (!item || listStyle(p) != list || (p.numbered && p.number == 1))) {
+        if (!list.isEmpty() && (!item || listStyle(p) != list || (p.numbered && p.number == 1))) {
             out += QLatin1String("</text:list>\n");
             list.clear();
         }

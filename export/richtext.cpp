@@ -170,7 +170,8 @@ public:
             cursor_.insertBlock(block, base);
         }
         if (p.bullet) {
-            const auto style = p.numbered ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc;
+            const auto style =
+                p.numbered ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc;
             if (list_ && list_->format().style() == style && p.number != 1)
                 list_->add(cursor_.block());
             else

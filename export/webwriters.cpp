@@ -126,8 +126,8 @@ QString spansHtml(const std::vector<Span>& spans) {
         if (s.script == Span::Super) t = QLatin1String("<sup>") + t + QLatin1String("</sup>");
         if (s.script == Span::Sub) t = QLatin1String("<sub>") + t + QLatin1String("</sub>");
         if (s.highlight.isValid())
-            t = QStringLiteral("<mark style=\"background-color: %1\">").arg(s.highlight.name()) + t +
-                QLatin1String("</mark>");
+            t = QStringLiteral("<mark style=\"background-color: %1\">").arg(s.highlight.name()) +
+                t + QLatin1String("</mark>");
         out += t;
     }
     return out;

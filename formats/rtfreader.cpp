@@ -430,7 +430,7 @@ private:
 
     std::unordered_map<int, StyleDef> paraStyles_;  // \s
     std::unordered_map<int, StyleDef> charStyles_;  // \cs
-    int styleNumber_ = -1;  // the entry being read, or -1
+    int styleNumber_ = -1;                          // the entry being read, or -1
     bool charStyle_ = false;
 
     rtf::CodePageDecoder decoder_;
@@ -1168,7 +1168,7 @@ void Parser::finishBlock() {
         if (levels && !levels->empty()) {
             const int nfc = (*levels)[std::min<size_t>(size_t(para.listLevel), levels->size() - 1)];
             // 255: a level without a number, whose text (if any) stays as text.
-            kind = nfc == BulletLevel ? ListKind::Bullet
+            kind = nfc == BulletLevel     ? ListKind::Bullet
                    : nfc == NoNumberLevel ? ListKind::None
                                           : ListKind::Numbered;
         } else {

@@ -236,8 +236,8 @@ void RtfWriter::append(const QTextDocument& document) {
             writeWord("\\ls", it->second);
             // The bullet or number as text, for readers that know no lists.
             if (numbered)
-                body_ += "{\\listtext " + QByteArray::number(list->itemNumber(block) + 1) +
-                         ".\\tab}";
+                body_ +=
+                    "{\\listtext " + QByteArray::number(list->itemNumber(block) + 1) + ".\\tab}";
             else
                 body_ += "{\\listtext\\u8226\\'95\\tab}";
             afterWord_ = false;
@@ -296,7 +296,8 @@ QByteArray RtfWriter::toRtf() const {
         const auto numberedList = [](int id) {
             return "{\\list\\listtemplateid" + QByteArray::number(id) +
                    "\\listsimple{\\listlevel\\levelnfc0\\levelnfcn0\\leveljc0\\leveljcn0"
-                   "\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0{\\leveltext\\'02\\'00.;}"
+                   "\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0{\\leveltext\\'02\\'00."
+                   ";}"
                    "{\\levelnumbers\\'01;}}{\\listname ;}\\listid" +
                    QByteArray::number(id) + '}';
         };

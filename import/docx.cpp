@@ -35,14 +35,14 @@ struct Style {
 // Word's highlight names; invalid for "none" and names it does not know.
 QColor highlightColor(const QString& name) {
     static const QHash<QString, QRgb> colours = {
-        {QStringLiteral("yellow"), 0xffff00},      {QStringLiteral("green"), 0x00ff00},
-        {QStringLiteral("cyan"), 0x00ffff},        {QStringLiteral("magenta"), 0xff00ff},
-        {QStringLiteral("blue"), 0x0000ff},        {QStringLiteral("red"), 0xff0000},
-        {QStringLiteral("darkBlue"), 0x000080},    {QStringLiteral("darkCyan"), 0x008080},
-        {QStringLiteral("darkGreen"), 0x008000},   {QStringLiteral("darkMagenta"), 0x800080},
-        {QStringLiteral("darkRed"), 0x800000},     {QStringLiteral("darkYellow"), 0x808000},
-        {QStringLiteral("darkGray"), 0x808080},    {QStringLiteral("lightGray"), 0xc0c0c0},
-        {QStringLiteral("black"), 0x000000},       {QStringLiteral("white"), 0xffffff},
+        {QStringLiteral("yellow"), 0xffff00},    {QStringLiteral("green"), 0x00ff00},
+        {QStringLiteral("cyan"), 0x00ffff},      {QStringLiteral("magenta"), 0xff00ff},
+        {QStringLiteral("blue"), 0x0000ff},      {QStringLiteral("red"), 0xff0000},
+        {QStringLiteral("darkBlue"), 0x000080},  {QStringLiteral("darkCyan"), 0x008080},
+        {QStringLiteral("darkGreen"), 0x008000}, {QStringLiteral("darkMagenta"), 0x800080},
+        {QStringLiteral("darkRed"), 0x800000},   {QStringLiteral("darkYellow"), 0x808000},
+        {QStringLiteral("darkGray"), 0x808080},  {QStringLiteral("lightGray"), 0xc0c0c0},
+        {QStringLiteral("black"), 0x000000},     {QStringLiteral("white"), 0xffffff},
     };
     const auto it = colours.find(name);
     return it == colours.end() ? QColor() : QColor(QRgb(*it));
@@ -156,7 +156,9 @@ void DocxReader::readCharProps(XmlGuard& x, CharProps& c) {
             if (half >= 2 && half <= 3276) c.points = half / 2.0;
         } else if (n == QLatin1String("vertAlign")) {
             const QString v = val(r);
-            c.script = v == QLatin1String("superscript") ? 1 : v == QLatin1String("subscript") ? 2 : 0;
+            c.script = v == QLatin1String("superscript") ? 1
+                       : v == QLatin1String("subscript") ? 2
+                                                         : 0;
         } else if (n == QLatin1String("position")) {
             // Raised or lowered by some half points, as LibreOffice writes
             // superscript and subscript.

@@ -17,15 +17,15 @@ struct Run {
     bool italic = false;
     bool underline = false;
     bool strike = false;
-    QString font;       // empty: the scene's default
-    double points = 0;  // 0: the scene's default
-    int script = 0;     // 1 superscript, 2 subscript
+    QString font;        // empty: the scene's default
+    double points = 0;   // 0: the scene's default
+    int script = 0;      // 1 superscript, 2 subscript
     QColor highlight{};  // the background; invalid for none
 
     bool sameFormat(const Run& o) const {
         return bold == o.bold && italic == o.italic && underline == o.underline &&
-               strike == o.strike && font == o.font && points == o.points &&
-               script == o.script && highlight == o.highlight;
+               strike == o.strike && font == o.font && points == o.points && script == o.script &&
+               highlight == o.highlight;
     }
 };
 

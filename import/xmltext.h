@@ -17,7 +17,7 @@ struct CharProps {
     std::optional<bool> bold, italic, underline, strike;
     std::optional<QString> font;
     std::optional<double> points;
-    std::optional<int> script;         // 0 baseline, 1 superscript, 2 subscript
+    std::optional<int> script;        // 0 baseline, 1 superscript, 2 subscript
     std::optional<QColor> highlight;  // invalid: stated as none
 
     // Takes what `o` states over what this states.

@@ -542,10 +542,12 @@ private Q_SLOTS:
         QCOMPARE(numberingOf(block(edit.get(), 0)), Numbering::Numbered);
         QCOMPARE(block(edit.get(), 0).textList(), block(edit.get(), 1).textList());
         QCOMPARE(block(edit.get(), 0).textList()->format().style(), QTextListFormat::ListDecimal);
-        QCOMPARE(block(edit.get(), 1).textList()->itemText(block(edit.get(), 1)), QStringLiteral("2."));
+        QCOMPARE(block(edit.get(), 1).textList()->itemText(block(edit.get(), 1)),
+                 QStringLiteral("2."));
         QCOMPARE(numberingOf(block(edit.get(), 2)), Numbering::None);
         QVERIFY(block(edit.get(), 3).textList() != block(edit.get(), 0).textList());
-        QCOMPARE(block(edit.get(), 3).textList()->itemText(block(edit.get(), 3)), QStringLiteral("1."));
+        QCOMPARE(block(edit.get(), 3).textList()->itemText(block(edit.get(), 3)),
+                 QStringLiteral("1."));
         QCOMPARE(offsetOf(block(edit.get(), 3)), BulletOffsetPoints);
         normalText(edit.get());
         QCOMPARE(numberingOf(block(edit.get(), 3)), Numbering::None);

@@ -761,15 +761,14 @@ void TestExport::richTextOnThePage() {
     if (format != QLatin1String("pdf") && QStandardPaths::findExecutable("soffice").isEmpty())
         QSKIP("LibreOffice (soffice) is not installed");
     hardPdf(Format::Pdf);
-    const QString pdf = format == QLatin1String("scene")
-                            ? scenePdf_
-                            : hardPdf(*exporter::formatByName(format));
+    const QString pdf =
+        format == QLatin1String("scene") ? scenePdf_ : hardPdf(*exporter::formatByName(format));
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
     double width = 0;
     const std::vector<Word> words = wordsOf(pdf, &width);
     const auto find = [&](const QString& text) {
-        const auto it = std::find_if(words.begin(), words.end(),
-                                     [&](const Word& w) { return w.text == text; });
+        const auto it =
+            std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == text; });
         return it == words.end() ? Word() : *it;
     };
     const Word base = find(QStringLiteral("here.")), up = find(QStringLiteral("raised")),
@@ -799,9 +798,9 @@ void TestExport::richTextOnThePage() {
     // The highlight: yellow under the word on its page, drawn at 50 dpi.
     QTemporaryDir dir;
     const QString image = dir.filePath(QStringLiteral("page"));
-    const Tool raster = runTool("pdftoppm", {"-r", "50", "-f", QString::number(base.page), "-l",
-                                             QString::number(base.page), "-singlefile", "-png",
-                                             pdf, image});
+    const Tool raster =
+        runTool("pdftoppm", {"-r", "50", "-f", QString::number(base.page), "-l",
+                             QString::number(base.page), "-singlefile", "-png", pdf, image});
     QCOMPARE(raster.exitCode, 0);
     const QImage drawn(image + QStringLiteral(".png"));
     QVERIFY(!drawn.isNull());
@@ -821,8 +820,9 @@ void TestExport::richTextReadBack_data() {
     QTest::addColumn<QStringList>("shown");
     const QStringList pandoc{"^raised^", "~lowered~", "1.  First step", "2.  Second step"};
     QTest::newRow("text") << Format::Text
-                          << QStringList{"\n1. First step\n2. Second step\n\f\nAfter the break.\n"
-                                         "1. Another list"};
+                          << QStringList{
+                                 "\n1. First step\n2. Second step\n\f\nAfter the break.\n"
+                                 "1. Another list"};
     QTest::newRow("html") << Format::Html
                           << pandoc + QStringList{"[highlighted]{.mark", "page-break-before"};
     QTest::newRow("epub") << Format::Epub << pandoc + QStringList{"[highlighted]{.mark"};

@@ -634,10 +634,10 @@ void TestRtf::foreignRtf_data() {
                "{\\rtf1 x{\\super 2}H{\\sub 2}O\\up6 a\\up0 b\\dn4 c\\nosupersub d"
                "\\super e\\plain f}")
         << QStringLiteral("x2H2Oabcdef")
-        << L{QStringLiteral("  \"x\" Tahoma 12"), QStringLiteral("  \"2\" Tahoma 12 sup"),
+        << L{QStringLiteral("  \"x\" Tahoma 12"),     QStringLiteral("  \"2\" Tahoma 12 sup"),
              QStringLiteral("  \"2\" Tahoma 12 sub"), QStringLiteral("  \"a\" Tahoma 12 sup"),
-             QStringLiteral("  \"b\" Tahoma 12"), QStringLiteral("  \"c\" Tahoma 12 sub"),
-             QStringLiteral("  \"d\" Tahoma 12"), QStringLiteral("  \"e\" Tahoma 12 sup"),
+             QStringLiteral("  \"b\" Tahoma 12"),     QStringLiteral("  \"c\" Tahoma 12 sub"),
+             QStringLiteral("  \"d\" Tahoma 12"),     QStringLiteral("  \"e\" Tahoma 12 sup"),
              QStringLiteral("  \"f\" Tahoma 12")}
         << L();
     QTest::newRow("highlight, background and shading colours")
@@ -647,8 +647,7 @@ void TestRtf::foreignRtf_data() {
         << QStringLiteral("abcdefg")
         << L{QStringLiteral("  \"a\" Tahoma 12"), QStringLiteral("  \"b\" Tahoma 12 bg=#ffff00"),
              QStringLiteral("  \"c\" Tahoma 12 bg=#00ff00"),
-             QStringLiteral("  \"de\" Tahoma 12 bg=#ffff00"),
-             QStringLiteral("  \"fg\" Tahoma 12")}
+             QStringLiteral("  \"de\" Tahoma 12 bg=#ffff00"), QStringLiteral("  \"fg\" Tahoma 12")}
         << L();
     // Text formatted only through its style: the style sheet's formatting,
     // below what the text states itself.

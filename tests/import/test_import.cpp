@@ -5,8 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QTextList>
 #include <QTextDocument>
+#include <QTextList>
 #include <QtTest>
 
 #include "formats/zip.h"
@@ -228,9 +228,8 @@ void TestImport::lossesAreSaid_data() {
                          << "1 footnote left out";
     QTest::newRow("Markdown") << "book.pandoc.md"
                               << "1 table kept as text";
-    QTest::newRow("highlight, LibreOffice")
-        << "book.lo.odt"
-        << "1 table kept as text";
+    QTest::newRow("highlight, LibreOffice") << "book.lo.odt"
+                                            << "1 table kept as text";
 }
 
 void TestImport::lossesAreSaid() {
@@ -252,14 +251,18 @@ void TestImport::richTextComesAlong_data() {
     QTest::newRow("DOCX, pandoc") << "book.pandoc.docx" << all;
     QTest::newRow("ODT, pandoc") << "book.pandoc.odt" << all;
     // pandoc's RTF types the list's numbers as text.
-    QTest::newRow("RTF, pandoc") << "book.pandoc.rtf" << "sub sup ";
+    QTest::newRow("RTF, pandoc") << "book.pandoc.rtf"
+                                 << "sub sup ";
     // Its HTML has the footnotes as a numbered list at the end.
-    QTest::newRow("HTML, pandoc") << "book.pandoc.html"
-                                  << all + QStringLiteral(
-                                               "|1. The map was drawn by her grandfather.\u21A9\uFE0E ");
-    QTest::newRow("DOCX, LibreOffice") << "book.lo.docx" << "highlight " + all;
-    QTest::newRow("ODT, LibreOffice") << "book.lo.odt" << "highlight " + all;
-    QTest::newRow("HTML, LibreOffice") << "book.lo.html" << "highlight " + all;
+    QTest::newRow("HTML, pandoc")
+        << "book.pandoc.html"
+        << all + QStringLiteral("|1. The map was drawn by her grandfather.\u21A9\uFE0E ");
+    QTest::newRow("DOCX, LibreOffice") << "book.lo.docx"
+                                       << "highlight " + all;
+    QTest::newRow("ODT, LibreOffice") << "book.lo.odt"
+                                      << "highlight " + all;
+    QTest::newRow("HTML, LibreOffice") << "book.lo.html"
+                                       << "highlight " + all;
 }
 
 // Raised, lowered and highlighted words and numbered lists reach the scene
