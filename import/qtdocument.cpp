@@ -14,6 +14,7 @@
 #include "formats/paragraphmodel.h"
 #include "formats/rtfreader.h"
 #include "import/readers.h"
+#include "platform/htmlmarks.h"
 
 namespace importer {
 
@@ -191,7 +192,7 @@ Source readHtml(const QByteArray& bytes) {
     checkSize(bytes);
     checkHeadings(bytes.toLower(), "<h", false);
     QTextDocument doc;
-    doc.setHtml(QString::fromUtf8(bytes));
+    doc.setHtml(platform::marksAsSpans(QString::fromUtf8(bytes)));
     Source src = fromDocument(doc, QStringLiteral("HTML"));
     src.title = doc.metaInformation(QTextDocument::DocumentTitle).simplified().left(200);
     // A page that repeats its title as the first heading: that heading

@@ -26,6 +26,7 @@
 #include "model/story.h"
 #include "platform/panel.h"
 #include "platform/reportlist.h"
+#include "platform/textedit.h"
 #include "tests/support/testsupport.h"
 
 using namespace editor;
@@ -702,11 +703,14 @@ private Q_SLOTS:
     // raised, lowered and highlighted words and its numbered list in the
     // editor and in the scene's file.
     void pastedRichTextReachesTheFile() {
-        auto edit = sceneEditor();
+        // The program's own text box, which reads <mark> too.
+        auto edit = std::make_unique<platform::TextEdit>();
+        setupSceneEditor(edit.get());
         auto* html = new QMimeData;
-        html->setHtml(QStringLiteral(
-            "<p>x<sup>2</sup> H<sub>2</sub>O <span style=\"background-color:#ffff00\">lit</span>"
-            "</p><ol><li>first</li><li>second</li></ol><ul><li>dot</li></ul>"));
+        html->setHtml(
+            QStringLiteral("<p>x<sup>2</sup> H<sub>2</sub>O <mark>lit</mark> <mark "
+                           "style=\"background-color: #00ff00\">green</mark></p>"
+                           "<ol><li>first</li><li>second</li></ol><ul><li>dot</li></ul>"));
         QGuiApplication::clipboard()->setMimeData(html);
         paste(edit.get());
         QTextDocument saved;
@@ -721,6 +725,8 @@ private Q_SLOTS:
             QCOMPARE(formatOf(5).verticalAlignment(), QTextCharFormat::AlignSubScript);
             QCOMPARE(formatOf(6).verticalAlignment(), QTextCharFormat::AlignNormal);
             QCOMPARE(formatOf(9).background().color(), QColor(255, 255, 0));
+            QCOMPARE(formatOf(11).background().style(), Qt::NoBrush);
+            QCOMPARE(formatOf(13).background().color(), QColor(0, 255, 0));
             const QTextBlock first = d->findBlockByNumber(1), second = first.next();
             QCOMPARE(first.text(), QStringLiteral("first"));
             QVERIFY(first.textList() && first.textList() == second.textList());

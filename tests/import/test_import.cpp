@@ -256,13 +256,16 @@ void TestImport::richTextComesAlong_data() {
     // Its HTML has the footnotes as a numbered list at the end.
     QTest::newRow("HTML, pandoc")
         << "book.pandoc.html"
-        << all + QStringLiteral("|1. The map was drawn by her grandfather.\u21A9\uFE0E ");
+        << all + QStringLiteral("|1. The map was drawn by her grandfather.\u21A9\uFE0E");
     QTest::newRow("DOCX, LibreOffice") << "book.lo.docx"
                                        << "highlight " + all;
     QTest::newRow("ODT, LibreOffice") << "book.lo.odt"
                                       << "highlight " + all;
     QTest::newRow("HTML, LibreOffice") << "book.lo.html"
                                        << "highlight " + all;
+    // As a browser copies a page: highlight as <mark>.
+    QTest::newRow("HTML with <mark>") << "marked.html"
+                                      << "highlight " + all;
 }
 
 // Raised, lowered and highlighted words and numbered lists reach the scene
@@ -282,7 +285,7 @@ void TestImport::richTextComesAlong() {
             for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
                 if (const QTextList* list = b.textList();
                     list && list->format().style() == QTextListFormat::ListDecimal)
-                    items << list->itemText(b) + u' ' + b.text();
+                    items << list->itemText(b) + u' ' + b.text().trimmed();
                 for (auto it = b.begin(); !it.atEnd(); ++it) {
                     const QTextCharFormat f = it.fragment().charFormat();
                     if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) seen << "sub";
