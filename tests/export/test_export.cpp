@@ -818,7 +818,8 @@ void TestExport::richTextOnThePage() {
 void TestExport::richTextReadBack_data() {
     QTest::addColumn<Format>("format");
     QTest::addColumn<QStringList>("shown");
-    const QStringList pandoc{"^raised^", "~lowered~", "1.  First step", "2.  Second step"};
+    const QStringList pandoc{"^raised^", "~lowered~", "1.  First step", "2.  Second step",
+                             "1.  Another list"};
     QTest::newRow("text") << Format::Text
                           << QStringList{
                                  "\n1. First step\n2. Second step\n\f\nAfter the break.\n"
