@@ -60,8 +60,6 @@ struct Losses {
     int images = 0;         // left out
     int tables = 0;         // kept as text, a tab between cells
     int numberedLists = 0;  // numbers kept as text (letters, roman, nested levels)
-    int superscripts = 0;   // runs raised or lowered by other means, kept as plain text
-    int highlights = 0;     // runs with a background the reader cannot tell, kept without it
     int comments = 0;       // left out
     int links = 0;          // text kept, targets left out
 
