@@ -96,15 +96,35 @@ void normalText(QTextEdit* edit) {
     cursor.endEditBlock();
 }
 
-void bullets(QTextEdit* edit) {
+namespace {
+
+void listOf(QTextEdit* edit, Numbering numbering) {
     if (!edit || edit->isReadOnly()) return;
     QTextCursor cursor = edit->textCursor();
     cursor.beginEditBlock();
     const QTextBlock first = cursor.document()->findBlock(cursor.selectionStart());
     if (offsetOf(first) < BulletOffsetPoints)
         setIndentOffset(cursor, Unchanged, BulletOffsetPoints);
-    setNumbering(cursor, Numbering::Bullet);
+    setNumbering(cursor, numbering);
     cursor.endEditBlock();
+}
+
+}  // namespace
+
+void bullets(QTextEdit* edit) {
+    listOf(edit, Numbering::Bullet);
+}
+
+void numberedList(QTextEdit* edit) {
+    listOf(edit, Numbering::Numbered);
+}
+
+void toggleScript(QTextEdit* edit, QTextCharFormat::VerticalAlignment position) {
+    if (!edit || edit->isReadOnly()) return;
+    const bool on = reportedCharFormat(edit->textCursor()).verticalAlignment() == position;
+    QTextCharFormat modifier;
+    modifier.setVerticalAlignment(on ? QTextCharFormat::AlignNormal : position);
+    edit->mergeCurrentCharFormat(modifier);
 }
 
 void align(QTextEdit* edit, Qt::Alignment alignment) {

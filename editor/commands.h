@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTextCharFormat>
 #include <Qt>
 
 #include "editor/paragraphformat.h"
@@ -35,6 +36,13 @@ inline constexpr int NormalPoints = 8;
 // first one's offset is below 10, then bulleted.
 void bullets(QTextEdit* edit);
 inline constexpr double BulletOffsetPoints = 10.0;
+// Numbered list: as Bullets, with the paragraphs numbered 1., 2., ...
+void numberedList(QTextEdit* edit);
+
+// Superscript, Subscript: the selection (or the insertion point) takes the
+// position; text already in it goes back to the baseline. Judged by the
+// selection's first character, as the style commands are.
+void toggleScript(QTextEdit* edit, QTextCharFormat::VerticalAlignment position);
 
 // Alignment of every paragraph the selection touches (or the caret's).
 void align(QTextEdit* edit, Qt::Alignment alignment);

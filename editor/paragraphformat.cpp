@@ -79,7 +79,10 @@ double offsetOf(const QTextBlock& block) {
 }
 
 Numbering numberingOf(const QTextBlock& block) {
-    return block.textList() ? Numbering::Bullet : Numbering::None;
+    const QTextList* list = block.textList();
+    if (!list) return Numbering::None;
+    return list->format().style() == QTextListFormat::ListDecimal ? Numbering::Numbered
+                                                                  : Numbering::Bullet;
 }
 
 Qt::Alignment alignmentOf(const QTextBlock& block) {
@@ -102,13 +105,17 @@ void setIndentOffset(const QTextCursor& cursor, double indent, double offset) {
 void setNumbering(const QTextCursor& cursor, Numbering numbering) {
     QTextCursor edit(cursor);
     edit.beginEditBlock();
-    if (numbering == Numbering::Bullet) {
-        // Join the first paragraph's bullet list, or start one. The list adds
-        // no indent of its own: the margins come from indent and offset.
+    if (numbering != Numbering::None) {
+        // Join the first paragraph's list of that kind, or start one. The
+        // list adds no indent of its own: the margins come from indent and
+        // offset.
+        const QTextListFormat::Style style = numbering == Numbering::Numbered
+                                                 ? QTextListFormat::ListDecimal
+                                                 : QTextListFormat::ListDisc;
         QTextList* list = firstBlock(cursor).textList();
-        if (!list || list->format().style() != QTextListFormat::ListDisc) {
+        if (!list || list->format().style() != style) {
             QTextListFormat listFormat;
-            listFormat.setStyle(QTextListFormat::ListDisc);
+            listFormat.setStyle(style);
             listFormat.setIndent(0);
             list = QTextCursor(firstBlock(cursor)).createList(listFormat);
         }

@@ -12,7 +12,7 @@ class QTextDocument;
 // The scene editor's format model on top of QTextDocument.
 //
 // Characters: a size in whole points and four style flags. Paragraphs:
-// alignment, numbering (none or bullet), a first-line indent and a
+// alignment, numbering (none, bullet or numbered 1., 2., ...), a first-line indent and a
 // continuation offset in points (following lines start at indent + offset).
 // Qt has no such pair, so the two values are kept exactly as custom block
 // properties and the drawn margins (leftMargin, textIndent) are derived from
@@ -23,7 +23,7 @@ namespace editor {
 enum StyleFlag : quint8 { Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
 using Style = quint8;
 
-enum class Numbering { None, Bullet };
+enum class Numbering { None, Bullet, Numbered };
 
 // The geometry is shared with the scene files, which must keep it exactly.
 using formats::IndentProperty;

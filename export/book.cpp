@@ -166,7 +166,12 @@ std::vector<Paragraph> paragraphsOf(const QTextDocument& document) {
             std::max(0.0, formats::indentPoints(format) + formats::offsetPoints(format));
         p.indent = first;
         p.offset = rest - first;
-        p.bullet = block.textList() != nullptr;
+        if (const QTextList* list = block.textList()) {
+            p.bullet = true;
+            p.numbered = formats::isNumberedList(list->format());
+            if (p.numbered) p.number = list->itemNumber(block) + 1;
+        }
+        p.pageBreak = (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid()) continue;
@@ -179,6 +184,13 @@ std::vector<Paragraph> paragraphsOf(const QTextDocument& document) {
             s.italic = cf.fontItalic();
             s.underline = cf.fontUnderline();
             s.strike = cf.fontStrikeOut();
+            if (cf.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+                s.script = Span::Super;
+            else if (cf.verticalAlignment() == QTextCharFormat::AlignSubScript)
+                s.script = Span::Sub;
+            if (cf.hasProperty(QTextFormat::BackgroundBrush) &&
+                cf.background().style() != Qt::NoBrush)
+                s.highlight = cf.background().color().toRgb();
             if (!p.spans.empty() && p.spans.back().sameLook(s))
                 p.spans.back().text += s.text;
             else

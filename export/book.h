@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -81,10 +82,13 @@ struct Span {
     bool italic = false;
     bool underline = false;
     bool strike = false;
+    enum Script : quint8 { Baseline, Super, Sub };
+    Script script = Baseline;
+    QColor highlight{};  // the background; invalid for none
 
     bool sameLook(const Span& o) const {
         return bold == o.bold && italic == o.italic && underline == o.underline &&
-               strike == o.strike;
+               strike == o.strike && script == o.script && highlight == o.highlight;
     }
 };
 
@@ -105,9 +109,12 @@ struct Paragraph {
     Align align = Left;
     bool rightToLeft = false;
     // Where the editor draws the lines, never left of the margin.
-    double indent = 0;  // first line, points
-    double offset = 0;  // following lines start at indent + offset
-    bool bullet = false;
+    double indent = 0;       // first line, points
+    double offset = 0;       // following lines start at indent + offset
+    bool bullet = false;     // in a list
+    bool numbered = false;   // with bullet: a list numbered 1., 2., ...
+    int number = 0;          // with numbered: the item's number in its list, from 1
+    bool pageBreak = false;  // the author's page break before it
     std::vector<Span> spans;
 
     QString text() const;

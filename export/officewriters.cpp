@@ -19,6 +19,23 @@ int flagsOf(const Span& s) {
     return (s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.underline ? 4 : 0) | (s.strike ? 8 : 0);
 }
 
+// The ODF text properties of the flags of flagsOf().
+QString textFlags(int flags) {
+    QString props;
+    if (flags & 1) props += QLatin1String(" fo:font-weight=\"bold\"");
+    if (flags & 2) props += QLatin1String(" fo:font-style=\"italic\"");
+    if (flags & 4)
+        props += QLatin1String(
+            " style:text-underline-style=\"solid\" style:text-underline-width=\"auto\" "
+            "style:text-underline-color=\"font-color\"");
+    if (flags & 8) props += QLatin1String(" style:text-line-through-style=\"solid\"");
+    return props;
+}
+
+QString listStyle(const Paragraph& p) {
+    return p.numbered ? QStringLiteral("LNumber") : QStringLiteral("LBullet");
+}
+
 // Text with tabs and line breaks as the format's own elements.
 template <class Tab, class Break>
 QString runText(const QString& text, Tab tab, Break lineBreak, const QString& open,
@@ -47,16 +64,40 @@ QString runText(const QString& text, Tab tab, Break lineBreak, const QString& op
 
 // Automatic paragraph styles for the looks body paragraphs need.
 struct OdtLooks {
-    std::map<std::tuple<int, double, double, bool, bool, QString, bool>, QString> names;
+    std::map<std::tuple<int, double, double, int, bool, QString, bool, bool>, QString> names;
+    std::map<std::tuple<int, int, QRgb>, QString> spanNames;
     QString xml;
+
+    // A text style for a span raised, lowered or highlighted; the plain
+    // flags have fixed styles of their own.
+    QString spanStyle(const Span& s) {
+        const QRgb background = s.highlight.isValid() ? s.highlight.rgb() : 0;
+        const auto key = std::make_tuple(flagsOf(s), int(s.script), background);
+        auto it = spanNames.find(key);
+        if (it != spanNames.end()) return it->second;
+        const QString name = QStringLiteral("X%1").arg(spanNames.size() + 1);
+        QString props = textFlags(flagsOf(s));
+        if (s.script != Span::Baseline)
+            props += s.script == Span::Super ? QLatin1String(" style:text-position=\"super 58%\"")
+                                             : QLatin1String(" style:text-position=\"sub 58%\"");
+        if (s.highlight.isValid())
+            props += QStringLiteral(" fo:background-color=\"%1\"").arg(s.highlight.name());
+        xml += QStringLiteral(
+                   "<style:style style:name=\"%1\" style:family=\"text\">"
+                   "<style:text-properties%2/></style:style>\n")
+                   .arg(name, props);
+        spanNames.emplace(key, name);
+        return name;
+    }
 
     // `firstPage`: the paragraph opens the title page, on its own master page.
     QString styleFor(const Paragraph& p, const QString& parent, bool firstPage = false) {
         if (p.align == Paragraph::Left && p.indent == 0 && p.offset == 0 && !p.bullet &&
-            !p.rightToLeft && !firstPage)
+            !p.rightToLeft && !firstPage && !p.pageBreak)
             return parent;
-        const auto key = std::make_tuple(int(p.align), p.indent, p.offset, p.bullet, p.rightToLeft,
-                                         parent, firstPage);
+        const int list = p.bullet ? (p.numbered ? 2 : 1) : 0;
+        const auto key = std::make_tuple(int(p.align), p.indent, p.offset, list, p.rightToLeft,
+                                         parent, firstPage, p.pageBreak);
         auto it = names.find(key);
         if (it != names.end()) return it->second;
         const QString name = QStringLiteral("P%1").arg(names.size() + 1);
@@ -64,6 +105,7 @@ struct OdtLooks {
         static const char* const aligns[] = {"left", "center", "right", "justify"};
         QString props = QStringLiteral("fo:text-align=\"%1\"").arg(QLatin1String(aligns[p.align]));
         if (p.rightToLeft) props += QLatin1String(" style:writing-mode=\"rl-tb\"");
+        if (p.pageBreak) props += QLatin1String(" fo:break-before=\"page\"");
         if (!p.bullet) {
             // The indents are measured from the start side of the line.
             props += QStringLiteral(" fo:margin-%1=\"%2pt\" fo:text-indent=\"%3pt\"")
@@ -71,31 +113,37 @@ struct OdtLooks {
                          .arg(p.indent + p.offset)
                          .arg(-p.offset);
         }
-        xml += QStringLiteral(
-                   "<style:style style:name=\"%1\" style:family=\"paragraph\" "
-                   "style:parent-style-name=\"%2\"%3><style:paragraph-properties %4/>"
-                   "</style:style>\n")
-                   .arg(name, parent,
-                        QString(p.bullet ? QStringLiteral(" style:list-style-name=\"LBullet\"")
-                                         : QString()) +
-                            (firstPage ? QStringLiteral(" style:master-page-name=\"First_20_Page\"")
-                                       : QString()),
-                        props);
+        xml +=
+            QStringLiteral(
+                "<style:style style:name=\"%1\" style:family=\"paragraph\" "
+                "style:parent-style-name=\"%2\"%3><style:paragraph-properties %4/>"
+                "</style:style>\n")
+                .arg(name, parent,
+                     QString(p.bullet
+                                 ? QStringLiteral(" style:list-style-name=\"%1\"").arg(listStyle(p))
+                                 : QString()) +
+                         (firstPage ? QStringLiteral(" style:master-page-name=\"First_20_Page\"")
+                                    : QString()),
+                     props);
         names.emplace(key, name);
         return name;
     }
 };
 
-QString odtSpans(const std::vector<Span>& spans) {
+QString odtSpans(const std::vector<Span>& spans, OdtLooks& looks) {
     QString out;
     for (const Span& s : spans) {
         const QString text = runText(s.text, QStringLiteral("<text:tab/>"),
                                      QStringLiteral("<text:line-break/>"), QString(), QString());
         const int flags = flagsOf(s);
-        out += flags ? QStringLiteral("<text:span text:style-name=\"T%1\">%2</text:span>")
-                           .arg(flags)
-                           .arg(text)
-                     : text;
+        if (s.script != Span::Baseline || s.highlight.isValid())
+            out += QStringLiteral("<text:span text:style-name=\"%1\">%2</text:span>")
+                       .arg(looks.spanStyle(s), text);
+        else
+            out += flags ? QStringLiteral("<text:span text:style-name=\"T%1\">%2</text:span>")
+                               .arg(flags)
+                               .arg(text)
+                         : text;
     }
     return out;
 }
@@ -105,14 +153,15 @@ QString odtSpans(const std::vector<Span>& spans) {
 QString odtParagraphs(const std::vector<Paragraph>& paragraphs, OdtLooks& looks,
                       bool restart = false, bool titlePage = false) {
     QString out;
-    bool inList = false;
+    QString list;  // the open list's style
     for (const Paragraph& p : paragraphs) {
         const bool opens = titlePage && &p == &paragraphs.front();
-        if (inList && !p.bullet) {
+        const bool item = p.kind == Paragraph::Body && p.bullet;
+        if (!list.isEmpty() && (!item || listStyle(p) != list || (p.numbered && p.number == 1))) {
             out += QLatin1String("</text:list>\n");
-            inList = false;
+            list.clear();
         }
-        const QString content = odtSpans(p.spans);
+        const QString content = odtSpans(p.spans, looks);
         switch (p.kind) {
             case Paragraph::ChapterHeading:
                 out += QStringLiteral("<text:h text:style-name=\"%1\" text:outline-level=\"1\">")
@@ -143,18 +192,26 @@ QString odtParagraphs(const std::vector<Paragraph>& paragraphs, OdtLooks& looks,
                 break;
             case Paragraph::Body: {
                 const QString style = looks.styleFor(p, QStringLiteral("Text_20_body"));
-                if (p.bullet && !inList) {
-                    out += QLatin1String("<text:list text:style-name=\"LBullet\">\n");
-                    inList = true;
-                }
                 const QString para =
                     "<text:p text:style-name=\"" + style + "\">" + content + "</text:p>";
-                out += p.bullet ? "<text:list-item>" + para + "</text:list-item>\n" : para + "\n";
+                if (!item) {
+                    out += para + "\n";
+                    break;
+                }
+                // A numbered list that goes on after other text counts on.
+                QString start;
+                if (list.isEmpty()) {
+                    list = listStyle(p);
+                    out += "<text:list text:style-name=\"" + list + "\">\n";
+                    if (p.numbered && p.number > 1)
+                        start = QStringLiteral(" text:start-value=\"%1\"").arg(p.number);
+                }
+                out += "<text:list-item" + start + ">" + para + "</text:list-item>\n";
                 break;
             }
         }
     }
-    if (inList) out += QLatin1String("</text:list>\n");
+    if (!list.isEmpty()) out += QLatin1String("</text:list>\n");
     return out;
 }
 
@@ -285,14 +342,7 @@ QString odtStyles(const ExportOptions& o, const Book& book) {
 QString odtSpanStyles() {
     QString out;
     for (int flags = 1; flags < 16; ++flags) {
-        QString props;
-        if (flags & 1) props += QLatin1String(" fo:font-weight=\"bold\"");
-        if (flags & 2) props += QLatin1String(" fo:font-style=\"italic\"");
-        if (flags & 4)
-            props += QLatin1String(
-                " style:text-underline-style=\"solid\" style:text-underline-width=\"auto\" "
-                "style:text-underline-color=\"font-color\"");
-        if (flags & 8) props += QLatin1String(" style:text-line-through-style=\"solid\"");
+        const QString props = textFlags(flags);
         out += QStringLiteral(
                    "<style:style style:name=\"T%1\" style:family=\"text\">"
                    "<style:text-properties%2/></style:style>\n")
@@ -306,7 +356,13 @@ QString odtSpanStyles() {
         "text:list-level-position-and-space-mode=\"label-alignment\"><style:list-level-label-"
         "alignment text:label-followed-by=\"listtab\" text:list-tab-stop-position=\"18pt\" "
         "fo:text-indent=\"-18pt\" fo:margin-left=\"18pt\"/></style:list-level-properties>"
-        "</text:list-level-style-bullet></text:list-style>\n");
+        "</text:list-level-style-bullet></text:list-style>\n"
+        "<text:list-style style:name=\"LNumber\"><text:list-level-style-number text:level=\"1\" "
+        "style:num-format=\"1\" style:num-suffix=\".\"><style:list-level-properties "
+        "text:list-level-position-and-space-mode=\"label-alignment\"><style:list-level-label-"
+        "alignment text:label-followed-by=\"listtab\" text:list-tab-stop-position=\"18pt\" "
+        "fo:text-indent=\"-18pt\" fo:margin-left=\"18pt\"/></style:list-level-properties>"
+        "</text:list-level-style-number></text:list-style>\n");
     return out;
 }
 
@@ -320,6 +376,13 @@ QString docxRuns(const std::vector<Span>& spans) {
         if (s.italic) props += QLatin1String("<w:i/>");
         if (s.underline) props += QLatin1String("<w:u w:val=\"single\"/>");
         if (s.strike) props += QLatin1String("<w:strike/>");
+        // Shading takes any colour, where w:highlight knows only a few names.
+        if (s.highlight.isValid())
+            props += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>")
+                         .arg(s.highlight.name().mid(1).toUpper());
+        if (s.script != Span::Baseline)
+            props += s.script == Span::Super ? QLatin1String("<w:vertAlign w:val=\"superscript\"/>")
+                                             : QLatin1String("<w:vertAlign w:val=\"subscript\"/>");
         const QString open =
             "<w:r>" + (props.isEmpty() ? QString() : "<w:rPr>" + props + "</w:rPr>");
         out += runText(s.text, open + "<w:tab/></w:r>", open + "<w:br/></w:r>",
@@ -329,13 +392,19 @@ QString docxRuns(const std::vector<Span>& spans) {
 }
 
 // `sectionEnd`: the paragraph closes a section with these properties.
-QString docxParagraph(const Paragraph& p, const QString& sectionEnd = {}, bool noBreak = false) {
+// `numId`: the numbering instance of a list item (1 for bullets).
+QString docxParagraph(const Paragraph& p, const QString& sectionEnd = {}, bool noBreak = false,
+                      int numId = 1) {
     static const char* const styles[] = {"Title",       "Author",   "Heading1",   "Heading2",
                                          "Description", "BodyText", "SceneBreak", "TitleCorner"};
     QString props = QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(QLatin1String(styles[p.kind]));
-    if (noBreak) props += QLatin1String("<w:pageBreakBefore w:val=\"0\"/>");
+    if (noBreak)
+        props += QLatin1String("<w:pageBreakBefore w:val=\"0\"/>");
+    else if (p.pageBreak)
+        props += QLatin1String("<w:pageBreakBefore/>");
     if (p.bullet)
-        props += QLatin1String("<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>");
+        props += QStringLiteral("<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"%1\"/></w:numPr>")
+                     .arg(numId);
     if (p.rightToLeft) props += QLatin1String("<w:bidi/>");
     if (p.kind == Paragraph::Body || p.kind == Paragraph::TitleCorner) {
         if (!p.bullet && (p.indent != 0 || p.offset != 0)) {
@@ -461,14 +530,27 @@ QString docxStyles(const ExportOptions& o, const QString& language) {
            "</w:styles>\n";
 }
 
-const char* const kDocxNumbering =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<w:numbering xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">\n"
-    "<w:abstractNum w:abstractNumId=\"0\"><w:multiLevelType w:val=\"singleLevel\"/>"
-    "<w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt w:val=\"bullet\"/>"
-    "<w:lvlText w:val=\"\xe2\x80\xa2\"/><w:lvlJc w:val=\"left\"/>"
-    "<w:pPr><w:ind w:left=\"360\" w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>\n"
-    "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>\n</w:numbering>\n";
+// Bullets (numId 1) and `numberedLists` numbered lists (numId 2 on), each
+// counting from 1.
+QByteArray docxNumbering(int numberedLists) {
+    QByteArray out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<w:numbering xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">\n"
+        "<w:abstractNum w:abstractNumId=\"0\"><w:multiLevelType w:val=\"singleLevel\"/>"
+        "<w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt w:val=\"bullet\"/>"
+        "<w:lvlText w:val=\"\xe2\x80\xa2\"/><w:lvlJc w:val=\"left\"/>"
+        "<w:pPr><w:ind w:left=\"360\" w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>\n"
+        "<w:abstractNum w:abstractNumId=\"1\"><w:multiLevelType w:val=\"singleLevel\"/>"
+        "<w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/>"
+        "<w:lvlText w:val=\"%1.\"/><w:lvlJc w:val=\"left\"/>"
+        "<w:pPr><w:ind w:left=\"360\" w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>\n"
+        "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>\n";
+    for (int i = 0; i < numberedLists; ++i)
+        out += "<w:num w:numId=\"" + QByteArray::number(i + 2) +
+               "\"><w:abstractNumId w:val=\"1\"/><w:lvlOverride w:ilvl=\"0\"><w:startOverride "
+               "w:val=\"1\"/></w:lvlOverride></w:num>\n";
+    return out + "</w:numbering>\n";
+}
 
 }  // namespace
 
@@ -544,10 +626,13 @@ std::optional<QByteArray> toDocx(const Book& book, const ExportOptions& options)
                           i + 1 == book.titlePage.size() ? docxSection(options, false) : QString());
     flush();
     bool first = true;
+    int numberedLists = 0;
     for (const BookChapter& chapter : book.chapters) {
         for (const Paragraph& p : chapter.paragraphs) {
+            if (p.numbered && (p.number == 1 || numberedLists == 0)) ++numberedLists;
             // The section break already starts the first chapter's page.
-            part += docxParagraph(p, {}, first && !book.titlePage.empty());
+            part += docxParagraph(p, {}, first && !book.titlePage.empty(),
+                                  p.numbered ? numberedLists + 1 : 1);
             first = false;
         }
         flush();
@@ -611,7 +696,7 @@ std::optional<QByteArray> toDocx(const Book& book, const ExportOptions& options)
     zip.add(QStringLiteral("word/document.xml"), document, false, now);
     zip.add(QStringLiteral("word/styles.xml"), docxStyles(options, book.language).toUtf8(), false,
             now);
-    zip.add(QStringLiteral("word/numbering.xml"), kDocxNumbering, false, now);
+    zip.add(QStringLiteral("word/numbering.xml"), docxNumbering(numberedLists), false, now);
     zip.add(QStringLiteral("word/footer1.xml"), docxPageMark("ftr", "center", {}).toUtf8(), false,
             now);
     zip.add(QStringLiteral("word/header1.xml"),

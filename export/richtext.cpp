@@ -122,7 +122,7 @@ public:
         formats::deriveMargins(block, p.bullet);
         block.setLeftMargin(block.leftMargin() * scale_);
         block.setTextIndent(block.textIndent() * scale_);
-        if (pageBreak) block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (pageBreak || p.pageBreak) block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         if (section) block.setProperty(formats::SectionStartProperty, true);
         double top = 0, bottom = options_.indentParagraphs ? 0 : 4;
         bool spaced = true;  // takes the line spacing
@@ -170,10 +170,12 @@ public:
             cursor_.insertBlock(block, base);
         }
         if (p.bullet) {
-            if (list_)
+            const auto style =
+                p.numbered ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc;
+            if (list_ && list_->format().style() == style && p.number != 1)
                 list_->add(cursor_.block());
             else
-                list_ = cursor_.createList(QTextListFormat::ListDisc);
+                list_ = cursor_.createList(style);
         } else {
             list_ = nullptr;
         }
@@ -183,6 +185,10 @@ public:
             f.setFontItalic(s.italic || look.italic);
             f.setFontUnderline(s.underline);
             f.setFontStrikeOut(s.strike);
+            if (s.script != Span::Baseline)
+                f.setVerticalAlignment(s.script == Span::Super ? QTextCharFormat::AlignSuperScript
+                                                               : QTextCharFormat::AlignSubScript);
+            if (s.highlight.isValid()) f.setBackground(s.highlight);
             insertRuns(s.text, f);
         }
     }

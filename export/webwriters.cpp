@@ -79,6 +79,7 @@ QString plainLine(const Paragraph& p) {
     QString text = p.text();
     text.replace(QChar::LineSeparator, u'\n');
     text.replace(QChar::ParagraphSeparator, u'\n');
+    if (p.numbered) return QStringLiteral("%1. ").arg(p.number) + text;
     return p.bullet ? QStringLiteral("* ") + text : text;
 }
 
@@ -104,7 +105,7 @@ QString css(const ExportOptions& o) {
                "p.author { %3 text-align: center; }\n"
                "p.description { font-style: italic; }\n"
                "p.break { text-align: center; margin: 1em 0; }\n"
-               "ul { margin: 0 0 0.4em 0; }\n")
+               "ul, ol { margin: 0 0 0.4em 0; }\n")
         .arg(markup::family(o.normal.family), font(o.heading1), font(o.heading2),
              em(o.heading1.points * 2),
              o.indentParagraphs ? QStringLiteral("0") : QStringLiteral("0.4em"),
@@ -122,6 +123,11 @@ QString spansHtml(const std::vector<Span>& spans) {
         if (s.italic) t = QLatin1String("<em>") + t + QLatin1String("</em>");
         if (s.underline) t = QLatin1String("<u>") + t + QLatin1String("</u>");
         if (s.strike) t = QLatin1String("<s>") + t + QLatin1String("</s>");
+        if (s.script == Span::Super) t = QLatin1String("<sup>") + t + QLatin1String("</sup>");
+        if (s.script == Span::Sub) t = QLatin1String("<sub>") + t + QLatin1String("</sub>");
+        if (s.highlight.isValid())
+            t = QStringLiteral("<mark style=\"background-color: %1\">").arg(s.highlight.name()) +
+                t + QLatin1String("</mark>");
         out += t;
     }
     return out;
@@ -151,18 +157,22 @@ QString styleOf(const Paragraph& p) {
                      .arg(p.indent + p.offset);
         style << QStringLiteral("text-indent: %1pt").arg(-p.offset);
     }
+    if (p.pageBreak) style << QStringLiteral("page-break-before: always; break-before: page");
     const QString dir = p.rightToLeft ? QStringLiteral(" dir=\"rtl\"") : QString();
     return style.isEmpty() ? dir : dir + QStringLiteral(" style=\"%1\"").arg(style.join(u"; "));
 }
 
-// The paragraphs as (X)HTML body content; bulleted runs become lists.
+// The paragraphs as (X)HTML body content; bulleted runs become lists, and
+// numbered ones numbered lists.
 QString bodyHtml(const std::vector<Paragraph>& paragraphs) {
     QString out;
-    bool inList = false;
+    QLatin1String list;  // "ul" or "ol" while one is open
     for (const Paragraph& p : paragraphs) {
-        if (inList && !p.bullet) {
-            out += QLatin1String("</ul>\n");
-            inList = false;
+        const bool item = p.kind == Paragraph::Body && p.bullet;
+        const QLatin1String tag(item ? (p.numbered ? "ol" : "ul") : "");
+        if (!list.isEmpty() && (tag != list || (p.numbered && p.number == 1))) {
+            out += "</" + list + ">\n";
+            list = QLatin1String();
         }
         const QString content = spansHtml(p.spans);
         switch (p.kind) {
@@ -188,9 +198,13 @@ QString bodyHtml(const std::vector<Paragraph>& paragraphs) {
                 out += "<p class=\"break\">" + content + "</p>\n";
                 break;
             case Paragraph::Body:
-                if (p.bullet) {
-                    if (!inList) out += QLatin1String("<ul>\n");
-                    inList = true;
+                if (item) {
+                    if (list.isEmpty()) {
+                        list = tag;
+                        out += p.numbered && p.number > 1
+                                   ? QStringLiteral("<ol start=\"%1\">\n").arg(p.number)
+                                   : "<" + list + ">\n";
+                    }
                     out += "<li" + styleOf(p) + ">" + content + "</li>\n";
                 } else {
                     out += "<p" + styleOf(p) + ">" + (content.isEmpty() ? "<br/>" : content) +
@@ -199,7 +213,7 @@ QString bodyHtml(const std::vector<Paragraph>& paragraphs) {
                 break;
         }
     }
-    if (inList) out += QLatin1String("</ul>\n");
+    if (!list.isEmpty()) out += "</" + list + ">\n";
     return out;
 }
 
@@ -232,6 +246,8 @@ QByteArray toText(const Book& book) {
     for (const BookChapter& chapter : book.chapters) {
         if (!out.isEmpty() || !part.isEmpty()) part += QLatin1String("\n\n");
         for (const Paragraph& p : chapter.paragraphs) {
+            // A page break as the form feed printers and pagers know.
+            if (p.pageBreak) part += QLatin1String("\f\n");
             part += plainLine(p) + u'\n';
             if (p.kind == Paragraph::ChapterHeading || p.kind == Paragraph::SceneBreak ||
                 p.kind == Paragraph::SceneHeading)

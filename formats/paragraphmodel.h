@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextFormat>
+#include <QTextListFormat>
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +21,12 @@ inline constexpr double PixelsPerPoint = 96.0 / 72.0;
 // Room kept left of a bulleted paragraph's text so the bullet stays visible
 // even when indent + offset would put the text at the left edge.
 inline constexpr double BulletRoomPoints = 10.0;
+
+// Lists numbered in any style (1., a., iv.) count as numbered lists, which
+// the files keep as 1., 2., ...; the other styles are bullets.
+inline bool isNumberedList(const QTextListFormat& format) {
+    return format.style() <= QTextListFormat::ListDecimal;
+}
 
 // Values read back from drawn margins (text pasted from elsewhere carries no
 // properties) are rounded to a hundredth of a point.

@@ -37,6 +37,7 @@ constexpr size_t MaxFonts = 256;
 // this count start a new list, which looks the same.
 constexpr int MaxListItems = 256;
 constexpr int BulletLevel = 23;  // \levelnfc of a bullet level
+constexpr int NoNumberLevel = 255;
 constexpr double TwipsPerPoint = 20.0;
 constexpr double TwipsPerPixel = TwipsPerPoint / PixelsPerPoint;
 
@@ -52,15 +53,19 @@ enum class Dest : quint8 {
     // The ANSI text of an \upr group, kept aside: its \ud alternative is
     // read instead, and it only when the group has none.
     Alternative,
+    StyleSheet,  // each entry's formatting, for the text that names the style
 };
 
 enum class Align : quint8 { Left, Centre, Right, Justify };
 enum class Numbering : quint8 { None, Bullet, Other };
+enum class ListKind : quint8 { None, Bullet, Numbered };
 
 struct CharProps {
     int font = -1;  // -1: the document's default font
     int halfPoints = 24;
     int color = 0;
+    int highlight = 0;  // colour table entry of the background; 0 for none
+    int script = 0;     // 1 raised, 2 lowered
     bool bold = false, italic = false, underline = false, strike = false;
     bool hidden = false;  // hidden text and deleted revisions are not shown
     bool operator==(const CharProps&) const = default;
@@ -73,6 +78,12 @@ struct ParaProps {
     int left = 0, first = 0, before = 0, after = 0;  // twips
     int listOverride = 0, listLevel = 0;
     int heading = 0;  // outline level + 1; 0 for body text
+};
+
+// A style sheet entry: what it sets, applied where the text names it.
+struct StyleDef {
+    CharProps chars;
+    ParaProps para;
 };
 
 // Paragraph properties live in groups as character properties do: a group's
@@ -92,6 +103,8 @@ enum class Kw : quint8 {
     Listtable, List, Listlevel, Levelnfc, Listid, Listoverridetable, Listoverride, Ls, Ilvl,
     Listtext, Pn, PnBullet, PnNumbered,                                      // lists
     Plain, B, I, Ul, Ulnone, Strike, Fs, Cf, Hidden,                         // characters
+    Super, Sub, NoSuperSub, Up, Dn, Highlight,
+    Stylesheet, Style, CharStyle,                                            // styles
     Pard, Ql, Qc, Qr, Qj, Li, Fi, Sb, Sa, Pagebb, Outlinelevel,              // paragraphs
     Par, Sect, Page, Line, Char,                                             // breaks, symbols
     Skip, Picture, Note,                                                     // skipped groups
@@ -130,6 +143,10 @@ const std::unordered_map<std::string_view, Keyword>& keywords() {
             {"ulwave", {Kw::Ul}}, {"ulnone", {Kw::Ulnone}},
             {"strike", {Kw::Strike}}, {"striked", {Kw::Strike}}, {"fs", {Kw::Fs}}, {"cf", {Kw::Cf}},
             {"v", {Kw::Hidden}}, {"deleted", {Kw::Hidden}},
+            {"super", {Kw::Super}}, {"sub", {Kw::Sub}}, {"nosupersub", {Kw::NoSuperSub}},
+            {"up", {Kw::Up}}, {"dn", {Kw::Dn}}, {"highlight", {Kw::Highlight}},
+            {"cb", {Kw::Highlight}}, {"chcbpat", {Kw::Highlight}},
+            {"stylesheet", {Kw::Stylesheet}}, {"s", {Kw::Style}}, {"cs", {Kw::CharStyle}},
             {"pard", {Kw::Pard}}, {"ql", {Kw::Ql}}, {"qc", {Kw::Qc}}, {"qr", {Kw::Qr}},
             {"qj", {Kw::Qj}}, {"qd", {Kw::Qj}}, {"li", {Kw::Li}}, {"lin", {Kw::Li}},
             {"fi", {Kw::Fi}}, {"sb", {Kw::Sb}}, {"sa", {Kw::Sa}}, {"pagebb", {Kw::Pagebb}},
@@ -244,7 +261,6 @@ const std::unordered_map<std::string_view, Keyword>& keywords() {
                                  "shpinst",
                                  "sn",
                                  "sp",
-                                 "stylesheet",
                                  "subject",
                                  "sv",
                                  "tc",
@@ -369,6 +385,8 @@ private:
     void finishFont();
     void finishColor();
     void putAlternative();
+    void finishStyle(const State& state);
+    void applyStyle(int number, bool characters);
     void skipBinary(int count);
     int textCodePage() const;
     QTextCharFormat charFormat(const CharProps& props);
@@ -409,6 +427,11 @@ private:
     std::vector<int> levels_;
     std::unordered_map<int, int> overrides_;  // \ls -> \listid
     int overrideList_ = 0;
+
+    std::unordered_map<int, StyleDef> paraStyles_;  // \s
+    std::unordered_map<int, StyleDef> charStyles_;  // \cs
+    int styleNumber_ = -1;                          // the entry being read, or -1
+    bool charStyle_ = false;
 
     rtf::CodePageDecoder decoder_;
     // Bytes waiting to be decoded together (a multi-byte character may come
@@ -513,6 +536,8 @@ void Parser::closeGroup() {
         leaveDestination(closing);
     else if (closing.dest == Dest::FontTable)
         finishFont();  // a font's own group ends its entry
+    else if (closing.dest == Dest::StyleSheet)
+        finishStyle(closing);  // an entry's group ends it
 }
 
 void Parser::leaveDestination(const State& closing) {
@@ -533,6 +558,9 @@ void Parser::leaveDestination(const State& closing) {
             break;
         case Dest::Alternative:
             putAlternative();
+            break;
+        case Dest::StyleSheet:
+            finishStyle(closing);
             break;
         default:
             break;
@@ -598,7 +626,7 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
     const Kw kind = keyword->kind;
     // A destination marked \* is skipped unless it is one this reader knows.
     if (star && kind != Kw::Listtable && kind != Kw::Listoverridetable && kind != Kw::Pn &&
-        kind != Kw::Ud) {
+        kind != Kw::Ud && kind != Kw::CharStyle) {
         st_.dest = Dest::Skip;
         return;
     }
@@ -762,6 +790,36 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
             break;
         case Kw::Hidden:
             st_.chars.hidden = flag();
+            break;
+        case Kw::Super:
+            st_.chars.script = 1;
+            break;
+        case Kw::Sub:
+            st_.chars.script = 2;
+            break;
+        case Kw::NoSuperSub:
+            st_.chars.script = 0;
+            break;
+        case Kw::Up:
+        case Kw::Dn:
+            // Raised or lowered by some half points: drawn as a superscript or subscript.
+            st_.chars.script = hasParam && param == 0 ? 0 : kind == Kw::Up ? 1 : 2;
+            break;
+        case Kw::Highlight:
+            st_.chars.highlight = std::max(0, param);
+            break;
+        case Kw::Stylesheet:
+            st_.dest = Dest::StyleSheet;
+            styleNumber_ = -1;
+            break;
+        case Kw::Style:
+        case Kw::CharStyle:
+            if (dest == Dest::StyleSheet) {
+                styleNumber_ = std::max(0, param);
+                charStyle_ = kind == Kw::CharStyle;
+            } else if (text) {
+                applyStyle(std::max(0, param), kind == Kw::CharStyle);
+            }
             break;
         case Kw::Pard:
             st_.para = ParaProps();
@@ -967,6 +1025,9 @@ void Parser::textBytes(const char* begin, const char* end) {
             for (const char* b = begin; b < end; ++b)
                 if (*b == ';') finishColor();
             break;
+        case Dest::StyleSheet:
+            if (std::find(begin, end, ';') != end) finishStyle(st_);
+            break;
         default:
             break;
     }
@@ -1032,6 +1093,12 @@ QTextCharFormat Parser::charFormat(const CharProps& props) {
     // Entry 0 is the automatic colour (the text colour of the view).
     if (props.color > 0 && size_t(props.color) < colors_.size() && colors_[props.color].isValid())
         format.setForeground(colors_[props.color]);
+    if (props.highlight > 0 && size_t(props.highlight) < colors_.size() &&
+        colors_[props.highlight].isValid())
+        format.setBackground(colors_[props.highlight]);
+    if (props.script != 0)
+        format.setVerticalAlignment(props.script == 1 ? QTextCharFormat::AlignSuperScript
+                                                      : QTextCharFormat::AlignSubScript);
     haveFormat_ = true;
     formatProps_ = props;
     format_ = format;
@@ -1086,28 +1153,38 @@ void Parser::finishDocument() {
 void Parser::finishBlock() {
     flushBytes();
     const ParaProps& para = st_.para;
-    bool bullet = false;
+    ListKind kind = ListKind::None;
+    // Lists without a number of their own: one for bullets, one for numbers.
     int key = -1;
+    const auto byFallback = [&] {
+        return !hasFallback_ || looksLikeBullet(fallback_) ? ListKind::Bullet : ListKind::Numbered;
+    };
     if (para.listOverride > 0) {
         key = para.listOverride;
         const std::vector<int>* levels = nullptr;
         if (const auto o = overrides_.find(para.listOverride); o != overrides_.end())
             if (const auto l = listLevels_.find(o->second); l != listLevels_.end())
                 levels = &l->second;
-        if (levels && !levels->empty())
-            bullet = (*levels)[std::min<size_t>(size_t(para.listLevel), levels->size() - 1)] ==
-                     BulletLevel;
-        else
-            bullet = !hasFallback_ || looksLikeBullet(fallback_);
+        if (levels && !levels->empty()) {
+            const int nfc = (*levels)[std::min<size_t>(size_t(para.listLevel), levels->size() - 1)];
+            // 255: a level without a number, whose text (if any) stays as text.
+            kind = nfc == BulletLevel     ? ListKind::Bullet
+                   : nfc == NoNumberLevel ? ListKind::None
+                                          : ListKind::Numbered;
+        } else {
+            kind = byFallback();
+        }
     } else if (para.numbering != Numbering::None) {
-        bullet = para.numbering == Numbering::Bullet;
+        kind = para.numbering == Numbering::Bullet ? ListKind::Bullet : ListKind::Numbered;
     } else if (hasFallback_) {
-        bullet = looksLikeBullet(fallback_);
+        kind = byFallback();
     }
+    if (kind == ListKind::Numbered && key < 0) key = -2;
 
     if (paragraph_) {
-        // The document would put a number before the paragraph's text.
-        if (!bullet && hasFallback_) {
+        // The document would put the text of a list without a number before
+        // the paragraph's text.
+        if (kind == ListKind::None && hasFallback_) {
             sanitize(fallback_);
             block_.prepend(fallback_);
         }
@@ -1141,23 +1218,25 @@ void Parser::finishBlock() {
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     if (para.heading > 0) format.setHeadingLevel(para.heading);
     pageBreakPending_ = false;
-    deriveMargins(format, bullet);
+    deriveMargins(format, kind != ListKind::None);
     cursor_.setBlockFormat(format);
     cursor_.setBlockCharFormat(charFormat(st_.chars));
 
-    if (bullet) {
+    if (kind != ListKind::None) {
+        const QTextListFormat::Style style =
+            kind == ListKind::Numbered ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc;
         List& list = lists_[key];
-        if (list.list && list.items < MaxListItems) {
+        if (list.list && list.items < MaxListItems && list.list->format().style() == style) {
             list.list->add(cursor_.block());
             ++list.items;
         } else {
             QTextListFormat listFormat;
-            listFormat.setStyle(QTextListFormat::ListDisc);
+            listFormat.setStyle(style);
             listFormat.setIndent(0);
             list = List{cursor_.createList(listFormat), 1};
         }
     } else {
-        // A number of a numbered list stays as text.
+        // The text of a list level without a number stays as text.
         sanitize(fallback_);
         if (hasFallback_ && !fallback_.isEmpty())
             QTextCursor(cursor_.block()).insertText(fallback_, charFormat(fallbackProps_));
@@ -1194,6 +1273,47 @@ void Parser::putAlternative() {
     const QString text = std::exchange(alternative_, QString());
     if (std::exchange(alternativeUsed_, true)) return;
     for (const QChar c : text) putUnit(c.unicode());
+}
+
+void Parser::finishStyle(const State& state) {
+    if (styleNumber_ < 0) return;
+    auto& styles = charStyle_ ? charStyles_ : paraStyles_;
+    if (styles.size() < MaxTableEntries || styles.count(styleNumber_))
+        styles[styleNumber_] = StyleDef{state.chars, state.para};
+    styleNumber_ = -1;
+}
+
+// Text that names a style takes what the style sets; what it leaves at the
+// defaults stays as the text has it, so explicit formatting written before
+// the style's name is kept.
+void Parser::applyStyle(int number, bool characters) {
+    const auto& styles = characters ? charStyles_ : paraStyles_;
+    const auto found = styles.find(number);
+    if (found == styles.end()) return;
+    const CharProps& c = found->second.chars;
+    const CharProps none;
+    CharProps& to = st_.chars;
+    if (c.font != none.font) to.font = c.font;
+    if (c.halfPoints != none.halfPoints) to.halfPoints = c.halfPoints;
+    if (c.color != none.color) to.color = c.color;
+    if (c.highlight != none.highlight) to.highlight = c.highlight;
+    if (c.script != none.script) to.script = c.script;
+    to.bold = to.bold || c.bold;
+    to.italic = to.italic || c.italic;
+    to.underline = to.underline || c.underline;
+    to.strike = to.strike || c.strike;
+    to.hidden = to.hidden || c.hidden;
+    if (characters) return;
+    const ParaProps& p = found->second.para;
+    const ParaProps plain;
+    ParaProps& para = st_.para;
+    if (p.align != plain.align) para.align = p.align;
+    if (p.left != plain.left) para.left = p.left;
+    if (p.first != plain.first) para.first = p.first;
+    if (p.before != plain.before) para.before = p.before;
+    if (p.after != plain.after) para.after = p.after;
+    if (p.heading != plain.heading) para.heading = p.heading;
+    para.pageBreakBefore = para.pageBreakBefore || p.pageBreakBefore;
 }
 
 void Parser::finishColor() {

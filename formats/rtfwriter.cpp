@@ -66,6 +66,11 @@ void RtfWriter::writeCharProps(const CharProps& props) {
     if (props.underline != current_.underline) writeWord(props.underline ? "\\ul" : "\\ulnone");
     if (props.strike != current_.strike) writeWord(props.strike ? "\\strike" : "\\strike0");
     if (props.color != current_.color) writeWord("\\cf", props.color);
+    if (props.script != current_.script)
+        writeWord(props.script == 1 ? "\\super" : props.script == 2 ? "\\sub" : "\\nosupersub");
+    // Highlight for Word, which draws \\highlight and ignores \\cb; the same
+    // colour as character shading for readers that know that instead.
+    if (props.highlight != current_.highlight) writeWord("\\highlight", props.highlight);
     current_ = props;
 }
 
@@ -158,6 +163,19 @@ void RtfWriter::append(const QTextDocument& document) {
         if (format.hasProperty(QTextFormat::ForegroundBrush) &&
             format.foreground().style() != Qt::NoBrush)
             props.color = colorIndex(format.foreground().color().rgb());
+        if (format.hasProperty(QTextFormat::BackgroundBrush) &&
+            format.background().style() != Qt::NoBrush)
+            props.highlight = colorIndex(format.background().color().rgb());
+        switch (format.verticalAlignment()) {
+            case QTextCharFormat::AlignSuperScript:
+                props.script = 1;
+                break;
+            case QTextCharFormat::AlignSubScript:
+                props.script = 2;
+                break;
+            default:
+                break;
+        }
         return props;
     };
 
@@ -209,11 +227,19 @@ void RtfWriter::append(const QTextDocument& document) {
             writeWord("\\slmult1");
         }
         if (const QTextList* list = block.textList()) {
+            const bool numbered = isNumberedList(list->format());
             auto it = lists.find(list);
-            if (it == lists.end()) it = lists.emplace(list, ++listCount_).first;
+            if (it == lists.end()) {
+                listNumbered_.push_back(numbered);
+                it = lists.emplace(list, int(listNumbered_.size())).first;
+            }
             writeWord("\\ls", it->second);
-            // The bullet as text, for readers that know no lists.
-            body_ += "{\\listtext\\u8226\\'95\\tab}";
+            // The bullet or number as text, for readers that know no lists.
+            if (numbered)
+                body_ +=
+                    "{\\listtext " + QByteArray::number(list->itemNumber(block) + 1) + ".\\tab}";
+            else
+                body_ += "{\\listtext\\u8226\\'95\\tab}";
             afterWord_ = false;
         }
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
@@ -263,16 +289,30 @@ QByteArray RtfWriter::toRtf() const {
             "{\\stylesheet{\\s0 Normal;}{\\s1\\outlinelevel0\\keepn\\b heading 1;}"
             "{\\s2\\outlinelevel1\\keepn\\b heading 2;}}\n";
     }
-    if (listCount_ > 0) {
-        // One bullet list; each of the document's lists is an override of it
-        // so separate lists stay separate.
+    if (!listNumbered_.empty()) {
+        // One bullet list, and a numbered list (1., 2., ...) for each of the
+        // document's numbered lists, so that each counts from 1 in every
+        // reader; each of the document's lists is an override of one of them.
+        const auto numberedList = [](int id) {
+            return "{\\list\\listtemplateid" + QByteArray::number(id) +
+                   "\\listsimple{\\listlevel\\levelnfc0\\levelnfcn0\\leveljc0\\leveljcn0"
+                   "\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0{\\leveltext\\'02\\'00."
+                   ";}"
+                   "{\\levelnumbers\\'01;}}{\\listname ;}\\listid" +
+                   QByteArray::number(id) + '}';
+        };
         out +=
             "{\\*\\listtable{\\list\\listtemplateid1\\listsimple{\\listlevel\\levelnfc23"
             "\\levelnfcn23\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1\\levelspace0"
             "\\levelindent0{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}}{\\listname ;}"
-            "\\listid1}}\n{\\*\\listoverridetable";
-        for (int i = 1; i <= listCount_; ++i)
-            out += "{\\listoverride\\listid1\\listoverridecount0\\ls" + QByteArray::number(i) + '}';
+            "\\listid1}";
+        for (size_t i = 0; i < listNumbered_.size(); ++i)
+            if (listNumbered_[i]) out += numberedList(int(i) + 2);
+        out += "}\n{\\*\\listoverridetable";
+        for (size_t i = 0; i < listNumbered_.size(); ++i)
+            out += "{\\listoverride\\listid" +
+                   QByteArray::number(listNumbered_[i] ? qsizetype(i) + 2 : 1) +
+                   "\\listoverridecount0\\ls" + QByteArray::number(qsizetype(i) + 1) + '}';
         out += "}\n";
     }
     out += "{\\*\\generator Quillary;}\n";

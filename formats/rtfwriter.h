@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTextFormat>
 #include <optional>
+#include <vector>
 
 class QTextDocument;
 
@@ -14,10 +15,11 @@ namespace formats {
 
 // Writes documents as RTF 1.9 that word processors read, and that readRtf()
 // reads back to the same text and formats: font family, size in half points,
-// bold, italic, underline, strike-out, text colour; alignment (left, centre,
+// bold, italic, underline, strike-out, text colour, superscript and
+// subscript, highlight (background colour); alignment (left, centre,
 // right, justified), the paragraph model's indent and offset (in twips, so
 // any multiple of 1/20 point is kept exactly), space before and after, page
-// break before, bullets; tabs, line breaks (U+2028) and any Unicode text as
+// break before, bulleted and numbered lists; tabs, line breaks (U+2028) and any Unicode text as
 // \uN with a Windows-1252 fallback. Pictures and other embedded objects are
 // left out.
 //
@@ -55,6 +57,8 @@ private:
         int font = 0;
         int halfPoints = 24;
         int color = 0;
+        int highlight = 0;  // colour table entry; 0 for none
+        int script = 0;     // 1 raised, 2 lowered
         bool bold = false, italic = false, underline = false, strike = false;
     };
 
@@ -72,7 +76,8 @@ private:
     QHash<QString, int> fontIndex_;
     QList<QRgb> colors_;
     QHash<QRgb, int> colorIndex_;
-    int listCount_ = 0;
+    // Whether each list (\\ls 1, 2, ...) is numbered rather than bulleted.
+    std::vector<bool> listNumbered_;
     std::optional<RtfBookInfo> book_;
     CharProps current_;
     // A control word was written last: text after it needs a delimiting space.

@@ -32,6 +32,22 @@ struct Style {
     CharProps chars;
 };
 
+// Word's highlight names; invalid for "none" and names it does not know.
+QColor highlightColor(const QString& name) {
+    static const QHash<QString, QRgb> colours = {
+        {QStringLiteral("yellow"), 0xffff00},    {QStringLiteral("green"), 0x00ff00},
+        {QStringLiteral("cyan"), 0x00ffff},      {QStringLiteral("magenta"), 0xff00ff},
+        {QStringLiteral("blue"), 0x0000ff},      {QStringLiteral("red"), 0xff0000},
+        {QStringLiteral("darkBlue"), 0x000080},  {QStringLiteral("darkCyan"), 0x008080},
+        {QStringLiteral("darkGreen"), 0x008000}, {QStringLiteral("darkMagenta"), 0x800080},
+        {QStringLiteral("darkRed"), 0x800000},   {QStringLiteral("darkYellow"), 0x808000},
+        {QStringLiteral("darkGray"), 0x808080},  {QStringLiteral("lightGray"), 0xc0c0c0},
+        {QStringLiteral("black"), 0x000000},     {QStringLiteral("white"), 0xffffff},
+    };
+    const auto it = colours.find(name);
+    return it == colours.end() ? QColor() : QColor(QRgb(*it));
+}
+
 struct Level {
     QString format = QStringLiteral("bullet");
     QString text;
@@ -140,13 +156,23 @@ void DocxReader::readCharProps(XmlGuard& x, CharProps& c) {
             if (half >= 2 && half <= 3276) c.points = half / 2.0;
         } else if (n == QLatin1String("vertAlign")) {
             const QString v = val(r);
-            c.vertical = v == QLatin1String("superscript") || v == QLatin1String("subscript");
+            c.script = v == QLatin1String("superscript") ? 1
+                       : v == QLatin1String("subscript") ? 2
+                                                         : 0;
+        } else if (n == QLatin1String("position")) {
+            // Raised or lowered by some half points, as LibreOffice writes
+            // superscript and subscript.
+            const int by = val(r).toInt();
+            c.script = by > 0 ? 1 : by < 0 ? 2 : 0;
         } else if (n == QLatin1String("highlight")) {
-            c.highlight = onOff(r);
+            c.highlight = highlightColor(val(r));
         } else if (n == QLatin1String("shd")) {
+            // Shading under a highlight is hidden by it.
             const QString fill = attribute(r, "fill").toLower();
-            c.highlight =
-                !fill.isEmpty() && fill != QLatin1String("auto") && fill != QLatin1String("ffffff");
+            if (!c.highlight || !c.highlight->isValid())
+                c.highlight = fill.size() == 6 && fill != QLatin1String("ffffff")
+                                  ? QColor(u'#' + fill)
+                                  : QColor();
         }
     }
 }
@@ -299,6 +325,13 @@ void DocxReader::finish(Paragraph& p, const ParaProps& props, bool inNote) {
         auto& c = counters_[numId];
         for (int i = ilvl + 1; i < 10; ++i) c[size_t(i)] = 0;
         c[size_t(ilvl)] = c[size_t(ilvl)] == 0 ? level.start : c[size_t(ilvl)] + 1;
+        // The top level of a list numbered 1., 2., ... is a numbered list in
+        // the scene; letters, roman numbers and inner levels stay as text.
+        if (ilvl == 0 && level.format == QLatin1String("decimal")) {
+            p.number = std::max(c[0], 1);
+            p.heading = 0;
+            return;
+        }
         label = level.text.isEmpty() ? QStringLiteral("%1.").arg(ilvl + 1) : level.text;
         const auto levels = abstract_.value(numToAbstract_.value(numId));
         for (int i = 0; i <= ilvl; ++i)
@@ -330,7 +363,7 @@ void DocxReader::paragraph(XmlGuard& x, Block& out, bool inNote) {
     Paragraph p;
     CharProps run = base;
     int runLevel = -1;
-    RunText runs(src_.losses, inNote);
+    const RunText runs(inNote);
     const auto add = [&](const QString& text) { runs.add(p, text, run); };
     while (!x.atEnd()) {
         const auto t = x.next();
@@ -355,7 +388,6 @@ void DocxReader::paragraph(XmlGuard& x, Block& out, bool inNote) {
         } else if (n == QLatin1String("r")) {
             runLevel = x.depth();
             run = base;
-            runs.start();
         } else if (n == QLatin1String("rPr")) {
             CharProps direct;
             readCharProps(x, direct);

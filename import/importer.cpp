@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 #include "formats/paragraphmodel.h"
 #include "formats/rtfreader.h"
@@ -38,6 +39,7 @@ void fillDocument(QTextDocument& doc, const std::vector<Paragraph>& paragraphs) 
     QTextCursor c(&doc);
     c.beginEditBlock();
     bool first = true;
+    QTextList* list = nullptr;  // the numbered list that goes on
     for (const Paragraph& p : paragraphs) {
         QTextBlockFormat bf;
         switch (p.align) {
@@ -56,13 +58,21 @@ void fillDocument(QTextDocument& doc, const std::vector<Paragraph>& paragraphs) 
         }
         bf.setProperty(formats::IndentProperty, formats::roundPoints(p.indent));
         bf.setProperty(formats::OffsetProperty, formats::roundPoints(p.offset));
-        formats::deriveMargins(bf, false);
+        formats::deriveMargins(bf, p.number > 0);
         if (p.pageBreakBefore) bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         if (first)
             c.setBlockFormat(bf);
         else
             c.insertBlock(bf, QTextCharFormat());
         first = false;
+        if (p.number == 1 || (p.number > 0 && !list)) {
+            QTextListFormat lf;
+            lf.setStyle(QTextListFormat::ListDecimal);
+            lf.setIndent(0);  // the paragraph's own indents place it
+            list = c.createList(lf);
+        } else if (p.number > 0) {
+            list->add(c.block());
+        }
         for (const Run& r : p.runs) {
             QTextCharFormat cf;
             if (r.bold) cf.setFontWeight(QFont::Bold);
@@ -71,6 +81,10 @@ void fillDocument(QTextDocument& doc, const std::vector<Paragraph>& paragraphs) 
             if (r.strike) cf.setFontStrikeOut(true);
             if (!r.font.isEmpty()) cf.setFontFamilies({r.font});
             if (r.points > 0) cf.setFontPointSize(r.points);
+            if (r.script != 0)
+                cf.setVerticalAlignment(r.script == 1 ? QTextCharFormat::AlignSuperScript
+                                                      : QTextCharFormat::AlignSubScript);
+            if (r.highlight.isValid()) cf.setBackground(r.highlight);
             c.insertText(r.text, cf);
         }
     }

@@ -48,10 +48,12 @@ private:
     // so that its bounds stop a hostile file early.
     Block* body_ = nullptr;
     QHash<QString, OdfStyle> styles_;
-    QHash<QString, QHash<int, bool>> numberedLevels_;  // list style -> level -> numbered
+    // list style -> level -> its number format ("1", "a", "i"), empty for bullets
+    QHash<QString, QHash<int, QString>> numberedLevels_;
     QSet<QString> numberedSeen_;
     // The item being read: its label goes in front of its first paragraph.
     QString pendingLabel_;
+    int pendingNumber_ = 0;  // the next paragraph is this item of a numbered list
 };
 
 void OdtReader::style(XmlGuard& x, const QString& family) {
@@ -87,12 +89,16 @@ void OdtReader::style(XmlGuard& x, const QString& family) {
             else if (n == QLatin1String("font-size") && v.endsWith(QLatin1String("pt")))
                 s.points = std::clamp(lengthPoints(v), 1.0, 1638.0);
             else if (n == QLatin1String("text-position"))
-                s.vertical = v.startsWith(QLatin1String("super")) ||
-                             v.startsWith(QLatin1String("sub")) ||
-                             (!v.startsWith(u'0') && !v.isEmpty());
+                s.script = v.startsWith(QLatin1String("super")) ? 1
+                           : v.startsWith(QLatin1String("sub")) ? 2
+                           : v.startsWith(u'-')                 ? 2
+                           : v.isEmpty() || v.startsWith(u'0')  ? 0
+                                                                : 1;
             else if (n == QLatin1String("background-color") &&
                      r.name() == QLatin1String("text-properties"))
-                s.highlight = v != QLatin1String("transparent") && v != QLatin1String("#ffffff");
+                s.highlight = v != QLatin1String("transparent") && v != QLatin1String("#ffffff")
+                                  ? QColor(v.toString())
+                                  : QColor();
             else if (n == QLatin1String("text-align"))
                 s.align = v == QLatin1String("center")                               ? Align::Centre
                           : v == QLatin1String("end") || v == QLatin1String("right") ? Align::Right
@@ -116,10 +122,11 @@ void OdtReader::listStyle(XmlGuard& x) {
     const QString name = attribute(r, "name");
     const int level = x.depth();
     while (x.nextWithin(level)) {
-        const bool numbered = r.name() == QLatin1String("list-level-style-number") &&
-                              !attribute(r, "num-format").isEmpty();
+        const QString format = r.name() == QLatin1String("list-level-style-number")
+                                   ? attribute(r, "num-format")
+                                   : QString();
         if (r.name().startsWith(QLatin1String("list-level-style")) && numberedLevels_.size() < 5000)
-            numberedLevels_[name][std::clamp(attribute(r, "level").toInt(), 1, 10)] = numbered;
+            numberedLevels_[name][std::clamp(attribute(r, "level").toInt(), 1, 10)] = format;
     }
 }
 
@@ -131,7 +138,7 @@ OdfStyle OdtReader::resolved(const QString& name) const {
 
 void OdtReader::spans(XmlGuard& x, int level, Paragraph& p, const OdfStyle& style, bool inNote) {
     auto& r = x.reader();
-    RunText runs(src_.losses, inNote);
+    const RunText runs(inNote);
     while (!x.atEnd()) {
         const auto t = x.next();
         if (t == QXmlStreamReader::EndElement && x.depth() < level) return;
@@ -185,10 +192,12 @@ void OdtReader::paragraph(XmlGuard& x, Block& out, bool inNote, int heading) {
     // A style may be named without being defined.
     style.title = style.title || styleName == QLatin1String("Title");
     Paragraph p;
-    const bool listed = !pendingLabel_.isEmpty();
+    const bool listed = !pendingLabel_.isEmpty() || pendingNumber_ > 0;
     if (listed) {
         p.addText(pendingLabel_);
+        p.number = pendingNumber_;
         pendingLabel_.clear();
+        pendingNumber_ = 0;
         heading = 0;
     }
     spans(x, x.depth(), p, style, inNote);
@@ -202,15 +211,21 @@ void OdtReader::paragraph(XmlGuard& x, Block& out, bool inNote, int heading) {
 void OdtReader::list(XmlGuard& x, Block& out, bool inNote, QString styleName, int depth) {
     auto& r = x.reader();
     if (const QString own = attribute(r, "style-name"); !own.isEmpty()) styleName = own;
-    const bool numbered = numberedLevels_.value(styleName).value(std::min(depth, 10), false);
-    if (numbered && depth == 1 && !inNote) ++src_.losses.numberedLists;
+    const QString format = numberedLevels_.value(styleName).value(std::min(depth, 10));
+    const bool numbered = !format.isEmpty();
+    // The top level of a list numbered 1., 2., ... is a numbered list in the
+    // scene; letters, roman numbers and inner levels keep their numbers as text.
+    const bool carried = numbered && depth == 1 && format == QLatin1String("1") && !inNote;
+    if (numbered && !carried && !inNote) ++src_.losses.numberedLists;
     const int level = x.depth();
     int number = 0;
     while (x.nextWithin(level)) {
         const QStringView n = r.name();
         if (n == QLatin1String("list-item") || n == QLatin1String("list-header")) {
             ++number;
-            if (n == QLatin1String("list-item"))
+            if (n == QLatin1String("list-item") && carried)
+                pendingNumber_ = number;
+            else if (n == QLatin1String("list-item"))
                 pendingLabel_ =
                     (numbered ? QStringLiteral("%1.").arg(number) : QStringLiteral("\u2022")) +
                     u'\t';
@@ -221,6 +236,7 @@ void OdtReader::list(XmlGuard& x, Block& out, bool inNote, QString styleName, in
         } else if (n == QLatin1String("h")) {
             // Numbered headings are list items too; they stay headings.
             pendingLabel_.clear();
+            pendingNumber_ = 0;
             const QString lvl = attribute(r, "outline-level");
             paragraph(x, out, inNote, lvl.isEmpty() ? 1 : std::clamp(lvl.toInt(), 1, 10));
         } else {

@@ -14,6 +14,7 @@
 #include "formats/paragraphmodel.h"
 #include "formats/rtfreader.h"
 #include "import/readers.h"
+#include "platform/htmlmarks.h"
 
 namespace importer {
 
@@ -54,16 +55,22 @@ Paragraph DocumentReader::paragraph(const QTextBlock& block) {
         // Lists come as text: the label in front of the item.
         const QTextListFormat::Style style = list->format().style();
         const bool numbered = style <= QTextListFormat::ListDecimal;
-        if (numbered && !numbered_.contains(list)) {
+        if (style == QTextListFormat::ListDecimal) {
+            p.number = list->itemNumber(block) + 1;
+            p.heading = 0;
+            p.indent = std::max(p.indent, 0.0);
+        } else if (numbered && !numbered_.contains(list)) {
             numbered_.insert(list);
             ++src_.losses.numberedLists;
         }
-        QString label = numbered ? list->itemText(block) : QStringLiteral("\u2022");
-        if (numbered && label.isEmpty())
-            label = QString::number(list->itemNumber(block) + 1) + u'.';
-        p.addText(label + u'\t');
-        p.heading = 0;
-        p.indent = std::max(p.indent, 0.0);
+        if (p.number == 0) {
+            QString label = numbered ? list->itemText(block) : QStringLiteral("\u2022");
+            if (numbered && label.isEmpty())
+                label = QString::number(list->itemNumber(block) + 1) + u'.';
+            p.addText(label + u'\t');
+            p.heading = 0;
+            p.indent = std::max(p.indent, 0.0);
+        }
     }
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();
@@ -90,9 +97,9 @@ Paragraph DocumentReader::paragraph(const QTextBlock& block) {
             r.text = text;
         }
         const auto va = cf.verticalAlignment();
-        if (va == QTextCharFormat::AlignSuperScript || va == QTextCharFormat::AlignSubScript)
-            ++src_.losses.superscripts;
-        if (cf.background().style() != Qt::NoBrush) ++src_.losses.highlights;
+        if (va == QTextCharFormat::AlignSuperScript) r.script = 1;
+        if (va == QTextCharFormat::AlignSubScript) r.script = 2;
+        if (cf.background().style() != Qt::NoBrush) r.highlight = cf.background().color();
         if (cf.isAnchor() && !cf.anchorHref().isEmpty()) ++src_.losses.links;
         p.add(r);
     }
@@ -185,7 +192,7 @@ Source readHtml(const QByteArray& bytes) {
     checkSize(bytes);
     checkHeadings(bytes.toLower(), "<h", false);
     QTextDocument doc;
-    doc.setHtml(QString::fromUtf8(bytes));
+    doc.setHtml(platform::marksAsSpans(QString::fromUtf8(bytes)));
     Source src = fromDocument(doc, QStringLiteral("HTML"));
     src.title = doc.metaInformation(QTextDocument::DocumentTitle).simplified().left(200);
     // A page that repeats its title as the first heading: that heading

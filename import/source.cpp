@@ -22,8 +22,6 @@ Losses& Losses::operator+=(const Losses& o) {
     images += o.images;
     tables += o.tables;
     numberedLists += o.numberedLists;
-    superscripts += o.superscripts;
-    highlights += o.highlights;
     comments += o.comments;
     links += o.links;
     return *this;
@@ -41,9 +39,6 @@ QStringList Losses::describe() const {
         {tables, "1 table kept as text", "%1 tables kept as text"},
         {numberedLists, "1 numbered list with its numbers as text",
          "%1 numbered lists with their numbers as text"},
-        {superscripts, "1 superscript or subscript kept as plain text",
-         "%1 superscripts and subscripts kept as plain text"},
-        {highlights, "1 highlight left out", "%1 highlights left out"},
         {comments, "1 comment left out", "%1 comments left out"},
         {links, "1 link kept as its text", "%1 links kept as their text"},
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -16,12 +17,15 @@ struct Run {
     bool italic = false;
     bool underline = false;
     bool strike = false;
-    QString font;       // empty: the scene's default
-    double points = 0;  // 0: the scene's default
+    QString font;        // empty: the scene's default
+    double points = 0;   // 0: the scene's default
+    int script = 0;      // 1 superscript, 2 subscript
+    QColor highlight{};  // the background; invalid for none
 
     bool sameFormat(const Run& o) const {
         return bold == o.bold && italic == o.italic && underline == o.underline &&
-               strike == o.strike && font == o.font && points == o.points;
+               strike == o.strike && font == o.font && points == o.points && script == o.script &&
+               highlight == o.highlight;
     }
 };
 
@@ -35,6 +39,9 @@ struct Paragraph {
     double indent = 0;  // first line, in points from the left margin
     double offset = 0;  // following lines, relative to the first
     bool pageBreakBefore = false;
+    // An item of a list numbered 1., 2., ...: its number, from 1; 0 for none.
+    // Item 1 starts a list of its own.
+    int number = 0;
 
     QString text() const;
     // Appends, merging with the last run when the format is the same.
@@ -52,9 +59,7 @@ struct Losses {
     int droppedNotes = 0;   // footnotes the reader leaves out
     int images = 0;         // left out
     int tables = 0;         // kept as text, a tab between cells
-    int numberedLists = 0;  // numbers kept as text
-    int superscripts = 0;   // runs in super- or subscript, kept as plain text
-    int highlights = 0;     // runs with a background colour, kept without it
+    int numberedLists = 0;  // numbers kept as text (letters, roman, nested levels)
     int comments = 0;       // left out
     int links = 0;          // text kept, targets left out
 

@@ -9,8 +9,8 @@ void CharProps::over(const CharProps& o) {
     if (o.strike) strike = o.strike;
     if (o.font) font = o.font;
     if (o.points) points = o.points;
-    vertical = vertical || o.vertical;
-    highlight = highlight || o.highlight;
+    if (o.script) script = o.script;
+    if (o.highlight) highlight = o.highlight;
 }
 
 void ParaLayout::over(const ParaLayout& o) {
@@ -30,7 +30,7 @@ void ParaLayout::layOut(Paragraph& p) const {
     p.pageBreakBefore = p.pageBreakBefore || pageBreakBefore.value_or(false);
 }
 
-void RunText::add(Paragraph& p, const QString& text, const CharProps& c) {
+void RunText::add(Paragraph& p, const QString& text, const CharProps& c) const {
     Run piece;
     piece.text = text;
     piece.bold = c.bold.value_or(false);
@@ -39,13 +39,9 @@ void RunText::add(Paragraph& p, const QString& text, const CharProps& c) {
     piece.strike = c.strike.value_or(false);
     piece.font = c.font.value_or(QString());
     piece.points = c.points.value_or(0);
-    if (c.vertical && !countedVertical_ && !inNote_) {
-        ++losses_.superscripts;
-        countedVertical_ = true;
-    }
-    if (c.highlight && !countedHighlight_ && !inNote_) {
-        ++losses_.highlights;
-        countedHighlight_ = true;
+    if (!inNote_) {
+        piece.script = c.script.value_or(0);
+        piece.highlight = c.highlight.value_or(QColor());
     }
     p.add(piece);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QXmlStreamReader>
 #include <optional>
@@ -16,7 +17,8 @@ struct CharProps {
     std::optional<bool> bold, italic, underline, strike;
     std::optional<QString> font;
     std::optional<double> points;
-    bool vertical = false, highlight = false;
+    std::optional<int> script;        // 0 baseline, 1 superscript, 2 subscript
+    std::optional<QColor> highlight;  // invalid: stated as none
 
     // Takes what `o` states over what this states.
     void over(const CharProps& o);
@@ -35,20 +37,15 @@ struct ParaLayout {
     void layOut(Paragraph& p) const;
 };
 
-// Adds the text of a run (DOCX) or span (ODT) to a paragraph. Super- or
-// subscript and highlighting are counted once a run, however many pieces it
-// comes in, and not in notes, which are counted where they are referenced.
+// Adds the text of a run (DOCX) or span (ODT) to a paragraph, with its
+// formatting. Notes are kept as plain text where they are referenced.
 class RunText {
 public:
-    RunText(Losses& losses, bool inNote) : losses_(losses), inNote_(inNote) {}
-    // A new run starts: its formatting counts afresh.
-    void start() { countedVertical_ = countedHighlight_ = false; }
-    void add(Paragraph& p, const QString& text, const CharProps& c);
+    explicit RunText(bool inNote) : inNote_(inNote) {}
+    void add(Paragraph& p, const QString& text, const CharProps& c) const;
 
 private:
-    Losses& losses_;
     bool inNote_;
-    bool countedVertical_ = false, countedHighlight_ = false;
 };
 
 // The style `name` and those it is based on, the base first, so that each

@@ -129,6 +129,22 @@ QList<QKeySequence> fillToolBar(QWidget* window, platform::WrapToolBar* bar,
     return keys;
 }
 
+// A command reached by its key alone (the toolbar has no button for it):
+// a window-wide action named `name`. Returns the keys.
+QList<QKeySequence> addKeyCommands(QWidget* window, const std::vector<MenuRow>& rows) {
+    QList<QKeySequence> keys;
+    for (const MenuRow& row : rows) {
+        auto* action = new QAction(QString::fromUtf8(row.caption), window);
+        action->setObjectName(QLatin1String(row.name));
+        action->setShortcuts(keysOf(row.shortcut));
+        window->addAction(action);
+        QObject::connect(action, &QAction::triggered, window,
+                         [op = row.op] { platform::guarded(op); });
+        keys << action->shortcuts();
+    }
+    return keys;
+}
+
 // Opens a popup menu at the pointer, or at the control's top-left corner
 // when the context-menu key asked for it.
 void attachPopup(QWidget* control, QMenu* menu) {
@@ -351,7 +367,7 @@ void TMainForm::buildCommands() {
     button(QStringLiteral("ToolButton6"))->setIcon(platform::namedIcon(QStringLiteral("print")));
 
     // clang-format off
-    const QList<QKeySequence> editorKeys = fillToolBar(this, ToolBar2, {
+    QList<QKeySequence> editorKeys = fillToolBar(this, ToolBar2, {
         {"ToolButton24", -1},
         {"ToolButton25", 23, "Previous scene", op(&TMainForm::PreviousScene), "Ctrl+PgUp"},
         {"ToolButton26", 24, "Next scene", op(&TMainForm::NextScene), "Ctrl+PgDown"},
@@ -384,6 +400,12 @@ void TMainForm::buildCommands() {
         {"ToolButton53", -1},
         {"ToolButton54", 11, "Chapter header", op(&TMainForm::UpdateChapterScene), none, none, true},
         {"ToolButton55", 14, "Scene header", op(&TMainForm::UpdateChapterScene), none, none, true},
+    });
+    // Shift+= types "+" on most layouts, so that key is taken as well.
+    editorKeys += addKeyCommands(this, {
+        {"SuperscriptKey", "Superscript", "Ctrl+Shift+=; Ctrl+Shift++", op(&TMainForm::Superscript)},
+        {"SubscriptKey", "Subscript", "Ctrl+=", op(&TMainForm::Subscript)},
+        {"NumberedListKey", "Numbered list", "Ctrl+Shift+7", op(&TMainForm::NumberedList)},
     });
     // clang-format on
     // The editor's commands keep their keys while the editor has the focus.

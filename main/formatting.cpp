@@ -24,6 +24,9 @@ void TMainForm::Header2() { editor::header(RichEdit1, editor::Header2Points); }
 void TMainForm::Header3() { editor::header(RichEdit1, editor::Header3Points); }
 void TMainForm::NormalText() { editor::normalText(RichEdit1); }
 void TMainForm::Bullets() { editor::bullets(RichEdit1); }
+void TMainForm::NumberedList() { editor::numberedList(RichEdit1); }
+void TMainForm::Superscript() { editor::toggleScript(RichEdit1, QTextCharFormat::AlignSuperScript); }
+void TMainForm::Subscript() { editor::toggleScript(RichEdit1, QTextCharFormat::AlignSubScript); }
 // clang-format on
 
 void TMainForm::Delete1Click() {

@@ -179,6 +179,10 @@ public:
     void Header3();
     void NormalText();
     void Bullets();
+    void NumberedList();
+    // Toggle: text already raised or lowered goes back to the baseline.
+    void Superscript();
+    void Subscript();
     // Edit, Delete: the selection of the focused text control goes.
     void Delete1Click();
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/htmlmarks.h"
+
 namespace platform {
 
 std::unique_ptr<QMimeData> pastableCopy(const QMimeData* source) {
@@ -26,7 +28,7 @@ std::unique_ptr<QMimeData> pastableCopy(const QMimeData* source) {
     // platform delivers (UTF-16 HTML, legacy X11 text targets).
     if (offered.contains(QLatin1String("text/html"))) {
         const QString html = source->html();
-        if (!html.isEmpty()) copy->setHtml(html);
+        if (!html.isEmpty()) copy->setHtml(marksAsSpans(html));
     }
     // text() also reads "text/plain;charset=utf-8", which some programs offer alone.
     const bool hasText = std::any_of(offered.begin(), offered.end(), [](const QString& f) {

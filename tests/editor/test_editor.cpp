@@ -19,11 +19,14 @@
 #include "editor/paragraphformat.h"
 #include "editor/preview.h"
 #include "editor/undoprecedence.h"
+#include "formats/rtfreader.h"
+#include "formats/rtfwriter.h"
 #include "main/forms.h"
 #include "main/mainform.h"
 #include "model/story.h"
 #include "platform/panel.h"
 #include "platform/reportlist.h"
+#include "platform/textedit.h"
 #include "tests/support/testsupport.h"
 
 using namespace editor;
@@ -486,6 +489,71 @@ private Q_SLOTS:
         QCOMPARE(numberingOf(block(edit.get(), 0)), Numbering::None);
     }
 
+    // Superscript and Subscript toggle, judged by the first character; with
+    // nothing selected they set the insertion point.
+    void scriptToggles_data() {
+        QTest::addColumn<int>("before");  // of "two", the selection
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("after");
+        const int normal = QTextCharFormat::AlignNormal, super = QTextCharFormat::AlignSuperScript,
+                  sub = QTextCharFormat::AlignSubScript;
+        QTest::newRow("superscript raises") << normal << super << super;
+        QTest::newRow("superscript again goes back") << super << super << normal;
+        QTest::newRow("subscript lowers raised text") << super << sub << sub;
+        QTest::newRow("subscript again goes back") << sub << sub << normal;
+    }
+    void scriptToggles() {
+        QFETCH(int, before);
+        QFETCH(int, command);
+        QFETCH(int, after);
+        auto edit = sceneEditor(QStringLiteral("one two three"));
+        QTextCharFormat start;
+        start.setVerticalAlignment(QTextCharFormat::VerticalAlignment(before));
+        select(edit.get(), 4, 7);
+        edit->textCursor().mergeCharFormat(start);
+        toggleScript(edit.get(), QTextCharFormat::VerticalAlignment(command));
+        const auto at = [&](int position) {
+            QTextCursor c(edit->document());
+            c.setPosition(position);
+            return int(c.charFormat().verticalAlignment());
+        };
+        QCOMPARE(at(5), after);
+        QCOMPARE(at(7), after);
+        QCOMPARE(at(3), int(QTextCharFormat::AlignNormal));
+        QCOMPARE(at(9), int(QTextCharFormat::AlignNormal));
+        // One undo step.
+        edit->undo();
+        QCOMPARE(at(5), before);
+        // The caret: what is typed next.
+        caretAt(edit.get(), 13);
+        toggleScript(edit.get(), QTextCharFormat::VerticalAlignment(command));
+        QTest::keyClicks(edit.get(), QStringLiteral("x"));
+        QCOMPARE(at(14), command);
+    }
+
+    void numberedList() {
+        auto edit = sceneEditor(QStringLiteral("one\ntwo\nthree\nfour"));
+        select(edit.get(), 0, 5);
+        editor::bullets(edit.get());
+        // Numbering bulleted paragraphs makes them a numbered list of their own.
+        select(edit.get(), 0, 5);
+        editor::numberedList(edit.get());
+        caretAt(edit.get(), 15);
+        editor::numberedList(edit.get());
+        QCOMPARE(numberingOf(block(edit.get(), 0)), Numbering::Numbered);
+        QCOMPARE(block(edit.get(), 0).textList(), block(edit.get(), 1).textList());
+        QCOMPARE(block(edit.get(), 0).textList()->format().style(), QTextListFormat::ListDecimal);
+        QCOMPARE(block(edit.get(), 1).textList()->itemText(block(edit.get(), 1)),
+                 QStringLiteral("2."));
+        QCOMPARE(numberingOf(block(edit.get(), 2)), Numbering::None);
+        QVERIFY(block(edit.get(), 3).textList() != block(edit.get(), 0).textList());
+        QCOMPARE(block(edit.get(), 3).textList()->itemText(block(edit.get(), 3)),
+                 QStringLiteral("1."));
+        QCOMPARE(offsetOf(block(edit.get(), 3)), BulletOffsetPoints);
+        normalText(edit.get());
+        QCOMPARE(numberingOf(block(edit.get(), 3)), Numbering::None);
+    }
+
     void normalTextOnBulletedParagraph() {
         auto edit = sceneEditor(QStringLiteral("item one\nitem two"));
         setParagraphs(edit.get(), 0, 10, 3.0, 0.0);
@@ -629,6 +697,43 @@ private Q_SLOTS:
         QCOMPARE(edit->toPlainText(), QStringLiteral("BOLDplain  rest"));
         QCOMPARE(int(styleAt(edit.get(), 0)), int(Bold));
         QCOMPARE(int(styleAt(edit.get(), 4)), 0);
+    }
+
+    // What a browser or word processor puts on the clipboard keeps its
+    // raised, lowered and highlighted words and its numbered list in the
+    // editor and in the scene's file.
+    void pastedRichTextReachesTheFile() {
+        // The program's own text box, which reads <mark> too.
+        auto edit = std::make_unique<platform::TextEdit>();
+        setupSceneEditor(edit.get());
+        auto* html = new QMimeData;
+        html->setHtml(
+            QStringLiteral("<p>x<sup>2</sup> H<sub>2</sub>O <mark>lit</mark> <mark "
+                           "style=\"background-color: #00ff00\">green</mark></p>"
+                           "<ol><li>first</li><li>second</li></ol><ul><li>dot</li></ul>"));
+        QGuiApplication::clipboard()->setMimeData(html);
+        paste(edit.get());
+        QTextDocument saved;
+        QVERIFY(formats::readRtf(formats::writeRtf(*edit->document()), &saved).isRtf);
+        for (QTextDocument* d : {edit->document(), &saved}) {
+            const auto formatOf = [d](int position) {
+                QTextCursor c(d);
+                c.setPosition(position);
+                return c.charFormat();
+            };
+            QCOMPARE(formatOf(2).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+            QCOMPARE(formatOf(5).verticalAlignment(), QTextCharFormat::AlignSubScript);
+            QCOMPARE(formatOf(6).verticalAlignment(), QTextCharFormat::AlignNormal);
+            QCOMPARE(formatOf(9).background().color(), QColor(255, 255, 0));
+            QCOMPARE(formatOf(11).background().style(), Qt::NoBrush);
+            QCOMPARE(formatOf(13).background().color(), QColor(0, 255, 0));
+            const QTextBlock first = d->findBlockByNumber(1), second = first.next();
+            QCOMPARE(first.text(), QStringLiteral("first"));
+            QVERIFY(first.textList() && first.textList() == second.textList());
+            QCOMPARE(first.textList()->format().style(), QTextListFormat::ListDecimal);
+            QCOMPARE(second.textList()->itemText(second), QStringLiteral("2."));
+            QCOMPARE(second.next().textList()->format().style(), QTextListFormat::ListDisc);
+        }
     }
 
     void clipboardNoOps() {

@@ -115,8 +115,9 @@ QStringList novelInOrder() {
 
 // One scene with what readers got wrong: the editor's start paragraph (its
 // lines 10 and 20 points left of the margin, drawn at it), a right-to-left
-// paragraph, CJK characters that have look-alike radicals, a ligature and
-// bullets.
+// paragraph, CJK characters that have look-alike radicals, a ligature,
+// bullets, words raised, lowered and highlighted, a numbered list and a
+// page break.
 const QString kArabic = QStringLiteral("\u0647\u0630\u0627 \u0646\u0635 \u0639\u0631\u0628\u064a.");
 const QString kCjk = QStringLiteral("\u800c\u8eab\u98df");
 
@@ -145,6 +146,35 @@ QString makeHardBook(const QString& folder, const QString& spelling) {
     c.insertBlock(QTextBlockFormat());
     c.createList(QTextListFormat::ListDisc);
     c.insertText(QStringLiteral("Bulleted point"));
+    QTextCharFormat plain, raised, lowered, marked;
+    raised.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    lowered.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    marked.setBackground(QColor(255, 255, 0));
+    c.insertBlock(QTextBlockFormat(), plain);
+    c.insertText(QStringLiteral("Words "), plain);
+    c.insertText(QStringLiteral("raised"), raised);
+    c.insertText(QStringLiteral(" and "), plain);
+    c.insertText(QStringLiteral("lowered"), lowered);
+    c.insertText(QStringLiteral(" and "), plain);
+    c.insertText(QStringLiteral("highlighted"), marked);
+    c.insertText(QStringLiteral(" here."), plain);
+    QTextBlockFormat listed;
+    listed.setProperty(formats::IndentProperty, 0.0);
+    listed.setProperty(formats::OffsetProperty, 10.0);
+    formats::deriveMargins(listed, true);
+    c.insertBlock(listed);
+    c.createList(QTextListFormat::ListDecimal);
+    c.insertText(QStringLiteral("First step"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("Second step"));
+    QTextBlockFormat broken;
+    broken.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.insertBlock(broken);
+    c.insertText(QStringLiteral("After the break."));
+    // A list of its own, which counts from 1 again.
+    c.insertBlock(listed);
+    c.createList(QTextListFormat::ListDecimal);
+    c.insertText(QStringLiteral("Another list"));
     p.saveText(story.chapters[0].scenes[0].Id, d);
     story.chapters[0].chapter.Name = QStringLiteral("Only Chapter");
     p.save(story);
@@ -298,6 +328,10 @@ private Q_SLOTS:
     void errors();
     void readersDrawWhatTheEditorDraws_data();
     void readersDrawWhatTheEditorDraws();
+    void richTextOnThePage_data();
+    void richTextOnThePage();
+    void richTextReadBack_data();
+    void richTextReadBack();
     void pdfCarriesItsMetadata();
     void languageIsTheProjects_data();
     void languageIsTheProjects();
@@ -321,6 +355,7 @@ private:
     QString novel_;
     QTemporaryDir hardDir_;
     std::map<Format, QString> hardPdfs_;
+    QString scenePdf_;  // LibreOffice's PDF of the hard book's scene file
 };
 
 void TestExport::initTestCase() {
@@ -864,7 +899,7 @@ namespace {
 
 struct Word {
     QString text;
-    double xMin = 0, xMax = 0;
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     int page = 0;
 };
 
@@ -884,6 +919,8 @@ std::vector<Word> wordsOf(const QString& pdf, double* pageWidth) {
             w.page = page;
             w.xMin = xml.attributes().value("xMin").toDouble();
             w.xMax = xml.attributes().value("xMax").toDouble();
+            w.yMin = xml.attributes().value("yMin").toDouble();
+            w.yMax = xml.attributes().value("yMax").toDouble();
             w.text = xml.readElementText();
             words.push_back(w);
         }
@@ -905,6 +942,12 @@ QString TestExport::hardPdf(Format format) {
             exporter::exportProject(*files, f, out, {});
             if (f != Format::Pdf) office << out;
         }
+        // The scene's own file, as a word processor opens it.
+        const QString scenes = book + QStringLiteral("/scenes");
+        for (const QString& name : QDir(scenes).entryList({QStringLiteral("scene*.rtf")})) {
+            QFile::copy(scenes + u'/' + name, hardDir_.filePath(QStringLiteral("hard-scene.rtf")));
+            office << hardDir_.filePath(QStringLiteral("hard-scene.rtf"));
+        }
         hardPdfs_[Format::Pdf] = hardDir_.filePath("hard-pdf.pdf");
         const QString outDir = hardDir_.filePath(QStringLiteral("office"));
         if (!QStandardPaths::findExecutable("soffice").isEmpty()) {
@@ -916,9 +959,122 @@ QString TestExport::hardPdf(Format format) {
             if (t.exitCode != 0) qInfo("soffice: %s", qPrintable(t.err));
             for (Format f : {Format::Docx, Format::Odt, Format::Rtf})
                 hardPdfs_[f] = outDir + "/hard-" + exporter::formatName(f) + ".pdf";
+            scenePdf_ = outDir + "/hard-scene.pdf";
         }
     }
     return hardPdfs_[format];
+}
+
+void TestExport::richTextOnThePage_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("pdf") << "pdf";
+    QTest::newRow("docx in LibreOffice") << "docx";
+    QTest::newRow("odt in LibreOffice") << "odt";
+    QTest::newRow("rtf in LibreOffice") << "rtf";
+    QTest::newRow("the scene file in LibreOffice") << "scene";
+}
+
+// Raised and lowered words drawn above and below the line's others, smaller;
+// the highlight's colour behind its word; the list's numbers; the text after
+// the page break on a page of its own.
+void TestExport::richTextOnThePage() {
+    QFETCH(QString, format);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+        QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        QSKIP("poppler-utils are not installed");
+    if (format != QLatin1String("pdf") && QStandardPaths::findExecutable("soffice").isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed");
+    hardPdf(Format::Pdf);
+    const QString pdf =
+        format == QLatin1String("scene") ? scenePdf_ : hardPdf(*exporter::formatByName(format));
+    QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+    double width = 0;
+    const std::vector<Word> words = wordsOf(pdf, &width);
+    const auto find = [&](const QString& text) {
+        const auto it =
+            std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == text; });
+        return it == words.end() ? Word() : *it;
+    };
+    const Word base = find(QStringLiteral("here.")), up = find(QStringLiteral("raised")),
+               down = find(QStringLiteral("lowered"));
+    QVERIFY(!base.text.isEmpty() && !up.text.isEmpty() && !down.text.isEmpty());
+    const double height = base.yMax - base.yMin;
+    const auto middle = [](const Word& w) { return (w.yMin + w.yMax) / 2; };
+    QVERIFY2(up.yMax - up.yMin < height * 0.9 && middle(up) < middle(base),
+             qPrintable(QStringLiteral("%1..%2 against %3..%4")
+                            .arg(up.yMin)
+                            .arg(up.yMax)
+                            .arg(base.yMin)
+                            .arg(base.yMax)));
+    QVERIFY2(down.yMax - down.yMin < height * 0.9 && middle(down) > middle(base),
+             qPrintable(QStringLiteral("%1..%2 against %3..%4")
+                            .arg(down.yMin)
+                            .arg(down.yMax)
+                            .arg(base.yMin)
+                            .arg(base.yMax)));
+
+    const Tool t = runTool("pdftotext", {"-enc", "UTF-8", "-layout", pdf, "-"});
+    for (const char* item : {"1\\.\\s+First step", "2\\.\\s+Second step", "1\\.\\s+Another list"})
+        QVERIFY2(t.out.contains(QRegularExpression(QLatin1String(item))), qPrintable(item + t.out));
+    const Word second = find(QStringLiteral("Second")), after = find(QStringLiteral("After"));
+    QVERIFY2(after.page == second.page + 1, qPrintable(t.out));
+
+    // The highlight: yellow under the word on its page, drawn at 50 dpi.
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("page"));
+    const Tool raster =
+        runTool("pdftoppm", {"-r", "50", "-f", QString::number(base.page), "-l",
+                             QString::number(base.page), "-singlefile", "-png", pdf, image});
+    QCOMPARE(raster.exitCode, 0);
+    const QImage drawn(image + QStringLiteral(".png"));
+    QVERIFY(!drawn.isNull());
+    const Word marked = find(QStringLiteral("highlighted"));
+    const double scale = drawn.width() / width;
+    int yellow = 0;
+    for (int y = int(marked.yMin * scale); y <= int(marked.yMax * scale); ++y)
+        for (int x = int(marked.xMin * scale); x <= int(marked.xMax * scale); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 200 && c.blue() < 100) ++yellow;
+        }
+    QVERIFY2(yellow > 20, qPrintable(QString::number(yellow)));
+}
+
+void TestExport::richTextReadBack_data() {
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList pandoc{"^raised^", "~lowered~", "1.  First step", "2.  Second step",
+                             "1.  Another list"};
+    QTest::newRow("text") << Format::Text
+                          << QStringList{
+                                 "\n1. First step\n2. Second step\n\f\nAfter the break.\n"
+                                 "1. Another list"};
+    QTest::newRow("html") << Format::Html
+                          << pandoc + QStringList{"[highlighted]{.mark", "page-break-before"};
+    QTest::newRow("epub") << Format::Epub << pandoc + QStringList{"[highlighted]{.mark"};
+    QTest::newRow("docx") << Format::Docx << pandoc;
+    QTest::newRow("odt") << Format::Odt << pandoc;
+}
+
+// What another program reads of the raised, lowered and highlighted words,
+// the numbered list and the page break, where it shows them.
+void TestExport::richTextReadBack() {
+    QFETCH(Format, format);
+    QFETCH(QStringList, shown);
+    if (format != Format::Text && QStandardPaths::findExecutable("pandoc").isEmpty())
+        QSKIP("pandoc is not installed");
+    const QString book = makeHardBook(temp_->filePath(QStringLiteral("Rich")), {});
+    const QString out = temp_->filePath("rich." + exporter::formatName(format));
+    const exporter::ExportResult r =
+        exporter::exportProject(*project::ProjectFiles::read(book), format, out, {});
+    QVERIFY(r.problems.isEmpty());
+    QString text = QString::fromUtf8(projecttest::readAll(out));
+    if (format != Format::Text) {
+        const Tool t = runTool("pandoc", {"--wrap=none", "-t", "markdown-smart", out});
+        QVERIFY2(t.exitCode == 0, qPrintable(t.err));
+        // pandoc drops the page break; it is in the file itself.
+        text = t.out + (format == Format::Html ? text : QString());
+    }
+    for (const QString& s : shown) QVERIFY2(text.contains(s), qPrintable(s + "\n" + text));
 }
 
 void TestExport::readersDrawWhatTheEditorDraws_data() {
@@ -981,7 +1137,7 @@ void TestExport::pdfCarriesItsMetadata() {
     QCOMPARE(info.exitCode, 0);
     QVERIFY2(info.err.isEmpty(), qPrintable(info.err));
     for (const char* line :
-         {"Title: +Hard Words", "Author: +B. Author", "Creator: +Quillary", "Pages: +2"})
+         {"Title: +Hard Words", "Author: +B. Author", "Creator: +Quillary", "Pages: +3"})
         QVERIFY2(info.out.contains(QRegularExpression(QLatin1String(line))), qPrintable(info.out));
     // The catalog's language, as readers read the updated catalog.
     QVERIFY(projecttest::readAll(pdf).contains("/Lang <FEFF0065006E002D00470042>"));

@@ -27,6 +27,13 @@ QString charSummary(const QTextCharFormat& format, const QFont& defaultFont) {
     if (format.hasProperty(QTextFormat::ForegroundBrush) &&
         format.foreground().style() != Qt::NoBrush)
         line += u' ' + format.foreground().color().name();
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        line += QStringLiteral(" sup");
+    if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        line += QStringLiteral(" sub");
+    if (format.hasProperty(QTextFormat::BackgroundBrush) &&
+        format.background().style() != Qt::NoBrush)
+        line += QStringLiteral(" bg=") + format.background().color().name();
     return line;
 }
 

@@ -12,5 +12,5 @@ class QTextDocument;
 //
 //   P left i=-10 o=-10 m=0/0 mark=[Tahoma 8]
 //   P center i=0 o=10 m=13.33/0 list=1 top=12 bottom=0 pagebreak mark=[...]
-//     "Hello" Tahoma 8 b i u s #ff0000
+//     "Hello" Tahoma 8 b i u s #ff0000 sup bg=#ffff00
 QStringList documentSummary(const QTextDocument& document);

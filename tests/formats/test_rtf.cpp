@@ -191,6 +191,31 @@ const std::vector<EditorCase>& editorCases() {
              selectParagraphs(e, 1, 1);
              normalText(e);
          }},
+        {"numbered list, then bullets after it",
+         [](QTextEdit* e) {
+             selectParagraphs(e, 0, 1);
+             numberedList(e);
+             selectParagraphs(e, 2, 2);
+             bullets(e);
+         }},
+        {"two numbered lists, each from 1",
+         [](QTextEdit* e) {
+             selectParagraphs(e, 0, 0);
+             numberedList(e);
+             selectParagraphs(e, 1, 1);
+             bullets(e);
+             selectParagraphs(e, 2, 2);
+             numberedList(e);
+         }},
+        {"superscript, subscript and back to the baseline",
+         [](QTextEdit* e) {
+             select(e, 4, 9);
+             toggleScript(e, QTextCharFormat::AlignSuperScript);
+             select(e, 50, 55);
+             toggleScript(e, QTextCharFormat::AlignSubScript);
+             select(e, 6, 8);
+             toggleScript(e, QTextCharFormat::AlignSuperScript);
+         }},
         {"normal text removes bullets",
          [](QTextEdit* e) {
              selectParagraphs(e, 0, 2);
@@ -346,6 +371,11 @@ QTextCharFormat randomCharFormat(QRandomGenerator& random) {
     if (random.bounded(2)) format.setFontStrikeOut(random.bounded(2));
     if (random.bounded(3) == 0)
         format.setForeground(QColor::fromRgb(random.generate() | 0xFF000000));
+    if (random.bounded(4) == 0)
+        format.setVerticalAlignment(random.bounded(2) ? QTextCharFormat::AlignSuperScript
+                                                      : QTextCharFormat::AlignSubScript);
+    if (random.bounded(4) == 0)
+        format.setBackground(QColor::fromRgb(random.generate() | 0xFF000000));
     return format;
 }
 
@@ -383,15 +413,17 @@ void fillRandomDocument(QTextDocument& document, QRandomGenerator& random) {
         if (random.bounded(4) == 0) format.setBottomMargin(random.bounded(0, 30));
         if (random.bounded(8) == 0) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         const bool bullet = random.bounded(3) == 0;
+        const auto style =
+            random.bounded(2) ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc;
         formats::deriveMargins(format, bullet);
         cursor.setBlockFormat(format);
         cursor.setBlockCharFormat(randomCharFormat(random));
         if (bullet) {
-            if (list && random.bounded(3)) {
+            if (list && list->format().style() == style && random.bounded(3)) {
                 list->add(cursor.block());
             } else {
                 QTextListFormat listFormat;
-                listFormat.setStyle(QTextListFormat::ListDisc);
+                listFormat.setStyle(style);
                 listFormat.setIndent(0);
                 list = cursor.createList(listFormat);
             }
@@ -565,14 +597,75 @@ void TestRtf::foreignRtf_data() {
         << L{QStringLiteral("P left i=18 o=18 m=48/0 list=1 mark=[Tahoma 12]"),
              QStringLiteral("  \"two\" Tahoma 12")}
         << L();
-    QTest::newRow("numbered list keeps its numbers as text")
+    QTest::newRow("list table numbers: a numbered list")
         << QByteArray(
                "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0}\\listid2}}"
                "{\\*\\listoverridetable{\\listoverride\\listid2\\ls1}}"
                "{\\listtext 1.\\tab}\\pard\\ls1 one\\par{\\listtext 2.\\tab}\\pard\\ls1 two"
                "\\par}")
-        << QStringLiteral("1.\tone\n2.\ttwo")
-        << L{QStringLiteral("P left i=0 o=0 m=0/0 mark=[Tahoma 12]")} << L();
+        << QStringLiteral("one\ntwo")
+        << L{QStringLiteral("P left i=0 o=0 m=13.33/0 list=1 style=-4 mark=[Tahoma 12]"),
+             QStringLiteral("  \"two\" Tahoma 12")}
+        << L();
+    QTest::newRow("roman numbers and \\listtext numbers: numbered lists too")
+        << QByteArray(
+               "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc2}\\listid2}}"
+               "{\\*\\listoverridetable{\\listoverride\\listid2\\ls1}}"
+               "{\\listtext iv.\\tab}\\pard\\ls1 one\\par\\pard{\\listtext 1)\\tab}two\\par}")
+        << QStringLiteral("one\ntwo")
+        << L{QStringLiteral("P left i=0 o=0 m=13.33/0 list=1 style=-4 mark=[Tahoma 12]"),
+             QStringLiteral("P left i=0 o=0 m=13.33/0 list=2 style=-4 mark=[Tahoma 12]")}
+        << L();
+    QTest::newRow("\\pn numbers (old style)")
+        << QByteArray(
+               "{\\rtf1{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}"
+               "item\\par}")
+        << QStringLiteral("item")
+        << L{QStringLiteral("P left i=0 o=0 m=13.33/0 list=1 style=-4 mark=[Tahoma 12]")} << L();
+    QTest::newRow("a level without numbers keeps its text")
+        << QByteArray(
+               "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc255}\\listid2}}"
+               "{\\*\\listoverridetable{\\listoverride\\listid2\\ls1}}"
+               "{\\listtext A\\tab}\\pard\\ls1 one\\par}")
+        << QStringLiteral("A\tone") << L{QStringLiteral("P left i=0 o=0 m=0/0 mark=[Tahoma 12]")}
+        << L();
+    QTest::newRow("superscript and subscript, each way of writing them")
+        << QByteArray(
+               "{\\rtf1 x{\\super 2}H{\\sub 2}O\\up6 a\\up0 b\\dn4 c\\nosupersub d"
+               "\\super e\\plain f}")
+        << QStringLiteral("x2H2Oabcdef")
+        << L{QStringLiteral("  \"x\" Tahoma 12"),     QStringLiteral("  \"2\" Tahoma 12 sup"),
+             QStringLiteral("  \"2\" Tahoma 12 sub"), QStringLiteral("  \"a\" Tahoma 12 sup"),
+             QStringLiteral("  \"b\" Tahoma 12"),     QStringLiteral("  \"c\" Tahoma 12 sub"),
+             QStringLiteral("  \"d\" Tahoma 12"),     QStringLiteral("  \"e\" Tahoma 12 sup"),
+             QStringLiteral("  \"f\" Tahoma 12")}
+        << L();
+    QTest::newRow("highlight, background and shading colours")
+        << QByteArray(
+               "{\\rtf1{\\colortbl;\\red255\\green255\\blue0;\\red0\\green255\\blue0;}"
+               "a{\\highlight1 b}{\\cb2 c}{\\chcbpat1 d}\\highlight1 e\\highlight0 f{\\cb9 g}}")
+        << QStringLiteral("abcdefg")
+        << L{QStringLiteral("  \"a\" Tahoma 12"), QStringLiteral("  \"b\" Tahoma 12 bg=#ffff00"),
+             QStringLiteral("  \"c\" Tahoma 12 bg=#00ff00"),
+             QStringLiteral("  \"de\" Tahoma 12 bg=#ffff00"), QStringLiteral("  \"fg\" Tahoma 12")}
+        << L();
+    // Text formatted only through its style: the style sheet's formatting,
+    // below what the text states itself.
+    QTest::newRow("style sheet formatting where the text names the style")
+        << QByteArray(
+               "{\\rtf1{\\colortbl;\\red255\\green255\\blue0;}{\\stylesheet{\\s0 Normal;}"
+               "{\\s1\\qc\\sb240\\outlinelevel0\\b\\fs32 heading 1;}"
+               "{\\s2\\li720\\i Quote;}{\\*\\cs10\\additive\\super\\highlight1 Mark;}}"
+               "\\pard\\plain\\s1 Title\\par\\pard\\plain\\s2\\fs20 said {\\cs10 so}\\par"
+               "\\pard\\plain\\s7 unknown\\par}")
+        << QStringLiteral("Title\nsaid so\nunknown")
+        << L{QStringLiteral("P center i=0 o=0 m=0/0 top=16 mark=[Tahoma 16 b]"),
+             QStringLiteral("  \"Title\" Tahoma 16 b"),
+             QStringLiteral("P left i=36 o=0 m=48/0 mark=[Tahoma 10 i]"),
+             QStringLiteral("  \"said \" Tahoma 10 i"),
+             QStringLiteral("  \"so\" Tahoma 10 i sup bg=#ffff00"),
+             QStringLiteral("P left i=0 o=0 m=0/0 mark=[Tahoma 12]")}
+        << L();
     QTest::newRow("\\listtext alone marks a bullet")
         << QByteArray("{\\rtf1{\\listtext \\u8226?\\tab}item\\par}") << QStringLiteral("item")
         << L{QStringLiteral("P left i=0 o=0 m=13.33/0 list=1 mark=[Tahoma 12]")} << L();
@@ -663,7 +756,10 @@ void TestRtf::ansiAndUnicodePairs_data() {
     QTest::newRow("\\ud without \\upr skipped")
         << QByteArray("{\\rtf1 a{\\*\\ud{b}}c}") << QStringLiteral("ac") << QString();
     QTest::newRow("\\upr in a list's number")
-        << QByteArray("{\\rtf1{\\listtext{\\upr{1\\'e9}{\\*\\ud{1\\u233?}}}\\tab}one\\par}")
+        << QByteArray(
+               "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc255}\\listid2}}"
+               "{\\*\\listoverridetable{\\listoverride\\listid2\\ls1}}"
+               "{\\listtext{\\upr{1\\'e9}{\\*\\ud{1\\u233?}}}\\tab}\\pard\\ls1 one\\par}")
         << QStringLiteral("1é\tone") << QString();
     QTest::newRow("\\upr in the font table: the Unicode name")
         << QByteArray("{\\rtf1{\\fonttbl{\\upr{\\f1 Caf\\'e9 Sans;}{\\*\\ud{\\f1 Caf\\u233\\'e9 Sans;}}}}"

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 #include <QtTest>
 
 #include "formats/zip.h"
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void sourcesBySplitRule();
     void lossesAreSaid_data();
     void lossesAreSaid();
+    void richTextComesAlong_data();
+    void richTextComesAlong();
     void textEncodings_data();
     void textEncodings();
     void severalFilesOneChapterEach();
@@ -127,25 +130,26 @@ void TestImport::sourcesBySplitRule_data() {
     QTest::addColumn<QString>("scenes");
     QTest::addColumn<int>("words");
 
-    // book.md is the text every fixture was made from: 88 words counted by
-    // hand (its footnote's 7 among them), and the title's 1. The readers
-    // that keep footnotes and the title have them all.
+    // book.md is the text every fixture was made from: 86 words counted by
+    // hand (its footnote's 7 among them; the numbers of its numbered list
+    // are no words), and the title's 1. The readers that keep footnotes and
+    // the title have them all.
     const QString harbour = QStringLiteral("Scene 1|The Harbour|Scene 3|Scene 1|Night");
     const QString chapters = QStringLiteral("Prologue|Chapter One: The Keeper");
     for (const char* file : {"book.pandoc.docx", "book.pandoc.odt"}) {
         const QString f = QLatin1String(file);
         const QString format = f.endsWith(QLatin1String("docx")) ? "DOCX" : "ODT";
         QTest::addRow("%s auto", file)
-            << f << SplitRule::Auto << format << chapters << harbour << 89;
+            << f << SplitRule::Auto << format << chapters << harbour << 87;
         QTest::addRow("%s headings", file)
             << f << SplitRule::Headings << format << chapters
-            << QStringLiteral("Scene 1|The Harbour|Scene 1|Night") << 89;
+            << QStringLiteral("Scene 1|The Harbour|Scene 1|Night") << 87;
         QTest::addRow("%s breaks", file) << f << SplitRule::Breaks << format << chapters
-                                         << QStringLiteral("Scene 1|Scene 2|Scene 1") << 89;
+                                         << QStringLiteral("Scene 1|Scene 2|Scene 1") << 87;
         // Nothing split: the headings stay in the one scene's text.
         QTest::addRow("%s none", file)
             << f << SplitRule::None << format << QStringLiteral("Lighthouse")
-            << QStringLiteral("Scene 1") << 89;
+            << QStringLiteral("Scene 1") << 87;
     }
     // pandoc's RTF sets the title as a centred line, front matter of a
     // first chapter; our RTF reader leaves the footnote out (7 words).
@@ -155,21 +159,21 @@ void TestImport::sourcesBySplitRule_data() {
     // Qt's Markdown reader keeps GitHub footnotes as their source text:
     // "[^1]:" is one word more.
     QTest::newRow("pandoc Markdown auto")
-        << "book.pandoc.md" << SplitRule::Auto << "Markdown" << chapters << harbour << 89;
-    // HTML's footnotes are a numbered list at the end: the number is a word.
+        << "book.pandoc.md" << SplitRule::Auto << "Markdown" << chapters << harbour << 87;
+    // HTML's footnotes are a numbered list at the end, numbered as the list is.
     QTest::newRow("pandoc HTML auto")
-        << "book.pandoc.html" << SplitRule::Auto << "HTML" << chapters << harbour << 90;
+        << "book.pandoc.html" << SplitRule::Auto << "HTML" << chapters << harbour << 87;
     // book.lo.html has no footnote and a centred ornament for the break.
     for (const char* file : {"book.lo.docx", "book.lo.odt", "book.abiword.docx"})
         QTest::addRow("%s auto", file)
             << QString::fromLatin1(file) << SplitRule::Auto
-            << QString::fromLatin1(file).section(u'.', -1).toUpper() << chapters << harbour << 81;
+            << QString::fromLatin1(file).section(u'.', -1).toUpper() << chapters << harbour << 79;
     // AbiWord's RTF marks headings by style sheet alone: the chapter lines
     // are found by their words, the second-level headings stay text.
     QTest::newRow("AbiWord RTF auto") << "book.abiword.rtf" << SplitRule::Auto << "RTF" << chapters
                                       << "Scene 1|Scene 2|Scene 1" << 79;
     QTest::newRow("a DOCX named .rtf is read as what it is")
-        << "renamed.rtf" << SplitRule::Auto << "DOCX" << chapters << harbour << 89;
+        << "renamed.rtf" << SplitRule::Auto << "DOCX" << chapters << harbour << 87;
     QTest::newRow("plain text: chapter lines, blank lines and * * *")
         << "book.txt" << SplitRule::Auto << "text"
         << "CHAPTER ONE|CHAPTER TWO"
@@ -215,20 +219,17 @@ void TestImport::sourcesBySplitRule() {
 void TestImport::lossesAreSaid_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("said");
-    const QString pandoc = QStringLiteral(
-        "1 footnote kept in brackets, 1 image left out, 1 table kept as text, 1 numbered list "
-        "with its numbers as text, 2 superscripts and subscripts kept as plain text");
+    // Superscript, subscript, highlight and numbered lists come along.
+    const QString pandoc =
+        QStringLiteral("1 footnote kept in brackets, 1 image left out, 1 table kept as text");
     QTest::newRow("DOCX") << "book.pandoc.docx" << pandoc;
     QTest::newRow("ODT") << "book.pandoc.odt" << pandoc;
     QTest::newRow("RTF") << "book.pandoc.rtf"
                          << "1 footnote left out";
     QTest::newRow("Markdown") << "book.pandoc.md"
-                              << "1 table kept as text, 1 numbered list with its numbers as "
-                                 "text, 2 superscripts and subscripts kept as plain text";
-    QTest::newRow("highlight, LibreOffice")
-        << "book.lo.odt"
-        << "1 table kept as text, 1 numbered list with its numbers as text, 2 superscripts and "
-           "subscripts kept as plain text, 1 highlight left out";
+                              << "1 table kept as text";
+    QTest::newRow("highlight, LibreOffice") << "book.lo.odt"
+                                            << "1 table kept as text";
 }
 
 void TestImport::lossesAreSaid() {
@@ -239,6 +240,63 @@ void TestImport::lossesAreSaid() {
     const importer::Made made = importer::make(plan, temp_->filePath(QStringLiteral("p")), {}, {});
     const QStringList summary = importer::summary(plan, made);
     QVERIFY2(summary.join(u'\n').contains(said + u'.'), qPrintable(summary.join(u'\n')));
+}
+
+void TestImport::richTextComesAlong_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("found");
+    // H~2~O and 10^2^, "1. First the lamp / 2. Then the glass"; LibreOffice's
+    // files have a highlighted word too.
+    const QString all = QStringLiteral("sub sup 1. First the lamp|2. Then the glass");
+    QTest::newRow("DOCX, pandoc") << "book.pandoc.docx" << all;
+    QTest::newRow("ODT, pandoc") << "book.pandoc.odt" << all;
+    // pandoc's RTF types the list's numbers as text.
+    QTest::newRow("RTF, pandoc") << "book.pandoc.rtf"
+                                 << "sub sup ";
+    // Its HTML has the footnotes as a numbered list at the end.
+    QTest::newRow("HTML, pandoc")
+        << "book.pandoc.html"
+        << all + QStringLiteral("|1. The map was drawn by her grandfather.\u21A9\uFE0E");
+    QTest::newRow("DOCX, LibreOffice") << "book.lo.docx"
+                                       << "highlight " + all;
+    QTest::newRow("ODT, LibreOffice") << "book.lo.odt"
+                                      << "highlight " + all;
+    QTest::newRow("HTML, LibreOffice") << "book.lo.html"
+                                       << "highlight " + all;
+    // As a browser copies a page: highlight as <mark>.
+    QTest::newRow("HTML with <mark>") << "marked.html"
+                                      << "highlight " + all;
+}
+
+// Raised, lowered and highlighted words and numbered lists reach the scene
+// files as they are, not as plain text or numbers typed out.
+void TestImport::richTextComesAlong() {
+    QFETCH(QString, file);
+    QFETCH(QString, found);
+    const importer::Plan plan = importer::plan({fixture(file)}, SplitRule::Auto);
+    const QString folder = temp_->filePath(QStringLiteral("rich"));
+    importer::make(plan, folder, {}, {});
+    const Outline o = outlineOf(folder);
+    QStringList seen, items;
+    for (const model::ChapterEntry& c : o.project->story().chapters)
+        for (const TScene& s : c.scenes) {
+            QTextDocument doc;
+            o.project->loadText(s.Id, &doc);
+            for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+                if (const QTextList* list = b.textList();
+                    list && list->format().style() == QTextListFormat::ListDecimal)
+                    items << list->itemText(b) + u' ' + b.text().trimmed();
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const QTextCharFormat f = it.fragment().charFormat();
+                    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) seen << "sub";
+                    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) seen << "sup";
+                    if (f.background().style() != Qt::NoBrush) seen << "highlight";
+                }
+            }
+        }
+    seen.removeDuplicates();
+    std::sort(seen.begin(), seen.end());
+    QCOMPARE(seen.join(u' ') + u' ' + items.join(u'|'), found);
 }
 
 void TestImport::textEncodings_data() {

@@ -104,6 +104,11 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+R") << int(Qt::Key_R) << ctrl << false << "right";
         QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ctrl << false << "left";
         QTest::newRow("Ctrl+Shift+8") << int(Qt::Key_8) << ctrlShift << false << "bullets";
+        QTest::newRow("Ctrl+Shift+7") << int(Qt::Key_7) << ctrlShift << false << "numbers";
+        QTest::newRow("Ctrl+Shift+=") << int(Qt::Key_Equal) << ctrlShift << true << "superscript";
+        QTest::newRow("Ctrl+Shift++, as Shift+= types it")
+            << int(Qt::Key_Plus) << ctrlShift << true << "superscript";
+        QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << true << "subscript";
     }
     void formattingKeys() {
         QFETCH(int, key);
@@ -160,6 +165,15 @@ private Q_SLOTS:
                 QVERIFY(f.fontWeight() < QFont::Bold);
             }
             QVERIFY(formatAt(12).fontWeight() >= QFont::Bold);
+        } else if (effect == QLatin1String("superscript") || effect == QLatin1String("subscript")) {
+            const auto want = effect == QLatin1String("superscript")
+                                  ? QTextCharFormat::AlignSuperScript
+                                  : QTextCharFormat::AlignSubScript;
+            QCOMPARE(first.verticalAlignment(), want);
+            QCOMPARE(beta.verticalAlignment(), QTextCharFormat::AlignNormal);
+        } else if (effect == QLatin1String("numbers")) {
+            QCOMPARE(editor::numberingOf(block), editor::Numbering::Numbered);
+            QCOMPARE(editor::numberingOf(block.next()), editor::Numbering::None);
         } else if (effect == QLatin1String("bullets")) {
             QCOMPARE(editor::numberingOf(block), editor::Numbering::Bullet);
             QCOMPARE(editor::numberingOf(block.next()), editor::Numbering::None);
@@ -184,15 +198,12 @@ private Q_SLOTS:
             }
         }
         const QList<std::pair<const char*, const char*>> expected = {
-            {"Ctrl+B", "ToolButton39Key"},
-            {"Ctrl+PgUp", "ToolButton25Key"},
-            {"Ctrl+PgDown", "ToolButton26Key"},
-            {"Ctrl+Return", "NewSceneAfter1"},
-            {"Ctrl+Enter", "NewSceneAfter1"},
-            {"F1", "Contents1"},
-            {"Ctrl+F", "Search1"},
-            {"Ctrl+H", "SearchReplace1"},
-            {"F3", "FindNext1"},
+            {"Ctrl+B", "ToolButton39Key"},       {"Ctrl+PgUp", "ToolButton25Key"},
+            {"Ctrl+PgDown", "ToolButton26Key"},  {"Ctrl+Return", "NewSceneAfter1"},
+            {"Ctrl+Enter", "NewSceneAfter1"},    {"F1", "Contents1"},
+            {"Ctrl+Shift+=", "SuperscriptKey"},  {"Ctrl+=", "SubscriptKey"},
+            {"Ctrl+Shift+7", "NumberedListKey"}, {"Ctrl+F", "Search1"},
+            {"Ctrl+H", "SearchReplace1"},        {"F3", "FindNext1"},
             {"Shift+F3", "FindPrevious1"},
         };
         for (const auto& [key, name] : expected)

@@ -33,8 +33,8 @@ void TestWordCount::sameAsTheDocument_data() {
     row("code page letters and spaces", "{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'a0\\'e2}", 2);
     row("unicode with fallbacks; an emoji alone is no word",
         "{\\rtf1\\uc1 \\u26085?\\u26412? \\u-10179?\\u-8704?}", 1);
-    row("a number before its item joins a word",
-        "{\\rtf1{\\listtext 1.}Word\\par{\\listtext 2.\\tab}Two words\\par}", 4);
+    row("numbers of a numbered list are no words",
+        "{\\rtf1{\\listtext 1.}Word\\par{\\listtext 2.\\tab}Two words\\par}", 3);
     row("bullets are no words",
         "{\\rtf1{\\*\\pn\\pnlvlblt{\\pntxtb \\'b7}}{\\pntext \\'b7\\tab}Item one\\par}", 2);
     row("destinations, pictures, fields",

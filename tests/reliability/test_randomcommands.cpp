@@ -811,8 +811,9 @@ void TestRandomCommands::projectCommands() {
                  &TMainForm::StrikeOut, &TMainForm::Header1,  &TMainForm::Header2,
                  &TMainForm::Header3, &TMainForm::NormalText, &TMainForm::Bullets,
                  &TMainForm::Centre,  &TMainForm::AlignRight, &TMainForm::AlignLeft,
-                 &TMainForm::Cut,     &TMainForm::Paste};
-             (MainForm->*ops[pick(0, 13)])();
+                 &TMainForm::Cut,     &TMainForm::Paste,      &TMainForm::NumberedList,
+                 &TMainForm::Superscript, &TMainForm::Subscript};
+             (MainForm->*ops[pick(0, int(std::size(ops)) - 1)])();
              if (pick(0, 1)) testsupport::type(randomText(pick(1, 6)));
          }, 4},
         {"DetailsPanel",
