@@ -102,11 +102,15 @@ int newProject(const QStringList& args) {
 
 int stats(const QString& path) {
     try {
-        const auto files = project::ProjectFiles::read(project::projectFolderOf(path));
-        for (const QString& problem : files->problems()) err(QStringLiteral("note: ") + problem);
+        // One pass over the scene files, each read as it is counted.
+        const auto files = project::ProjectFiles::read(project::projectFolderOf(path), false,
+                                                       project::ProjectFiles::Reading::EachUse);
+        const std::vector<project::ChapterWords> counts = project::wordCounts(*files);
+        for (const QString& problem : files->problems() + files->takeLateProblems())
+            err(QStringLiteral("note: ") + problem);
         QJsonArray chapters;
         int total = 0;
-        for (const project::ChapterWords& c : project::wordCounts(*files)) {
+        for (const project::ChapterWords& c : counts) {
             QJsonArray scenes;
             for (const project::SceneWords& s : c.scenes)
                 scenes.append(QJsonObject{{"id", s.id}, {"name", s.name}, {"words", s.words}});
@@ -277,10 +281,12 @@ int exportProject(const QStringList& args) {
             err(QStringLiteral("%1 exists; give --overwrite to replace it").arg(output));
             return 1;
         }
-        const auto files = project::ProjectFiles::read(folder);
+        const auto files =
+            project::ProjectFiles::read(folder, false, project::ProjectFiles::Reading::EachUse);
         const exporter::ExportResult result =
             exporter::exportProject(*files, *format, output, options);
-        for (const QString& problem : result.problems) err(QStringLiteral("note: ") + problem);
+        for (const QString& problem : files->takeLateProblems() + result.problems)
+            err(QStringLiteral("note: ") + problem);
         out(QStringLiteral("Exported %1 chapter(s) to %2\n").arg(result.chapters).arg(output));
     } catch (const project::ProjectError& e) {
         err(e.text());

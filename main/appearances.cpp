@@ -104,7 +104,7 @@ void TMainForm::FindAppearances() {
             if (QTextDocument* doc = session_->loadedDocument(scene.Id)) {
                 source.text = doc->toPlainText();
             } else if (p.isOpen()) {
-                source.file = p.textRtf(scene.Id);
+                source.readFile = p.textReader(scene.Id);
                 source.fromFile = true;
             } else {
                 continue;
