@@ -282,7 +282,7 @@ public:
     const QString& where() const { return where_; }
 
     bool has(const char* key) {
-        known_.insert(QLatin1String(key));
+        known_.push_back(QLatin1String(key));
         return object_.contains(QLatin1String(key));
     }
 
@@ -357,7 +357,7 @@ public:
     // Notes the fields nobody asked for: they are not kept.
     void finish() {
         for (auto it = object_.begin(); it != object_.end(); ++it)
-            if (!known_.contains(it.key()))
+            if (std::find(known_.begin(), known_.end(), it.key()) == known_.end())
                 note(QStringLiteral("has an unknown field %1, left out").arg(quoted(it.key())));
     }
 
@@ -376,7 +376,8 @@ private:
     const QJsonObject& object_;
     QString where_;
     QStringList& notes_;
-    QSet<QString> known_;
+    // A record has a dozen fields: a list, not a set of strings made for each.
+    std::vector<QLatin1String> known_;
 };
 
 // An identifier as the file gave it, settled once every record is read.
