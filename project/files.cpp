@@ -284,8 +284,7 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
     files->content_ = std::move(*parsed.content);
     files->problems_ = parsed.notes;
     files->indexBytes_ = index.bytes;
-    files->indexStamp_ = index.stamp;
-    if (index.status == FileRead::Ok) files->indexStamp_.hash = contentHash(index.bytes);
+    files->indexStamp_ = index.stamp;  // hashed from indexBytes_ at the first save
     if (files->keepIndexAs_.isEmpty()) {
         if (!parsed.notes.isEmpty())
             files->keepIndexAs_ = QStringLiteral("damaged");
@@ -425,8 +424,12 @@ void ProjectFiles::removeLeftovers() {
     for (const QString& sub : {QString(), layout::scenes(), layout::trash()}) {
         const QString dir = sub.isEmpty() ? folder_ : path(sub);
         if (!linkOutside(dir, folder_).isEmpty()) continue;
-        for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            if (isTemporaryName(name)) QFile::remove(dir + u'/' + name);
+        // Unsorted: a book's scenes folder holds thousands of names.
+        QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System);
+        while (it.hasNext()) {
+            it.next();
+            if (isTemporaryName(it.fileName())) QFile::remove(it.filePath());
+        }
     }
 }
 
@@ -642,6 +645,8 @@ std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
     }
     const QString indexPath = path(layout::index());
     if (!copyIndexAside(events)) return events;
+    if (indexStamp_.exists && indexStamp_.hash.isEmpty())
+        indexStamp_.hash = contentHash(indexBytes_);  // still the index as read
     FileRead now;
     if (!unchangedSince(indexPath, indexStamp_, &now, folder_)) {
         if (!now.outside.isEmpty()) {
