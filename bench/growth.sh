@@ -46,14 +46,16 @@ PY
   done < "$tmp/s.med"
 
   /usr/bin/time -f '%e %U %S %M' -o "$tmp/t" "$Q" stats "$p" > /dev/null 2>&1
-  read -r e u s m < "$tmp/t"; row stats_s "$e"; row stats_mib "$(( m / 1024 ))"
+  read -r e u s m < <(tail -n 1 "$tmp/t"); row stats_s "$e"; row stats_mib "$(( m / 1024 ))"
   /usr/bin/time -f '%e %U %S %M' -o "$tmp/t" sh -c "cat '$p'/scenes/*.rtf | wc -w" > /dev/null 2>&1
-  read -r e u s m < "$tmp/t"; row wc_s "$e"
+  read -r e u s m < <(tail -n 1 "$tmp/t"); row wc_s "$e"
 
   for f in rtf odt docx epub pdf html txt; do
     rm -f "$tmp/book.$f"
     /usr/bin/time -f '%e %U %S %M' -o "$tmp/t" "$Q" export "$p" --output "$tmp/book.$f" > /dev/null 2>&1 || true
-    read -r e u s m < "$tmp/t"
+    # A failed export is left out (time's first line then says so).
+    grep -q 'exited with non-zero' "$tmp/t" && continue
+    read -r e u s m < <(tail -n 1 "$tmp/t")
     row "export_${f}_s" "$e"; row "export_${f}_cpu_s" "$(python3 -c "print($u+$s)")"
     row "export_${f}_mib" "$(( m / 1024 ))"
   done

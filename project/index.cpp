@@ -285,10 +285,15 @@ public:
         known_.push_back(QLatin1String(key));
         return object_.contains(QLatin1String(key));
     }
+    // The field's value, undefined when it is absent: one look-up, not two.
+    QJsonValue field(const char* key) {
+        known_.push_back(QLatin1String(key));
+        return object_.value(QLatin1String(key));
+    }
 
     QString text(const char* key, const QString& fallback = {}) {
-        if (!has(key)) return fallback;
-        const QJsonValue v = object_.value(QLatin1String(key));
+        const QJsonValue v = field(key);
+        if (v.isUndefined()) return fallback;
         if (v.isString()) return v.toString();
         wrong(key, "text", fallback.isEmpty() ? QStringLiteral("empty") : quoted(fallback));
         return fallback;
@@ -317,8 +322,8 @@ public:
     }
 
     int integer(const char* key, int fallback, int lo = INT_MIN, int hi = INT_MAX) {
-        if (!has(key)) return fallback;
-        const QJsonValue v = object_.value(QLatin1String(key));
+        const QJsonValue v = field(key);
+        if (v.isUndefined()) return fallback;
         const double d = v.toDouble();
         if (!v.isDouble() || !std::isfinite(d) || std::floor(d) != d || d < lo || d > hi) {
             wrong(key, lo == 0 ? "whole number of 0 or more" : "whole number",
@@ -329,8 +334,8 @@ public:
     }
 
     bool boolean(const char* key, bool fallback) {
-        if (!has(key)) return fallback;
-        const QJsonValue v = object_.value(QLatin1String(key));
+        const QJsonValue v = field(key);
+        if (v.isUndefined()) return fallback;
         if (v.isBool()) return v.toBool();
         wrong(key, "true or false", fallback ? QStringLiteral("true") : QStringLiteral("false"));
         return fallback;
@@ -338,8 +343,8 @@ public:
 
     template <class E, size_t N>
     E choice(const char* key, const std::array<const char*, N>& names, E fallback) {
-        if (!has(key)) return fallback;
-        const QJsonValue v = object_.value(QLatin1String(key));
+        const QJsonValue v = field(key);
+        if (v.isUndefined()) return fallback;
         if (v.isString()) {
             const QString s = v.toString();
             for (size_t i = 0; i < N; ++i)
