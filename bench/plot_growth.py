@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 COLOURS = ["#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd", "#8c564b", "#e377c2",
-           "#7f7f7f", "#17becf"]
+           "#7f7f7f", "#17becf", "#bcbd22"]
 W, H = 620, 420
 L, R, T, B = 70, 170, 36, 50
 
