@@ -122,7 +122,7 @@ def main(src, out):
         path = os.path.join(tmp, "r%d.png" % i)
         subprocess.run(["convert"] + panels[i:i + 2] + ["+append", path], check=True)
         rows_png.append(path)
-    subprocess.run(["convert"] + rows_png + ["-append", out], check=True)
+    subprocess.run(["convert"] + rows_png + ["-append", "-colors", "48", out], check=True)
 
 
 if __name__ == "__main__":
