@@ -247,7 +247,10 @@ int ProjectSession::releaseDocuments(qint64 idleMs) {
     int released = 0;
     for (int id : release) {
         if (autosave_->isPending(id) || unsaved_.count(id)) continue;
-        scenes_.erase(id);
+        const auto it = scenes_.find(id);
+        if (const auto cursor = cursors_.find(it->second.get()); cursor != cursors_.end())
+            releasedCarets_[id] = cursor->second.position();
+        scenes_.erase(it);
         leftAt_.erase(id);
         edited_.remove(id);
         ++released;
@@ -367,7 +370,14 @@ void ProjectSession::setEditorDocument(QTextDocument* document) {
     }
     editor_->setDocument(document);
     const auto it = cursors_.find(document);
-    editor_->setTextCursor(it != cursors_.end() ? it->second : QTextCursor(document));
+    QTextCursor cursor = it != cursors_.end() ? it->second : QTextCursor(document);
+    if (const auto caret = releasedCarets_.find(id); caret != releasedCarets_.end()) {
+        // Read again after it was released: the caret goes back where it was.
+        if (it == cursors_.end())
+            cursor.setPosition(std::clamp(caret->second, 0, document->characterCount() - 1));
+        releasedCarets_.erase(caret);
+    }
+    editor_->setTextCursor(cursor);
     Q_EMIT documentShown(document);
 }
 
@@ -380,6 +390,7 @@ void ProjectSession::resetTexts() {
     removed_.clear();
     edited_.clear();
     leftAt_.clear();
+    releasedCarets_.clear();
     liveScenes_.clear();
     if (story_)
         for (const model::ChapterEntry& c : story_->chapters())

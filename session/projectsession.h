@@ -191,6 +191,7 @@ private:
     std::map<int, std::pair<qint64, quint64>> leftAt_;
     quint64 leaving_ = 0;
     QElapsedTimer releaseClock_;
+    std::map<int, int> releasedCarets_;  // where the editor's caret was in each
     int keptHistories_ = 50;
     bool checkQueued_ = false;
 };

@@ -552,6 +552,10 @@ void TestSession::documentsReleased() {
     session.save();
     f.reopen();
     session.show(a);  // read, unchanged
+    f.view->home();
+    QTextCursor caret = f.view->textCursor();
+    caret.setPosition(6);
+    f.view->setTextCursor(caret);
     QString expected = QStringLiteral("alpha words");
     std::optional<FullDisk> full;
     switch (ReleaseCase(situation)) {
@@ -585,6 +589,8 @@ void TestSession::documentsReleased() {
     QCOMPARE(textOf(f.file(a)), expected);
     session.show(a);
     QCOMPARE(f.view->text(), expected);
+    // The caret is where it was left, released or not.
+    if (situation == LeftUnchanged) QCOMPARE(f.view->textCursor().position(), 6);
     // Nothing is let go before it was left long enough.
     session.show(b);
     QCOMPARE(session.releaseDocuments(ProjectSession::ReleaseAfterMs), 0);
