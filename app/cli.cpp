@@ -128,12 +128,14 @@ QJsonObject bibleScenes(const std::vector<exporter::OutlineRow>& rows,
             {"items", kind(story.items)}};
 }
 
-// The outline of a project on disk, with the words its texts hold now.
-std::vector<exporter::OutlineRow> outlineOf(const project::ProjectFiles& files) {
+// The outline of a project on disk, with the words its texts hold now
+// (`counts`, from project::wordCounts).
+std::vector<exporter::OutlineRow> outlineOf(const project::ProjectFiles& files,
+                                            const std::vector<project::ChapterWords>& counts) {
     std::vector<exporter::OutlineRow> rows =
         exporter::outlineRows(files.content().story, editor::castIds(editor::castsOfFiles(files)));
     std::map<int, int> words;
-    for (const project::ChapterWords& c : project::wordCounts(files))
+    for (const project::ChapterWords& c : counts)
         for (const project::SceneWords& s : c.scenes) words[s.id] = s.words;
     for (exporter::OutlineRow& row : rows)
         if (const auto it = words.find(row.sceneId); it != words.end()) row.words = it->second;
@@ -142,15 +144,19 @@ std::vector<exporter::OutlineRow> outlineOf(const project::ProjectFiles& files) 
 
 int stats(const QString& path) {
     try {
-        const auto files = project::ProjectFiles::read(project::projectFolderOf(path));
-        for (const QString& problem : files->problems()) err(QStringLiteral("note: ") + problem);
+        // The scene files are read as they are reached and kept by none.
+        const auto files = project::ProjectFiles::read(project::projectFolderOf(path), false,
+                                                       project::ProjectFiles::Reading::EachUse);
+        const std::vector<project::ChapterWords> counts = project::wordCounts(*files);
         const model::StoryData& story = files->content().story;
-        const std::vector<exporter::OutlineRow> rows = outlineOf(*files);
+        const std::vector<exporter::OutlineRow> rows = outlineOf(*files, counts);
+        for (const QString& problem : files->problems() + files->takeLateProblems())
+            err(QStringLiteral("note: ") + problem);
         std::map<int, const exporter::OutlineRow*> rowOf;
         for (const exporter::OutlineRow& row : rows) rowOf[row.sceneId] = &row;
         QJsonArray chapters;
         int total = 0;
-        for (const project::ChapterWords& c : project::wordCounts(*files)) {
+        for (const project::ChapterWords& c : counts) {
             QJsonArray scenes;
             for (const project::SceneWords& s : c.scenes) {
                 QJsonObject scene{{"id", s.id}, {"name", s.name}, {"words", s.words}};
@@ -229,7 +235,7 @@ int outline(const QStringList& args) {
         }
         const auto files = project::ProjectFiles::read(folder);
         for (const QString& problem : files->problems()) err(QStringLiteral("note: ") + problem);
-        const std::vector<exporter::OutlineRow> rows = outlineOf(*files);
+        const std::vector<exporter::OutlineRow> rows = outlineOf(*files, project::wordCounts(*files));
         const QByteArray bytes = exporter::outlineBytes(rows, *format, files->content().info.name);
         if (output.isEmpty()) {
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
@@ -404,10 +410,12 @@ int exportProject(const QStringList& args) {
             err(QStringLiteral("%1 exists; give --overwrite to replace it").arg(output));
             return 1;
         }
-        const auto files = project::ProjectFiles::read(folder);
+        const auto files =
+            project::ProjectFiles::read(folder, false, project::ProjectFiles::Reading::EachUse);
         const exporter::ExportResult result =
             exporter::exportProject(*files, *format, output, options);
-        for (const QString& problem : result.problems) err(QStringLiteral("note: ") + problem);
+        for (const QString& problem : files->takeLateProblems() + result.problems)
+            err(QStringLiteral("note: ") + problem);
         out(QStringLiteral("Exported %1 chapter(s) to %2\n").arg(result.chapters).arg(output));
     } catch (const project::ProjectError& e) {
         err(e.text());

@@ -62,6 +62,9 @@ void BM_MemoryNovelSession(benchmark::State& state) {
         for (int c = 0; c < benchnovel::Chapters; ++c)
             for (int s = 0; s < benchnovel::ScenesPerChapter; ++s) showScene(c, s);
         state.counters["all_read_mb"] = residentMb();
+        // As the release timer does once the scenes were left a minute.
+        MainForm->session().releaseDocuments(0);
+        state.counters["released_mb"] = residentMb();
 
         for (int i = 0; i < 1000; ++i)
             showScene((i * 37) % benchnovel::Chapters, (i * 7) % benchnovel::ScenesPerChapter);
@@ -70,7 +73,8 @@ void BM_MemoryNovelSession(benchmark::State& state) {
         const QStringList formats = exporter::formatNames();
         for (int i = 0; i < 100; ++i) {
             MainForm->session().save();
-            const auto files = project::ProjectFiles::read(MainForm->session().folder());
+            const auto files = project::ProjectFiles::read(MainForm->session().folder(), false,
+                                                           project::ProjectFiles::Reading::EachUse);
             const auto format = exporter::Format(i % formats.size());
             const exporter::ExportResult result = exporter::exportProject(
                 *files, format, novel.path(QStringLiteral("book.") + exporter::formatName(format)),

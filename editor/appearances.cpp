@@ -123,7 +123,9 @@ void AppearanceFinder::findAll(std::vector<CastSource> sources) {
             std::map<int, Cast> found;
             for (CastSource& s : sources) {
                 if (stop->load()) return;
-                const QString text = s.fromFile ? project::plainText(s.file) : std::move(s.text);
+                const QString text = !s.fromFile
+                                         ? std::move(s.text)
+                                         : project::plainText(s.readFile ? s.readFile() : s.file);
                 Cast cast = findCast(*names, text);
                 if (!cast.empty()) found.emplace(s.sceneId, std::move(cast));
             }

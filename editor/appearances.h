@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,6 +59,8 @@ struct CastSource {
     QString text;
     QByteArray file;
     bool fromFile = false;
+    // When set, gives the file's bytes on the finder's thread.
+    std::function<QByteArray()> readFile;
 };
 
 // The casts of every scene. A full search (after the names changed, or a

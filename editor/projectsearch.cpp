@@ -64,7 +64,8 @@ void ProjectSearch::start(std::vector<Source> sources, const Pattern& pattern) {
                 const int i = nextIndex->fetch_add(1);
                 if (i >= int(shared->size())) return;
                 const Source& s = (*shared)[size_t(i)];
-                const QString text = s.loaded ? s.text : fileText(s.file);
+                const QString text =
+                    s.loaded ? s.text : fileText(s.readFile ? s.readFile() : s.file);
                 SourceResult r;
                 r.index = i;
                 r.source.chapterId = s.chapterId;

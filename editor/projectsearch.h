@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
@@ -25,8 +26,10 @@ struct Source {
     // a document may not be read from another thread.
     QString text;
     bool loaded = false;
-    // Otherwise the file's bytes, read into a document of the worker's own.
+    // Otherwise the file's bytes, read into a document of the worker's own;
+    // or those `readFile` gives, called on the worker.
     QByteArray file;
+    std::function<QByteArray()> readFile;
 };
 
 // What one text gave: its matches and each one's context.

@@ -23,6 +23,8 @@ namespace {
 
 // Typing pauses this long before the scene is searched again.
 constexpr int TypingPauseMs = 300;
+// How long a search at start-up waits for the window to show.
+constexpr int ShowFirstMs = 300;
 
 }  // namespace
 
@@ -93,6 +95,17 @@ void TMainForm::connectStoryAppearances() {
 }
 
 void TMainForm::FindAppearances() {
+    // Opening a project before the window shows: the search, reading every
+    // scene file, waits until the window is up instead of competing with it.
+    if (!isVisible() && !appearancesWaited_) {
+        if (!std::exchange(appearancesWaiting_, true))
+            QTimer::singleShot(ShowFirstMs, this, platform::guard([this] {
+                                   // Unless the window showed and searched meanwhile.
+                                   if (!std::exchange(appearancesWaited_, true)) FindAppearances();
+                               }));
+        return;
+    }
+    appearancesWaited_ = true;
     std::vector<editor::CastSource> sources;
     project::Project& p = session_->project();
     for (const model::ChapterEntry& chapter : story_->chapters()) {
@@ -104,7 +117,7 @@ void TMainForm::FindAppearances() {
             if (QTextDocument* doc = session_->loadedDocument(scene.Id)) {
                 source.text = doc->toPlainText();
             } else if (p.isOpen()) {
-                source.file = p.textRtf(scene.Id);
+                source.readFile = p.textReader(scene.Id);
                 source.fromFile = true;
             } else {
                 continue;

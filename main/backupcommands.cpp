@@ -80,7 +80,9 @@ void TMainForm::Export1Click() {
     progress.setWindowTitle(QStringLiteral("Export"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
-    const auto files = project::ProjectFiles::read(folder);
+    // The window reported what its files hold wrong; each is read as it goes in.
+    const auto files =
+        project::ProjectFiles::read(folder, false, project::ProjectFiles::Reading::EachUse);
     const exporter::ExportResult result =
         exporter::exportProject(*files, form.format(), output, form.options(), [&](int percent) {
             progress.setValue(percent);

@@ -481,6 +481,8 @@ private:
     QTimer* typingPause_ = nullptr;
     QSet<int> typedScenes_;
     bool appearsQueued_ = false;
+    // The first search waits (once) for the window to show.
+    bool appearancesWaiting_ = false, appearancesWaited_ = false;
 };
 
 // Pixel size helpers used by the pane-size operations: a pane's size along

@@ -396,7 +396,8 @@ void TMainForm::PrintClick() {
     // it reads the project's files, so everything typed goes there first
     // (a read-only project's files are what it holds).
     if (!session_->isReadOnly()) session_->save();
-    const auto files = project::ProjectFiles::read(session_->folder());
+    const auto files = project::ProjectFiles::read(session_->folder(), false,
+                                                   project::ProjectFiles::Reading::EachUse);
     const exporter::ExportResult result =
         exporter::printProject(*files, &printer, exportOptions(configuration_->current()));
     if (!result.problems.isEmpty())

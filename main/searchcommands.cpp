@@ -131,7 +131,7 @@ void TMainForm::SearchReplace1Click() {
                         src.text = doc->toPlainText();
                         src.loaded = true;
                     } else if (p.isOpen()) {
-                        src.file = p.textRtf(s.Id);
+                        src.readFile = p.textReader(s.Id);
                     } else {
                         src.loaded = true;  // no project: no text yet
                     }

@@ -149,7 +149,7 @@ FileRead readFile(const QString& path, qint64 maxBytes, const QString& within) {
     ::close(fd);
     bytes.truncate(got);
     r.status = FileRead::Ok;
-    r.stamp = {true, got, mtimeOf(fst), contentHash(bytes)};
+    r.stamp = {true, got, mtimeOf(fst), {}};  // hashed when compared (unchangedSince)
     r.bytes = std::move(bytes);
     return r;
 }
@@ -168,7 +168,9 @@ bool unchangedSince(const QString& path, const FileStamp& stamp, FileRead* curre
     // Size and time alone miss an edit that kept both (a sync tool sets the
     // time back); the content decides.
     *current = readFile(path, MaxFileBytes, within);
-    return current->status == FileRead::Ok && stamp.exists && current->stamp.hash == stamp.hash;
+    if (current->status != FileRead::Ok) return false;
+    current->stamp.hash = contentHash(current->bytes);
+    return stamp.exists && current->stamp.hash == stamp.hash;
 }
 
 bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* error,

@@ -23,7 +23,7 @@ struct FileStamp {
     bool exists = false;
     qint64 size = 0;
     qint64 mtimeNs = 0;
-    QByteArray hash;  // of the whole content
+    QByteArray hash;  // of the whole content; readFile() leaves it to be made on first need
 
     bool operator==(const FileStamp&) const = default;
 };

@@ -118,7 +118,46 @@ bool isEmptyFolder(const QString& path) {
                               QDir::System);
 }
 
+// Takes in the read of a scene's file (`own`: named by the scene's own
+// identifier); false when there is no file to claim.
+bool takeSceneRead(TextFile& t, const FileRead& r, const QString& folder, const QString& shownName,
+                   const QString& sceneName, bool own, QStringList& problems) {
+    if (!r.outside.isEmpty()) {
+        // Nothing of it is shown; the scene opens empty and stays so.
+        t.unreadable = t.outside = true;
+        appendOnce(problems, outsideProblem(folder, r));
+        return true;
+    }
+    if (r.status == FileRead::Ok) {
+        t.bytes = r.bytes;
+        t.stamp = r.stamp;
+        t.plainText = isPlainText(r.bytes);
+        if (t.plainText)
+            problems.append(QStringLiteral("The file %1 of scene %2 is not RTF; it is read "
+                                           "as plain text.")
+                                .arg(shownName, quoted(sceneName)));
+        return true;
+    }
+    if (r.status == FileRead::Missing) {
+        problems.append(QStringLiteral("Scene %1 has no file %2; it opens empty.")
+                            .arg(quoted(sceneName), shownName));
+        return false;
+    }
+    t.unreadable = own;
+    problems.append(QStringLiteral("The file %1 of scene %2 cannot be read (%3); it "
+                                   "opens empty and the file is left as it is.")
+                        .arg(shownName, quoted(sceneName), r.error));
+    return true;
+}
+
 }  // namespace
+
+FileStamp checkedStamp(const TextFile& t) {
+    FileStamp stamp = t.stamp;
+    if (stamp.exists && stamp.hash.isEmpty() && !t.unread && !t.pending)
+        stamp.hash = contentHash(t.bytes);
+    return stamp;
+}
 
 QString ProjectFiles::path(const QString& name) const {
     return folder_ + u'/' + name;
@@ -129,14 +168,55 @@ QString ProjectFiles::textPath(int id) const {
                          : path(layout::scenes() + u'/' + sceneFileName(id));
 }
 
+std::optional<TextFile> ProjectFiles::readNow(int id, bool keep) const {
+    QString name;
+    {
+        QMutexLocker lock(&textsMutex_);
+        const auto it = texts_.find(id);
+        if (it == texts_.end() || !it->second.unread) return std::nullopt;
+        const auto n = sceneNames_.find(id);
+        if (n != sceneNames_.end()) name = n->second;
+    }
+    // Read outside the lock; another reader may get there first, and a
+    // write, which reads first too, always does.
+    const FileRead r = readTextFile(textPath(id), folder_);
+    TextFile t;
+    QStringList problems;
+    takeSceneRead(t, r, folder_, layout::scenes() + u'/' + sceneFileName(id), name, true, problems);
+    QMutexLocker lock(&textsMutex_);
+    for (const QString& p : problems) appendOnce(lateProblems_, p);
+    if (!keep) return t;
+    const auto it = texts_.find(id);
+    if (it == texts_.end() || !it->second.unread) return std::nullopt;
+    it->second = t;
+    sceneNames_.erase(id);
+    return std::nullopt;
+}
+
+bool ProjectFiles::isRead(int id) const {
+    QMutexLocker lock(&textsMutex_);
+    const auto it = texts_.find(id);
+    return it != texts_.end() && !it->second.unread;
+}
+
+QStringList ProjectFiles::takeLateProblems() {
+    QMutexLocker lock(&textsMutex_);
+    return std::exchange(lateProblems_, {});
+}
+
 std::optional<TextFile> ProjectFiles::text(int id) const {
+    if (!keepRead_)
+        if (std::optional<TextFile> once = readNow(id, false)) return once;
+    ensureRead(id);
     QMutexLocker lock(&textsMutex_);
     const auto it = texts_.find(id);
     if (it == texts_.end()) return std::nullopt;
     return it->second;
 }
 
-std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool recover) {
+std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool recover,
+                                                 Reading reading) {
+    const bool whenNeeded = reading != Reading::Whole;
     const QString folder = QDir::cleanPath(QFileInfo(folderPath).absoluteFilePath());
     if (const QString why = pathProblem(folder); !why.isEmpty())
         throw ProjectError(
@@ -146,6 +226,7 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
 
     std::unique_ptr<ProjectFiles> files(new ProjectFiles);
     files->folder_ = folder;
+    files->keepRead_ = reading != Reading::EachUse;
     const QString scenesFolder = files->path(layout::scenes());
 
     // The folders of the project that lead elsewhere are neither listed nor used.
@@ -156,12 +237,19 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
 
     // Scene files on disk by number; their numbers are not given to repaired records.
     std::map<qint64, QString> onDisk;
-    const QStringList listed = linkOutside(scenesFolder, folder).isEmpty()
-                                   ? QDir(scenesFolder).entryList(QDir::Files | QDir::System)
-                                   : QStringList();
-    for (const QString& name : listed) {
-        const auto m = sceneFilePattern().match(name);
-        if (m.hasMatch()) onDisk[m.captured(1).toLongLong()] = name;
+    // Links among them, read at once whatever the mode: one out of the
+    // project is said on opening. The listing knows them without a stat.
+    std::set<QString> links;
+    if (linkOutside(scenesFolder, folder).isEmpty()) {
+        QDirIterator it(scenesFolder, QDir::Files | QDir::System);
+        while (it.hasNext()) {
+            it.next();
+            const QString name = it.fileName();
+            const auto m = sceneFilePattern().match(name);
+            if (!m.hasMatch()) continue;
+            onDisk[m.captured(1).toLongLong()] = name;
+            if (it.fileInfo().isSymLink()) links.insert(name);
+        }
     }
     std::set<int> avoid;
     for (const auto& [number, name] : onDisk)
@@ -196,7 +284,7 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
     files->content_ = std::move(*parsed.content);
     files->problems_ = parsed.notes;
     files->indexBytes_ = index.bytes;
-    files->indexStamp_ = index.stamp;
+    files->indexStamp_ = index.stamp;  // hashed from indexBytes_ at the first save
     if (files->keepIndexAs_.isEmpty()) {
         if (!parsed.notes.isEmpty())
             files->keepIndexAs_ = QStringLiteral("damaged");
@@ -214,40 +302,26 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
             const qint64 source = former != parsed.formerSceneIds.end() ? former->second : scene.Id;
             const QString name = QStringLiteral("scene%1.rtf").arg(source);
             const QString shownName = layout::scenes() + u'/' + name;
-            const FileRead r = readTextFile(scenesFolder + u'/' + name, folder);
             TextFile t;
-            if (!r.outside.isEmpty()) {
-                // Nothing of it is shown; the scene opens empty and stays so.
+            if (whenNeeded && source == scene.Id && onDisk.count(source) && !links.count(name)) {
+                // There, and no link to check: read on first use.
                 claimed.insert(source);
-                t.unreadable = t.outside = true;
-                appendOnce(problems, outsideProblem(folder, r));
-            } else if (r.status == FileRead::Ok) {
-                claimed.insert(source);
-                t.bytes = r.bytes;
-                t.stamp = r.stamp;
-                t.plainText = isPlainText(r.bytes);
-                if (t.plainText)
-                    problems.append(QStringLiteral("The file %1 of scene %2 is not RTF; it is read "
-                                                   "as plain text.")
-                                        .arg(shownName, quoted(scene.Name)));
-                if (source != scene.Id) {
+                t.unread = true;
+                files->sceneNames_[scene.Id] = scene.Name;
+            } else {
+                const FileRead r = readTextFile(scenesFolder + u'/' + name, folder);
+                if (takeSceneRead(t, r, folder, shownName, scene.Name, source == scene.Id,
+                                  problems))
+                    claimed.insert(source);
+                if (r.status == FileRead::Ok && source != scene.Id) {
                     // Written under its new identifier at the next save.
                     t.stamp = {};
                     t.pending = true;
                     files->staleFiles_.insert(name);
                 }
-            } else if (r.status == FileRead::Missing) {
-                problems.append(QStringLiteral("Scene %1 has no file %2; it opens empty.")
-                                    .arg(quoted(scene.Name), shownName));
-            } else {
-                claimed.insert(source);
-                t.unreadable = source == scene.Id;
-                problems.append(QStringLiteral("The file %1 of scene %2 cannot be read (%3); it "
-                                               "opens empty and the file is left as it is.")
-                                    .arg(shownName, quoted(scene.Name), r.error));
             }
             files->texts_[scene.Id] = t;
-            if (t.stamp.exists || t.unreadable) files->savedScenes_.insert(scene.Id);
+            if (t.stamp.exists || t.unreadable || t.unread) files->savedScenes_.insert(scene.Id);
         }
     }
 
@@ -350,8 +424,12 @@ void ProjectFiles::removeLeftovers() {
     for (const QString& sub : {QString(), layout::scenes(), layout::trash()}) {
         const QString dir = sub.isEmpty() ? folder_ : path(sub);
         if (!linkOutside(dir, folder_).isEmpty()) continue;
-        for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            if (isTemporaryName(name)) QFile::remove(dir + u'/' + name);
+        // Unsorted: a book's scenes folder holds thousands of names.
+        QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System);
+        while (it.hasNext()) {
+            it.next();
+            if (isTemporaryName(it.fileName())) QFile::remove(it.filePath());
+        }
     }
 }
 
@@ -377,9 +455,12 @@ QString ProjectFiles::freeName(const QString& folder, const QString& stem,
 
 std::vector<WriteEvent> ProjectFiles::writeText(int id, const QByteArray& bytes,
                                                 int conflictsSeen) {
+    // Their file as it is now is what ours replaces, and is checked against.
+    ensureRead(id);
     {
         QMutexLocker lock(&textsMutex_);
         TextFile& t = texts_[id];
+        t.stamp = checkedStamp(t);
         // Shown empty and read-only: nothing typed belongs there.
         if (t.outside) return {};
         if (t.conflicts > conflictsSeen) {
@@ -418,11 +499,13 @@ WriteEvent ProjectFiles::keepAside(int id, const QByteArray& bytes) {
 }
 
 WriteEvent ProjectFiles::flushText(int id) {
+    ensureRead(id);
     TextFile t;
     {
         QMutexLocker lock(&textsMutex_);
         t = texts_[id];
     }
+    t.stamp = checkedStamp(t);
     const auto failed = [id](const QString& message) {
         return WriteEvent{WriteEvent::Failed, id, message, {}};
     };
@@ -488,11 +571,13 @@ bool ProjectFiles::reread(int id) {
     {
         QMutexLocker lock(&textsMutex_);
         const auto it = texts_.find(id);
-        if (it == texts_.end() || it->second.pending || it->second.outside) return false;
+        // Not read yet: its first read takes in what is there.
+        if (it == texts_.end() || it->second.pending || it->second.outside || it->second.unread)
+            return false;
         t = it->second;
     }
     FileRead now;
-    if (unchangedSince(textPath(id), t.stamp, &now, folder_)) return false;
+    if (unchangedSince(textPath(id), checkedStamp(t), &now, folder_)) return false;
     refuseLarge(now, textPath(id));
     if (!now.outside.isEmpty() || now.status != FileRead::Ok) return false;
     QMutexLocker lock(&textsMutex_);
@@ -560,6 +645,8 @@ std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
     }
     const QString indexPath = path(layout::index());
     if (!copyIndexAside(events)) return events;
+    if (indexStamp_.exists && indexStamp_.hash.isEmpty())
+        indexStamp_.hash = contentHash(indexBytes_);  // still the index as read
     FileRead now;
     if (!unchangedSince(indexPath, indexStamp_, &now, folder_)) {
         if (!now.outside.isEmpty()) {

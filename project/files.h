@@ -62,10 +62,15 @@ struct TextFile {
     bool unreadable = false;  // a file is there that could not be read: never overwritten
     bool plainText = false;   // `bytes` are no RTF and read as plain text
     bool outside = false;     // the file is a link out of the project: never read nor written
+    bool unread = false;      // the file is there but not read yet: read on first use
     QString asidePath;        // where our text went while the file could not be read
     int conflicts = 0;        // times their version was kept and ours put beside it
     QByteArray keptAside;     // ours, as last put beside theirs
 };
+
+// The stamp to compare the file with before it is replaced. Its hash is
+// made on first need: while it has none, `bytes` are the file as read.
+FileStamp checkedStamp(const TextFile& t);
 
 // What a write did, for the owner to pass on.
 struct WriteEvent {
@@ -93,7 +98,13 @@ public:
     // project, or its index cannot be read or is of a newer format. With
     // `recover`, an index that cannot be read (but is of no newer format) is
     // replaced by an empty one and every scene file is recovered.
-    static std::unique_ptr<ProjectFiles> read(const QString& folder, bool recover = false);
+    // When the scene files the index names are read: all at once here; on
+    // first use (text(), a write, a copy), what such a read finds wrong
+    // going to takeLateProblems(); or at each use and not kept, for one
+    // pass over the book (an export, a count).
+    enum class Reading { Whole, WhenNeeded, EachUse };
+    static std::unique_ptr<ProjectFiles> read(const QString& folder, bool recover = false,
+                                              Reading reading = Reading::Whole);
 
     // Makes a project in `folder` (absent or an empty folder): every scene
     // with its text in `texts`, else `emptyText`, the notes, the index last.
@@ -109,8 +120,13 @@ public:
     // What was found wrong and repaired on reading, one line each.
     const QStringList& problems() const { return problems_; }
 
-    // A copy of a text; nothing for an identifier with no text.
+    // A copy of a text, its file read first if it was not yet (from any
+    // thread); nothing for an identifier with no text.
     std::optional<TextFile> text(int id) const;
+    // Whether the text's file was read (or the text written) already.
+    bool isRead(int id) const;
+    // What reading files on first use found wrong since the last call.
+    QStringList takeLateProblems();
 
     // Writes are kept in memory instead (until a save to another folder).
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -145,6 +161,9 @@ public:
 
 private:
     ProjectFiles() = default;
+    // The text read now; `keep` puts it in place of the unread one.
+    std::optional<TextFile> readNow(int id, bool keep) const;
+    void ensureRead(int id) const { readNow(id, true); }
     WriteEvent flushText(int id);
     // Our bytes beside their version of the text, which stays.
     WriteEvent keepAside(int id, const QByteArray& bytes);
@@ -158,7 +177,11 @@ private:
     IndexContent content_;
     QStringList problems_;
     mutable QMutex textsMutex_;
-    std::map<int, TextFile> texts_;
+    mutable std::map<int, TextFile> texts_;  // unread ones are filled in by const readers
+    mutable QStringList lateProblems_;
+    bool keepRead_ = true;
+    // Scene names for what a late read reports.
+    mutable std::map<int, QString> sceneNames_;
     std::set<int> savedScenes_;  // the scenes the index on disk names
     // Scene files to move to trash/ at the next save (their text lives on
     // under another identifier), by file name.

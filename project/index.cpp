@@ -292,13 +292,18 @@ public:
     const QString& where() const { return where_; }
 
     bool has(const char* key) {
-        known_.insert(QLatin1String(key));
+        known_.push_back(QLatin1String(key));
         return object_.contains(QLatin1String(key));
+    }
+    // The field's value, undefined when it is absent: one look-up, not two.
+    QJsonValue field(const char* key) {
+        known_.push_back(QLatin1String(key));
+        return object_.value(QLatin1String(key));
     }
 
     QString text(const char* key, const QString& fallback = {}) {
-        if (!has(key)) return fallback;
-        const QJsonValue v = object_.value(QLatin1String(key));
+        const QJsonValue v = field(key);
+        if (v.isUndefined()) return fallback;
         if (v.isString()) return v.toString();
         wrong(key, "text", fallback.isEmpty() ? QStringLiteral("empty") : quoted(fallback));
         return fallback;
@@ -327,8 +332,8 @@ public:
     }
 
     int integer(const char* key, int fallback, int lo = INT_MIN, int hi = INT_MAX) {
-        if (!has(key)) return fallback;
-        const QJsonValue v = object_.value(QLatin1String(key));
+        const QJsonValue v = field(key);
+        if (v.isUndefined()) return fallback;
         const double d = v.toDouble();
         if (!v.isDouble() || !std::isfinite(d) || std::floor(d) != d || d < lo || d > hi) {
             wrong(key, lo == 0 ? "whole number of 0 or more" : "whole number",
@@ -339,8 +344,8 @@ public:
     }
 
     bool boolean(const char* key, bool fallback) {
-        if (!has(key)) return fallback;
-        const QJsonValue v = object_.value(QLatin1String(key));
+        const QJsonValue v = field(key);
+        if (v.isUndefined()) return fallback;
         if (v.isBool()) return v.toBool();
         wrong(key, "true or false", fallback ? QStringLiteral("true") : QStringLiteral("false"));
         return fallback;
@@ -348,8 +353,8 @@ public:
 
     template <class E, size_t N>
     E choice(const char* key, const std::array<const char*, N>& names, E fallback) {
-        if (!has(key)) return fallback;
-        const QJsonValue v = object_.value(QLatin1String(key));
+        const QJsonValue v = field(key);
+        if (v.isUndefined()) return fallback;
         if (v.isString()) {
             const QString s = v.toString();
             for (size_t i = 0; i < N; ++i)
@@ -367,7 +372,7 @@ public:
     // Notes the fields nobody asked for: they are not kept.
     void finish() {
         for (auto it = object_.begin(); it != object_.end(); ++it)
-            if (!known_.contains(it.key()))
+            if (std::find(known_.begin(), known_.end(), it.key()) == known_.end())
                 note(QStringLiteral("has an unknown field %1, left out").arg(quoted(it.key())));
     }
 
@@ -386,7 +391,8 @@ private:
     const QJsonObject& object_;
     QString where_;
     QStringList& notes_;
-    QSet<QString> known_;
+    // A record has a dozen fields: a list, not a set of strings made for each.
+    std::vector<QLatin1String> known_;
 };
 
 // An identifier as the file gave it, settled once every record is read.

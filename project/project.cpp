@@ -89,6 +89,7 @@ struct Project::Opened {
     std::unique_ptr<ProjectFiles> files;
     std::unique_ptr<QLockFile> lock;
     bool readOnly = false;
+    bool whenNeeded = false;
     QStringList problems;
 };
 
@@ -130,7 +131,10 @@ Project::Opened Project::prepare(const QString& folder, const OpenOptions& optio
             o.lock = std::move(a.lock);
         }
     }
-    o.files = ProjectFiles::read(folder, options.recoverDamagedIndex);
+    o.files = ProjectFiles::read(folder, options.recoverDamagedIndex,
+                                 options.readTextsWhenNeeded ? ProjectFiles::Reading::WhenNeeded
+                                                             : ProjectFiles::Reading::Whole);
+    o.whenNeeded = options.readTextsWhenNeeded;
     o.files->setReadOnly(o.readOnly);
     o.files->removeLeftovers();
     o.problems = o.files->problems() + o.problems;
@@ -147,6 +151,7 @@ void Project::adopt(Opened&& o) {
     files_ = std::move(o.files);
     lock_ = std::move(o.lock);
     readOnly_ = o.readOnly;
+    whenNeeded_ = o.whenNeeded;
     problems_ = o.problems;
 }
 
@@ -252,7 +257,10 @@ void Project::saveAs(const QString& folderPath, const model::StoryData& story) {
     try {
         const QStringList missed =
             files_->copyTo(target, IndexContent{info_, settings_, story}, emptyText_);
-        o.files = ProjectFiles::read(target);
+        o.files = ProjectFiles::read(
+            target, false,
+            whenNeeded_ ? ProjectFiles::Reading::WhenNeeded : ProjectFiles::Reading::Whole);
+        o.whenNeeded = whenNeeded_;
         o.problems = missed;
     } catch (const ProjectError&) {
         a.lock.reset();
@@ -294,12 +302,14 @@ QStringList Project::loadText(int id, QTextDocument* document) const {
 }
 
 bool Project::reread(int id) {
-    if (!files_) return false;
+    // A text not read yet is read as it is now on first use.
+    if (!files_ || !files_->isRead(id)) return false;
     // A look without waiting first: mostly nothing changed.
     const std::optional<TextFile> t = files_->text(id);
     if (!t || t->pending || t->outside) return false;
     FileRead now;
-    if (unchangedSince(files_->textPath(id), t->stamp, &now, files_->folder())) return false;
+    if (unchangedSince(files_->textPath(id), checkedStamp(*t), &now, files_->folder()))
+        return false;
     // A write of ours may be queued for it: it goes first, and meets
     // their version under the conflict rule.
     waitForWrites();
@@ -309,6 +319,17 @@ bool Project::reread(int id) {
 QByteArray Project::textRtf(int id) const {
     const std::optional<TextFile> t = files_ ? files_->text(id) : std::nullopt;
     return t ? t->bytes : QByteArray();
+}
+
+std::function<QByteArray()> Project::textReader(int id) const {
+    return [files = files_, id]() -> QByteArray {
+        const std::optional<TextFile> t = files ? files->text(id) : std::nullopt;
+        return t ? t->bytes : QByteArray();
+    };
+}
+
+QStringList Project::takeLateProblems() {
+    return files_ ? files_->takeLateProblems() : QStringList();
 }
 
 bool Project::isTextOutside(int id) const {

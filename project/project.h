@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -51,6 +52,9 @@ struct OpenOptions {
     // Open a project whose index cannot be read, from its scene files alone
     // (gathered into "Recovered scenes"); the damaged index is kept aside.
     bool recoverDamagedIndex = false;
+    // Scene files read when first needed instead of all on opening; what
+    // such a read finds wrong comes from takeLateProblems().
+    bool readTextsWhenNeeded = false;
 };
 
 // A project on disk: a folder with the index project.quillary, the scene
@@ -118,6 +122,11 @@ public:
     // reader noted (a file that is not RTF, damaged RTF).
     QStringList loadText(int id, QTextDocument* document) const;
     QByteArray textRtf(int id) const;
+    // The text's bytes for another thread to read (from its file, when not
+    // read yet); the files stay with it should the project be closed.
+    std::function<QByteArray()> textReader(int id) const;
+    // What reading a text on first use found wrong since the last call.
+    QStringList takeLateProblems();
     // Takes in the text's file when another program changed it since we
     // last read or wrote it (and nothing of ours waits to be written); true
     // when loadText() now gives their version.
@@ -158,9 +167,10 @@ private:
     void requireOpen() const;
     QString checkTarget(const QString& folder) const;
 
-    std::unique_ptr<ProjectFiles> files_;
+    std::shared_ptr<ProjectFiles> files_;  // shared with textReader()s at work
     std::unique_ptr<QLockFile> lock_;
     bool readOnly_ = false;
+    bool whenNeeded_ = false;
     QStringList problems_;
     model::StoryData story_;
     ProjectInfo info_;

@@ -37,9 +37,21 @@ QStringList readText(const QByteArray& bytes, QTextDocument* document) {
 QString plainText(const QByteArray& bytes) {
     if (bytes.isEmpty()) return {};
     if (!formats::isRtf(bytes)) return decodePlain(bytes);
-    QTextDocument document;
-    formats::readRtf(bytes, &document);
-    return document.toPlainText();
+    // The paragraphs as a document of the file holds them, without making
+    // one, joined and cleaned as QTextDocument::toPlainText() does.
+    QString text;
+    bool first = true;
+    formats::readRtfParagraphs(bytes, [&](QStringView paragraph) {
+        if (!std::exchange(first, false)) text += u'\n';
+        text += paragraph;
+    });
+    for (QChar& c : text) {
+        if (c == QChar::Nbsp)
+            c = u' ';
+        else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u'\n';
+    }
+    return text;
 }
 
 QString plainTextOfParagraphs(const QByteArray& bytes) {

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -46,6 +47,12 @@ void countBlock(QTextBlock block, const std::shared_ptr<int>& total) {
     }
 }
 
+// The window reads a scene's file when the scene is first needed.
+project::OpenOptions whenNeeded(project::OpenOptions options) {
+    options.readTextsWhenNeeded = true;
+    return options;
+}
+
 // A new scene starts as the editor's first paragraph does.
 void startParagraph(QTextDocument* document) {
     const double unchanged = std::numeric_limits<double>::quiet_NaN();
@@ -78,6 +85,12 @@ ProjectSession::ProjectSession(std::unique_ptr<DocumentView> editor, QString unt
             [this](int id, const QString& message) { writeFailed(id, message); });
     connect(&project_, &project::Project::textWritten, this, [this](int id) { written(id); });
     connect(&project_, &project::Project::saved, this, [this] { written(project::IndexId); });
+    releaseClock_.start();
+    auto* release = new QTimer(this);
+    connect(release, &QTimer::timeout, this, [this] {
+        if (started_) releaseDocuments(ReleaseAfterMs);
+    });
+    release->start(int(ReleaseAfterMs / 2));
     watcher_ = new QFileSystemWatcher(this);
     const auto check = [this] {
         // A replace comes as several notices; one look at the file does.
@@ -185,7 +198,10 @@ std::unique_ptr<QTextDocument> ProjectSession::makeDocument(int id, bool fromPro
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(defaultFont_);
     document->setUndoRedoEnabled(false);
-    if (fromProject && project_.isOpen()) project_.loadText(id, document.get());
+    if (fromProject && project_.isOpen()) {
+        project_.loadText(id, document.get());
+        for (const QString& late : project_.takeLateProblems()) Q_EMIT problem(late);
+    }
     if (document->isEmpty()) startParagraph(document.get());
     document->setUndoRedoEnabled(true);
     // A document sends contentsChange only once it has a layout; the editor
@@ -202,7 +218,46 @@ QTextDocument* ProjectSession::document(int sceneId) {
     if (it != scenes_.end()) return it->second.get();
     std::unique_ptr<QTextDocument>& slot = scenes_[sceneId];
     slot = makeDocument(sceneId, true);
+    leftAt_[sceneId] = {releaseClock_.elapsed(), ++leaving_};
     return slot.get();
+}
+
+int ProjectSession::releaseDocuments(qint64 idleMs) {
+    // Only what the project holds as written can be read back; a read-only
+    // project holds the author's changes in memory alone.
+    if (!project_.isOpen() || project_.isReadOnly() || loading_) return 0;
+    const qint64 now = releaseClock_.elapsed();
+    std::vector<std::pair<quint64, int>> changed;  // (order left, scene), newest first below
+    std::vector<int> release;
+    for (const auto& [id, doc] : scenes_) {
+        const auto left = leftAt_.find(id);
+        if (id == shown_ || autosave_->isPending(id) || unsaved_.count(id) ||
+            (editor_ && editor_->document() == doc.get()) ||
+            (left != leftAt_.end() && now - left->second.first < idleMs))
+            continue;
+        if (edited_.contains(id))
+            changed.emplace_back(left != leftAt_.end() ? left->second.second : 0, id);
+        else
+            release.push_back(id);
+    }
+    std::sort(changed.begin(), changed.end(), std::greater<>());
+    for (size_t i = size_t(keptHistories_); i < changed.size(); ++i)
+        release.push_back(changed[i].second);
+    if (release.empty()) return 0;
+    // What was handed over is on disk (or in the project) before any goes.
+    project_.waitForWrites();
+    int released = 0;
+    for (int id : release) {
+        if (autosave_->isPending(id) || unsaved_.count(id)) continue;
+        const auto it = scenes_.find(id);
+        if (const auto cursor = cursors_.find(it->second.get()); cursor != cursors_.end())
+            releasedCarets_[id] = cursor->second.position();
+        scenes_.erase(it);
+        leftAt_.erase(id);
+        edited_.remove(id);
+        ++released;
+    }
+    return released;
 }
 
 QTextDocument* ProjectSession::loadedDocument(int sceneId) const {
@@ -235,6 +290,7 @@ void ProjectSession::textChanged(int id, int words) {
         // texts read from disk do not.
         if (const TScene* scene = story_ ? story_->findScene(id) : nullptr)
             progress_->wrote(words - scene->Words);
+        if (id != project::NotesId) edited_.insert(id);
         autosave_->changed(id);
         Q_EMIT textEdited(id);
     }
@@ -283,6 +339,7 @@ void ProjectSession::show(int sceneId) {
         autosave_->flush(shown_);
     if (sceneId != shown_ && sceneId != project::NotesId) rereadScene(sceneId);
     QTextDocument* doc = sceneId == project::NotesId ? notes_ : document(sceneId);
+    if (sceneId != shown_) leftAt_[shown_] = {releaseClock_.elapsed(), ++leaving_};
     shown_ = sceneId;
     setEditorDocument(doc);
     watchShown();
@@ -349,7 +406,14 @@ void ProjectSession::setEditorDocument(QTextDocument* document) {
     }
     editor_->setDocument(document);
     const auto it = cursors_.find(document);
-    editor_->setTextCursor(it != cursors_.end() ? it->second : QTextCursor(document));
+    QTextCursor cursor = it != cursors_.end() ? it->second : QTextCursor(document);
+    if (const auto caret = releasedCarets_.find(id); caret != releasedCarets_.end()) {
+        // Read again after it was released: the caret goes back where it was.
+        if (it == cursors_.end())
+            cursor.setPosition(std::clamp(caret->second, 0, document->characterCount() - 1));
+        releasedCarets_.erase(caret);
+    }
+    editor_->setTextCursor(cursor);
     Q_EMIT documentShown(document);
 }
 
@@ -360,6 +424,9 @@ void ProjectSession::resetTexts() {
     clearUnsaved();
     scenes_.clear();
     removed_.clear();
+    edited_.clear();
+    leftAt_.clear();
+    releasedCarets_.clear();
     liveScenes_.clear();
     if (story_)
         for (const model::ChapterEntry& c : story_->chapters())
@@ -395,7 +462,7 @@ void ProjectSession::newProject(const QString& folder,
 
 void ProjectSession::open(const QString& path, const project::OpenOptions& options) {
     if (started_) saveAllPending();
-    project_.open(path, options);
+    project_.open(path, whenNeeded(options));
     adoptProject();
 }
 
@@ -538,11 +605,11 @@ void ProjectSession::reopenAfter(const std::function<void(const QString& folder)
     try {
         change(folder);
     } catch (...) {
-        project_.open(folder);
+        project_.open(folder, whenNeeded({}));
         adoptProject();
         throw;
     }
-    project_.open(folder);
+    project_.open(folder, whenNeeded({}));
     adoptProject();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QTextCursor>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +58,15 @@ public:
     QTextDocument* document(int sceneId);
     // The document of a scene if it was made already (the notes always).
     QTextDocument* loadedDocument(int sceneId) const;
+    // Lets go of the documents of scenes not shown for `idleMs` whose text
+    // is on disk: of those unchanged in this run, and of the changed ones
+    // beyond the keptHistories() shown last (their undo history goes with
+    // them). A released scene is read again when next needed. Runs on a
+    // timer with ReleaseAfterMs; returns how many were released.
+    int releaseDocuments(qint64 idleMs);
+    static constexpr qint64 ReleaseAfterMs = 60 * 1000;
+    int keptHistories() const { return keptHistories_; }
+    void setKeptHistories(int count) { keptHistories_ = std::max(0, count); }
 
     // --- Lifecycle. Each throws project::ProjectError and then changes nothing.
 
@@ -182,6 +193,15 @@ private:
     // What failed to be written, by key (scene, NotesId, the outline).
     std::map<int, QString> unsaved_;
     QFileSystemWatcher* watcher_ = nullptr;  // the shown scene's file
+    // Scenes whose text the author changed in this run, and when each
+    // scene's document was last left (milliseconds of releaseClock_, and
+    // the order of leaving).
+    QSet<int> edited_;
+    std::map<int, std::pair<qint64, quint64>> leftAt_;
+    quint64 leaving_ = 0;
+    QElapsedTimer releaseClock_;
+    std::map<int, int> releasedCarets_;  // where the editor's caret was in each
+    int keptHistories_ = 50;
     bool checkQueued_ = false;
     WritingProgress* progress_ = nullptr;  // a child of this
     // Of progress.log as read: lines that were no day's count, and whether

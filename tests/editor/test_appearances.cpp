@@ -124,9 +124,12 @@ private Q_SLOTS:
         QVERIFY(finder.setNames(names("Ann=1|Harbour=5")));
         QVERIFY(!finder.setNames(names("Ann=1|Harbour=5")));
         std::vector<editor::CastSource> sources;
-        sources.push_back({10, {}, rtf(QStringLiteral("Ann at the harbour.")), true});
-        sources.push_back({11, QStringLiteral("Ann, twice: Ann."), {}, false});
-        sources.push_back({12, QStringLiteral("Nobody."), {}, false});
+        // A file's bytes given, or read on the finder's thread.
+        const QByteArray harbour = rtf(QStringLiteral("Ann at the harbour."));
+        sources.push_back({10, {}, {}, true, [harbour] { return harbour; }});
+        sources.push_back({11, QStringLiteral("Ann, twice: Ann."), {}, false, {}});
+        sources.push_back({12, QStringLiteral("Nobody."), {}, false, {}});
+        sources.push_back({13, {}, rtf(QStringLiteral("Harbour.")), true, {}});
         QSignalSpy changed(&finder, &editor::AppearanceFinder::castsChanged);
         finder.findAll(sources);
         finder.findNow(11, u"Harbour only.");
@@ -135,6 +138,7 @@ private Q_SLOTS:
         QCOMPARE(castText(*finder.castOf(10)), QStringLiteral("1:1@0+3 5:1@11+7"));
         QCOMPARE(castText(*finder.castOf(11)), QStringLiteral("5:1@0+7"));
         QVERIFY(!finder.castOf(12));
+        QCOMPARE(castText(*finder.castOf(13)), QStringLiteral("5:1@0+7"));
         QCOMPARE(changed.size(), 2);
         // A new search drops the one under way.
         finder.findAll(sources);

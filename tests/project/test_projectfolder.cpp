@@ -395,31 +395,40 @@ void TestProjectFolder::damagedProjects() {
     QFETCH(QStringList, texts);
     setup(folder_);
     auto before = snapshot(folder_);
-    Project p;
-    try {
-        p.open(folder_);
-    } catch (const project::ProjectError& e) {
-        QVERIFY2(!error.isEmpty(), qPrintable(e.text()));
-        QVERIFY2(e.text().contains(error), qPrintable(e.text()));
-        QVERIFY(!p.isOpen());
+    // Read whole on opening, or each scene file on first use as the window
+    // does: what a late read finds wrong is said then, the same words.
+    for (const bool whenNeeded : {false, true}) {
+        Project p;
+        project::OpenOptions options;
+        options.readTextsWhenNeeded = whenNeeded;
+        try {
+            p.open(folder_, options);
+        } catch (const project::ProjectError& e) {
+            QVERIFY2(!error.isEmpty(), qPrintable(e.text()));
+            QVERIFY2(e.text().contains(error), qPrintable(e.text()));
+            QVERIFY(!p.isOpen());
+            QCOMPARE(snapshot(folder_), before);
+            continue;
+        }
+        QVERIFY2(error.isEmpty(), "opened");
+        QCOMPARE(summary(p.story()), outline);
+        for (const model::ChapterEntry& c : p.story().chapters)
+            for (const TScene& s : c.scenes) p.textRtf(s.Id);
+        const QStringList found = p.problems() + p.takeLateProblems();
+        for (const QString& expected : problems)
+            QVERIFY2(!found.filter(expected).isEmpty(),
+                     qPrintable(expected + QStringLiteral("\n  not in:\n") + found.join(u'\n')));
+        if (problems.isEmpty()) QCOMPARE(found, QStringList());
+        for (const QString& t : texts)
+            QCOMPARE(textOf(p, t.section(u'=', 0, 0).toInt()), t.section(u'=', 1));
+        model::Story story(1);
+        story.load(p.story());
+        p.close();
+        for (auto it = before.begin(); it != before.end();)
+            it = project::isTemporaryName(QFileInfo(it.key()).fileName()) ? before.erase(it)
+                                                                          : std::next(it);
         QCOMPARE(snapshot(folder_), before);
-        return;
     }
-    QVERIFY2(error.isEmpty(), "opened");
-    for (const QString& expected : problems)
-        QVERIFY2(!p.problems().filter(expected).isEmpty(),
-                 qPrintable(expected + QStringLiteral("\n  not in:\n") + p.problems().join(u'\n')));
-    if (problems.isEmpty()) QCOMPARE(p.problems(), QStringList());
-    QCOMPARE(summary(p.story()), outline);
-    for (const QString& t : texts)
-        QCOMPARE(textOf(p, t.section(u'=', 0, 0).toInt()), t.section(u'=', 1));
-    model::Story story(1);
-    story.load(p.story());
-    p.close();
-    for (auto it = before.begin(); it != before.end();)
-        it = project::isTemporaryName(QFileInfo(it.key()).fileName()) ? before.erase(it)
-                                                                      : std::next(it);
-    QCOMPARE(snapshot(folder_), before);
 }
 
 void TestProjectFolder::badPaths_data() {

@@ -1,6 +1,7 @@
-// Words counted straight from a scene file match the words of the document
-// the file reads into, whatever the RTF holds.
+// Words counted and text taken straight from a scene file match the words
+// and text of the document the file reads into, whatever the RTF holds.
 
+#include <QTextDocument>
 #include <QtTest>
 
 #include "project/text.h"
@@ -43,12 +44,17 @@ void TestWordCount::sameAsTheDocument_data() {
         3);
     row("control characters removed, joining", "{\\rtf1 a\\'01b c\\'0d\\'0ad}", 2);
     row("cut short", "{\\rtf1 open {\\b bold", 2);
+    row("empty paragraphs and a table",
+        "{\\rtf1 \\par\\par one\\par\\trowd\\cellx100\\cellx200 a\\cell b\\cell\\row\\par}", 3);
 }
 
 void TestWordCount::sameAsTheDocument() {
     QFETCH(QByteArray, file);
     QFETCH(int, words);
-    QCOMPARE(project::countWords(project::plainText(file)), words);
+    QTextDocument document;
+    project::readText(file, &document);
+    QCOMPARE(project::plainText(file), document.toPlainText());
+    QCOMPARE(project::countWords(document.toPlainText()), words);
     QCOMPARE(project::countWordsIn(file), words);
 }
 

@@ -98,6 +98,12 @@ private Q_SLOTS:
     void outlineWaitsForTheSync_data();
     void outlineWaitsForTheSync();
     void newSceneTextComesWithItsIndex();
+    void unreadScenesKeepTheirText_data();
+    void unreadScenesKeepTheirText();
+    void unreadSceneProblemsComeWhenRead();
+    void documentsReleased_data();
+    void documentsReleased();
+    void changedHistoriesKeptWithinBound();
     void backupKeeperReadsTheSettings();
 };
 
@@ -317,6 +323,244 @@ void TestSession::newSceneTextComesWithItsIndex() {
     QTextDocument doc;
     opened.loadText(added, &doc);
     QCOMPARE(doc.toPlainText(), QStringLiteral("new words"));
+}
+
+enum UnreadOperation {
+    SaveEverything,
+    SaveOutline,
+    Shutdown,
+    SaveAs,
+    MoveProject,
+    Snapshot,
+    ReplaceAcross,
+    ChangedElsewhere,
+    RestoreBackup
+};
+
+void TestSession::unreadScenesKeepTheirText_data() {
+    QTest::addColumn<int>("operation");
+    QTest::newRow("save") << int(SaveEverything);
+    QTest::newRow("outline changed and saved") << int(SaveOutline);
+    QTest::newRow("shut down") << int(Shutdown);
+    QTest::newRow("save as") << int(SaveAs);
+    QTest::newRow("move") << int(MoveProject);
+    QTest::newRow("snapshot") << int(Snapshot);
+    QTest::newRow("replace in another scene") << int(ReplaceAcross);
+    QTest::newRow("changed by another program before the first read") << int(ChangedElsewhere);
+    QTest::newRow("a backup put back") << int(RestoreBackup);
+}
+
+// A project opened again has no scene file read: each is read when first
+// needed. Whatever is done before, no scene is written (or copied) empty.
+void TestSession::unreadScenesKeepTheirText() {
+    QFETCH(int, operation);
+    Fixture f;
+    ProjectSession& session = *f.session;
+    const int a = f.scene(0), b = f.scene(1);
+    session.show(a);
+    f.view->type(QStringLiteral("alpha words"));
+    session.show(b);
+    f.view->type(QStringLiteral("beta words"));
+    session.save();
+    f.reopen();
+    QVERIFY(!session.loadedDocument(a) && !session.loadedDocument(b));
+
+    QString folder = f.folder;
+    QString expectedB = QStringLiteral("beta words");
+    switch (UnreadOperation(operation)) {
+        case SaveEverything:
+            session.save();
+            break;
+        case SaveOutline:
+            f.story.addScenes(f.story.chapters().front().chapter.Id, 1);
+            QCoreApplication::processEvents();
+            f.autosave();
+            break;
+        case Shutdown:
+            session.shutdown();
+            break;
+        case SaveAs:
+            folder = f.dir.filePath(QStringLiteral("Copy"));
+            session.saveAs(folder);
+            break;
+        case MoveProject:
+            folder = f.dir.filePath(QStringLiteral("Moved"));
+            session.move(folder);
+            break;
+        case Snapshot: {
+            const QString zip = backup::takeSnapshot(f.folder, QDateTime::currentDateTimeUtc());
+            const std::vector<backup::BackupEntry> all = backup::listBackups(f.folder);
+            const auto snapshot = std::find_if(all.begin(), all.end(), [&](const auto& e) {
+                return e.kind == backup::BackupEntry::Kind::Snapshot;
+            });
+            QVERIFY(snapshot != all.end());
+            for (const auto& [id, text] :
+                 {std::pair{a, "alpha words"}, std::pair{b, "beta words"}}) {
+                const std::optional<QByteArray> kept = backup::backupText(*snapshot, id);
+                QVERIFY(kept);
+                QCOMPARE(project::plainText(*kept).trimmed(), QString::fromLatin1(text));
+            }
+            QVERIFY(!zip.isEmpty());
+            break;
+        }
+        case ReplaceAcross: {
+            // As Search and Replace does: the scene's document, changed unseen.
+            QTextDocument* doc = session.document(b);
+            QTextCursor found = doc->find(QStringLiteral("beta"));
+            QVERIFY(!found.isNull());
+            found.insertText(QStringLiteral("gamma"));
+            expectedB = QStringLiteral("gamma words");
+            session.save();
+            break;
+        }
+        case ChangedElsewhere:
+            writeAsAnotherProgram(f.file(b), QStringLiteral("theirs"));
+            expectedB = QStringLiteral("theirs");
+            session.save();
+            break;
+        case RestoreBackup: {
+            QTextDocument restored;
+            restored.setPlainText(QStringLiteral("restored"));
+            session.replaceSceneText(b, formats::writeRtf(restored));
+            expectedB = QStringLiteral("restored");
+            break;
+        }
+    }
+    const auto fileIn = [&](int id) {
+        return folder + QStringLiteral("/scenes/") + project::sceneFileName(id);
+    };
+    QCOMPARE(textOf(fileIn(a)), QStringLiteral("alpha words"));
+    QCOMPARE(textOf(fileIn(b)), expectedB);
+    QCOMPARE(keptBeside(folder), QStringList());
+    if (operation == Shutdown) return;
+    // And the scenes show what their files hold; typing goes on there.
+    session.show(a);
+    QCOMPARE(f.view->text(), QStringLiteral("alpha words"));
+    session.show(b);
+    QCOMPARE(f.view->text(), expectedB);
+    f.view->end();
+    f.view->type(QStringLiteral(" more"));
+    session.save();
+    QCOMPARE(textOf(fileIn(b)), expectedB + QStringLiteral(" more"));
+    QCOMPARE(keptBeside(folder), QStringList());
+}
+
+// What is wrong with a scene's file is said when the file is first read.
+void TestSession::unreadSceneProblemsComeWhenRead() {
+    Fixture f;
+    ProjectSession& session = *f.session;
+    const int b = f.scene(1);
+    session.closeProject();
+    projecttest::writeAll(f.file(b), "plain words");
+    QSignalSpy problems(&session, &ProjectSession::problem);
+    session.open(f.folder);
+    QCOMPARE(problems.count(), 0);
+    session.show(b);
+    QCOMPARE(f.view->text(), QStringLiteral("plain words"));
+    QCOMPARE(problems.count(), 1);
+    QVERIFY2(problems[0][0].toString().contains(QStringLiteral("is not RTF")),
+             qPrintable(problems[0][0].toString()));
+    session.show(f.scene(0));
+    session.show(b);
+    QCOMPARE(problems.count(), 1);  // said once
+}
+
+enum ReleaseCase { LeftUnchanged, LeftChanged, Shown, ChangedUnseen, WriteFailed };
+
+void TestSession::documentsReleased_data() {
+    QTest::addColumn<int>("situation");
+    QTest::addColumn<int>("histories");  // changed scenes that keep theirs
+    QTest::addColumn<bool>("released");
+    QTest::newRow("left, unchanged") << int(LeftUnchanged) << 50 << true;
+    QTest::newRow("left, changed and saved: its history stays") << int(LeftChanged) << 50 << false;
+    QTest::newRow("left, changed and saved, past the bound") << int(LeftChanged) << 0 << true;
+    QTest::newRow("shown") << int(Shown) << 0 << false;
+    QTest::newRow("changed unseen, not yet written") << int(ChangedUnseen) << 0 << false;
+    QTest::newRow("its write failed") << int(WriteFailed) << 0 << false;
+}
+
+// Documents of scenes left alone are let go and read again when needed;
+// never one whose text is not on disk, nor the one shown.
+void TestSession::documentsReleased() {
+    QFETCH(int, situation);
+    QFETCH(int, histories);
+    QFETCH(bool, released);
+    Fixture f;
+    ProjectSession& session = *f.session;
+    session.setKeptHistories(histories);
+    const int a = f.scene(0), b = f.scene(1);
+    session.show(a);
+    f.view->type(QStringLiteral("alpha words"));
+    session.save();
+    f.reopen();
+    session.show(a);  // read, unchanged
+    f.view->home();
+    QTextCursor caret = f.view->textCursor();
+    caret.setPosition(6);
+    f.view->setTextCursor(caret);
+    QString expected = QStringLiteral("alpha words");
+    std::optional<FullDisk> full;
+    switch (ReleaseCase(situation)) {
+        case LeftUnchanged:
+            break;
+        case LeftChanged:
+        case WriteFailed:
+            if (situation == WriteFailed) full.emplace();
+            f.view->end();
+            f.view->type(QStringLiteral(" more"));
+            expected += QStringLiteral(" more");
+            break;
+        case Shown:
+            break;
+        case ChangedUnseen:
+            session.show(b);
+            QTextCursor(session.document(a)).insertText(QStringLiteral("new "));
+            expected = QStringLiteral("new alpha words");
+            break;
+    }
+    if (situation != Shown && situation != ChangedUnseen) session.show(b);
+    QVERIFY(session.loadedDocument(a));
+    QCOMPARE(session.releaseDocuments(0) > 0, released);
+    QCOMPARE(session.loadedDocument(a) == nullptr, released);
+    if (QTextDocument* doc = session.loadedDocument(a)) {
+        QCOMPARE(doc->toPlainText(), expected);
+        QCOMPARE(doc->isUndoAvailable(), situation != Shown);
+    }
+    full.reset();
+    session.save();
+    QCOMPARE(textOf(f.file(a)), expected);
+    session.show(a);
+    QCOMPARE(f.view->text(), expected);
+    // The caret is where it was left, released or not.
+    if (situation == LeftUnchanged) QCOMPARE(f.view->textCursor().position(), 6);
+    // Nothing is let go before it was left long enough.
+    session.show(b);
+    QCOMPARE(session.releaseDocuments(ProjectSession::ReleaseAfterMs), 0);
+}
+
+// Scenes changed in this run keep their documents, the last shown first,
+// up to a bound; beyond it the oldest saved ones go too.
+void TestSession::changedHistoriesKeptWithinBound() {
+    Fixture f;
+    ProjectSession& session = *f.session;
+    session.setKeptHistories(2);
+    f.story.addScenes(f.story.chapters().front().chapter.Id, 2);
+    QCoreApplication::processEvents();
+    QList<int> ids;
+    for (const TScene& s : f.story.chapters().front().scenes) ids << s.Id;
+    QCOMPARE(ids.size(), 4);
+    for (int id : ids) {
+        session.show(id);
+        f.view->type(QStringLiteral("scene %1").arg(id));
+    }
+    session.show(project::NotesId);
+    session.save();
+    QCOMPARE(session.releaseDocuments(0), 2);
+    // The first two left are the oldest.
+    QVERIFY(!session.loadedDocument(ids[0]) && !session.loadedDocument(ids[1]));
+    QVERIFY(session.loadedDocument(ids[2])->isUndoAvailable());
+    session.show(ids[0]);
+    QCOMPARE(f.view->text(), QStringLiteral("scene %1").arg(ids[0]));
 }
 
 // The keeper takes the minutes and copies of the settings in force at each
