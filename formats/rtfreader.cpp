@@ -52,6 +52,9 @@ enum class Dest : quint8 {
     // The ANSI text of an \upr group, kept aside: its \ud alternative is
     // read instead, and it only when the group has none.
     Alternative,
+    // A footnote's text, gathered to go into the text in brackets where
+    // the note is referenced.
+    Note,
 };
 
 enum class Align : quint8 { Left, Centre, Right, Justify };
@@ -94,7 +97,7 @@ enum class Kw : quint8 {
     Plain, B, I, Ul, Ulnone, Strike, Fs, Cf, Hidden,                         // characters
     Pard, Ql, Qc, Qr, Qj, Li, Fi, Sb, Sa, Pagebb, Outlinelevel,              // paragraphs
     Par, Sect, Page, Line, Char,                                             // breaks, symbols
-    Skip, Picture, Note,                                                     // skipped groups
+    Skip, Picture, Note, Footnote,                                           // skipped groups, notes
     Upr, Ud,                                                                 // ANSI and Unicode
 };
 // clang-format on
@@ -145,7 +148,7 @@ const std::unordered_map<std::string_view, Keyword>& keywords() {
             {"zwnj", {Kw::Char, 0x200C}}, {"ltrmark", {Kw::Char, 0x200E}},
             {"rtlmark", {Kw::Char, 0x200F}}, {"zwbo", {Kw::Char, 0x200B}},
             {"pict", {Kw::Picture}}, {"shppict", {Kw::Picture}}, {"object", {Kw::Picture}},
-            {"footnote", {Kw::Note}}, {"annotation", {Kw::Note}},
+            {"footnote", {Kw::Footnote}}, {"annotation", {Kw::Note}},
             {"upr", {Kw::Upr}}, {"ud", {Kw::Ud}},
         };
         // clang-format on
@@ -369,6 +372,7 @@ private:
     void finishFont();
     void finishColor();
     void putAlternative();
+    void putNote();
     void skipBinary(int count);
     int textCodePage() const;
     QTextCharFormat charFormat(const CharProps& props);
@@ -425,6 +429,7 @@ private:
     // A paragraph mark was read: the next text starts a new block.
     bool needBlock_ = false;
     QString fallback_;
+    QString note_;  // the text of the footnote being read
     CharProps fallbackProps_;
     bool hasFallback_ = false;
     bool pageBreakPending_ = false;
@@ -534,6 +539,9 @@ void Parser::leaveDestination(const State& closing) {
         case Dest::Alternative:
             putAlternative();
             break;
+        case Dest::Note:
+            putNote();
+            break;
         default:
             break;
     }
@@ -598,7 +606,7 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
     const Kw kind = keyword->kind;
     // A destination marked \* is skipped unless it is one this reader knows.
     if (star && kind != Kw::Listtable && kind != Kw::Listoverridetable && kind != Kw::Pn &&
-        kind != Kw::Ud) {
+        kind != Kw::Ud && kind != Kw::Footnote) {
         st_.dest = Dest::Skip;
         return;
     }
@@ -798,6 +806,7 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
             break;
         case Kw::Par:
             if (text) endParagraph();
+            if (dest == Dest::Note) putUnit(u' ');
             break;
         case Kw::Sect:
             if (text && paragraphHasText()) endParagraph();
@@ -823,13 +832,24 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
             break;
         case Kw::Note:
             st_.dest = Dest::Skip;
-            warn(QStringLiteral("Footnotes and comments were left out."));
+            warn(QStringLiteral("Comments were left out."));
+            break;
+        case Kw::Footnote:
+            // Kept as text in brackets where it is referenced; a note
+            // inside a note or outside the text has nowhere to go.
+            if (text) {
+                flushBytes();
+                note_.clear();
+                st_.dest = Dest::Note;
+            } else {
+                st_.dest = Dest::Skip;
+            }
             break;
         case Kw::Upr:
             // {\upr{ANSI text}{\*\ud{Unicode text}}}: one text in two forms.
             // In a font table both are entries for one font and the later
             // wins; an \upr inside the ANSI part is dropped with it.
-            if (text || dest == Dest::ListText) {
+            if (text || dest == Dest::ListText || dest == Dest::Note) {
                 flushBytes();
                 st_.resume = dest;
                 st_.dest = Dest::Alternative;
@@ -888,6 +908,7 @@ void Parser::controlSymbol(char c) {
         case '\r':
         case '\n':
             if (st_.dest == Dest::Text) endParagraph();
+            if (st_.dest == Dest::Note) putUnit(u' ');
             break;
         default:
             break;
@@ -921,6 +942,9 @@ void Parser::literalByte(char b) {
         case Dest::ListText:
             putBytes(&fallback_, textCodePage(), &b, &b + 1);
             break;
+        case Dest::Note:
+            if (!st_.chars.hidden) putBytes(&note_, textCodePage(), &b, &b + 1);
+            break;
         case Dest::Alternative:
             putBytes(&alternative_, textCodePage(), &b, &b + 1);
             break;
@@ -950,6 +974,9 @@ void Parser::textBytes(const char* begin, const char* end) {
             break;
         case Dest::ListText:
             putBytes(&fallback_, textCodePage(), begin, end);
+            break;
+        case Dest::Note:
+            if (!st_.chars.hidden) putBytes(&note_, textCodePage(), begin, end);
             break;
         case Dest::Alternative:
             putBytes(&alternative_, textCodePage(), begin, end);
@@ -982,6 +1009,9 @@ void Parser::putUnit(char16_t unit) {
             break;
         case Dest::ListText:
             target = &fallback_;
+            break;
+        case Dest::Note:
+            if (!st_.chars.hidden) target = &note_;
             break;
         case Dest::Alternative:
             target = &alternative_;
@@ -1194,6 +1224,14 @@ void Parser::putAlternative() {
     const QString text = std::exchange(alternative_, QString());
     if (std::exchange(alternativeUsed_, true)) return;
     for (const QChar c : text) putUnit(c.unicode());
+}
+
+void Parser::putNote() {
+    flushBytes();
+    const QString note = std::exchange(note_, QString()).simplified();
+    if (note.isEmpty() || st_.dest != Dest::Text || st_.chars.hidden) return;
+    beginText();
+    run_ += QStringLiteral(" [") + note + u']';
 }
 
 void Parser::finishColor() {

@@ -31,8 +31,9 @@ bool isRtf(QByteArrayView bytes);
 // their ANSI text), \plain and \pard, tabs, line and paragraph breaks,
 // outline levels (\outlinelevel) as heading levels, font and colour tables, bullets from list
 // tables, \pn numbering or the \listtext / \pntext fallback (numbers of numbered lists are kept as
-// text), hyperlink results, table cells as paragraphs. Destinations marked \* that it does not
-// know, pictures, headers, footers, footnotes, hidden text and deleted revisions are left out;
+// text), hyperlink results, table cells as paragraphs, footnotes as their text in brackets where
+// they are referenced. Destinations marked \* that it does not know, pictures, headers, footers,
+// comments, hidden text and deleted revisions are left out;
 // unknown control words are ignored. Malformed input never fails: unbalanced braces, huge numbers
 // and deep nesting are read as far as they make sense and reported in the warnings. Input far
 // beyond real documents is bounded (200 nested groups, 256 fonts, 256 paragraphs to one Qt list) so
