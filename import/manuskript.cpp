@@ -26,9 +26,8 @@ int numberOf(const QString& name) {
 }
 
 void sortByNumber(QStringList& names) {
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return numberOf(a) < numberOf(b);
-    });
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString& a, const QString& b) { return numberOf(a) < numberOf(b); });
 }
 
 // "3-The_harbour.md" -> "The harbour", for an entry without a title.
@@ -75,7 +74,8 @@ std::vector<peer::Node> Reader::folder(const QString& rel, int depth) {
             QString why;
             if (const auto bytes = files_.read(path + QStringLiteral("/folder.txt"), &why)) {
                 const auto h = peer::header(QString::fromUtf8(*bytes));
-                if (const auto it = h.find(QStringLiteral("title")); it != h.end() && !it->second.isEmpty())
+                if (const auto it = h.find(QStringLiteral("title"));
+                    it != h.end() && !it->second.isEmpty())
                     n.title = it->second;
                 if (const auto it = h.find(QStringLiteral("summarySentence")); it != h.end())
                     n.synopsis = it->second;
@@ -138,7 +138,8 @@ void Reader::characters() {
         QStringList parts;
         for (const char* key : {"Motivation", "Goal", "Conflict", "Epiphany", "Paragraph Summary",
                                 "Full Summary", "Notes"})
-            if (!field(key).isEmpty()) parts << QString::fromLatin1(key) + QStringLiteral(": ") + field(key);
+            if (!field(key).isEmpty())
+                parts << QString::fromLatin1(key) + QStringLiteral(": ") + field(key);
         c.description = parts.join(u'\n');
         out_.bible.characters.push_back(std::move(c));
     }
@@ -162,16 +163,16 @@ void Reader::world() {
     // The entries of a top-level group, at any depth, go into the bible:
     // objects as items, everything else as locations.
     while (!x.atEnd()) {
-        if (x.next() != QXmlStreamReader::StartElement || x.reader().name() != u"outline")
-            continue;
+        if (x.next() != QXmlStreamReader::StartElement || x.reader().name() != u"outline") continue;
         const QString group = attribute(x.reader(), "name").simplified();
         const QString groupText = textOf();
         const QString lower = group.toLower();
-        std::vector<BibleDraft>& target =
-            lower.contains(QLatin1String("object")) || lower.contains(QLatin1String("item")) ||
-                    lower.contains(QLatin1String("thing")) || lower.contains(QLatin1String("artifact"))
-                ? out_.bible.items
-                : out_.bible.locations;
+        std::vector<BibleDraft>& target = lower.contains(QLatin1String("object")) ||
+                                                  lower.contains(QLatin1String("item")) ||
+                                                  lower.contains(QLatin1String("thing")) ||
+                                                  lower.contains(QLatin1String("artifact"))
+                                              ? out_.bible.items
+                                              : out_.bible.locations;
         bool empty = true;
         const int level = x.depth();
         while (x.nextWithin(level)) {
@@ -187,7 +188,8 @@ void Reader::world() {
                     QStringLiteral("world.opml holds more entries than a bible holds."));
         }
         // A group with nothing in it is an entry of its own.
-        if (empty && !group.isEmpty()) out_.bible.locations.push_back({group, QString(), groupText});
+        if (empty && !group.isEmpty())
+            out_.bible.locations.push_back({group, QString(), groupText});
     }
 }
 
@@ -197,14 +199,17 @@ PeerProject readManuskript(const QString& path) {
     peer::Files files = QFileInfo(path).isDir() ? peer::Files(path) : peer::Files::zipped(path);
     PeerProject out;
     out.format = QStringLiteral("Manuskript");
-    if (!files.isFile(QStringLiteral("infos.txt")) && files.entries(QStringLiteral("outline"), false).isEmpty() &&
+    if (!files.isFile(QStringLiteral("infos.txt")) &&
+        files.entries(QStringLiteral("outline"), false).isEmpty() &&
         files.entries(QStringLiteral("outline"), true).isEmpty())
-        throw ImportError(QStringLiteral("%1 is not a Manuskript project (it has no outline/).").arg(path));
+        throw ImportError(
+            QStringLiteral("%1 is not a Manuskript project (it has no outline/).").arg(path));
     QString why;
     if (const auto bytes = files.read(QStringLiteral("infos.txt"), &why)) {
         const auto h = peer::header(QString::fromUtf8(*bytes));
         if (const auto it = h.find(QStringLiteral("Title")); it != h.end()) out.title = it->second;
-        if (const auto it = h.find(QStringLiteral("Author")); it != h.end()) out.author = it->second;
+        if (const auto it = h.find(QStringLiteral("Author")); it != h.end())
+            out.author = it->second;
     }
     Reader reader(files, out);
     out.chapters = peer::chaptersOf(reader.folder(QStringLiteral("outline"), 0), out.notes);

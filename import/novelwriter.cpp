@@ -7,8 +7,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
-#include "import/peerreaders.h"
 #include "import/peerfiles.h"
+#include "import/peerreaders.h"
 #include "import/xmlguard.h"
 #include "import/xmltext.h"
 #include "project/text.h"
@@ -62,8 +62,8 @@ Index readIndex(const QByteArray& xml) {
             item.handle = attribute(x.reader(), "handle");
             item.parent = attribute(x.reader(), "parent");
             item.order = attribute(x.reader(), "order").toInt();
-            item.type = attribute(x.reader(), "type");     // 2.x keeps these in attributes,
-            item.kind = attribute(x.reader(), "class");    // 1.x in elements of their own
+            item.type = attribute(x.reader(), "type");   // 2.x keeps these in attributes,
+            item.kind = attribute(x.reader(), "class");  // 1.x in elements of their own
             item.layout = attribute(x.reader(), "layout");
             item.seq = int(index.items.size());
             const int level = x.depth();
@@ -209,8 +209,8 @@ void Markup::inlineText(Paragraph& p, const QString& text) {
     const auto word = [&](qsizetype i) {
         return i >= 0 && i < text.size() && text[i].isLetterOrNumber();
     };
-    static const QRegularExpression shortcode(
-        QStringLiteral("\\[(/?)(b|i|s|u|m|sup|sub)\\]"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression shortcode(QStringLiteral("\\[(/?)(b|i|s|u|m|sup|sub)\\]"),
+                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression noteRef(QStringLiteral("\\[footnote:(\\w+)\\]"),
                                             QRegularExpression::CaseInsensitiveOption);
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -233,7 +233,8 @@ void Markup::inlineText(Paragraph& p, const QString& text) {
             run.italic = !run.italic;
         } else if (c == u'[') {
             if (const auto m = shortcode.match(text, i, QRegularExpression::NormalMatch,
-                                                       QRegularExpression::AnchorAtOffsetMatchOption); m.hasMatch()) {
+                                               QRegularExpression::AnchorAtOffsetMatchOption);
+                m.hasMatch()) {
                 flush();
                 const bool on = m.captured(1).isEmpty();
                 const QString code = m.captured(2).toLower();
@@ -245,7 +246,8 @@ void Markup::inlineText(Paragraph& p, const QString& text) {
                 if (on && code.startsWith(u's') && code.size() == 3) ++losses_.superscripts;
                 i += m.capturedLength() - 1;
             } else if (const auto n = noteRef.match(text, i, QRegularExpression::NormalMatch,
-                                                           QRegularExpression::AnchorAtOffsetMatchOption); n.hasMatch()) {
+                                                    QRegularExpression::AnchorAtOffsetMatchOption);
+                       n.hasMatch()) {
                 const QString note = footnotes_.value(n.captured(1));
                 if (!note.isEmpty()) {
                     run.text += QStringLiteral(" [%1]").arg(note);
@@ -331,8 +333,8 @@ PeerProject readNovelWriter(const QString& folder, SplitRule rule) {
                 const bool headed = markup.headings > 0;
                 // A document without a heading is named by its item, as its
                 // layout (novelWriter 1) says: a chapter, else a scene.
-                if (!headed && !item.name.isEmpty() &&
-                    item.layout != QLatin1String("TITLE") && item.layout != QLatin1String("PAGE")) {
+                if (!headed && !item.name.isEmpty() && item.layout != QLatin1String("TITLE") &&
+                    item.layout != QLatin1String("PAGE")) {
                     Paragraph h;
                     h.heading = item.layout == QLatin1String("CHAPTER") ? 1 : 2;
                     h.addText(item.name);
@@ -342,10 +344,11 @@ PeerProject readNovelWriter(const QString& folder, SplitRule rule) {
             });
             continue;
         }
-        std::vector<BibleDraft>* records = kind == QLatin1String("CHARACTER") ? &out.bible.characters
-                                           : kind == QLatin1String("WORLD")   ? &out.bible.locations
-                                           : kind == QLatin1String("OBJECT")  ? &out.bible.items
-                                                                              : nullptr;
+        std::vector<BibleDraft>* records = kind == QLatin1String("CHARACTER")
+                                               ? &out.bible.characters
+                                           : kind == QLatin1String("WORLD")  ? &out.bible.locations
+                                           : kind == QLatin1String("OBJECT") ? &out.bible.items
+                                                                             : nullptr;
         if (!records) {
             if (kind != QLatin1String("ARCHIVE") && kind != QLatin1String("TRASH")) ++otherRoots;
             continue;

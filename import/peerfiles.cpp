@@ -39,7 +39,8 @@ Files Files::zipped(const QString& path) {
 std::optional<QByteArray> Files::read(const QString& relative, QString* why) {
     if (++filesRead_ > MaxFiles)
         throw ImportError(
-            QStringLiteral("The project has more than %1 files, more than a book has.").arg(MaxFiles));
+            QStringLiteral("The project has more than %1 files, more than a book has.")
+                .arg(MaxFiles));
     if (climbs(relative)) {
         *why = QStringLiteral("its name leads out of the project");
         return std::nullopt;
@@ -112,10 +113,9 @@ QStringList Files::entries(const QString& relative, bool folders) const {
         const QDir dir(root_ + u'/' + relative);
         if (!relative.isEmpty() && !inside(QFileInfo(dir.path()).canonicalFilePath(), root_))
             return out;
-        for (const QFileInfo& info :
-             dir.entryInfoList((folders ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot |
-                                   QDir::Hidden,
-                               QDir::Name)) {
+        for (const QFileInfo& info : dir.entryInfoList(
+                 (folders ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot | QDir::Hidden,
+                 QDir::Name)) {
             if (folders && !inside(info.canonicalFilePath(), root_)) continue;
             out << info.fileName();
             if (out.size() > MaxFiles) break;
@@ -151,8 +151,8 @@ public:
 
 private:
     void folder(const Node& n, int depth) {
-        const bool holdsTexts =
-            std::any_of(n.children.begin(), n.children.end(), [](const Node& c) { return !c.folder; });
+        const bool holdsTexts = std::any_of(n.children.begin(), n.children.end(),
+                                            [](const Node& c) { return !c.folder; });
         if (holdsTexts || n.children.empty()) {
             ChapterDraft c{n.title, true, {}, n.synopsis};
             chapters_.push_back(std::move(c));

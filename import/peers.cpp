@@ -36,7 +36,8 @@ Found find(const QString& path) {
     const QString suffix = info.suffix().toLower();
     if (info.isDir()) {
         const QDir dir(path);
-        if (dir.exists(QStringLiteral("nwProject.nwx"))) return {QStringLiteral("novelWriter"), path};
+        if (dir.exists(QStringLiteral("nwProject.nwx")))
+            return {QStringLiteral("novelWriter"), path};
         if (hasScrivx(path)) return {QStringLiteral("Scrivener"), path};
         if (isManuskriptFolder(path)) return {QStringLiteral("Manuskript"), path};
         // A folder holding a project file of Manuskript and its folder.
@@ -49,7 +50,8 @@ Found find(const QString& path) {
     if (!info.isFile()) return {};
     if (info.fileName() == QLatin1String("nwProject.nwx"))
         return {QStringLiteral("novelWriter"), info.absolutePath()};
-    if (suffix == QLatin1String("scrivx")) return {QStringLiteral("Scrivener"), info.absolutePath()};
+    if (suffix == QLatin1String("scrivx"))
+        return {QStringLiteral("Scrivener"), info.absolutePath()};
     if (suffix == QLatin1String("msk")) {
         if (isZip(path)) return {QStringLiteral("Manuskript"), path};
         // The project file beside the folder of the same name.

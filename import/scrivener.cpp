@@ -76,8 +76,10 @@ enum class BibleKind { None, Characters, Places, Items };
 
 BibleKind bibleKindOf(const Item& item) {
     const QString t = item.title.toLower();
-    if (t == QLatin1String("characters") || t == QLatin1String("cast")) return BibleKind::Characters;
-    if (t == QLatin1String("places") || t == QLatin1String("locations") || t == QLatin1String("settings"))
+    if (t == QLatin1String("characters") || t == QLatin1String("cast"))
+        return BibleKind::Characters;
+    if (t == QLatin1String("places") || t == QLatin1String("locations") ||
+        t == QLatin1String("settings"))
         return BibleKind::Places;
     if (t == QLatin1String("items") || t == QLatin1String("objects")) return BibleKind::Items;
     return BibleKind::None;
@@ -181,10 +183,13 @@ void Reader::bible(const Item& folder, std::vector<BibleDraft>& into) {
 
 PeerProject readScrivener(const QString& folder) {
     peer::Files files(folder);
-    const QStringList binders = files.entries(QString(), false).filter(
-        QRegularExpression(QStringLiteral("\\.scrivx$"), QRegularExpression::CaseInsensitiveOption));
+    const QStringList binders =
+        files.entries(QString(), false)
+            .filter(QRegularExpression(QStringLiteral("\\.scrivx$"),
+                                       QRegularExpression::CaseInsensitiveOption));
     if (binders.isEmpty())
-        throw ImportError(QStringLiteral("%1 is not a Scrivener project (it has no .scrivx).").arg(folder));
+        throw ImportError(
+            QStringLiteral("%1 is not a Scrivener project (it has no .scrivx).").arg(folder));
     QString why;
     const auto xml = files.read(binders.front(), &why);
     if (!xml) throw ImportError(QStringLiteral("%1 cannot be read: %2.").arg(binders.front(), why));
@@ -195,31 +200,31 @@ PeerProject readScrivener(const QString& folder) {
     out.title = QFileInfo(binders.front()).completeBaseName();
     Reader reader(files, out);
     std::vector<peer::Node> draft;
-    const std::function<void(const std::vector<Item>&, int)> look = [&](const std::vector<Item>& items,
-                                                                        int depth) {
-        for (const Item& item : items) {
-            if (item.type == QLatin1String("DraftFolder") && draft.empty()) {
-                draft = reader.node(item).children;
-                continue;
+    const std::function<void(const std::vector<Item>&, int)> look =
+        [&](const std::vector<Item>& items, int depth) {
+            for (const Item& item : items) {
+                if (item.type == QLatin1String("DraftFolder") && draft.empty()) {
+                    draft = reader.node(item).children;
+                    continue;
+                }
+                if (item.type == QLatin1String("TrashFolder")) continue;
+                switch (bibleKindOf(item)) {
+                    case BibleKind::Characters:
+                        reader.bible(item, out.bible.characters);
+                        break;
+                    case BibleKind::Places:
+                        reader.bible(item, out.bible.locations);
+                        break;
+                    case BibleKind::Items:
+                        reader.bible(item, out.bible.items);
+                        break;
+                    case BibleKind::None:
+                        // The bible's folders may sit in Research.
+                        if (depth == 0) look(item.children, depth + 1);
+                        break;
+                }
             }
-            if (item.type == QLatin1String("TrashFolder")) continue;
-            switch (bibleKindOf(item)) {
-                case BibleKind::Characters:
-                    reader.bible(item, out.bible.characters);
-                    break;
-                case BibleKind::Places:
-                    reader.bible(item, out.bible.locations);
-                    break;
-                case BibleKind::Items:
-                    reader.bible(item, out.bible.items);
-                    break;
-                case BibleKind::None:
-                    // The bible's folders may sit in Research.
-                    if (depth == 0) look(item.children, depth + 1);
-                    break;
-            }
-        }
-    };
+        };
     look(binder, 0);
     out.chapters = peer::chaptersOf(draft, out.notes);
     out.sourceWords = peer::wordsOf(out.chapters);

@@ -510,6 +510,13 @@ void TestImport::peersProjects_data() {
         << "The Lighthouse"
         << "Scene 1" << 58 << nwBible << ""
         << "Title and part headings left out: The Lighthouse.";
+    // novelWriter 1 keeps an item's kind in elements and names chapters
+    // and scenes by the layout of documents without headings.
+    QTest::newRow("novelWriter 1 index") << "nw1" << SplitRule::Auto << "novelWriter"
+                                         << "The Start"
+                                         << "Scene 1|Later" << 8 << "Ann=/Keeps bees.;;"
+                                         << ""
+                                         << "1 chapter(s), 2 scene(s), 8 words";
     const QString mskBible = QStringLiteral(
         "Mara=The keeper's daughter./Motivation: ;The Pier/Old stone,The Tower/Ninety st;The "
         "Lamp/A brass");
@@ -549,6 +556,31 @@ void TestImport::peersProjects() {
     QFETCH(QString, bible);
     QFETCH(QString, synopsis);
     QFETCH(QString, said);
+    if (path == QLatin1String("nw1")) {
+        const auto item = [](const char* handle, const char* parent, const char* name,
+                             const char* type, const char* kind, const char* layout) {
+            return QByteArray("<item handle=\"") + handle + "\" order=\"0\" parent=\"" + parent +
+                   "\"><name>" + name + "</name><type>" + type + "</type><class>" + kind +
+                   "</class><layout>" + layout + "</layout></item>";
+        };
+        path = writeTree(
+            temp_->filePath(QStringLiteral("nw1")),
+            {{"nwProject.nwx",
+              "<?xml version=\"1.0\"?><novelWriterXML fileVersion=\"1.3\"><project><name>Bees"
+              "</name><title>Bees</title><author>A.</author></project><content>" +
+                  item("a000000000001", "None", "Novel", "ROOT", "NOVEL", "") +
+                  item("a000000000002", "a000000000001", "The Start", "FILE", "NOVEL", "CHAPTER") +
+                  QByteArray(
+                      item("a000000000003", "a000000000001", "Later", "FILE", "NOVEL", "SCENE"))
+                      .replace("order=\"0\"", "order=\"1\"") +
+                  item("a000000000004", "None", "Characters", "ROOT", "CHARACTER", "") +
+                  item("a000000000005", "a000000000004", "Ann", "FILE", "CHARACTER", "NOTE") +
+                  "</content></novelWriterXML>"},
+             {"content/a000000000002.nwd", "First words here."},
+             {"content/a000000000003.nwd", "More words."},
+             {"content/a000000000005.nwd", "# Ann\n\nKeeps bees."}});
+        QVERIFY(!path.isEmpty());
+    }
     if (path == QLatin1String("zip")) {
         path = zipTree(peer("msk/lighthouse"), temp_->filePath(QStringLiteral("light.msk")));
         QVERIFY(!path.isEmpty());
@@ -571,7 +603,7 @@ void TestImport::peersProjects() {
     QVERIFY2(!summary.contains(QStringLiteral("are not in the project")), qPrintable(summary));
     QVERIFY2(project::checkProject(folder).isEmpty(),
              qPrintable(project::checkProject(folder).join(u'\n')));
-    if (chapters != QLatin1String("Epilogue")) {
+    if (words > 11) {
         QVERIFY(formatted(o, QStringLiteral("heavy"),
                           [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; }));
         QVERIFY(formatted(o, QStringLiteral("old"),
