@@ -90,7 +90,9 @@ const Command kCommands[] = {
     {"import FILE... --into DIR [--name N] [--author A] [--split S] [--encoding E]",
      "Make a project in DIR, a folder that is empty or not there yet, of manuscripts (DOCX, ODT, "
      "RTF, Markdown, HTML, plain text), one chapter per file when several are given, in their "
-     "order; print what was made and what the editor cannot hold.",
+     "order, or of projects of novelWriter, Manuskript or Scrivener (a project folder or its "
+     "project file), their notes into the bible; print what was made and what the editor cannot "
+     "hold.",
      {{"--into DIR", "the folder of the new project"},
       {"--name N", "the project's name; without it, the first file's title or name"},
       {"--author A", "the project's author instead of the default"},

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -39,7 +40,8 @@ int wordsOf(const importer::SceneDraft& scene) {
 
 }  // namespace
 
-TImportForm::TImportForm(QWidget* parent, const QStringList& files, const QString& folder)
+TImportForm::TImportForm(QWidget* parent, const QStringList& files, const QString& folder,
+                         const QString& openProject)
     : QDialog(parent), files_(files) {
     setObjectName(QStringLiteral("ImportForm"));
     setWindowTitle(QStringLiteral("Import"));
@@ -89,6 +91,21 @@ TImportForm::TImportForm(QWidget* parent, const QStringList& files, const QStrin
     layout->addWidget(PreviewTree, 1);
     layout->addWidget(SummaryLabel);
     auto* into = new QFormLayout;
+    if (!openProject.isEmpty()) {
+        // A new project stays the default: adding changes the open book.
+        AddToProjectButton = new QRadioButton(
+            QStringLiteral("&Add to \"%1\" after its last chapter").arg(openProject), this);
+        AddToProjectButton->setObjectName(QStringLiteral("AddToProjectButton"));
+        NewProjectButton = new QRadioButton(QStringLiteral("Make a &new project"), this);
+        NewProjectButton->setObjectName(QStringLiteral("NewProjectButton"));
+        NewProjectButton->setChecked(true);
+        into->addRow(AddToProjectButton);
+        into->addRow(NewProjectButton);
+        connect(AddToProjectButton, &QRadioButton::toggled, this, [this, browseButton](bool on) {
+            FolderEdit->setEnabled(!on);
+            browseButton->setEnabled(!on);
+        });
+    }
     auto* folderLabel = new QLabel(QStringLiteral("New project &folder:"), this);
     folderLabel->setBuddy(FolderEdit);
     into->addRow(folderLabel, folderRow);
@@ -131,6 +148,7 @@ void TImportForm::preview() {
                  .arg(plan_->chapters.size())
                  .arg(plan_->scenes())
                  .arg(QLocale().toString(plan_->sourceWords));
+    if (const QString bible = importer::bibleSummary(*plan_); !bible.isEmpty()) lines << bible;
     const QStringList losses = plan_->losses.describe();
     if (!losses.isEmpty()) lines << losses.join(QStringLiteral(", ")) + u'.';
     lines << plan_->notes;
@@ -144,11 +162,15 @@ void TImportForm::browse() {
     if (!folder.isEmpty()) FolderEdit->setText(QDir::toNativeSeparators(folder));
 }
 
+bool TImportForm::addToOpen() const {
+    return AddToProjectButton && AddToProjectButton->isChecked();
+}
+
 QString TImportForm::folder() const {
     return QDir::fromNativeSeparators(FolderEdit->text().trimmed());
 }
 
 void TImportForm::accept() {
-    if (!plan_ || folder().isEmpty()) return;
+    if (!plan_ || (!addToOpen() && folder().isEmpty())) return;
     QDialog::accept();
 }

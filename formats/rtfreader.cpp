@@ -54,6 +54,9 @@ enum class Dest : quint8 {
     // read instead, and it only when the group has none.
     Alternative,
     StyleSheet,  // each entry's formatting, for the text that names the style
+    // A footnote's text, gathered to go into the text in brackets where
+    // the note is referenced.
+    Note,
 };
 
 enum class Align : quint8 { Left, Centre, Right, Justify };
@@ -107,7 +110,7 @@ enum class Kw : quint8 {
     Stylesheet, Style, CharStyle,                                            // styles
     Pard, Ql, Qc, Qr, Qj, Li, Fi, Sb, Sa, Pagebb, Outlinelevel,              // paragraphs
     Par, Sect, Page, Line, Char,                                             // breaks, symbols
-    Skip, Picture, Note,                                                     // skipped groups
+    Skip, Picture, Note, Footnote,                                           // skipped groups, notes
     Upr, Ud,                                                                 // ANSI and Unicode
 };
 // clang-format on
@@ -162,7 +165,7 @@ const std::unordered_map<std::string_view, Keyword>& keywords() {
             {"zwnj", {Kw::Char, 0x200C}}, {"ltrmark", {Kw::Char, 0x200E}},
             {"rtlmark", {Kw::Char, 0x200F}}, {"zwbo", {Kw::Char, 0x200B}},
             {"pict", {Kw::Picture}}, {"shppict", {Kw::Picture}}, {"object", {Kw::Picture}},
-            {"footnote", {Kw::Note}}, {"annotation", {Kw::Note}},
+            {"footnote", {Kw::Footnote}}, {"annotation", {Kw::Note}},
             {"upr", {Kw::Upr}}, {"ud", {Kw::Ud}},
         };
         // clang-format on
@@ -387,6 +390,7 @@ private:
     void putAlternative();
     void finishStyle(const State& state);
     void applyStyle(int number, bool characters);
+    void putNote();
     void skipBinary(int count);
     int textCodePage() const;
     QTextCharFormat charFormat(const CharProps& props);
@@ -448,6 +452,7 @@ private:
     // A paragraph mark was read: the next text starts a new block.
     bool needBlock_ = false;
     QString fallback_;
+    QString note_;  // the text of the footnote being read
     CharProps fallbackProps_;
     bool hasFallback_ = false;
     bool pageBreakPending_ = false;
@@ -562,6 +567,9 @@ void Parser::leaveDestination(const State& closing) {
         case Dest::StyleSheet:
             finishStyle(closing);
             break;
+        case Dest::Note:
+            putNote();
+            break;
         default:
             break;
     }
@@ -626,7 +634,7 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
     const Kw kind = keyword->kind;
     // A destination marked \* is skipped unless it is one this reader knows.
     if (star && kind != Kw::Listtable && kind != Kw::Listoverridetable && kind != Kw::Pn &&
-        kind != Kw::Ud && kind != Kw::CharStyle) {
+        kind != Kw::Ud && kind != Kw::CharStyle && kind != Kw::Footnote) {
         st_.dest = Dest::Skip;
         return;
     }
@@ -856,6 +864,7 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
             break;
         case Kw::Par:
             if (text) endParagraph();
+            if (dest == Dest::Note) putUnit(u' ');
             break;
         case Kw::Sect:
             if (text && paragraphHasText()) endParagraph();
@@ -881,13 +890,24 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
             break;
         case Kw::Note:
             st_.dest = Dest::Skip;
-            warn(QStringLiteral("Footnotes and comments were left out."));
+            warn(QStringLiteral("Comments were left out."));
+            break;
+        case Kw::Footnote:
+            // Kept as text in brackets where it is referenced; a note
+            // inside a note or outside the text has nowhere to go.
+            if (text) {
+                flushBytes();
+                note_.clear();
+                st_.dest = Dest::Note;
+            } else {
+                st_.dest = Dest::Skip;
+            }
             break;
         case Kw::Upr:
             // {\upr{ANSI text}{\*\ud{Unicode text}}}: one text in two forms.
             // In a font table both are entries for one font and the later
             // wins; an \upr inside the ANSI part is dropped with it.
-            if (text || dest == Dest::ListText) {
+            if (text || dest == Dest::ListText || dest == Dest::Note) {
                 flushBytes();
                 st_.resume = dest;
                 st_.dest = Dest::Alternative;
@@ -946,6 +966,7 @@ void Parser::controlSymbol(char c) {
         case '\r':
         case '\n':
             if (st_.dest == Dest::Text) endParagraph();
+            if (st_.dest == Dest::Note) putUnit(u' ');
             break;
         default:
             break;
@@ -979,6 +1000,9 @@ void Parser::literalByte(char b) {
         case Dest::ListText:
             putBytes(&fallback_, textCodePage(), &b, &b + 1);
             break;
+        case Dest::Note:
+            if (!st_.chars.hidden) putBytes(&note_, textCodePage(), &b, &b + 1);
+            break;
         case Dest::Alternative:
             putBytes(&alternative_, textCodePage(), &b, &b + 1);
             break;
@@ -1008,6 +1032,9 @@ void Parser::textBytes(const char* begin, const char* end) {
             break;
         case Dest::ListText:
             putBytes(&fallback_, textCodePage(), begin, end);
+            break;
+        case Dest::Note:
+            if (!st_.chars.hidden) putBytes(&note_, textCodePage(), begin, end);
             break;
         case Dest::Alternative:
             putBytes(&alternative_, textCodePage(), begin, end);
@@ -1043,6 +1070,9 @@ void Parser::putUnit(char16_t unit) {
             break;
         case Dest::ListText:
             target = &fallback_;
+            break;
+        case Dest::Note:
+            if (!st_.chars.hidden) target = &note_;
             break;
         case Dest::Alternative:
             target = &alternative_;
@@ -1314,6 +1344,14 @@ void Parser::applyStyle(int number, bool characters) {
     if (p.after != plain.after) para.after = p.after;
     if (p.heading != plain.heading) para.heading = p.heading;
     para.pageBreakBefore = para.pageBreakBefore || p.pageBreakBefore;
+}
+
+void Parser::putNote() {
+    flushBytes();
+    const QString note = std::exchange(note_, QString()).simplified();
+    if (note.isEmpty() || st_.dest != Dest::Text || st_.chars.hidden) return;
+    beginText();
+    run_ += QStringLiteral(" [") + note + u']';
 }
 
 void Parser::finishColor() {

@@ -35,8 +35,9 @@ bool isRtf(QByteArrayView bytes);
 // (\s, \cs) where the text names them, bulleted and numbered lists from list
 // tables, \pn numbering or the \listtext / \pntext fallback (lists numbered in
 // any style become lists numbered 1., 2., ...), hyperlink results, table cells as
-// paragraphs. Destinations marked \* that it does not know, pictures, headers,
-// footers, footnotes, hidden text and deleted revisions are left out; unknown
+// paragraphs, footnotes as their text in brackets where they are referenced.
+// Destinations marked \* that it does not know, pictures, headers,
+// footers, comments, hidden text and deleted revisions are left out; unknown
 // control words are ignored. Malformed input never fails: unbalanced braces,
 // huge numbers and deep nesting are read as far as they make sense and reported
 // in the warnings. Input far beyond real documents is bounded (200 nested

@@ -174,6 +174,26 @@ Plan plan(const QStringList& files, SplitRule rule, const QString& encoding) {
     int stated = 0;
     bool allStated = !files.isEmpty();
     for (const QString& file : files) {
+        if (!peerFormatOf(file).isEmpty()) {
+            PeerProject peer = readPeerProject(file, rule);
+            if (out.title.isEmpty()) out.title = peer.title;
+            if (out.author.isEmpty()) out.author = peer.author;
+            out.losses += peer.losses;
+            out.formats << peer.format;
+            for (const QString& note : peer.notes)
+                out.notes << QFileInfo(file).fileName() + QStringLiteral(": ") + note;
+            out.sourceWords += peer.sourceWords;
+            allStated = false;
+            if (out.chapters.size() + peer.chapters.size() > size_t(MaxSections))
+                throw ImportError(
+                    QStringLiteral("The files hold more chapters than a project holds."));
+            for (ChapterDraft& c : peer.chapters) out.chapters.push_back(std::move(c));
+            for (auto [from, to] : {std::pair{&peer.bible.characters, &out.bible.characters},
+                                    std::pair{&peer.bible.locations, &out.bible.locations},
+                                    std::pair{&peer.bible.items, &out.bible.items}})
+                for (BibleDraft& b : *from) to->push_back(std::move(b));
+            continue;
+        }
         const Source src = readSource(file, encoding);
         if (out.title.isEmpty()) out.title = src.title;
         if (out.author.isEmpty()) out.author = src.author;
@@ -203,33 +223,73 @@ Plan plan(const QStringList& files, SplitRule rule, const QString& encoding) {
     return out;
 }
 
+Made addTo(model::Story& story, const Plan& plan, std::map<int, QByteArray>& texts) {
+    Made made;
+    std::vector<model::ChapterEntry> entries;
+    std::vector<QByteArray> rtf;  // of every scene in turn
+    for (const ChapterDraft& c : plan.chapters) {
+        model::ChapterEntry& entry = entries.emplace_back();
+        entry.chapter.Name = c.name.trimmed().isEmpty() ? QStringLiteral("Chapter") : c.name;
+        entry.chapter.ShortDesc = c.shortDesc.isEmpty() ? QStringLiteral("ShortDesc") : c.shortDesc;
+        if (c.fromHeading) made.nameWords += words(c.name);
+        int number = 0;
+        for (const SceneDraft& s : c.scenes) {
+            TScene& scene = entry.scenes.emplace_back();
+            scene.Name = sceneName(s, ++number);
+            scene.ShortDesc = s.shortDesc.isEmpty() ? QStringLiteral("ShortDesc") : s.shortDesc;
+            scene.Status = TSceneStatus::Draft;
+            made.nameWords += words(s.name);
+            QTextDocument doc;
+            fillDocument(doc, s.paragraphs);
+            scene.Words = words(doc.toPlainText());
+            made.textWords += scene.Words;
+            rtf.push_back(formats::writeRtf(doc));
+        }
+        ++made.chapters;
+        made.scenes += int(c.scenes.size());
+    }
+    auto next = rtf.begin();
+    for (const model::ChapterEntry& entry : story.appendChapters(std::move(entries)))
+        for (const TScene& scene : entry.scenes) texts[scene.Id] = std::move(*next++);
+    // The bible has no history: its records stay when the chapters are undone.
+    const auto addBible = [&](const std::vector<BibleDraft>& drafts, auto add, auto find,
+                              auto update, auto fill) {
+        for (const BibleDraft& d : drafts) {
+            auto record = *(story.*find)((story.*add)());
+            fill(record, d);
+            (story.*update)({record});
+            ++made.bibleRecords;
+        }
+    };
+    addBible(plan.bible.characters, &model::Story::addCharacter, &model::Story::findCharacter,
+             &model::Story::updateCharacters, [](TCharacter& r, const BibleDraft& d) {
+                 r.ShortName = d.name;
+                 r.FullName = d.name;
+                 r.Aliases.clear();
+                 r.ShortDesc = d.shortDesc;
+                 r.Description = d.description;
+             });
+    const auto place = [](TLocation& r, const BibleDraft& d) {
+        r.ShortName = d.name;
+        r.LongName = d.name;
+        r.Aliases.clear();
+        r.ShortDesc = d.shortDesc;
+        r.Description = d.description;
+    };
+    addBible(plan.bible.locations, &model::Story::addLocation, &model::Story::findLocation,
+             &model::Story::updateLocations, place);
+    addBible(plan.bible.items, &model::Story::addItem, &model::Story::findItem,
+             &model::Story::updateItems, place);
+    return made;
+}
+
 Made make(const Plan& plan, const QString& folder, const QString& name, const QString& author) {
     project::ProjectInfo info;
     info.name = name.isEmpty() ? plan.title : name;
     info.author = author.isEmpty() ? plan.author : author;
-    Made made;
     model::Story story(QRandomGenerator::global()->generate());
     std::map<int, QByteArray> texts;
-    for (const ChapterDraft& c : plan.chapters) {
-        const int chapterId = story.addChapters(1).front();
-        story.rename(chapterId, c.name.isEmpty() ? QStringLiteral("Chapter") : c.name);
-        if (c.fromHeading) made.nameWords += words(c.name);
-        const QList<int> ids = story.addScenes(chapterId, int(c.scenes.size()));
-        for (qsizetype i = 0; i < ids.size(); ++i) {
-            const SceneDraft& s = c.scenes[size_t(i)];
-            story.rename(ids[i], sceneName(s, int(i) + 1));
-            made.nameWords += words(s.name);
-            QTextDocument doc;
-            fillDocument(doc, s.paragraphs);
-            const int sceneWords = words(doc.toPlainText());
-            made.textWords += sceneWords;
-            story.setSceneWords(ids[i], sceneWords);
-            story.setSceneStatus(ids[i], TSceneStatus::Draft);
-            texts[ids[i]] = formats::writeRtf(doc);
-        }
-        ++made.chapters;
-        made.scenes += int(ids.size());
-    }
+    Made made = addTo(story, plan, texts);
     project::Project p;
     p.create(folder, info, story.data(), texts);
     made.folder = p.folder();
@@ -239,6 +299,14 @@ Made make(const Plan& plan, const QString& folder, const QString& name, const QS
     if (made.name == plan.title) made.nameWords += plan.titleWords;
     p.close();
     return made;
+}
+
+QString bibleSummary(const Plan& plan) {
+    if (plan.bible.size() == 0) return {};
+    return QStringLiteral("Into the bible: %1 character(s), %2 location(s), %3 item(s).")
+        .arg(plan.bible.characters.size())
+        .arg(plan.bible.locations.size())
+        .arg(plan.bible.items.size());
 }
 
 QStringList summary(const Plan& plan, const Made& made) {
@@ -251,6 +319,7 @@ QStringList summary(const Plan& plan, const Made& made) {
     if (made.nameWords > 0)
         lines.back() +=
             QStringLiteral(" (%1 of them in chapter and scene names)").arg(made.nameWords);
+    if (const QString bible = bibleSummary(plan); !bible.isEmpty()) lines << bible;
     if (const int missing = plan.sourceWords - made.textWords - made.nameWords; missing != 0)
         lines << QStringLiteral("%1 words of what was read are not in the project.").arg(missing);
     if (plan.statedWords >= 0)

@@ -173,9 +173,9 @@ Source readRtf(const QByteArray& bytes) {
     if (!result.isRtf) throw ImportError(QStringLiteral("The file is not RTF."));
     Source src = fromDocument(doc, QStringLiteral("RTF"));
     src.notes = result.warnings;
-    // The reader leaves footnotes out; say how many.
+    // The reader keeps footnotes in brackets; say how many.
     static const QRegularExpression note(QStringLiteral("\\\\footnote(?![a-z])"));
-    src.losses.droppedNotes = int(
+    src.losses.footnotes = int(
         std::min<qint64>(QString::fromLatin1(bytes).count(note), std::numeric_limits<int>::max()));
     return src;
 }

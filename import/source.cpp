@@ -18,7 +18,6 @@ void Paragraph::add(const Run& run) {
 
 Losses& Losses::operator+=(const Losses& o) {
     footnotes += o.footnotes;
-    droppedNotes += o.droppedNotes;
     images += o.images;
     tables += o.tables;
     numberedLists += o.numberedLists;
@@ -34,7 +33,6 @@ QStringList Losses::describe() const {
         const char* many;
     } rows[] = {
         {footnotes, "1 footnote kept in brackets", "%1 footnotes kept in brackets"},
-        {droppedNotes, "1 footnote left out", "%1 footnotes left out"},
         {images, "1 image left out", "%1 images left out"},
         {tables, "1 table kept as text", "%1 tables kept as text"},
         {numberedLists, "1 numbered list with its numbers as text",

@@ -56,7 +56,6 @@ struct Paragraph {
 // What the editor cannot hold, counted where the reader met it.
 struct Losses {
     int footnotes = 0;      // kept in brackets where they were referenced
-    int droppedNotes = 0;   // footnotes the reader leaves out
     int images = 0;         // left out
     int tables = 0;         // kept as text, a tab between cells
     int numberedLists = 0;  // numbers kept as text (letters, roman, nested levels)

@@ -66,13 +66,13 @@ public:
 
     void chapter(const QString& name, bool fromHeading = false) {
         closeScene();
-        chapters_.push_back(ChapterDraft{name, fromHeading, {}});
+        chapters_.push_back(ChapterDraft{name, fromHeading, {}, {}});
         count();
     }
     void scene(const QString& name) {
         if (chapters_.empty()) chapter(untitled_);
         closeScene();
-        open_ = SceneDraft{name, {}};
+        open_ = SceneDraft{name, {}, {}};
     }
     void text(const Paragraph& p) {
         if (!open_) {

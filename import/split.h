@@ -24,12 +24,14 @@ QString splitRuleName(SplitRule rule);
 struct SceneDraft {
     QString name;  // from its heading, else empty
     std::vector<Paragraph> paragraphs;
+    QString shortDesc;  // a synopsis the source gives, else empty
 };
 
 struct ChapterDraft {
     QString name;
     bool fromHeading = false;  // else named after its file
     std::vector<SceneDraft> scenes;
+    QString shortDesc;
 };
 
 // Splits one source into chapters. What comes before the first chapter

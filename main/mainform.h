@@ -30,6 +30,10 @@ class TStatisticsForm;
 struct TCharacter;
 struct TLocation;
 
+namespace importer {
+struct Plan;
+}
+
 namespace config {
 class SettingsStore;
 }
@@ -105,6 +109,10 @@ public:
     // Export and the backups (main/backupcommands.cpp; session/backupkeeper.*)
     void Export1Click();
     void Import1Click();
+    // Adds what an import found after the last chapter, one step of the
+    // outline history (its bible records stay when it is undone); returns
+    // what came, for the author.
+    QStringList AddImported(const importer::Plan& plan);
     void RestoreBackupClick();
     BackupKeeper& backups() const { return *backups_; }
     void UpdateTitle();

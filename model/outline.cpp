@@ -34,6 +34,34 @@ QList<int> Story::addChapters(int n) {
     return toList(ids);
 }
 
+std::vector<ChapterEntry> Story::appendChapters(std::vector<ChapterEntry> entries) {
+    if (entries.empty()) return {};
+    int n = 0;
+    for (const ChapterEntry& e : entries) {
+        if (blank(e.chapter.Name)) throw StoryError(QStringLiteral("A chapter needs a name."));
+        for (const TScene& s : e.scenes)
+            if (blank(s.Name)) throw StoryError(QStringLiteral("A scene needs a name."));
+        n += 1 + int(e.scenes.size());
+    }
+    reserveIds(n, QStringLiteral("chapters and scenes"));
+    const std::vector<int> ids = ids_.draw(n);
+    auto next = ids.begin();
+    for (ChapterEntry& e : entries) {
+        e.chapter.Id = *next++;
+        e.chapter.Scenes = int(e.scenes.size());
+        for (TScene& s : e.scenes) {
+            s.Id = *next++;
+            s.ChapterId = e.chapter.Id;
+            s.FileName = QStringLiteral("scene%1.rtf").arg(s.Id);
+        }
+    }
+    const int count = int(entries.size());
+    std::vector<ChapterEntry> added = entries;
+    run(std::make_unique<ChaptersStep>(*this, true, range(int(data_.chapters.size()), count),
+                                       std::move(entries), ids));
+    return added;
+}
+
 QList<int> Story::addScenes(int chapterId, int n, int at) {
     const int chapterPos = requireChapter(chapterId);
     if (n <= 0) return {};

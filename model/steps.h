@@ -45,14 +45,26 @@ public:
     void undo() override { adds_ ? take() : put(); }
 
 private:
+    // Added chapters count, and the scenes they bring with them.
     void put() {
-        if (adds_) story_.data_.counters.ChapterCount += int(positions_.size());
+        if (adds_) {
+            story_.data_.counters.ChapterCount += int(positions_.size());
+            story_.data_.counters.SceneCount += scenes(entries_);
+        }
         story_.insertChapters(positions_, std::move(entries_));
         entries_.clear();
     }
     void take() {
-        if (adds_) story_.data_.counters.ChapterCount -= int(positions_.size());
         entries_ = story_.takeChapters(positions_);
+        if (adds_) {
+            story_.data_.counters.ChapterCount -= int(positions_.size());
+            story_.data_.counters.SceneCount -= scenes(entries_);
+        }
+    }
+    static int scenes(const std::vector<ChapterEntry>& entries) {
+        int n = 0;
+        for (const ChapterEntry& e : entries) n += int(e.scenes.size());
+        return n;
     }
 
     Story& story_;

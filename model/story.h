@@ -127,6 +127,11 @@ public:
     // n chapters at the end, as n single adds would make them. Returns their
     // identifiers. When fewer than n identifiers are free nothing is added.
     QList<int> addChapters(int n = 1);
+    // Chapters with their scenes at the end, in one step: each record as
+    // given (name, description, status, words; Id, ChapterId, FileName and
+    // the chapters' counts are set here). Blank names are refused. Returns
+    // the chapters as added, with their identifiers.
+    std::vector<ChapterEntry> appendChapters(std::vector<ChapterEntry> entries);
     // n scenes at the end of a chapter, or before its scene at position
     // `at` (0 .. its scene count).
     QList<int> addScenes(int chapterId, int n = 1, int at = -1);

@@ -597,6 +597,17 @@ void ProjectSession::replaceSceneText(int sceneId, const QByteArray& rtf) {
     reloadScene(sceneId);
 }
 
+void ProjectSession::addSceneTexts(const std::map<int, QByteArray>& texts) {
+    if (!project_.isOpen() || project_.isReadOnly())
+        throw project::ProjectError(QStringLiteral("No project is open to add the texts to."));
+    for (const auto& [id, rtf] : texts) project_.saveTextRtf(id, rtf);
+    // The project reads a text back once it is written; a document made
+    // before then would show it empty.
+    project_.waitForWrites();
+    for (const auto& [id, rtf] : texts)
+        if (scenes_.count(id)) reloadScene(id);
+}
+
 void ProjectSession::reopenAfter(const std::function<void(const QString& folder)>& change) {
     if (!project_.isOpen()) return;
     saveAllPending();

@@ -94,6 +94,10 @@ public:
     // Replaces a scene's text with `rtf` (a backup put back), written through
     // the project so that it is not taken for someone else's change.
     void replaceSceneText(int sceneId, const QByteArray& rtf);
+    // Hands the project the texts of scenes just added to the story (an
+    // import), ahead of the index that names them. Throws
+    // project::ProjectError when no project is open.
+    void addSceneTexts(const std::map<int, QByteArray>& texts);
     // Lets go of the project while `change` works on its folder, then opens
     // it again (a snapshot put back).
     void reopenAfter(const std::function<void(const QString& folder)>& change);

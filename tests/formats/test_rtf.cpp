@@ -573,6 +573,30 @@ void TestRtf::foreignRtf_data() {
     QTest::newRow("hidden text and deleted revisions left out")
         << QByteArray("{\\rtf1 a{\\v hidden\\u8364?}b\\deleted gone\\deleted0 c\\v x\\v0 d}")
         << QStringLiteral("abcd") << L() << L();
+    // Footnotes come as text in brackets where they are referenced, in the
+    // reference's format, and are nothing to warn about; comments are.
+    QTest::newRow("footnote as Word writes it")
+        << QByteArray(
+               "{\\rtf1 Map{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Drawn "
+               "by {\\i him}.} here.\\par next}")
+        << QStringLiteral("Map [Drawn by him.] here.\nnext")
+        << L{QStringLiteral("  \"Map [Drawn by him.] here.\" Tahoma 12")} << L();
+    QTest::newRow("footnote as pandoc writes it, its paragraphs joined")
+        << QByteArray(
+               "{\\rtf1{\\pard a{\\super\\chftn}{\\*\\footnote\\chftn\\~\\plain\\pard "
+               "{\\pard one\\par}{\\pard caf\\'e9\\line two\\par}} b\\par}}")
+        << QStringLiteral("a [one café two] b") << L() << L();
+    QTest::newRow("footnote in bold text keeps the bold")
+        << QByteArray("{\\rtf1\\b x{\\footnote\\plain n}\\b0  y}") << QStringLiteral("x [n] y")
+        << L{QStringLiteral("  \"x [n]\" Tahoma 12 b")} << L();
+    QTest::newRow("an empty footnote, a note in a note, hidden notes")
+        << QByteArray(
+               "{\\rtf1 a{\\footnote  \\par}b{\\footnote c{\\footnote d}}e{\\v{\\footnote "
+               "f}}g{\\footnote{\\v h}i}}")
+        << QStringLiteral("ab [c]eg [i]") << L() << L();
+    QTest::newRow("comments left out, and said")
+        << QByteArray("{\\rtf1 a{\\*\\atnid X}{\\annotation said}b}") << QStringLiteral("ab") << L()
+        << L{QStringLiteral("Comments were left out.")};
     QTest::newRow("underline kinds and strike")
         << QByteArray("{\\rtf1\\uldb a\\ulnone b\\ulw c\\ul0 d\\striked1 e}")
         << QStringLiteral("abcde")

@@ -2,6 +2,7 @@
 // write it, under each split rule; what could not come along, said; hostile
 // files refused after a bounded amount of work.
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -111,6 +112,12 @@ private Q_SLOTS:
     void splitLines();
     void hostileFilesRefused_data();
     void hostileFilesRefused();
+    void peersProjects_data();
+    void peersProjects();
+    void hostilePeerProjectsRefused_data();
+    void hostilePeerProjectsRefused();
+    void peerProjectsKeepToTheirFolder_data();
+    void peerProjectsKeepToTheirFolder();
     void commandLine();
 
 private:
@@ -152,10 +159,10 @@ void TestImport::sourcesBySplitRule_data() {
             << QStringLiteral("Scene 1") << 87;
     }
     // pandoc's RTF sets the title as a centred line, front matter of a
-    // first chapter; our RTF reader leaves the footnote out (7 words).
+    // first chapter.
     QTest::newRow("pandoc RTF auto") << "book.pandoc.rtf" << SplitRule::Auto << "RTF"
                                      << "book.pandoc|Prologue|Chapter One: The Keeper"
-                                     << "Scene 1|" + harbour << 82;
+                                     << "Scene 1|" + harbour << 89;
     // Qt's Markdown reader keeps GitHub footnotes as their source text:
     // "[^1]:" is one word more.
     QTest::newRow("pandoc Markdown auto")
@@ -225,7 +232,7 @@ void TestImport::lossesAreSaid_data() {
     QTest::newRow("DOCX") << "book.pandoc.docx" << pandoc;
     QTest::newRow("ODT") << "book.pandoc.odt" << pandoc;
     QTest::newRow("RTF") << "book.pandoc.rtf"
-                         << "1 footnote left out";
+                         << "1 footnote kept in brackets";
     QTest::newRow("Markdown") << "book.pandoc.md"
                               << "1 table kept as text";
     QTest::newRow("highlight, LibreOffice") << "book.lo.odt"
@@ -465,6 +472,342 @@ void TestImport::hostileFilesRefused() {
     QVERIFY(!QFileInfo::exists(temp_->filePath(QStringLiteral("p"))));
 }
 
+namespace {
+
+QString peer(const QString& name) {
+    return fixture(QStringLiteral("peers/") + name);
+}
+
+// The folder of a peer's project with every file written as given,
+// under `root` in the temporary folder.
+QString writeTree(const QString& root, const std::map<QString, QByteArray>& files) {
+    for (const auto& [name, bytes] : files) {
+        const QString path = root + u'/' + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
+    }
+    return root;
+}
+
+// A copy of a fixture folder, to plant faults in.
+bool copyTree(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QFileInfo& info :
+         QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = to + u'/' + info.fileName();
+        if (info.isDir() ? !copyTree(info.filePath(), target)
+                         : !QFile::copy(info.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+// The same project zipped, as Manuskript saves it into one file.
+QString zipTree(const QString& folder, const QString& path) {
+    formats::ZipWriter zip;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        zip.add(QDir(folder).relativeFilePath(file), f.readAll());
+    }
+    const auto bytes = zip.finish();
+    QFile out(path);
+    if (!bytes || !out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size()) return {};
+    return path;
+}
+
+QString bibleOf(const project::Project& p) {
+    QStringList kinds;
+    QStringList names;
+    for (const TCharacter& c : p.story().characters)
+        names << c.FullName + u'=' + c.ShortDesc + u'/' + c.Description.left(12);
+    kinds << names.join(u',');
+    names.clear();
+    for (const TLocation& l : p.story().locations)
+        names << l.LongName + u'/' + l.Description.left(9);
+    kinds << names.join(u',');
+    names.clear();
+    for (const TItem& i : p.story().items) names << i.LongName + u'/' + i.Description.left(7);
+    kinds << names.join(u',');
+    return kinds.join(u';');
+}
+
+}  // namespace
+
+void TestImport::peersProjects_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<SplitRule>("rule");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("chapters");
+    QTest::addColumn<QString>("scenes");
+    QTest::addColumn<int>("words");
+    QTest::addColumn<QString>("bible");
+    QTest::addColumn<QString>("synopsis");  // of the first chapter's first scene
+    QTest::addColumn<QString>("said");      // in the summary
+
+    // The title page's byline comes before the first chapter heading; the
+    // child document "Night" and the missing "Lost Scene" have no heading
+    // of their own and are named by their items.
+    const QString nwBible = QStringLiteral(
+        "Mara=The keeper's daughter./She keeps th;The Pier/Old stone;The Lamp/A brass");
+    QTest::newRow("novelWriter folder")
+        << peer("lighthouse-nw") << SplitRule::Auto << "novelWriter"
+        << "The Lighthouse|Prologue|Chapter One: The Keeper"
+        << "Scene 1|Scene 1|The Harbour|Scene 2|Night|Lost Scene" << 58 << nwBible << ""
+        << "1 footnote kept in brackets, 1 comment left out.";
+    QTest::newRow("novelWriter, its index named, split at headings only")
+        << peer("lighthouse-nw/nwProject.nwx") << SplitRule::Headings << "novelWriter"
+        << "The Lighthouse|Prologue|Chapter One: The Keeper"
+        << "Scene 1|Scene 1|The Harbour|Night|Lost Scene" << 58 << nwBible << ""
+        << "Texts that came in empty: \"Lost Scene\" (content/b000000000007.nwd: it is missing)";
+    QTest::newRow("novelWriter, not split")
+        << peer("lighthouse-nw") << SplitRule::None << "novelWriter"
+        << "The Lighthouse"
+        << "Scene 1" << 58 << nwBible << ""
+        << "Title and part headings left out: The Lighthouse.";
+    // novelWriter 1 keeps an item's kind in elements and names chapters
+    // and scenes by the layout of documents without headings.
+    QTest::newRow("novelWriter 1 index") << "nw1" << SplitRule::Auto << "novelWriter"
+                                         << "The Start"
+                                         << "Scene 1|Later" << 8 << "Ann=/Keeps bees.;;"
+                                         << ""
+                                         << "1 chapter(s), 2 scene(s), 8 words";
+    const QString mskBible = QStringLiteral(
+        "Mara=The keeper's daughter./Motivation: ;The Pier/Old stone,The Tower/Ninety st;The "
+        "Lamp/A brass");
+    QTest::newRow("Manuskript project file beside its folder")
+        << peer("msk/lighthouse.msk") << SplitRule::Auto << "Manuskript"
+        << "Prologue|Chapter One: The Keeper"
+        << "Arrival|The Harbour|Night" << 41 << mskBible << "The keeper waits."
+        << "Into the bible: 1 character(s), 2 location(s), 1 item(s).";
+    QTest::newRow("Manuskript zipped")
+        << "zip" << SplitRule::Auto << "Manuskript"
+        << "Prologue|Chapter One: The Keeper"
+        << "Arrival|The Harbour|Night" << 41 << mskBible << "The keeper waits."
+        << "Into the bible: 1 character(s), 2 location(s)";
+    QTest::newRow("Scrivener 3 folder")
+        << peer("Lighthouse.scriv") << SplitRule::Auto << "Scrivener"
+        << "Prologue|Chapter One: The Keeper"
+        << "Arrival|The Harbour|Night" << 49
+        << "Mara=The keeper's daughter./She keeps th;The Pier/Old stone;"
+        << "The keeper waits."
+        << "1 picture(s), PDF(s) or web page(s) in the Draft left out.";
+    // A text at the top of the Draft is a chapter, the texts below it its scenes.
+    QTest::newRow("Scrivener 2, its binder named")
+        << peer("Old.scriv/Old.scrivx") << SplitRule::Auto << "Scrivener"
+        << "Epilogue"
+        << "Epilogue|Morning" << 11 << ";;"
+        << "After the storm."
+        << "1 chapter(s), 2 scene(s), 11 words";
+}
+
+void TestImport::peersProjects() {
+    QFETCH(QString, path);
+    QFETCH(SplitRule, rule);
+    QFETCH(QString, format);
+    QFETCH(QString, chapters);
+    QFETCH(QString, scenes);
+    QFETCH(int, words);
+    QFETCH(QString, bible);
+    QFETCH(QString, synopsis);
+    QFETCH(QString, said);
+    if (path == QLatin1String("nw1")) {
+        const auto item = [](const char* handle, const char* parent, const char* name,
+                             const char* type, const char* kind, const char* layout) {
+            return QByteArray("<item handle=\"") + handle + "\" order=\"0\" parent=\"" + parent +
+                   "\"><name>" + name + "</name><type>" + type + "</type><class>" + kind +
+                   "</class><layout>" + layout + "</layout></item>";
+        };
+        path = writeTree(
+            temp_->filePath(QStringLiteral("nw1")),
+            {{"nwProject.nwx",
+              "<?xml version=\"1.0\"?><novelWriterXML fileVersion=\"1.3\"><project><name>Bees"
+              "</name><title>Bees</title><author>A.</author></project><content>" +
+                  item("a000000000001", "None", "Novel", "ROOT", "NOVEL", "") +
+                  item("a000000000002", "a000000000001", "The Start", "FILE", "NOVEL", "CHAPTER") +
+                  QByteArray(
+                      item("a000000000003", "a000000000001", "Later", "FILE", "NOVEL", "SCENE"))
+                      .replace("order=\"0\"", "order=\"1\"") +
+                  item("a000000000004", "None", "Characters", "ROOT", "CHARACTER", "") +
+                  item("a000000000005", "a000000000004", "Ann", "FILE", "CHARACTER", "NOTE") +
+                  "</content></novelWriterXML>"},
+             {"content/a000000000002.nwd", "First words here."},
+             {"content/a000000000003.nwd", "More words."},
+             {"content/a000000000005.nwd", "# Ann\n\nKeeps bees."}});
+        QVERIFY(!path.isEmpty());
+    }
+    if (path == QLatin1String("zip")) {
+        path = zipTree(peer("msk/lighthouse"), temp_->filePath(QStringLiteral("light.msk")));
+        QVERIFY(!path.isEmpty());
+    }
+    const importer::Plan plan = importer::plan({path}, rule);
+    QCOMPARE(plan.formats, QStringList{format});
+    const QString folder = temp_->filePath(QStringLiteral("book"));
+    const importer::Made made = importer::make(plan, folder, {}, {});
+    const Outline o = outlineOf(folder);
+    QCOMPARE(o.chapters.join(u'|'), chapters);
+    QCOMPARE(o.scenes.join(u'|'), scenes);
+    QCOMPARE(made.textWords, o.words);
+    QCOMPARE(made.textWords + made.nameWords, words);
+    QCOMPARE(plan.sourceWords, words);
+    QCOMPARE(bibleOf(*o.project), bible);
+    const TScene& first = o.project->story().chapters.front().scenes.front();
+    QCOMPARE(first.ShortDesc, synopsis.isEmpty() ? QStringLiteral("ShortDesc") : synopsis);
+    const QString summary = importer::summary(plan, made).join(u'\n');
+    QVERIFY2(summary.contains(said), qPrintable(summary));
+    QVERIFY2(!summary.contains(QStringLiteral("are not in the project")), qPrintable(summary));
+    QVERIFY2(project::checkProject(folder).isEmpty(),
+             qPrintable(project::checkProject(folder).join(u'\n')));
+    if (words > 11) {
+        QVERIFY(formatted(o, QStringLiteral("heavy"),
+                          [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; }));
+        QVERIFY(formatted(o, QStringLiteral("old"),
+                          [](const QTextCharFormat& f) { return f.fontItalic(); }));
+    }
+}
+
+void TestImport::hostilePeerProjectsRefused_data() {
+    QTest::addColumn<QString>("project");  // written by the test
+    QTest::addColumn<QString>("why");
+    QTest::newRow("novelWriter index with an entity bomb") << "nw-bomb"
+                                                           << "document type";
+    QTest::newRow("novelWriter index of something else") << "nw-other"
+                                                         << "not a novelWriter";
+    QTest::newRow("Scrivener binder nested 1,000 deep") << "scriv-deep"
+                                                        << "nested";
+    QTest::newRow("Manuskript zip bomb") << "msk-bomb"
+                                         << "packed";
+    QTest::newRow("Manuskript zip that is no project") << "msk-empty"
+                                                       << "not a Manuskript";
+}
+
+void TestImport::hostilePeerProjectsRefused() {
+    QFETCH(QString, project);
+    QFETCH(QString, why);
+    const QString root = temp_->filePath(project);
+    QString path;
+    if (project == QLatin1String("nw-bomb")) {
+        path = writeTree(root, {{"nwProject.nwx",
+                                 "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\">"
+                                 "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+                                 "<novelWriterXML><project><name>&b;</name></project>"
+                                 "</novelWriterXML>"}});
+    } else if (project == QLatin1String("nw-other")) {
+        path = writeTree(root, {{"nwProject.nwx", "<?xml version=\"1.0\"?><html/>"}});
+    } else if (project == QLatin1String("scriv-deep")) {
+        path = writeTree(
+            root + QStringLiteral(".scriv"),
+            {{"Deep.scrivx", "<?xml version=\"1.0\"?><ScrivenerProject><Binder>" +
+                                 repeated("<BinderItem Type=\"Folder\"><Children>", 1000) +
+                                 repeated("</Children></BinderItem>", 1000) +
+                                 "</Binder></ScrivenerProject>"}});
+    } else {
+        formats::ZipWriter zip;
+        if (project == QLatin1String("msk-bomb"))
+            zip.add(QStringLiteral("outline/0-Chapter.md"), QByteArray(64 << 20, ' '));
+        else
+            zip.add(QStringLiteral("notes.txt"), "hello");
+        const auto bytes = zip.finish();
+        QVERIFY(bytes);
+        QFile f(root + QStringLiteral(".msk"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(*bytes);
+        path = f.fileName();
+    }
+    QVERIFY(!path.isEmpty());
+    const formats::ZipWork zipBefore = formats::zipWork();
+    const qint64 elementsBefore = importer::xmlElementsRead();
+    try {
+        importer::plan({path}, SplitRule::Auto);
+        QFAIL("the project was read");
+    } catch (const importer::ImportError& e) {
+        QVERIFY2(e.text().contains(why), qPrintable(e.text()));
+    }
+    QVERIFY(formats::zipWork().bytesUnpacked - zipBefore.bytesUnpacked <= (1LL << 20));
+    QVERIFY(importer::xmlElementsRead() - elementsBefore <= 100000);
+}
+
+// Texts that cannot be read come in empty and are named; nothing outside
+// the project's folder is read, whatever its files say.
+void TestImport::peerProjectsKeepToTheirFolder_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Scrivener text a link out of the project")
+        << "scriv-link"
+        << "\"Night\" (Files/Data/A0000000-0000-4000-8000-000000000006/"
+           "content.rtf: it is a link out of the project)";
+    QTest::newRow("Scrivener item whose UUID climbs out") << "scriv-uuid"
+                                                          << "\"Night\" (no file name)";
+    QTest::newRow("novelWriter document a link out of the project")
+        << "nw-link"
+        << "content/b000000000006.nwd: it is a link out of the project";
+    QTest::newRow("novelWriter handle that climbs out") << "nw-handle"
+                                                        << "\"Night\" (its handle is no file name)";
+    QTest::newRow("Manuskript chapter folder a link out of the project") << "msk-link"
+                                                                         << "";
+}
+
+void TestImport::peerProjectsKeepToTheirFolder() {
+    QFETCH(QString, fault);
+    QFETCH(QString, said);
+    // What no import may bring in.
+    const QString outside = writeTree(temp_->filePath(QStringLiteral("outside")),
+                                      {{"secret.rtf", "{\\rtf1 Forbidden words.}"},
+                                       {"chapter/0-Leak.md", "title: Leak\n\nForbidden words."}});
+    const QString root = temp_->filePath(QStringLiteral("copy"));
+    QString path = root;
+    if (fault.startsWith(QLatin1String("scriv"))) {
+        path = root + QStringLiteral(".scriv");
+        QVERIFY(copyTree(peer("Lighthouse.scriv"), path));
+        const QString night =
+            path + QStringLiteral("/Files/Data/A0000000-0000-4000-8000-000000000006/content.rtf");
+        if (fault == QLatin1String("scriv-link")) {
+            QVERIFY(QFile::remove(night));
+            QVERIFY(QFile::link(outside + QStringLiteral("/secret.rtf"), night));
+        } else {
+            QFile binder(path + QStringLiteral("/Lighthouse.scrivx"));
+            QVERIFY(binder.open(QIODevice::ReadOnly));
+            QByteArray xml = binder.readAll();
+            binder.close();
+            xml.replace("A0000000-0000-4000-8000-000000000006", "../../../outside/secret");
+            QVERIFY(binder.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            binder.write(xml);
+        }
+    } else if (fault.startsWith(QLatin1String("nw"))) {
+        QVERIFY(copyTree(peer("lighthouse-nw"), root));
+        if (fault == QLatin1String("nw-link")) {
+            const QString night = root + QStringLiteral("/content/b000000000006.nwd");
+            QVERIFY(QFile::remove(night));
+            QVERIFY(QFile::link(outside + QStringLiteral("/secret.rtf"), night));
+        } else {
+            QFile index(root + QStringLiteral("/nwProject.nwx"));
+            QVERIFY(index.open(QIODevice::ReadOnly));
+            QByteArray xml = index.readAll();
+            index.close();
+            xml.replace("handle=\"b000000000006\"", "handle=\"../../outside/secret\"");
+            QVERIFY(index.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            index.write(xml);
+        }
+    } else {
+        QVERIFY(copyTree(peer("msk/lighthouse"), root));
+        QVERIFY(QFile::link(outside + QStringLiteral("/chapter"),
+                            root + QStringLiteral("/outline/2-Leak")));
+    }
+    const importer::Plan plan = importer::plan({path}, SplitRule::Auto);
+    const QString notes = plan.notes.join(u'\n');
+    QVERIFY2(notes.contains(said), qPrintable(notes));
+    const QString folder = temp_->filePath(QStringLiteral("book"));
+    importer::make(plan, folder, {}, {});
+    const Outline o = outlineOf(folder);
+    QVERIFY(
+        !formatted(o, QStringLiteral("Forbidden"), [](const QTextCharFormat&) { return true; }));
+    QVERIFY(!o.chapters.contains(QStringLiteral("Leak")));
+    QVERIFY(o.scenes.size() >= 3);
+}
+
 void TestImport::commandLine() {
     const QString into = temp_->filePath(QStringLiteral("novel"));
     const auto run = [](const QStringList& args, QString* out = nullptr) {
@@ -495,6 +838,14 @@ void TestImport::commandLine() {
     QCOMPARE(run({"import", fixture("book.txt"), "--into", into + "2", "--split", "chapters"}), 2);
     QCOMPARE(run({"import", temp_->filePath("absent.docx"), "--into", into + "3"}), 1);
     QVERIFY(!QFileInfo::exists(into + "3"));
+
+    // Another program's project folder, then a check of what came.
+    QCOMPARE(run({"import", peer("Lighthouse.scriv"), "--into", into + "4"}, &out), 0);
+    QVERIFY2(out.contains(QStringLiteral("Imported Scrivener into \"Lighthouse\"")),
+             qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("Into the bible: 1 character(s), 1 location(s)")),
+             qPrintable(out));
+    QCOMPARE(run({"check", into + "4"}), 0);
 }
 
 QTEST_MAIN(TestImport)

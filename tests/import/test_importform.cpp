@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void previewFollowsTheSplitRule();
     void unreadableFileSaysWhy();
+    void addsToTheOpenProjectWhenAsked();
 };
 
 void TestImportForm::previewFollowsTheSplitRule() {
@@ -52,6 +54,29 @@ void TestImportForm::unreadableFileSaysWhy() {
     QVERIFY(!form.plan());
     form.accept();
     QCOMPARE(form.result(), int(QDialog::Rejected));
+}
+
+// With a project open the form offers to add to it; a new project stays
+// the default, and adding needs no folder.
+void TestImportForm::addsToTheOpenProjectWhenAsked() {
+    const QString project = QStringLiteral(FIXTURES "/peers/lighthouse-nw");
+    TImportForm alone(nullptr, {project}, QString());
+    QVERIFY(!alone.AddToProjectButton);
+    QVERIFY(alone.SummaryLabel->text().contains(
+        QStringLiteral("Into the bible: 1 character(s), 1 location(s), 1 item(s).")));
+    alone.accept();
+    QCOMPARE(alone.result(), int(QDialog::Rejected));
+
+    TImportForm form(nullptr, {project}, QString(), QStringLiteral("Mine"));
+    QVERIFY(form.AddToProjectButton->text().contains(QStringLiteral("\"Mine\"")));
+    QVERIFY(form.NewProjectButton->isChecked());
+    QVERIFY(!form.addToOpen());
+    form.AddToProjectButton->click();
+    QVERIFY(form.addToOpen());
+    QVERIFY(!form.FolderEdit->isEnabled());
+    QCOMPARE(form.PreviewTree->topLevelItem(2)->text(0), QStringLiteral("Chapter One: The Keeper"));
+    form.accept();
+    QCOMPARE(form.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestImportForm)

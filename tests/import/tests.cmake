@@ -13,3 +13,7 @@ set_tests_properties(test_import PROPERTIES
 # The window's preview.
 quillary_add_test(test_importform test_importform.cpp)
 target_compile_definitions(test_importform PRIVATE FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
+
+# An import added to the open project, in the window.
+quillary_add_test(test_importinto test_importinto.cpp)
+target_compile_definitions(test_importinto PRIVATE FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")

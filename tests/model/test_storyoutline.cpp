@@ -60,6 +60,25 @@ private Q_SLOTS:
             << none << Op([](Story& s) { s.addChapters(3); })
             << Abc + " ShortDesc() ShortDesc() ShortDesc()"
             << AbcShown + " Chapter 4() Chapter 5() Chapter 6()";
+        // An import: chapters that bring their scenes, names and words.
+        const auto imported = [] {
+            std::vector<model::ChapterEntry> entries(2);
+            entries[0].chapter.Name = QStringLiteral("Part");
+            entries[0].chapter.ShortDesc = QStringLiteral("x");
+            for (const char* name : {"Alpha", "Beta"}) {
+                TScene scene;
+                scene.Name = QString::fromLatin1(name);
+                scene.ShortDesc = u'y' + scene.Name.left(1);
+                scene.Words = 7;
+                entries[0].scenes.push_back(scene);
+            }
+            entries[1].chapter.Name = QStringLiteral("Coda");
+            entries[1].chapter.ShortDesc = QStringLiteral("z");
+            return entries;
+        };
+        QTest::newRow("append chapters with their scenes in one step")
+            << none << Op([=](Story& s) { s.appendChapters(imported()); }) << Abc + " x(yA yB) z()"
+            << AbcShown + " Part(Alpha Beta) Coda()";
         QTest::newRow("add a scene to an empty chapter")
             << none << Op([=](Story& s) { s.addScenes(idOf(s, tag("c")), 1); })
             << "a(s1 s2 s3) b(s4 s5) c(ShortDesc)"
@@ -333,6 +352,12 @@ private Q_SLOTS:
         const QString noChapter = QStringLiteral("No chapter has the identifier ");
         const QString empty = QStringLiteral("A name cannot be empty.");
 
+        QTest::newRow("append a chapter with a blank scene name") << Op([](Story& s) {
+            std::vector<model::ChapterEntry> entries(1);
+            entries[0].chapter.Name = QStringLiteral("Part");
+            entries[0].scenes.resize(1);
+            s.appendChapters(entries);
+        }) << "A scene needs a name.";
         QTest::newRow("rename to an empty name")
             << Op([=](Story& s) { s.rename(idOf(s, tag("a")), QString()); }) << empty;
         QTest::newRow("rename to blanks")
