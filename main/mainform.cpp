@@ -74,6 +74,7 @@ TMainForm::TMainForm(QWidget* parent)
     setupSceneDetails();
     setupAppearances();
     setupTextMarks();
+    setupFocusMode();
     editor::installUndoRedoPrecedence(this);
     // The client area is 1110 x 647 below the menu bar.
     resize(1110, 647 + menuBar()->sizeHint().height());

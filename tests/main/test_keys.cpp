@@ -190,6 +190,7 @@ private Q_SLOTS:
             {"Ctrl+Return", "NewSceneAfter1"},
             {"Ctrl+Enter", "NewSceneAfter1"},
             {"F1", "About1"},
+            {"F11", "FocusMode1"},
             {"Ctrl+F", "Search1"},
             {"Ctrl+H", "SearchReplace1"},
             {"F3", "FindNext1"},
