@@ -26,10 +26,10 @@ constexpr int Words = 5'000;
 // Names built from syllables, some of two words, and a text that uses them
 // every thirty words or so among plain English ones.
 std::vector<editor::NameSource> names() {
-    static const char* const head[] = {"Mar", "Tel", "Or", "Bri", "Cas", "Du", "Ev", "Hol", "Ilm",
-                                       "Jas"};
-    static const char* const tail[] = {"ena", "ric", "wyn", "ost", "ala", "emir", "ford", "ix",
-                                       "una", "oth", "ard", "elle", "is", "orn", "ue"};
+    static const char* const head[] = {"Mar", "Tel", "Or",  "Bri", "Cas",
+                                       "Du",  "Ev",  "Hol", "Ilm", "Jas"};
+    static const char* const tail[] = {"ena", "ric", "wyn", "ost",  "ala", "emir", "ford", "ix",
+                                       "una", "oth", "ard", "elle", "is",  "orn",  "ue"};
     std::vector<editor::NameSource> out;
     for (int i = 0; i < 300; ++i) {
         QString name = QString::fromLatin1(head[i % 10]) + QString::fromLatin1(tail[i / 20]);
@@ -40,8 +40,8 @@ std::vector<editor::NameSource> names() {
 }
 
 QString sceneText(const std::vector<editor::NameSource>& people) {
-    static const char* const words[] = {"a",     "cold",   "wind", "came", "down", "over", "the",
-                                        "roofs", "before", "dawn", "while", "we",  "slept"};
+    static const char* const words[] = {"a",     "cold",   "wind", "came",  "down", "over", "the",
+                                        "roofs", "before", "dawn", "while", "we",   "slept"};
     QString text;
     for (int w = 0; w < Words; ++w) {
         if (w && w % 100 == 0) text += u'\n';

@@ -66,9 +66,9 @@ void FocusMode::enter() {
     QWidget* focused = QApplication::focusWidget();
     saved_.focus = focused && w_->isAncestorOf(focused) ? focused : nullptr;
     saved_.shown.clear();
-    for (QWidget* part : std::initializer_list<QWidget*>{
-             w_->Panel8, w_->StatusBar1, w_->Panel2, w_->Panel1, w_->Panel6, w_->RichEdit3,
-             w_->Panel12}) {
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{w_->Panel8, w_->StatusBar1, w_->Panel2, w_->Panel1,
+                                         w_->Panel6, w_->RichEdit3, w_->Panel12}) {
         saved_.shown.append({part, !part->isHidden()});
         part->hide();
     }
@@ -113,8 +113,9 @@ void FocusMode::leave() {
     QTimer::singleShot(0, this, [this] {
         if (!active_) restoreSizes();
     });
-    QWidget* focus = saved_.focus && saved_.focus->isVisible() ? saved_.focus.data()
-                                                               : static_cast<QWidget*>(w_->RichEdit1);
+    QWidget* focus = saved_.focus && saved_.focus->isVisible()
+                         ? saved_.focus.data()
+                         : static_cast<QWidget*>(w_->RichEdit1);
     focus->setFocus(Qt::OtherFocusReason);
 }
 
@@ -221,9 +222,10 @@ void TMainForm::setupFocusMode() {
     auto* pending = new QTimer(this);
     pending->setSingleShot(true);
     pending->setInterval(0);
-    connect(pending, &QTimer::timeout, this, [this] { platform::guarded([this] { UpdateFocusStatus(); }); });
+    connect(pending, &QTimer::timeout, this,
+            [this] { platform::guarded([this] { UpdateFocusStatus(); }); });
     const auto queue = [this, pending] {
-        if (focusMode_->isActive()) pending->start();
+        if (isInFocusMode()) pending->start();
     };
     connect(session_, &ProjectSession::textEdited, pending, queue);
     connect(session_, &ProjectSession::documentShown, pending, queue);
@@ -231,6 +233,7 @@ void TMainForm::setupFocusMode() {
 }
 
 void TMainForm::FocusMode1Click() {
+    if (!focusMode_) return;
     if (focusMode_->isActive())
         focusMode_->leave();
     else
@@ -238,11 +241,11 @@ void TMainForm::FocusMode1Click() {
 }
 
 bool TMainForm::isInFocusMode() const {
-    return focusMode_->isActive();
+    return focusMode_ && focusMode_->isActive();
 }
 
 editor::FocusView* TMainForm::focusView() const {
-    return focusMode_->view();
+    return focusMode_ ? focusMode_->view() : nullptr;
 }
 
 void TMainForm::setFocusProgressText(const QString& text) {

@@ -4,10 +4,10 @@
 // sizes; the edges that bring the menus and panes back; its settings.
 
 #include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
-#include <QCheckBox>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -124,10 +124,10 @@ private Q_SLOTS:
         QTest::keyClicks(sceneText(), QStringLiteral(" More words here."));
         QCOMPARE(document->toPlainText(), QStringLiteral("The first scene. More words here."));
         // The status line names the scene and counts its words and the book's.
-        QTRY_COMPARE(MainForm->FocusScene->text(),
-                     QStringLiteral("%1 - %2  \u00b7  6 words  \u00b7  book 9 words")
-                         .arg(story().chapters()[0].chapter.Name,
-                              story().chapters()[0].scenes[0].Name));
+        QTRY_COMPARE(
+            MainForm->FocusScene->text(),
+            QStringLiteral("%1 - %2  \u00b7  6 words  \u00b7  book 9 words")
+                .arg(story().chapters()[0].chapter.Name, story().chapters()[0].scenes[0].Name));
         MainForm->setFocusProgressText(QStringLiteral("120 of 500 today"));
         QCOMPARE(MainForm->FocusProgress->text(), QStringLiteral("120 of 500 today"));
 
@@ -161,6 +161,10 @@ private Q_SLOTS:
                  QStringLiteral("The first scene. More words here."));
         MainForm->session().save();
         QCOMPARE(fileText(file), QStringLiteral("The first scene. More words here."));
+        // Focus mode's type was drawing only.
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(!saved.readAll().contains(MainForm->configuration().current().focusFont.toUtf8()));
     }
 
     // At any screen size the column is as many characters wide as chosen,
@@ -297,9 +301,8 @@ private Q_SLOTS:
         const auto highlighted = [] {
             const QRect band = MainForm->focusView()->highlightRect();
             const QRect caret = sceneText()->cursorRect();
-            return band.width() == sceneText()->viewport()->width() &&
-                   band.top() <= caret.top() && band.bottom() >= caret.bottom() &&
-                   band.height() < 2 * caret.height();
+            return band.width() == sceneText()->viewport()->width() && band.top() <= caret.top() &&
+                   band.bottom() >= caret.bottom() && band.height() < 2 * caret.height();
         };
         QVERIFY(highlighted());
         const double narrow = columnWidth();
