@@ -147,6 +147,7 @@ TConfigForm::TConfigForm(config::SettingsStore* store, QWidget* parent)
     buildOutputPage();
     buildThemePage();
     buildViewPage();
+    buildFocusPage();
     buildBottomBar();
     applySpinLimits();
 }
@@ -368,6 +369,47 @@ void TConfigForm::buildViewPage() {
     h->addSpacing(8);
     h->addLayout(right, 1);
     PageControl1->addTab(page, QStringLiteral("View/Edit"));
+}
+
+void TConfigForm::buildFocusPage() {
+    auto* page = make<QWidget>(PageControl1, "TabSheet8");
+    QVBoxLayout* v = pageLayout(page);
+    v->addWidget(heading(QStringLiteral("Focus mode (Tools, Focus Mode, F11)"), page));
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(8, 4, 0, 0);
+    FocusFont = make<QComboBox>(page, "FocusFont");
+    FocusFont->setEditable(true);
+    FocusFont->setInsertPolicy(QComboBox::NoInsert);
+    FocusFont->setModel(fonts_);
+    FocusFont->setMinimumWidth(300);
+    FocusFont->setAccessibleName(QStringLiteral("Focus mode font"));
+    FocusSize = spinEdit(page, "FocusSize");
+    FocusSize->setAccessibleName(QStringLiteral("Focus mode font size"));
+    FocusWidth = spinEdit(page, "FocusWidth");
+    FocusWidth->setAccessibleName(QStringLiteral("Focus mode line width in characters"));
+    QLabel* fontLabel = label(QStringLiteral("&Font"), page);
+    fontLabel->setBuddy(FocusFont);
+    grid->addWidget(fontLabel, 0, 0);
+    grid->addWidget(FocusFont, 0, 1);
+    grid->addWidget(FocusSize, 0, 2);
+    grid->addWidget(label(QStringLiteral("points"), page), 0, 3);
+    QLabel* widthLabel = label(QStringLiteral("&Line width"), page);
+    widthLabel->setBuddy(FocusWidth);
+    grid->addWidget(widthLabel, 1, 0);
+    grid->addWidget(FocusWidth, 1, 2);
+    grid->addWidget(label(QStringLiteral("characters"), page), 1, 3);
+    grid->setColumnStretch(4, 1);
+    v->addLayout(grid);
+    FocusTypewriter =
+        checkBox(page, "FocusTypewriter",
+                 QStringLiteral("&Typewriter scrolling: keep the line typed in at the "
+                                "middle of the screen"));
+    FocusHighlight =
+        checkBox(page, "FocusHighlight", QStringLiteral("&Highlight the paragraph typed in"));
+    v->addWidget(FocusTypewriter);
+    v->addWidget(FocusHighlight);
+    v->addStretch();
+    PageControl1->addTab(page, QStringLiteral("Focus Mode"));
 }
 
 void TConfigForm::buildBottomBar() {

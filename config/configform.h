@@ -111,6 +111,12 @@ public:
     platform::ColorBox* ColorBox1 = nullptr;
     platform::ColorBox* ColorBox2 = nullptr;
     platform::ColorBox* ColorBox3 = nullptr;
+    // Focus Mode
+    QComboBox* FocusFont = nullptr;
+    platform::SpinEdit* FocusSize = nullptr;
+    platform::SpinEdit* FocusWidth = nullptr;  // in characters
+    QCheckBox* FocusTypewriter = nullptr;
+    QCheckBox* FocusHighlight = nullptr;
     // Bottom bar
     QPushButton* Button4 = nullptr;  // Reset To Defaults
     QPushButton* Button1 = nullptr;  // OK
@@ -133,6 +139,7 @@ private:
     void buildOutputPage();
     void buildThemePage();
     void buildViewPage();
+    void buildFocusPage();
     void buildBottomBar();
     void pickFolder(QLineEdit* field);
     // Gives the number fields the limits of their keys.

@@ -1,4 +1,4 @@
-// The settings file: where it lives, the table of its 65 keys, and over that
+// The settings file: where it lives, the table of its 70 keys, and over that
 // table the load, save and reset of the settings value and the dialog's
 // showing and taking back of it.
 
@@ -134,6 +134,11 @@ const SettingKey kKeys[] = {
     {"View", "LocationWidth", Pane{&S::locationWidth}, Reset::Kept},
     {"View", "ItemHeight", Pane{&S::itemHeight}, Reset::Kept},
     {"View", "ItemWidth", Pane{&S::itemWidth}, Reset::Kept},
+    {"Focus", "FocusFont", Font{&S::focusFont, &F::FocusFont}},
+    {"Focus", "FocusSize", Spin{&S::focusSize, &F::FocusSize, 6, 50}},
+    {"Focus", "FocusWidth", Spin{&S::focusWidth, &F::FocusWidth, 20, 200}},
+    {"Focus", "Typewriter", Check{&S::focusTypewriter, &F::FocusTypewriter}},
+    {"Focus", "Highlight", Check{&S::focusHighlight, &F::FocusHighlight}},
     {"Recent", "Project1", Recent{0, false}, Reset::Kept},
     {"Recent", "Place1", Recent{0, true}, Reset::Kept},
     {"Recent", "Project2", Recent{1, false}, Reset::Kept},
@@ -152,7 +157,7 @@ const SettingKey kKeys[] = {
     {"Recent", "Place8", Recent{7, true}, Reset::Kept},
 };
 // clang-format on
-static_assert(std::size(kKeys) == 67);
+static_assert(std::size(kKeys) == 72);
 
 template <class... V>
 struct Visit : V... {

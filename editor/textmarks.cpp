@@ -118,6 +118,30 @@ void MarkRules::spellingChanged() {
     Q_EMIT changed();
 }
 
+void MarkRules::setDisplayFont(const QString& family, double scale) {
+    scale = std::max(0.0, scale);
+    if (family == displayFamily_ && scale == displayScale_) return;
+    displayFamily_ = family;
+    displayScale_ = scale;
+    Q_EMIT changed();
+}
+
+QList<QTextLayout::FormatRange> MarkRules::displayFormatsFor(const QTextBlock& block) const {
+    QList<QTextLayout::FormatRange> out;
+    if (!hasDisplayFont()) return out;
+    const QStringList families{displayFamily_};
+    const double defaultPoints = block.document()->defaultFont().pointSizeF();
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const double own = fragment.charFormat().fontPointSize();
+        QTextCharFormat format;
+        format.setFontFamilies(families);
+        format.setFontPointSize((own > 0 ? own : defaultPoints) * displayScale_);
+        out.append({fragment.position() - block.position(), fragment.length(), format});
+    }
+    return out;
+}
+
 bool MarkRules::isMisspelt(QStringView word) {
     // Digits make a number or a code, not a word to spell; names are the
     // author's own.
@@ -196,7 +220,11 @@ void TextMarks::finish() {
 void TextMarks::mark(const QTextBlock& block) {
     QTextLayout* layout = block.layout();
     QList<QTextLayout::FormatRange> formats;
-    if (rules_) formats = rules_->formatsFor(block.text());
+    if (rules_) {
+        // The display font first: the marks' colours and underlines go over it.
+        formats = rules_->displayFormatsFor(block);
+        formats.append(rules_->formatsFor(block.text()));
+    }
     if (formats == layout->formats()) return;
     layout->setFormats(formats);
     // Lays the paragraph out again without a change of the text: no

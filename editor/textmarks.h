@@ -62,6 +62,14 @@ public:
     // is checked again.
     void spellingChanged();
 
+    // Draws every paragraph in `family`, each run at its own size times
+    // `scale` (focus mode's larger type); a scale of 0 draws the text in
+    // its own fonts again. Nothing of it reaches the text.
+    void setDisplayFont(const QString& family, double scale);
+    bool hasDisplayFont() const { return displayScale_ > 0; }
+    // The formats that draw the runs of `block` in the display font.
+    QList<QTextLayout::FormatRange> displayFormatsFor(const QTextBlock& block) const;
+
     // The extra formats of one paragraph's text.
     QList<QTextLayout::FormatRange> formatsFor(QStringView text);
     // The word the speller marks at `pos` in `text`, if any.
@@ -80,6 +88,8 @@ private:
     bool coloursOn_ = false;
     QTextCharFormat nameFormats_[3];
     QTextCharFormat misspelt_;
+    QString displayFamily_;
+    double displayScale_ = 0;
     Speller speller_;
     // Last: waits for a dictionary still being read.
     Dictionary loadingDictionary_;

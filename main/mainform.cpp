@@ -8,11 +8,13 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "config/configform.h"
 #include "config/settingsstore.h"
 #include "editor/commands.h"
 #include "editor/undoprecedence.h"
+#include "main/focusmode.h"
 #include "model/story.h"
 #include "platform/guard.h"
 #include "platform/panel.h"
@@ -75,12 +77,16 @@ TMainForm::TMainForm(QWidget* parent)
     setupSceneDetails();
     setupAppearances();
     setupTextMarks();
+    setupFocusMode();
     editor::installUndoRedoPrecedence(this);
     // The client area is 1110 x 647 below the menu bar.
     resize(1110, 647 + menuBar()->sizeHint().height());
 }
 
 TMainForm::~TMainForm() {
+    // Focus mode watches the whole application's events: it goes before the
+    // widgets it reads.
+    delete std::exchange(focusMode_, nullptr);
     // The strip follows its fields' focus, which moves while the window's
     // widgets go: it goes first, while the story it edits is still there.
     delete sceneStrip_;

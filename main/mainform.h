@@ -46,10 +46,12 @@ class RecordPanel;
 
 class SceneStrip;
 class OutlineForm;
+class FocusMode;
 
 namespace editor {
 class AppearanceFinder;
 class FindBar;
+class FocusView;
 class MarkRules;
 class SceneHeading;
 }  // namespace editor
@@ -261,6 +263,18 @@ public:
     void UpdateSceneHeading();
     editor::SceneHeading* sceneHeading() const { return sceneHeading_; }
 
+    // --- Focus mode (main/focusmode.*): the window full screen with only the
+    // page of text, in the same editor and document; F11 or Esc leaves, and
+    // the window is put back as it was.
+    void FocusMode1Click();  // enters, or leaves
+    bool isInFocusMode() const;
+    editor::FocusView* focusView() const;
+    // The status line's right-hand part, for the session's words and the
+    // goal (kept elsewhere); it shows what was set last.
+    void setFocusProgressText(const QString& text);
+    // The status line's left-hand part: the shown scene, its words, the book's.
+    void UpdateFocusStatus();
+
     // --- Story bible (bible/characters.cpp, bible/locations.cpp, bible/manage.cpp)
     void AddCharacter();
     void DeleteCharacter();
@@ -323,6 +337,9 @@ public:
     THelpForm* HelpForm = nullptr;                    // made when first asked for
     TTimelineForm* TimelineForm = nullptr;            // made when first asked for
     platform::CalendarPicker* CalendarPicker1 = nullptr;
+    QWidget* FocusBar = nullptr;  // under RichEdit1 in focus mode: FocusScene, FocusProgress
+    QLabel* FocusScene = nullptr;
+    QLabel* FocusProgress = nullptr;
 
     // Scene details strip (Panel12), with CalendarPicker1; bound to the
     // shown scene in story/scenestrip.*
@@ -447,6 +464,7 @@ private:
     void connectSceneHeading();
     void connectSearch();
     void connectSceneCommands();
+    void setupFocusMode();
     editor::FindBar* findBar();
     // Remembers a project folder as ProjectDir.
     void rememberProjectDir();
@@ -486,6 +504,7 @@ private:
     bible::AppearsIn* characterAppears_ = nullptr;
     bible::AppearsIn* locationAppears_ = nullptr;
     bible::AppearsIn* itemAppears_ = nullptr;
+    FocusMode* focusMode_ = nullptr;
     QTimer* typingPause_ = nullptr;
     QSet<int> typedScenes_;
     bool appearsQueued_ = false;

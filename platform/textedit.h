@@ -26,13 +26,27 @@ class TextEdit : public QTextEdit {
     Q_OBJECT
 public:
     using QTextEdit::QTextEdit;
+    using QTextEdit::viewportMargins;
 
     // Room above the text for what heads it without being part of it.
-    void setTopMargin(int pixels) { setViewportMargins(0, pixels, 0, 0); }
+    void setTopMargin(int pixels) {
+        top_ = pixels;
+        setViewportMargins(left_, top_, right_, 0);
+    }
+    // Room beside the text, which narrows its column without a change of
+    // the document.
+    void setSideMargins(int left, int right) {
+        left_ = left;
+        right_ = right;
+        setViewportMargins(left_, top_, right_, 0);
+    }
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    int left_ = 0, top_ = 0, right_ = 0;
 };
 
 class PlainTextEdit : public QPlainTextEdit {

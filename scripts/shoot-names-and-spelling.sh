@@ -2,13 +2,7 @@
 # Makes docs/names-and-spelling.png: a small project with bible names and
 # two misspellings, opened under Xvfb with the name colours on.
 # Needs the default build (build/default/app/quillary) and hunspell-en-us.
-set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
-Q=$top/build/default/app/quillary
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-mkdir -p "$root/appdata/Quillary"
-export APPDATA="$root/appdata"
+source "$(dirname "$0")/shoot-setup.sh"
 cat > "$root/appdata/Quillary/quillary.ini" <<INI
 [View]
 ColorShow=1

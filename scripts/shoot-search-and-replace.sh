@@ -2,13 +2,7 @@
 # Makes docs/search-and-replace.png: a small project whose scenes mention a
 # lantern, opened under Xvfb, with Search and Replace showing the matches.
 # Needs the default build (build/default/app/quillary) and xdotool.
-set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
-Q=$top/build/default/app/quillary
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-mkdir -p "$root/appdata/Quillary"
-export APPDATA="$root/appdata"
+source "$(dirname "$0")/shoot-setup.sh"
 printf '[NewProject]\nProjectChapters=3\nProjectScenes=2\n' > "$root/appdata/Quillary/quillary.ini"
 "$Q" new "$root/Novel" --name "The Harbour Light" --author "A. Writer" >/dev/null
 python3 - "$root/Novel" <<'PY'

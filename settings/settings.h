@@ -91,6 +91,16 @@ struct Settings {
     quint32 colorLocation = 0x008080;   // clOlive
     quint32 colorItem = 0xFF00FF;       // clFuchsia
 
+    // Focus mode: the page's font and size (the text is drawn in them there,
+    // whatever its own), the width of its column in average characters of
+    // that font, the caret's line kept at the middle, the caret's paragraph
+    // highlighted.
+    QString focusFont = QStringLiteral("Georgia");
+    int focusSize = 14;   // 6 to 50
+    int focusWidth = 70;  // 20 to 200
+    bool focusTypewriter = true;
+    bool focusHighlight = false;
+
     // Pane sizes in pixels, unlimited.
     int chapterHeight = 300;
     int chapterWidth = 200;

@@ -52,7 +52,9 @@ QList<QPair<QString, QString>> defaults(const QString& cwd) {
         {"SpinEdit3", "10"},     {"ComboBox4", "Tahoma"}, {"SpinEdit4", "8"},
         {"Edit4", "ProjectName"}, {"Edit5", "ProjectAuthor"}, {"Edit1", "Iceberg Classico"},
         {"ColorBox1", "clTeal"}, {"ColorBox2", "clOlive"}, {"ColorBox3", "clFuchsia"},
-        {"SpinEdit12", "1"},     {"SpinEdit13", "0"}};
+        {"SpinEdit12", "1"},     {"SpinEdit13", "0"},      {"FocusFont", "Georgia"},
+        {"FocusSize", "14"},     {"FocusWidth", "70"},    {"FocusTypewriter", "1"},
+        {"FocusHighlight", "0"}};
     // clang-format on
     for (int i = 7; i <= 11; ++i) d.append({QStringLiteral("SpinEdit%1").arg(i), "3"});
     for (int i = 1; i <= 11; ++i) d.append({QStringLiteral("CheckBox%1").arg(i), "0"});
@@ -150,6 +152,8 @@ private Q_SLOTS:
                 "ColorLocation=clOlive\nColorItem=clFuchsia\nChapterHeight=300\nChapterWidth=200\n"
                 "SceneHeight=300\nSceneWidth=200\nCharacterHeight=150\nCharacterWidth=300\n"
                 "LocationHeight=300\nLocationWidth=300\nItemHeight=300\nItemWidth=300\n\n"
+                "[Focus]\nFocusFont=Georgia\nFocusSize=14\nFocusWidth=70\nTypewriter=1\n"
+                "Highlight=0\n\n"
                 "[Recent]\nProject1=\nPlace1=\nProject2=\nPlace2=\nProject3=\nPlace3=\n"
                 "Project4=\nPlace4=\nProject5=\nPlace5=\nProject6=\nPlace6=\nProject7=\n"
                 "Place7=\nProject8=\nPlace8=\n")
@@ -200,6 +204,9 @@ private Q_SLOTS:
             "No Such Font 123", "No Such Font 123");
         row("quoted text keeps its blanks", "NewProject", "ProjectAuthor", "\"  A. Writer  \"",
             "Edit5", "  A. Writer  ", "\"  A. Writer  \"");
+        row("focus width 10 clamps", "Focus", "FocusWidth", "10", "FocusWidth", "20", "20");
+        row("focus size 80 clamps", "Focus", "FocusSize", "80", "FocusSize", "50", "50");
+        row("typewriter off", "Focus", "Typewriter", "0", "FocusTypewriter", "0", "0");
         row("theme name is only text", "Theme", "DefaultTheme", "No Such Theme", "Edit1",
             "No Such Theme", "No Such Theme");
         // clang-format on
@@ -369,7 +376,7 @@ private Q_SLOTS:
         QStringList tabs;
         for (int i = 0; i < form.PageControl1->count(); ++i) tabs << form.PageControl1->tabText(i);
         QCOMPARE(tabs, (QStringList{"General", "Backups", "Fonts", "New Projects", "Output",
-                                    "Theme", "View/Edit"}));
+                                    "Theme", "View/Edit", "Focus Mode"}));
         // The captions of each page, in reading order.
         const QList<QStringList> captions = {
             {"Parent diretory (where new projects will default to)",
@@ -404,7 +411,7 @@ private Q_SLOTS:
             {"SpinEdit4", {6, 50}},     {"SpinEdit5", {1, 60}},   {"SpinEdit6", {1, 60}},
             {"SpinEdit12", {1, 60}},    {"SpinEdit7", {1, 100}},  {"SpinEdit8", {1, 500}},
             {"SpinEdit9", {1, 500}},    {"SpinEdit10", {1, 500}}, {"SpinEdit11", {1, 500}},
-            {"SpinEdit13", {0, 100000}}};
+            {"SpinEdit13", {0, 100000}}, {"FocusSize", {6, 50}},  {"FocusWidth", {20, 200}}};
         for (auto it = limits.cbegin(); it != limits.cend(); ++it) {
             auto* s = form.findChild<platform::SpinEdit*>(it.key());
             QVERIFY(s);

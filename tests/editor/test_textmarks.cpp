@@ -246,6 +246,51 @@ private Q_SLOTS:
         QVERIFY(!document.isUndoAvailable());
     }
 
+    // Focus mode's type: every run drawn in the one family at its own size
+    // scaled, under the names' colours; the text keeps its own fonts, and
+    // no display font draws it as it is again.
+    void displayFontScalesEachRun() {
+        Marked m(QStringLiteral("Ana looked up."), QStringLiteral("C:Ana"));
+        QTextCursor heading(&m.document);
+        heading.setPosition(4);
+        heading.setPosition(10, QTextCursor::KeepAnchor);
+        QTextCharFormat big;
+        big.setFontPointSize(16);
+        heading.mergeCharFormat(big);
+        QTextCursor rest(&m.document);
+        rest.setPosition(10);
+        rest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        QTextCharFormat normal;
+        normal.setFontPointSize(8);
+        rest.mergeCharFormat(normal);
+        m.document.setModified(false);
+        const QByteArray rtfBefore = formats::writeRtf(m.document);
+        QSignalSpy change(&m.document, &QTextDocument::contentsChange);
+
+        m.rules.setDisplayFont(QStringLiteral("Quillary Page Serif"), 1.75);
+        m.marks->finish();
+        QStringList runs;
+        for (const QTextLayout::FormatRange& r : m.document.begin().layout()->formats())
+            if (r.format.hasProperty(QTextFormat::FontFamilies))
+                runs << QStringLiteral("%1+%2 %3 %4")
+                            .arg(r.start)
+                            .arg(r.length)
+                            .arg(r.format.fontFamilies().toStringList().join(u','))
+                            .arg(r.format.fontPointSize());
+        // The first run has no size of its own: the document's default, 12 points.
+        const double plain = m.document.defaultFont().pointSizeF() * 1.75;
+        QCOMPARE(runs, (QStringList{QStringLiteral("0+4 Quillary Page Serif %1").arg(plain),
+                                    "4+6 Quillary Page Serif 28", "10+4 Quillary Page Serif 14"}));
+        QVERIFY(marksOf(m.document.begin()).contains("0+3 " + CharacterColour.name()));
+        QCOMPARE(formats::writeRtf(m.document), rtfBefore);
+        QCOMPARE(change.count(), 0);
+        QVERIFY(!m.document.isModified());
+
+        m.rules.setDisplayFont({}, 0);
+        m.marks->finish();
+        QCOMPARE(marksOf(m.document.begin()), QStringList{"0+3 " + CharacterColour.name()});
+    }
+
     // --- Spelling
 
     void spellingMarks_data() {
