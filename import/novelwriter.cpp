@@ -242,8 +242,10 @@ void Markup::inlineText(Paragraph& p, const QString& text) {
                 if (code == u"i") run.italic = on;
                 if (code == u"s") run.strike = on;
                 if (code == u"u") run.underline = on;
-                if (on && code == u"m") ++losses_.highlights;
-                if (on && code.startsWith(u's') && code.size() == 3) ++losses_.superscripts;
+                // [m] marks text, as a highlighter does.
+                if (code == u"m") run.highlight = on ? QColor(Qt::yellow) : QColor();
+                if (code == u"sup") run.script = on ? 1 : 0;
+                if (code == u"sub") run.script = on ? 2 : 0;
                 i += m.capturedLength() - 1;
             } else if (const auto n = noteRef.match(text, i, QRegularExpression::NormalMatch,
                                                     QRegularExpression::AnchorAtOffsetMatchOption);
