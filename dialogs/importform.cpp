@@ -42,23 +42,21 @@ int wordsOf(const importer::SceneDraft& scene) {
 TImportForm::TImportForm(QWidget* parent, const QStringList& files, const QString& folder)
     : QDialog(parent), files_(files) {
     setObjectName(QStringLiteral("ImportForm"));
-    setWindowTitle(QStringLiteral("Import"));
+    setWindowTitle(tr("Import"));
     resize(640, 520);
 
     SplitBox = new QComboBox(this);
     SplitBox->setObjectName(QStringLiteral("SplitBox"));
     const std::pair<importer::SplitRule, const char*> rules[] = {
-        {importer::SplitRule::Auto, "Headings, chapter lines and scene breaks"},
-        {importer::SplitRule::Headings, "Headings only"},
-        {importer::SplitRule::Breaks, "Chapter headings, scenes at scene breaks"},
-        {importer::SplitRule::None, "One chapter a file"}};
-    for (const auto& [rule, caption] : rules)
-        SplitBox->addItem(QString::fromLatin1(caption), int(rule));
+        {importer::SplitRule::Auto, QT_TR_NOOP("Headings, chapter lines and scene breaks")},
+        {importer::SplitRule::Headings, QT_TR_NOOP("Headings only")},
+        {importer::SplitRule::Breaks, QT_TR_NOOP("Chapter headings, scenes at scene breaks")},
+        {importer::SplitRule::None, QT_TR_NOOP("One chapter a file")}};
+    for (const auto& [rule, caption] : rules) SplitBox->addItem(tr(caption), int(rule));
 
     PreviewTree = new QTreeWidget(this);
     PreviewTree->setObjectName(QStringLiteral("PreviewTree"));
-    PreviewTree->setHeaderLabels(
-        {QStringLiteral("Chapter / Scene"), QStringLiteral("Words"), QStringLiteral("Begins")});
+    PreviewTree->setHeaderLabels({tr("Chapter / Scene"), tr("Words"), tr("Begins")});
     PreviewTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     PreviewTree->setRootIsDecorated(true);
 
@@ -68,7 +66,7 @@ TImportForm::TImportForm(QWidget* parent, const QStringList& files, const QStrin
 
     FolderEdit = new QLineEdit(QDir::toNativeSeparators(folder), this);
     FolderEdit->setObjectName(QStringLiteral("FolderEdit"));
-    auto* browseButton = new QPushButton(QStringLiteral("&Browse..."), this);
+    auto* browseButton = new QPushButton(tr("&Browse..."), this);
     browseButton->setObjectName(QStringLiteral("BrowseButton"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(FolderEdit, 1);
@@ -80,16 +78,16 @@ TImportForm::TImportForm(QWidget* parent, const QStringList& files, const QStrin
     filesLabel->setWordWrap(true);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Files:"), filesLabel);
-    form->addRow(QStringLiteral("&Split:"), SplitBox);
+    form->addRow(tr("Files:"), filesLabel);
+    form->addRow(tr("&Split:"), SplitBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Import"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(PreviewTree, 1);
     layout->addWidget(SummaryLabel);
     auto* into = new QFormLayout;
-    auto* folderLabel = new QLabel(QStringLiteral("New project &folder:"), this);
+    auto* folderLabel = new QLabel(tr("New project &folder:"), this);
     folderLabel->setBuddy(FolderEdit);
     into->addRow(folderLabel, folderRow);
     layout->addLayout(into);
@@ -117,9 +115,9 @@ void TImportForm::preview() {
         for (const importer::SceneDraft& s : c.scenes) {
             const int sceneWords = wordsOf(s);
             words += sceneWords;
-            new QTreeWidgetItem(
-                chapter, {s.name.isEmpty() ? QStringLiteral("Scene %1").arg(number + 1) : s.name,
-                          QLocale().toString(sceneWords), firstWords(s, 8)});
+            new QTreeWidgetItem(chapter,
+                                {s.name.isEmpty() ? tr("Scene %1").arg(number + 1) : s.name,
+                                 QLocale().toString(sceneWords), firstWords(s, 8)});
             ++number;
         }
         chapter->setText(0, c.name);
@@ -127,7 +125,7 @@ void TImportForm::preview() {
         chapter->setExpanded(true);
     }
     QStringList lines;
-    lines << QStringLiteral("%1 chapter(s), %2 scene(s), %3 words.")
+    lines << tr("%1 chapter(s), %2 scene(s), %3 words.")
                  .arg(plan_->chapters.size())
                  .arg(plan_->scenes())
                  .arg(QLocale().toString(plan_->sourceWords));
@@ -139,7 +137,7 @@ void TImportForm::preview() {
 
 void TImportForm::browse() {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("New Project Folder"), QDir::fromNativeSeparators(FolderEdit->text()),
+        this, tr("New Project Folder"), QDir::fromNativeSeparators(FolderEdit->text()),
         QFileDialog::DontUseNativeDialog);
     if (!folder.isEmpty()) FolderEdit->setText(QDir::toNativeSeparators(folder));
 }
