@@ -88,7 +88,7 @@ bool needsTranslation(const QString& text) {
     static const QRegularExpression letters(QStringLiteral("[A-Za-z]{2,}"));
     if (!letters.match(text).hasMatch()) return false;
     static const QSet<QString> names{QStringLiteral("Quillary"), QStringLiteral("H1"),
-                                     QStringLiteral("H2"), QStringLiteral("H3"),
+                                     QStringLiteral("H2"),       QStringLiteral("H3"),
                                      QStringLiteral("Facebook"), QStringLiteral("LinkedIn")};
     // The About box's version and web address.
     static const QRegularExpression versionOrAddress(
