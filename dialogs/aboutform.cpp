@@ -1,5 +1,6 @@
 #include "dialogs/aboutform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ QString picturePath() {
 }  // namespace
 
 TAboutForm::TAboutForm(QWidget* parent)
-    : DialogBase(parent, QStringLiteral("AboutForm"), QStringLiteral("About")) {
+    : DialogBase(parent, QStringLiteral("AboutForm"), tr("About")) {
     setFixedSize(520, 155);
 
     auto* panel = new platform::Panel(this);
@@ -79,11 +80,10 @@ TAboutForm::TAboutForm(QWidget* parent)
     Label1->move(80, 19);
     Label1->adjustSize();
 
-    Label2 = makeLabel(panel, QStringLiteral("\u00a9 2026 the Quillary authors."), 79, 46);
-    Label3 = makeLabel(panel, QStringLiteral("All rights reserved."), 79, 65);
+    Label2 = makeLabel(panel, tr("© 2026 the Quillary authors."), 79, 46);
+    Label3 = makeLabel(panel, tr("All rights reserved."), 79, 65);
 
-    SpeedButton1 =
-        smallButton(panel, QStringLiteral("SpeedButton1"), QStringLiteral("Web site"), 19);
+    SpeedButton1 = smallButton(panel, QStringLiteral("SpeedButton1"), tr("Web site"), 19);
     SpeedButton3 =
         smallButton(panel, QStringLiteral("SpeedButton3"), QStringLiteral("Facebook"), 39);
     SpeedButton4 =
@@ -97,8 +97,7 @@ TAboutForm::TAboutForm(QWidget* parent)
 
     auto* bar = new platform::Panel(panel);
     bar->setGeometry(0, 155 - 41, 520, 41);
-    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"),
-                         QStringLiteral("ok"), 212, 8);
+    Button1 = makeButton(bar, QStringLiteral("Button1"), tr("&Ok"), QStringLiteral("ok"), 212, 8);
     connect(Button1, &QPushButton::clicked, this,
             platform::guard([this](bool) { Button1Click(); }));
 }
@@ -110,7 +109,8 @@ QString newVersionText() {
     } catch (const platform::VersionResourceError&) {
         // The About box then shows the build's version too.
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "TAboutForm",
                "This is Quillary %1.\n\nNew versions are published on the project's releases "
                "page, %2. If you installed Quillary from your distribution's packages, its "
                "package manager brings them. Quillary itself does not look for them on the "
@@ -126,13 +126,12 @@ void TAboutForm::FormCreate() {
     const QString path = picturePath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw platform::Error(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        throw platform::Error(tr("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     QImageReader reader(&file);
     const QImage picture = reader.read();
     if (picture.isNull())
-        throw platform::Error(QStringLiteral("Cannot load the picture in file \"%1\". %2")
-                                  .arg(path, reader.errorString()));
+        throw platform::Error(
+            tr("Cannot load the picture in file \"%1\". %2").arg(path, reader.errorString()));
     Image1->setPixmap(QPixmap::fromImage(picture));
 }
 

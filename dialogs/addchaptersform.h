@@ -6,7 +6,6 @@ class TAddChaptersForm : public TMultipleAddForm {
     Q_OBJECT
 public:
     explicit TAddChaptersForm(QWidget* parent = nullptr)
-        : TMultipleAddForm(parent, QStringLiteral("AddChaptersForm"),
-                           QStringLiteral("Add Multiple Chapters"), QSize(239, 112),
-                           QStringLiteral("How many chapters would you like to add?")) {}
+        : TMultipleAddForm(parent, QStringLiteral("AddChaptersForm"), tr("Add Multiple Chapters"),
+                           QSize(239, 112), tr("How many chapters would you like to add?")) {}
 };

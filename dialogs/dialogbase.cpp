@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/imagelist.h"
 #include "platform/panel.h"
@@ -50,6 +52,25 @@ QPushButton* DialogBase::makeButton(QWidget* parent, const QString& name, const 
     QPushButton* button = makeButton(parent, name, caption, icon);
     button->setGeometry(x, y, 75, 25);
     return button;
+}
+
+int DialogBase::buttonWidth(const QPushButton* button) {
+    const QString shown =
+        QString(button->text()).replace(QStringLiteral("&&"), QStringLiteral("\x1f")).remove(u'&');
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    // The style's margins either side of the caption.
+    constexpr int margins = 12;
+    return std::max(75, button->fontMetrics().horizontalAdvance(shown) + icon + margins);
+}
+
+void DialogBase::alignRight(std::initializer_list<QPushButton*> buttons, int right) {
+    int x = right;
+    for (auto it = std::rbegin(buttons); it != std::rend(buttons); ++it) {
+        const int width = buttonWidth(*it);
+        x -= width;
+        (*it)->setGeometry(x, 8, width, 25);
+        x -= 4;
+    }
 }
 
 QLabel* DialogBase::makeLabel(QWidget* parent, const QString& text, int x, int y) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <initializer_list>
 
 class QKeyEvent;
 class QLabel;
@@ -31,6 +32,12 @@ protected:
     // The same, 75 x 25 pixels at (x, y).
     static QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                                    const QString& icon, int x, int y);
+    // At least 75 pixels wide, wider where the caption needs it (a
+    // translation is often longer than the English).
+    static int buttonWidth(const QPushButton* button);
+    // Puts `buttons` side by side at y = 8, the last one's right edge at
+    // `right`, each as wide as buttonWidth() gives.
+    static void alignRight(std::initializer_list<QPushButton*> buttons, int right);
     QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y);
     // The borderless bar 41 pixels high along the bottom of a fixed-size window.
     platform::Panel* makeBottomBar(int width, int height);

@@ -32,7 +32,7 @@ TExportForm::TExportForm(QWidget* parent, const exporter::ExportOptions& options
                          const QString& file, const QString& projectFolder)
     : QDialog(parent), base_(options), projectFolder_(projectFolder) {
     setObjectName(QStringLiteral("ExportForm"));
-    setWindowTitle(QStringLiteral("Export"));
+    setWindowTitle(tr("Export"));
     // Room for a whole path in the file field.
     setMinimumWidth(480);
     auto* form = new QFormLayout(this);
@@ -43,93 +43,88 @@ TExportForm::TExportForm(QWidget* parent, const exporter::ExportOptions& options
         FormatBox->addItem(exporter::formatCaption(f), int(f));
     const std::optional<exporter::Format> shown = exporter::formatOfFile(file);
     FormatBox->setCurrentIndex(FormatBox->findData(int(shown.value_or(exporter::Format::Rtf))));
-    form->addRow(QStringLiteral("&Format"), FormatBox);
+    form->addRow(tr("&Format"), FormatBox);
     ContentBox = new QComboBox(this);
     ContentBox->setObjectName(QStringLiteral("ContentBox"));
-    ContentBox->addItems({QStringLiteral("The story"),
-                          QStringLiteral("The story bible (characters, locations, items)")});
+    ContentBox->addItems({tr("The story"),
+                          tr("The story bible (characters, locations, items)")});
     ContentBox->setCurrentIndex(options.bible ? 1 : 0);
-    form->addRow(QStringLiteral("E&xport"), ContentBox);
+    form->addRow(tr("E&xport"), ContentBox);
 
     FileEdit = new QLineEdit(file, this);
     FileEdit->setObjectName(QStringLiteral("FileEdit"));
     auto* browseButton = new QToolButton(this);
     browseButton->setObjectName(QStringLiteral("FileButton"));
     browseButton->setText(QStringLiteral("..."));
-    browseButton->setAccessibleName(QStringLiteral("Choose the file to export to"));
+    browseButton->setAccessibleName(tr("Choose the file to export to"));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(FileEdit, 1);
     fileRow->addWidget(browseButton);
     // A row holding a layout gets no buddy from the form: without one the
     // access key goes nowhere and the field has no name.
-    auto* fileLabel = new QLabel(QStringLiteral("F&ile"), this);
+    auto* fileLabel = new QLabel(tr("F&ile"), this);
     fileLabel->setBuddy(FileEdit);
     form->addRow(fileLabel, fileRow);
 
-    ChapterNumbersBox =
-        option(this, "ChapterNumbersBox", QStringLiteral("&Chapter numbers and descriptions"),
-               options.chapterNumbers);
-    SceneNumbersBox =
-        option(this, "SceneNumbersBox", QStringLiteral("&Scene numbers and descriptions"),
-               options.sceneNumbers);
-    UnusedChaptersBox = option(this, "UnusedChaptersBox",
-                               QStringLiteral("&Unused or empty chapters"), options.unusedChapters);
-    UnusedScenesBox = option(this, "UnusedScenesBox", QStringLiteral("Unused or empty sc&enes"),
-                             options.unusedScenes);
-    TitlePageBox = option(this, "TitlePageBox", QStringLiteral("&Title page"), options.titlePage);
+    ChapterNumbersBox = option(this, "ChapterNumbersBox", tr("&Chapter numbers and descriptions"),
+                               options.chapterNumbers);
+    SceneNumbersBox = option(this, "SceneNumbersBox", tr("&Scene numbers and descriptions"),
+                             options.sceneNumbers);
+    UnusedChaptersBox =
+        option(this, "UnusedChaptersBox", tr("&Unused or empty chapters"), options.unusedChapters);
+    UnusedScenesBox =
+        option(this, "UnusedScenesBox", tr("Unused or empty sc&enes"), options.unusedScenes);
+    TitlePageBox = option(this, "TitlePageBox", tr("&Title page"), options.titlePage);
     for (QCheckBox* box :
          {ChapterNumbersBox, SceneNumbersBox, UnusedChaptersBox, UnusedScenesBox, TitlePageBox})
         form->addRow(QString(), box);
 
     PresetBox = new QComboBox(this);
     PresetBox->setObjectName(QStringLiteral("PresetBox"));
-    PresetBox->addItem(QStringLiteral("As the settings give"), QString());
+    PresetBox->addItem(tr("As the settings give"), QString());
     for (const QString& name : exporter::presetNames())
         PresetBox->addItem(exporter::presetCaption(name), name);
-    form->addRow(QStringLiteral("&Preset"), PresetBox);
+    form->addRow(tr("&Preset"), PresetBox);
     PageSizeBox = new QComboBox(this);
     PageSizeBox->setObjectName(QStringLiteral("PageSizeBox"));
     for (const QString& name : exporter::pageSizeNames())
-        PageSizeBox->addItem(name == QLatin1String("6x9") ? QStringLiteral("6 x 9 in") : name,
-                             name);
-    form->addRow(QStringLiteral("Pa&per"), PageSizeBox);
+        PageSizeBox->addItem(name == QLatin1String("6x9") ? tr("6 x 9 in") : name, name);
+    form->addRow(tr("Pa&per"), PageSizeBox);
     MarginBox = new QDoubleSpinBox(this);
     MarginBox->setObjectName(QStringLiteral("MarginBox"));
     MarginBox->setRange(0, 60);
     MarginBox->setSuffix(QStringLiteral(" mm"));
-    form->addRow(QStringLiteral("&Margins"), MarginBox);
+    form->addRow(tr("&Margins"), MarginBox);
     LineSpacingBox = new QDoubleSpinBox(this);
     LineSpacingBox->setObjectName(QStringLiteral("LineSpacingBox"));
     LineSpacingBox->setRange(0.5, 4);
     LineSpacingBox->setSingleStep(0.1);
-    form->addRow(QStringLiteral("&Line spacing"), LineSpacingBox);
+    form->addRow(tr("&Line spacing"), LineSpacingBox);
     FontEdit = new QLineEdit(this);
     FontEdit->setObjectName(QStringLiteral("FontEdit"));
     FontSizeBox = new QSpinBox(this);
     FontSizeBox->setObjectName(QStringLiteral("FontSizeBox"));
     FontSizeBox->setRange(6, 50);
-    FontSizeBox->setAccessibleName(QStringLiteral("Body text size"));
+    FontSizeBox->setAccessibleName(tr("Body text size"));
     auto* fontRow = new QHBoxLayout;
     fontRow->addWidget(FontEdit, 1);
     fontRow->addWidget(FontSizeBox);
-    auto* fontLabel = new QLabel(QStringLiteral("Body f&ont"), this);
+    auto* fontLabel = new QLabel(tr("Body f&ont"), this);
     fontLabel->setBuddy(FontEdit);
     form->addRow(fontLabel, fontRow);
     ParagraphsBox = new QComboBox(this);
     ParagraphsBox->setObjectName(QStringLiteral("ParagraphsBox"));
-    ParagraphsBox->addItems({QStringLiteral("Spaced"), QStringLiteral("Indented")});
-    form->addRow(QStringLiteral("Par&agraphs"), ParagraphsBox);
+    ParagraphsBox->addItems({tr("Spaced"), tr("Indented")});
+    form->addRow(tr("Par&agraphs"), ParagraphsBox);
     SceneSeparatorEdit = new QLineEdit(this);
     SceneSeparatorEdit->setObjectName(QStringLiteral("SceneSeparatorEdit"));
-    form->addRow(QStringLiteral("Scene se&parator"), SceneSeparatorEdit);
-    JustifyBox = option(this, "JustifyBox", QStringLiteral("&Justified"), false);
-    ChapterPagesBox =
-        option(this, "ChapterPagesBox", QStringLiteral("Chapters on &new pages"), false);
-    PageNumbersBox = option(this, "PageNumbersBox", QStringLiteral("Page &numbers"), false);
-    RunningHeaderBox = option(this, "RunningHeaderBox",
-                              QStringLiteral("&Running header (surname / title / page)"), false);
-    WordCountBox =
-        option(this, "WordCountBox", QStringLiteral("&Word count on the title page"), false);
+    form->addRow(tr("Scene se&parator"), SceneSeparatorEdit);
+    JustifyBox = option(this, "JustifyBox", tr("&Justified"), false);
+    ChapterPagesBox = option(this, "ChapterPagesBox", tr("Chapters on &new pages"), false);
+    PageNumbersBox = option(this, "PageNumbersBox", tr("Page &numbers"), false);
+    RunningHeaderBox =
+        option(this, "RunningHeaderBox", tr("&Running header (surname / title / page)"), false);
+    WordCountBox = option(this, "WordCountBox", tr("&Word count on the title page"), false);
     for (QCheckBox* box :
          {JustifyBox, ChapterPagesBox, PageNumbersBox, RunningHeaderBox, WordCountBox})
         form->addRow(QString(), box);
@@ -137,12 +132,12 @@ TExportForm::TExportForm(QWidget* parent, const exporter::ExportOptions& options
     ContactEdit->setObjectName(QStringLiteral("ContactEdit"));
     ContactEdit->setTabChangesFocus(true);
     ContactEdit->setMaximumHeight(ContactEdit->fontMetrics().lineSpacing() * 5);
-    form->addRow(QStringLiteral("&Contact lines"), ContactEdit);
+    form->addRow(tr("&Contact lines"), ContactEdit);
     showPage(options);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("Buttons"));
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Export"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Export"));
     form->addRow(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -250,7 +245,7 @@ void TExportForm::formatChosen() {
 }
 
 void TExportForm::browse() {
-    QFileDialog dialog(this, QStringLiteral("Export to"), file());
+    QFileDialog dialog(this, tr("Export to"), file());
     dialog.setObjectName(QStringLiteral("ExportFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The Export dialog asks before replacing a file, once.

@@ -43,30 +43,30 @@ QList<std::pair<QString, QString>> contentsOf(const QString& indexFile) {
 
 THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpForm"));
-    setWindowTitle(QStringLiteral("Quillary Help"));
+    setWindowTitle(tr("Quillary Help"));
     resize(960, 680);
 
     BackButton = new QToolButton(this);
     BackButton->setObjectName(QStringLiteral("BackButton"));
-    BackButton->setText(QStringLiteral("Back"));
-    BackButton->setToolTip(QStringLiteral("Back (Alt+Left)"));
+    BackButton->setText(tr("Back"));
+    BackButton->setToolTip(tr("Back (Alt+Left)"));
     BackButton->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     BackButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     BackButton->setShortcut(QKeySequence(QStringLiteral("Alt+Left")));
     ForwardButton = new QToolButton(this);
     ForwardButton->setObjectName(QStringLiteral("ForwardButton"));
-    ForwardButton->setText(QStringLiteral("Forward"));
-    ForwardButton->setToolTip(QStringLiteral("Forward (Alt+Right)"));
+    ForwardButton->setText(tr("Forward"));
+    ForwardButton->setToolTip(tr("Forward (Alt+Right)"));
     ForwardButton->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     ForwardButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ForwardButton->setShortcut(QKeySequence(QStringLiteral("Alt+Right")));
 
     Contents = new QListWidget(this);
     Contents->setObjectName(QStringLiteral("Contents"));
-    Contents->setAccessibleName(QStringLiteral("Contents"));
+    Contents->setAccessibleName(tr("Contents"));
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("Browser"));
-    Browser->setAccessibleName(QStringLiteral("Help page"));
+    Browser->setAccessibleName(tr("Help page"));
     Browser->setOpenLinks(false);
     Browser->document()->setDocumentMargin(16);
     Browser->viewport()->installEventFilter(this);
@@ -118,7 +118,7 @@ void THelpForm::setGuideFolder(const QString& folder) {
 void THelpForm::fillContents() {
     const QSignalBlocker quiet(Contents);
     Contents->clear();
-    auto* start = new QListWidgetItem(QStringLiteral("Contents"), Contents);
+    auto* start = new QListWidgetItem(tr("Contents"), Contents);
     start->setData(Qt::UserRole, kIndexPage);
     for (const auto& [title, page] : contentsOf(QDir(folder_).filePath(kIndexPage))) {
         auto* item = new QListWidgetItem(title, Contents);
@@ -139,8 +139,7 @@ void THelpForm::showPage(const QString& page) {
         QDir::cleanPath(QDir(folder_).filePath(file.isEmpty() ? kIndexPage : file));
     // Only the guide's own pages: a link never takes the window elsewhere.
     if (!path.startsWith(folder_ + u'/') || !QFileInfo(path).isFile()) {
-        Browser->setPlainText(
-            QStringLiteral("The user guide is not installed: %1 was not found.").arg(path));
+        Browser->setPlainText(tr("The user guide is not installed: %1 was not found.").arg(path));
         return;
     }
     QUrl url = QUrl::fromLocalFile(path);

@@ -44,23 +44,21 @@ TImportForm::TImportForm(QWidget* parent, const QStringList& files, const QStrin
                          const QString& openProject)
     : QDialog(parent), files_(files) {
     setObjectName(QStringLiteral("ImportForm"));
-    setWindowTitle(QStringLiteral("Import"));
+    setWindowTitle(tr("Import"));
     resize(640, 520);
 
     SplitBox = new QComboBox(this);
     SplitBox->setObjectName(QStringLiteral("SplitBox"));
     const std::pair<importer::SplitRule, const char*> rules[] = {
-        {importer::SplitRule::Auto, "Headings, chapter lines and scene breaks"},
-        {importer::SplitRule::Headings, "Headings only"},
-        {importer::SplitRule::Breaks, "Chapter headings, scenes at scene breaks"},
-        {importer::SplitRule::None, "One chapter a file"}};
-    for (const auto& [rule, caption] : rules)
-        SplitBox->addItem(QString::fromLatin1(caption), int(rule));
+        {importer::SplitRule::Auto, QT_TR_NOOP("Headings, chapter lines and scene breaks")},
+        {importer::SplitRule::Headings, QT_TR_NOOP("Headings only")},
+        {importer::SplitRule::Breaks, QT_TR_NOOP("Chapter headings, scenes at scene breaks")},
+        {importer::SplitRule::None, QT_TR_NOOP("One chapter a file")}};
+    for (const auto& [rule, caption] : rules) SplitBox->addItem(tr(caption), int(rule));
 
     PreviewTree = new QTreeWidget(this);
     PreviewTree->setObjectName(QStringLiteral("PreviewTree"));
-    PreviewTree->setHeaderLabels(
-        {QStringLiteral("Chapter / Scene"), QStringLiteral("Words"), QStringLiteral("Begins")});
+    PreviewTree->setHeaderLabels({tr("Chapter / Scene"), tr("Words"), tr("Begins")});
     PreviewTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     PreviewTree->setRootIsDecorated(true);
 
@@ -70,7 +68,7 @@ TImportForm::TImportForm(QWidget* parent, const QStringList& files, const QStrin
 
     FolderEdit = new QLineEdit(QDir::toNativeSeparators(folder), this);
     FolderEdit->setObjectName(QStringLiteral("FolderEdit"));
-    auto* browseButton = new QPushButton(QStringLiteral("&Browse..."), this);
+    auto* browseButton = new QPushButton(tr("&Browse..."), this);
     browseButton->setObjectName(QStringLiteral("BrowseButton"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(FolderEdit, 1);
@@ -82,10 +80,10 @@ TImportForm::TImportForm(QWidget* parent, const QStringList& files, const QStrin
     filesLabel->setWordWrap(true);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Files:"), filesLabel);
-    form->addRow(QStringLiteral("&Split:"), SplitBox);
+    form->addRow(tr("Files:"), filesLabel);
+    form->addRow(tr("&Split:"), SplitBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Import"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(PreviewTree, 1);
@@ -94,9 +92,9 @@ TImportForm::TImportForm(QWidget* parent, const QStringList& files, const QStrin
     if (!openProject.isEmpty()) {
         // A new project stays the default: adding changes the open book.
         AddToProjectButton = new QRadioButton(
-            QStringLiteral("&Add to \"%1\" after its last chapter").arg(openProject), this);
+            tr("&Add to \"%1\" after its last chapter").arg(openProject), this);
         AddToProjectButton->setObjectName(QStringLiteral("AddToProjectButton"));
-        NewProjectButton = new QRadioButton(QStringLiteral("Make a &new project"), this);
+        NewProjectButton = new QRadioButton(tr("Make a &new project"), this);
         NewProjectButton->setObjectName(QStringLiteral("NewProjectButton"));
         NewProjectButton->setChecked(true);
         into->addRow(AddToProjectButton);
@@ -106,7 +104,7 @@ TImportForm::TImportForm(QWidget* parent, const QStringList& files, const QStrin
             browseButton->setEnabled(!on);
         });
     }
-    auto* folderLabel = new QLabel(QStringLiteral("New project &folder:"), this);
+    auto* folderLabel = new QLabel(tr("New project &folder:"), this);
     folderLabel->setBuddy(FolderEdit);
     into->addRow(folderLabel, folderRow);
     layout->addLayout(into);
@@ -134,9 +132,9 @@ void TImportForm::preview() {
         for (const importer::SceneDraft& s : c.scenes) {
             const int sceneWords = wordsOf(s);
             words += sceneWords;
-            new QTreeWidgetItem(
-                chapter, {s.name.isEmpty() ? QStringLiteral("Scene %1").arg(number + 1) : s.name,
-                          QLocale().toString(sceneWords), firstWords(s, 8)});
+            new QTreeWidgetItem(chapter,
+                                {s.name.isEmpty() ? tr("Scene %1").arg(number + 1) : s.name,
+                                 QLocale().toString(sceneWords), firstWords(s, 8)});
             ++number;
         }
         chapter->setText(0, c.name);
@@ -144,7 +142,7 @@ void TImportForm::preview() {
         chapter->setExpanded(true);
     }
     QStringList lines;
-    lines << QStringLiteral("%1 chapter(s), %2 scene(s), %3 words.")
+    lines << tr("%1 chapter(s), %2 scene(s), %3 words.")
                  .arg(plan_->chapters.size())
                  .arg(plan_->scenes())
                  .arg(QLocale().toString(plan_->sourceWords));
@@ -157,7 +155,7 @@ void TImportForm::preview() {
 
 void TImportForm::browse() {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("New Project Folder"), QDir::fromNativeSeparators(FolderEdit->text()),
+        this, tr("New Project Folder"), QDir::fromNativeSeparators(FolderEdit->text()),
         QFileDialog::DontUseNativeDialog);
     if (!folder.isEmpty()) FolderEdit->setText(QDir::toNativeSeparators(folder));
 }

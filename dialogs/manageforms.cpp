@@ -1,6 +1,7 @@
 #include "dialogs/manageforms.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -107,12 +108,11 @@ TManageForm::TManageForm(const QString& name, const QString& caption, QWidget* p
     bar_->setCaption(QStringLiteral("Panel1"));
     bar_->setFixedHeight(41);
 
-    Button1 = makeButton(bar_, QStringLiteral("Button1"), QStringLiteral("&Ok"),
-                         QStringLiteral("ok"), 0, 0);
-    Button2 = makeButton(bar_, QStringLiteral("Button2"), QStringLiteral("&Cancel"),
-                         QStringLiteral("cancel"), 0, 0);
-    Button1->setFixedSize(75, 25);
-    Button2->setFixedSize(75, 25);
+    Button1 = makeButton(bar_, QStringLiteral("Button1"), tr("&Ok"), QStringLiteral("ok"), 0, 0);
+    Button2 =
+        makeButton(bar_, QStringLiteral("Button2"), tr("&Cancel"), QStringLiteral("cancel"), 0, 0);
+    Button1->setFixedSize(buttonWidth(Button1), 25);
+    Button2->setFixedSize(buttonWidth(Button2), 25);
     // The buttons stay at the right of the bar as the window is resized.
     auto* buttons = new QHBoxLayout(bar_);
     buttons->setContentsMargins(8, 8, 8, 8);
@@ -267,62 +267,64 @@ using manage::Column;
 // In the order of TOutlineTableForm::Column.
 template <class T, class Status>
 std::vector<Column<T>> outlineColumns(Status T::*status, const QStringList& statuses) {
-    return {manage::text(QStringLiteral("Name"), &T::Name),
-            manage::text(QStringLiteral("Short description"), &T::ShortDesc),
-            manage::choice(QStringLiteral("Status"), status, statuses)};
+    return {
+        manage::text(QCoreApplication::translate("ManageColumns", "Name"), &T::Name),
+        manage::text(QCoreApplication::translate("ManageColumns", "Short description"),
+                     &T::ShortDesc),
+        manage::choice(QCoreApplication::translate("ManageColumns", "Status"), status, statuses)};
 }
 
-const std::vector<Column<TChapter>>& chapterColumns() {
-    static const auto columns = outlineColumns(&TChapter::Status, model::chapterStatusTexts());
-    return columns;
+// Made on each use, so that the headers and words are those of the language
+// installed at the time.
+std::vector<Column<TChapter>> chapterColumns() {
+    return outlineColumns(&TChapter::Status, model::chapterStatusTexts());
 }
 
-const std::vector<Column<TScene>>& sceneColumns() {
-    static const auto columns = [] {
-        auto c = outlineColumns(&TScene::Status, model::sceneStatusTexts());
-        // Words the scene should reach; 0 for none.
-        c.push_back(manage::number(QStringLiteral("Goal"), &TScene::Goal, 0, project::MaxWordGoal));
-        return c;
-    }();
-    return columns;
+std::vector<Column<TScene>> sceneColumns() {
+    auto c = outlineColumns(&TScene::Status, model::sceneStatusTexts());
+    // Words the scene should reach; 0 for none.
+    c.push_back(manage::number(QCoreApplication::translate("ManageColumns", "Goal"), &TScene::Goal, 0,
+                               project::MaxWordGoal));
+    return c;
 }
 
-const std::vector<Column<TCharacter>>& characterColumns() {
+std::vector<Column<TCharacter>> characterColumns() {
     using C = TCharacter;
     using manage::memo;
     using manage::number;
     using manage::text;
-    static const std::vector<Column<C>> columns{
-        text(QStringLiteral("Short Name"), &C::ShortName),
-        text(QStringLiteral("Full Name"), &C::FullName),
-        text(QStringLiteral("Aliases"), &C::Aliases),
-        number(QStringLiteral("Age"), &C::Age, 0, 1000000),
-        number(QStringLiteral("Height (cm)"), &C::Height, 0, 1000000),
-        number(QStringLiteral("Weight (kg)"), &C::Weight, 0, 1000000),
-        number(QStringLiteral("Birth month"), &C::BirthMonth, 1, 12),
-        number(QStringLiteral("Birth day"), &C::BirthDay, 1, 31),
-        number(QStringLiteral("Birth year"), &C::BirthYear, 1500, 9999),
-        manage::choice(QStringLiteral("Gender"), &C::Gender, model::genderTexts()),
-        text(QStringLiteral("Short Description"), &C::ShortDesc),
-        memo(QStringLiteral("Description"), &C::Description)};
-    return columns;
+    return {
+        text(QCoreApplication::translate("ManageColumns", "Short Name"), &C::ShortName),
+        text(QCoreApplication::translate("ManageColumns", "Full Name"), &C::FullName),
+        text(QCoreApplication::translate("ManageColumns", "Aliases"), &C::Aliases),
+        number(QCoreApplication::translate("ManageColumns", "Age"), &C::Age, 0, 1000000),
+        number(QCoreApplication::translate("ManageColumns", "Height (cm)"), &C::Height, 0, 1000000),
+        number(QCoreApplication::translate("ManageColumns", "Weight (kg)"), &C::Weight, 0, 1000000),
+        number(QCoreApplication::translate("ManageColumns", "Birth month"), &C::BirthMonth, 1, 12),
+        number(QCoreApplication::translate("ManageColumns", "Birth day"), &C::BirthDay, 1, 31),
+        number(QCoreApplication::translate("ManageColumns", "Birth year"), &C::BirthYear, 1500,
+               9999),
+        manage::choice(QCoreApplication::translate("ManageColumns", "Gender"), &C::Gender,
+                       model::genderTexts()),
+        text(QCoreApplication::translate("ManageColumns", "Short Description"), &C::ShortDesc),
+        memo(QCoreApplication::translate("ManageColumns", "Description"), &C::Description)};
 }
 
-const std::vector<Column<TLocation>>& placeColumns() {
+std::vector<Column<TLocation>> placeColumns() {
     using L = TLocation;
-    static const std::vector<Column<L>> columns{
-        manage::text(QStringLiteral("Short Name"), &L::ShortName),
-        manage::text(QStringLiteral("Long Name"), &L::LongName),
-        manage::text(QStringLiteral("Aliases"), &L::Aliases),
-        manage::text(QStringLiteral("Short Description"), &L::ShortDesc),
-        manage::memo(QStringLiteral("Description"), &L::Description)};
-    return columns;
+    return {
+        manage::text(QCoreApplication::translate("ManageColumns", "Short Name"), &L::ShortName),
+        manage::text(QCoreApplication::translate("ManageColumns", "Long Name"), &L::LongName),
+        manage::text(QCoreApplication::translate("ManageColumns", "Aliases"), &L::Aliases),
+        manage::text(QCoreApplication::translate("ManageColumns", "Short Description"),
+                     &L::ShortDesc),
+        manage::memo(QCoreApplication::translate("ManageColumns", "Description"), &L::Description)};
 }
 
 }  // namespace
 
 TChaptersForm::TChaptersForm(QWidget* parent)
-    : TOutlineTableForm(QStringLiteral("ChaptersForm"), QStringLiteral("Manage Chapters"),
+    : TOutlineTableForm(QStringLiteral("ChaptersForm"), tr("Manage Chapters"),
                         manage::looksOf(chapterColumns()), parent) {}
 
 void TChaptersForm::setChapters(std::vector<TChapter> chapters) {
@@ -335,7 +337,7 @@ std::vector<TChapter> TChaptersForm::chapters() const {
 }
 
 TScenesForm::TScenesForm(QWidget* parent)
-    : TOutlineTableForm(QStringLiteral("ScenesForm"), QStringLiteral("Manage Scenes"),
+    : TOutlineTableForm(QStringLiteral("ScenesForm"), tr("Manage Scenes"),
                         manage::looksOf(sceneColumns()), parent) {}
 
 void TScenesForm::setScenes(std::vector<TScene> scenes) {
@@ -364,7 +366,7 @@ void TBibleTableForm::rowsShown() {
 }
 
 TCharactersForm::TCharactersForm(QWidget* parent)
-    : TBibleTableForm(QStringLiteral("CharactersForm"), QStringLiteral("Manage Characters"),
+    : TBibleTableForm(QStringLiteral("CharactersForm"), tr("Manage Characters"),
                       manage::looksOf(characterColumns()), parent) {}
 
 void TCharactersForm::setCharacters(std::vector<TCharacter> characters) {

@@ -154,12 +154,11 @@ class TLocationsForm : public TPlacesForm {
     Q_OBJECT
 public:
     explicit TLocationsForm(QWidget* parent = nullptr)
-        : TPlacesForm(QStringLiteral("LocationsForm"), QStringLiteral("Manage Locations"), parent) {
-    }
+        : TPlacesForm(QStringLiteral("LocationsForm"), tr("Manage Locations"), parent) {}
 };
 class TItemsForm : public TPlacesForm {
     Q_OBJECT
 public:
     explicit TItemsForm(QWidget* parent = nullptr)
-        : TPlacesForm(QStringLiteral("ItemsForm"), QStringLiteral("Manage Items"), parent) {}
+        : TPlacesForm(QStringLiteral("ItemsForm"), tr("Manage Items"), parent) {}
 };

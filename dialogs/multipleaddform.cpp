@@ -29,10 +29,10 @@ TMultipleAddForm::TMultipleAddForm(QWidget* parent, const QString& name, const Q
     SpinEdit1->setValue(1);
 
     platform::Panel* bar = makeBottomBar(width, height);
-    Button1 = makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"),
-                         QStringLiteral("ok"), width - 162, 8);
-    Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Cancel"),
-                         QStringLiteral("cancel"), width - 83, 8);
+    Button1 = makeButton(bar, QStringLiteral("Button1"), tr("&Ok"), QStringLiteral("ok"));
+    Button2 = makeButton(bar, QStringLiteral("Button2"), tr("&Cancel"), QStringLiteral("cancel"));
+    // 75 pixels each, 4 apart, at the right; wider where a translation needs it.
+    alignRight({Button1, Button2}, width - 8);
     connect(Button1, &QPushButton::clicked, this,
             platform::guard([this](bool) { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this,

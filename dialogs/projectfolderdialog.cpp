@@ -32,15 +32,14 @@ ProjectFolderDialog::ProjectFolderDialog(QWidget* parent, Purpose purpose, const
     if (purpose == Purpose::Open) {
         setFileMode(QFileDialog::ExistingFile);
         setAcceptMode(QFileDialog::AcceptOpen);
-        setNameFilters({QStringLiteral("Quillary project (project.quillary)"),
-                        QStringLiteral("All files (*)")});
-        setLabelText(QFileDialog::FileName, QStringLiteral("Project:"));
+        setNameFilters({tr("Quillary project (project.quillary)"), tr("All files (*)")});
+        setLabelText(QFileDialog::FileName, tr("Project:"));
     } else {
         // Any name, so that a folder still to be made can be typed.
         setFileMode(QFileDialog::AnyFile);
         setAcceptMode(QFileDialog::AcceptSave);
         setOption(QFileDialog::DontConfirmOverwrite, true);
-        setLabelText(QFileDialog::FileName, QStringLiteral("Folder:"));
+        setLabelText(QFileDialog::FileName, tr("Folder:"));
     }
     // The file dialog greys its button while nothing is typed, and for paths
     // its folder list has not read yet; an answer we take keeps it.
@@ -73,19 +72,17 @@ QString ProjectFolderDialog::refusal(const QString& path, bool* enter) const {
         } catch (const project::ProjectError& e) {
             return e.text();
         }
-        return info.exists() ? QString() : QStringLiteral("%1 does not exist.").arg(shown);
+        return info.exists() ? QString() : tr("%1 does not exist.").arg(shown);
     }
     if (!info.exists() && !info.isSymLink()) return {};
-    if (!info.isDir()) return QStringLiteral("%1 is not a folder.").arg(shown);
+    if (!info.isDir()) return tr("%1 is not a folder.").arg(shown);
     if (isEmptyFolder(path)) return {};
     if (holdsProject(path))
-        return QStringLiteral(
-                   "The folder %1 holds a project already; choose an empty folder or "
-                   "a new name.")
+        return tr("The folder %1 holds a project already; choose an empty folder or "
+                  "a new name.")
             .arg(shown);
-    return QStringLiteral(
-               "The folder %1 is not empty and holds no project; a project needs an "
-               "empty folder or a new name.")
+    return tr("The folder %1 is not empty and holds no project; a project needs an "
+              "empty folder or a new name.")
         .arg(shown);
 }
 

@@ -16,21 +16,19 @@ TRestoreForm::TRestoreForm(QWidget* parent, std::vector<backup::BackupEntry> ent
                            SceneName sceneName, PreviewText preview)
     : QDialog(parent), entries_(std::move(entries)), preview_(std::move(preview)) {
     setObjectName(QStringLiteral("RestoreForm"));
-    setWindowTitle(QStringLiteral("Restore from Backup"));
+    setWindowTitle(tr("Restore from Backup"));
     resize(820, 480);
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
 
     List = new QTreeWidget(splitter);
     List->setObjectName(QStringLiteral("List"));
-    List->setAccessibleName(QStringLiteral("Backups"));
+    List->setAccessibleName(tr("Backups"));
     List->setRootIsDecorated(false);
-    List->setHeaderLabels(
-        {QStringLiteral("Time"), QStringLiteral("Backup"), QStringLiteral("Words")});
+    List->setHeaderLabels({tr("Time"), tr("Backup"), tr("Words")});
     for (const backup::BackupEntry& e : entries_) {
-        const QString what = e.kind == backup::BackupEntry::Snapshot
-                                 ? QStringLiteral("Whole project")
-                             : e.kept ? sceneName(e.sceneId) + QStringLiteral(", kept version")
+        const QString what = e.kind == backup::BackupEntry::Snapshot ? tr("Whole project")
+                             : e.kept ? tr("%1, kept version").arg(sceneName(e.sceneId))
                                       : sceneName(e.sceneId);
         auto* item = new QTreeWidgetItem(
             List, {QLocale().toString(e.time.toLocalTime(), QLocale::ShortFormat), what,
@@ -41,7 +39,7 @@ TRestoreForm::TRestoreForm(QWidget* parent, std::vector<backup::BackupEntry> ent
 
     Preview = new QTextEdit(splitter);
     Preview->setObjectName(QStringLiteral("Preview"));
-    Preview->setAccessibleName(QStringLiteral("Preview"));
+    Preview->setAccessibleName(tr("Preview"));
     Preview->setReadOnly(true);
     splitter->setStretchFactor(1, 1);
     // The list as wide as its columns need, the preview the rest.
@@ -53,13 +51,12 @@ TRestoreForm::TRestoreForm(QWidget* parent, std::vector<backup::BackupEntry> ent
     splitter->setSizes({listWidth, 820 - listWidth});
     layout->addWidget(splitter, 1);
 
-    auto* note = new QLabel(QStringLiteral("What a restore replaces is backed up first."), this);
+    auto* note = new QLabel(tr("What a restore replaces is backed up first."), this);
     layout->addWidget(note);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("Buttons"));
-    QPushButton* restore =
-        buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
+    QPushButton* restore = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
     restore->setObjectName(QStringLiteral("RestoreButton"));
     restore->setEnabled(false);
     layout->addWidget(buttons);
@@ -88,8 +85,8 @@ void TRestoreForm::showPreview() {
     const std::optional<QByteArray> rtf = preview_ ? preview_(*entry) : std::nullopt;
     if (!rtf) {
         Preview->setPlainText(entry->kind == backup::BackupEntry::Snapshot
-                                  ? QStringLiteral("The whole project: outline, story bible, "
-                                                   "notes and every scene.")
+                                  ? tr("The whole project: outline, story bible, "
+                                       "notes and every scene.")
                                   : QString());
         return;
     }

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,11 +31,11 @@ W* named(W* widget, const char* name) {
     return widget;
 }
 
-const QString& replacementHelp() {
-    static const QString text = QStringLiteral(
+QString replacementHelp() {
+    return QCoreApplication::translate(
+        "TSearchReplaceForm",
         "With regular expressions, \\1 to \\9 in the replacement stand for the text of the "
         "pattern's groups, \\0 for the whole match, and \\\\ for a backslash.");
-    return text;
 }
 
 // Draws a result's rich text (its context with the match in bold) where the
@@ -84,21 +85,21 @@ TSearchReplaceForm::TSearchReplaceForm(QWidget* parent, Sources sources, Replace
       replace_(std::move(replace)),
       show_(std::move(show)) {
     setObjectName(QStringLiteral("SearchReplaceForm"));
-    setWindowTitle(QStringLiteral("Search and Replace"));
+    setWindowTitle(tr("Search and Replace"));
     resize(640, 480);
     auto* layout = new QVBoxLayout(this);
 
     auto* fields = new QGridLayout;
     FindText = named(new QLineEdit(this), "FindText");
-    FindText->setAccessibleName(QStringLiteral("Find"));
+    FindText->setAccessibleName(tr("Find"));
     ReplaceText = named(new QLineEdit(this), "ReplaceText");
-    ReplaceText->setAccessibleName(QStringLiteral("Replace with"));
+    ReplaceText->setAccessibleName(tr("Replace with"));
     ReplaceText->setToolTip(replacementHelp());
-    auto* findLabel = new QLabel(QStringLiteral("&Find:"), this);
+    auto* findLabel = new QLabel(tr("&Find:"), this);
     findLabel->setBuddy(FindText);
-    auto* replaceLabel = new QLabel(QStringLiteral("Replace &with:"), this);
+    auto* replaceLabel = new QLabel(tr("Replace &with:"), this);
     replaceLabel->setBuddy(ReplaceText);
-    SearchButton = named(new QPushButton(QStringLiteral("&Search"), this), "SearchButton");
+    SearchButton = named(new QPushButton(tr("&Search"), this), "SearchButton");
     SearchButton->setAutoDefault(false);
     fields->addWidget(findLabel, 0, 0);
     fields->addWidget(FindText, 0, 1);
@@ -108,10 +109,10 @@ TSearchReplaceForm::TSearchReplaceForm(QWidget* parent, Sources sources, Replace
     layout->addLayout(fields);
 
     auto* options = new QHBoxLayout;
-    MatchCase = named(new QCheckBox(QStringLiteral("Match &case"), this), "MatchCase");
-    WholeWord = named(new QCheckBox(QStringLiteral("W&hole word"), this), "WholeWord");
+    MatchCase = named(new QCheckBox(tr("Match &case"), this), "MatchCase");
+    WholeWord = named(new QCheckBox(tr("W&hole word"), this), "WholeWord");
     RegularExpressions =
-        named(new QCheckBox(QStringLiteral("&Regular expressions"), this), "RegularExpressions");
+        named(new QCheckBox(tr("&Regular expressions"), this), "RegularExpressions");
     RegularExpressions->setToolTip(replacementHelp());
     options->addWidget(MatchCase);
     options->addWidget(WholeWord);
@@ -125,7 +126,7 @@ TSearchReplaceForm::TSearchReplaceForm(QWidget* parent, Sources sources, Replace
     layout->addWidget(Status);
 
     Results = named(new QTreeWidget(this), "Results");
-    Results->setAccessibleName(QStringLiteral("Results"));
+    Results->setAccessibleName(tr("Results"));
     Results->setHeaderHidden(true);
     Results->setColumnCount(1);
     Results->setUniformRowHeights(true);
@@ -134,10 +135,10 @@ TSearchReplaceForm::TSearchReplaceForm(QWidget* parent, Sources sources, Replace
 
     auto* buttons = new QHBoxLayout;
     ReplaceSelectedButton =
-        named(new QPushButton(QStringLiteral("Replace &Selected"), this), "ReplaceSelectedButton");
+        named(new QPushButton(tr("Replace &Selected"), this), "ReplaceSelectedButton");
     ReplaceSelectedButton->setAutoDefault(false);
     ReplaceSelectedButton->setEnabled(false);
-    CloseButton = named(new QPushButton(QStringLiteral("Close"), this), "CloseButton");
+    CloseButton = named(new QPushButton(tr("Close"), this), "CloseButton");
     CloseButton->setAutoDefault(false);
     buttons->addStretch(1);
     buttons->addWidget(ReplaceSelectedButton);
@@ -205,10 +206,10 @@ void TSearchReplaceForm::startSearch() {
         return;
     }
     if (!pattern_.isValid()) {
-        showStatus(QStringLiteral("Type what to find."));
+        showStatus(tr("Type what to find."));
         return;
     }
-    showStatus(QStringLiteral("Searching..."));
+    showStatus(tr("Searching..."));
     search_.start(sources_ ? sources_() : std::vector<editor::search::Source>{}, pattern_);
 }
 
@@ -229,7 +230,7 @@ void TSearchReplaceForm::addResult(const editor::search::SourceResult& r) {
         }
         parent = chapter;
     }
-    const QString title = notes ? QStringLiteral("Notes") : r.source.sceneTitle;
+    const QString title = notes ? tr("Notes") : r.source.sceneTitle;
     auto* scene = new QTreeWidgetItem({QStringLiteral("%1 (%2)").arg(title).arg(r.matches.size())});
     scene->setData(0, KindRole, SceneRow);
     scene->setData(0, SceneRole, r.source.sceneId);
@@ -259,19 +260,19 @@ void TSearchReplaceForm::addResult(const editor::search::SourceResult& r) {
     found_[r.source.sceneId] = r.matches;
     ++scenesFound_;
     matchesFound_ += int(r.matches.size());
-    showStatus(QStringLiteral("Searching... %1 found so far.").arg(matchesFound_));
+    showStatus(tr("Searching... %1 found so far.").arg(matchesFound_));
 }
 
 void TSearchReplaceForm::finish(int texts, int matches) {
     if (matches == 0) {
-        showStatus(texts == 0 ? QStringLiteral("There is no text to search.")
-                              : QStringLiteral("No matches."));
+        showStatus(texts == 0 ? tr("There is no text to search.") : tr("No matches."));
     } else {
-        showStatus(QStringLiteral("%1 %2 in %3 %4.")
-                       .arg(matches)
-                       .arg(matches == 1 ? QStringLiteral("match") : QStringLiteral("matches"))
-                       .arg(scenesFound_)
-                       .arg(scenesFound_ == 1 ? QStringLiteral("text") : QStringLiteral("texts")));
+        // Whole sentences, so that each language can word its own.
+        const bool oneText = scenesFound_ == 1;
+        const QString text =
+            matches == 1 ? (oneText ? tr("%1 match in %2 text.") : tr("%1 match in %2 texts."))
+                         : (oneText ? tr("%1 matches in %2 text.") : tr("%1 matches in %2 texts."));
+        showStatus(text.arg(matches).arg(scenesFound_));
     }
     updateReplaceButton();
     Q_EMIT searchFinished();
@@ -317,7 +318,7 @@ void TSearchReplaceForm::replaceSelected() {
     const std::optional<editor::search::ReplaceOutcome> outcome =
         replace_(chosen, pattern_, ReplaceText->text());
     if (!outcome) {
-        showError(QStringLiteral("Nothing was replaced."));
+        showError(tr("Nothing was replaced."));
         return;
     }
     // The places listed are no longer right: the list goes.
@@ -325,13 +326,10 @@ void TSearchReplaceForm::replaceSelected() {
     found_.clear();
     chapterRows_.clear();
     updateReplaceButton();
-    QString text =
-        QStringLiteral("Replaced %1 %2.")
-            .arg(outcome->replaced)
-            .arg(outcome->replaced == 1 ? QStringLiteral("match") : QStringLiteral("matches"));
+    QString text = (outcome->replaced == 1 ? tr("Replaced %1 match.") : tr("Replaced %1 matches."))
+                       .arg(outcome->replaced);
     if (outcome->skipped > 0)
-        text += QStringLiteral(" %1 had changed since the search and were left alone.")
-                    .arg(outcome->skipped);
+        text += tr(" %1 had changed since the search and were left alone.").arg(outcome->skipped);
     showStatus(text);
 }
 

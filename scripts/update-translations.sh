@@ -13,7 +13,7 @@ folders=("$@")
 for folder in "${folders[@]}"; do
   for language in $(ls translations); do
     [ -d "translations/$language" ] || continue
-    "$lupdate" -silent -locations none -no-obsolete -source-language en -target-language "$language" \
+    "$lupdate" -silent -locations none -I . -no-obsolete -source-language en -target-language "$language" \
       "$folder" -ts "translations/$language/$folder.ts" 2>&1 | grep -v "Ignoring definition of undeclared" >&2 || true
   done
 done

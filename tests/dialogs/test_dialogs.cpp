@@ -11,6 +11,7 @@
 #include "main/mainform.h"
 #include "platform/panel.h"
 #include "platform/spinedit.h"
+#include "platform/translations.h"
 #include "platform/versionresource.h"
 #include "tests/dialogs/elfbuilder.h"
 #include "tests/support/testsupport.h"
@@ -66,7 +67,10 @@ private Q_SLOTS:
         QVERIFY(picture.save(withIcon_.filePath(QStringLiteral("Project1.ico")), "ICO"));
     }
     void init() { QVERIFY(QDir::setCurrent(withIcon_.path())); }
-    void cleanup() { platform::setProgramFilePathOverride(QString()); }
+    void cleanup() {
+        platform::setProgramFilePathOverride(QString());
+        platform::removeTranslations();
+    }
 
     // Creation of the About box at start-up: the outcomes of FormCreate. The
     // program file is a stand-in in bin/ of a folder whose share/quillary/
@@ -288,6 +292,41 @@ private Q_SLOTS:
         QCOMPARE(child<QPushButton>(form, "Button2")->text(), QStringLiteral("&Cancel"));
         QVERIFY(!child<QPushButton>(form, "Button1")->autoDefault());
         QVERIFY(!child<QPushButton>(form, "Button2")->autoDefault());
+    }
+
+    // The OK and Cancel buttons at the right of the bar: 75 pixels wide in
+    // English, as designed; wider where a translation's caption needs it,
+    // still side by side within the window.
+    void buttonsFitTheirCaptions_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("dialog");
+        for (const char* language : {"en", "de", "fr"})
+            for (const char* dialog : {"ProjectForm", "AddChaptersForm", "AddScenesForm"})
+                QTest::addRow("%s, %s", language, dialog) << language << dialog;
+    }
+    void buttonsFitTheirCaptions() {
+        QFETCH(QString, language);
+        QFETCH(QString, dialog);
+        platform::installTranslations(QLocale(language));
+        testsupport::FreshWindows windows;
+        QDialog* form = dialog == QLatin1String("ProjectForm") ? ProjectForm : dialogNamed(dialog);
+        const bool projectForm = form == ProjectForm;
+        QPushButton* ok = child<QPushButton>(form, projectForm ? "Button2" : "Button1");
+        QPushButton* cancel = child<QPushButton>(form, projectForm ? "Button1" : "Button2");
+        const int width = form->width();
+        if (language == QLatin1String("en")) {
+            QCOMPARE(ok->geometry(), QRect(width - 162, 8, 75, 25));
+            QCOMPARE(cancel->geometry(), QRect(width - 83, 8, 75, 25));
+        }
+        for (QPushButton* b : {ok, cancel}) {
+            const QString shown = QString(b->text()).remove(u'&');
+            QVERIFY2(
+                b->fontMetrics().horizontalAdvance(shown) + b->iconSize().width() + 4 <= b->width(),
+                qPrintable(b->text()));
+        }
+        QVERIFY(ok->geometry().right() < cancel->geometry().left());
+        QVERIFY(ok->x() >= 0);
+        QCOMPARE(cancel->geometry().right(), width - 8 - 1);
     }
 
     void projectOptionsKeepTypedText_data() {

@@ -88,8 +88,12 @@ bool needsTranslation(const QString& text) {
     static const QRegularExpression letters(QStringLiteral("[A-Za-z]{2,}"));
     if (!letters.match(text).hasMatch()) return false;
     static const QSet<QString> names{QStringLiteral("Quillary"), QStringLiteral("H1"),
-                                     QStringLiteral("H2"), QStringLiteral("H3")};
-    return !names.contains(text);
+                                     QStringLiteral("H2"),       QStringLiteral("H3"),
+                                     QStringLiteral("Facebook"), QStringLiteral("LinkedIn")};
+    // The About box's version and web address.
+    static const QRegularExpression versionOrAddress(
+        QStringLiteral(R"(^(Quillary v[\d.]+|www\.[\w.-]+)$)"));
+    return !names.contains(text) && !versionOrAddress.match(text).hasMatch();
 }
 
 // A tooltip "Bold (Ctrl+B)" is marked when its caption is.
