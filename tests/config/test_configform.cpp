@@ -314,7 +314,7 @@ private Q_SLOTS:
         form.Edit4->setText(QStringLiteral("Book\n[General]\nParentDir=/evil"));
         form.SaveConfig();
         const platform::IniFile saved(settingsPath());
-        QCOMPARE(saved.sections().size(), 9);
+        QCOMPARE(saved.sections().size(), 10);
         QCOMPARE(saved.readString(u"NewProject", u"ProjectName", {}), QStringLiteral("Book"));
         QCOMPARE(saved.readString(u"General", u"ParentDir", {}), QDir::currentPath());
     }
