@@ -22,6 +22,7 @@
 #include "editor/focusview.h"
 #include "editor/textmarks.h"
 #include "main/mainform.h"
+#include "session/writingprogress.h"
 #include "model/story.h"
 #include "platform/guard.h"
 #include "platform/panel.h"
@@ -214,6 +215,7 @@ void TMainForm::setupFocusMode() {
     if (auto* box = qobject_cast<QVBoxLayout*>(Panel11->layout()))
         box->insertWidget(box->indexOf(Panel12), FocusBar);
     FocusBar->hide();
+    FocusProgress->setText(session_->progress()->sessionSummary());
 
     focusMode_ = new FocusMode(this);
     connect(configuration_, &config::SettingsStore::changed, focusMode_,
