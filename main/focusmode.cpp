@@ -22,7 +22,6 @@
 #include "editor/focusview.h"
 #include "editor/textmarks.h"
 #include "main/mainform.h"
-#include "session/writingprogress.h"
 #include "model/story.h"
 #include "platform/guard.h"
 #include "platform/panel.h"
@@ -30,6 +29,7 @@
 #include "platform/wraptoolbar.h"
 #include "project/files.h"
 #include "session/projectsession.h"
+#include "session/writingprogress.h"
 
 namespace {
 
