@@ -16,6 +16,7 @@
 #include <QStringListModel>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -148,7 +149,19 @@ TConfigForm::TConfigForm(config::SettingsStore* store, QWidget* parent)
     buildViewPage();
     buildFocusPage();
     buildBottomBar();
+    fitTabs();
     applySpinLimits();
+}
+
+void TConfigForm::fitTabs() {
+    // A language whose tab captions need more than the design's width widens
+    // the dialog, so that no page hides behind the tab bar's scroll arrows.
+    const int need = PageControl1->tabBar()->sizeHint().width() + 4;
+    if (need <= width()) return;
+    setFixedSize(need, height());
+    PageControl1->resize(need, PageControl1->height());
+    auto* bar = findChild<QWidget*>(QStringLiteral("Panel1"), Qt::FindDirectChildrenOnly);
+    bar->resize(need, bar->height());
 }
 
 void TConfigForm::buildGeneralPage() {

@@ -153,11 +153,11 @@
         </message>
         <message>
             <source>Save relative height/width of chapter/scene panes</source>
-            <translation>Relative Höhe/Breite der Kapitel-/Szenenbereiche speichern</translation>
+            <translation>Bereichsaufteilung Kapitel/Szenen speichern</translation>
         </message>
         <message>
             <source>Save relative height/width of character/location/item panes</source>
-            <translation>Relative Höhe/Breite der Figuren-/Schauplatz-/Gegenstandsbereiche speichern</translation>
+            <translation>Bereichsaufteilung Figuren/Schauplätze/Gegenstände speichern</translation>
         </message>
         <message>
             <source>Chapters</source>
@@ -165,11 +165,11 @@
         </message>
         <message>
             <source>Include chapter number at top of first scene in chapter</source>
-            <translation>Kapitelnummer über der ersten Szene des Kapitels anzeigen</translation>
+            <translation>Kapitelnummer über der ersten Szene im Kapitel anzeigen</translation>
         </message>
         <message>
             <source>Include chapter description at top of first scene in chapter</source>
-            <translation>Kapitelbeschreibung über der ersten Szene des Kapitels anzeigen</translation>
+            <translation>Kapitelbeschreibung über der ersten Szene im Kapitel anzeigen</translation>
         </message>
         <message>
             <source>Scenes</source>
@@ -205,7 +205,7 @@
         </message>
         <message>
             <source>View/Edit</source>
-            <translation>Ansicht/Bearbeiten</translation>
+            <translation>Ansicht</translation>
         </message>
         <message>
             <source>Focus mode (Tools, Focus Mode, F11)</source>

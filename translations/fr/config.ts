@@ -153,11 +153,11 @@
         </message>
         <message>
             <source>Save relative height/width of chapter/scene panes</source>
-            <translation>Enregistrer la hauteur/largeur relative des volets chapitres/scènes</translation>
+            <translation>Mémoriser les proportions des volets chapitres/scènes</translation>
         </message>
         <message>
             <source>Save relative height/width of character/location/item panes</source>
-            <translation>Enregistrer la hauteur/largeur relative des volets personnages/lieux/objets</translation>
+            <translation>Mémoriser les proportions des volets personnages/lieux/objets</translation>
         </message>
         <message>
             <source>Chapters</source>
@@ -205,7 +205,7 @@
         </message>
         <message>
             <source>View/Edit</source>
-            <translation>Affichage/Édition</translation>
+            <translation>Affichage</translation>
         </message>
         <message>
             <source>Focus mode (Tools, Focus Mode, F11)</source>
