@@ -16,6 +16,7 @@
 #include <QStringListModel>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -132,8 +133,7 @@ TConfigForm::TConfigForm(config::SettingsStore& store, QWidget* parent)
 TConfigForm::TConfigForm(QWidget* parent) : TConfigForm(nullptr, parent) {}
 
 TConfigForm::TConfigForm(config::SettingsStore* store, QWidget* parent)
-    : DialogBase(parent, QStringLiteral("ConfigForm"), QStringLiteral("Configuration"),
-                 Background::Window),
+    : DialogBase(parent, QStringLiteral("ConfigForm"), tr("Configuration"), Background::Window),
       store_(store ? store : new config::SettingsStore(this)) {
     setFixedSize(614, 309);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -149,7 +149,19 @@ TConfigForm::TConfigForm(config::SettingsStore* store, QWidget* parent)
     buildViewPage();
     buildFocusPage();
     buildBottomBar();
+    fitTabs();
     applySpinLimits();
+}
+
+void TConfigForm::fitTabs() {
+    // A language whose tab captions need more than the design's width widens
+    // the dialog, so that no page hides behind the tab bar's scroll arrows.
+    const int need = PageControl1->tabBar()->sizeHint().width() + 4;
+    if (need <= width()) return;
+    setFixedSize(need, height());
+    PageControl1->resize(need, PageControl1->height());
+    auto* bar = findChild<QWidget*>(QStringLiteral("Panel1"), Qt::FindDirectChildrenOnly);
+    bar->resize(need, bar->height());
 }
 
 void TConfigForm::buildGeneralPage() {
@@ -163,20 +175,19 @@ void TConfigForm::buildGeneralPage() {
         picker = make<QToolButton>(page, btn);
         picker->setIcon(platform::namedIcon(QStringLiteral("folder")));
         picker->setText(QStringLiteral("..."));  // shown only while the picture is missing
-        picker->setAccessibleName(QStringLiteral("Choose Folder"));
+        picker->setAccessibleName(tr("Choose Folder"));
         row->addWidget(field);
         row->addWidget(picker);
         v->addLayout(row);
     };
-    folderRow("Edit2", "SpeedButton1",
-              QStringLiteral("Parent diretory (where new projects will default to)"), Edit2,
-              SpeedButton1);
+    folderRow("Edit2", "SpeedButton1", tr("Parent diretory (where new projects will default to)"),
+              Edit2, SpeedButton1);
     v->addSpacing(8);
-    folderRow("Edit3", "SpeedButton2",
-              QStringLiteral("Project directory (for the current project)"), Edit3, SpeedButton2);
+    folderRow("Edit3", "SpeedButton2", tr("Project directory (for the current project)"), Edit3,
+              SpeedButton2);
     v->addSpacing(8);
     auto* goalRow = new QHBoxLayout;
-    QLabel* goalLabel = label(QStringLiteral("Daily goal (words a day, 0 for none)"), page);
+    QLabel* goalLabel = label(tr("Daily goal (words a day, 0 for none)"), page);
     SpinEdit13 = spinEdit(page, "SpinEdit13");
     goalLabel->setBuddy(SpinEdit13);
     goalRow->addWidget(goalLabel);
@@ -186,13 +197,13 @@ void TConfigForm::buildGeneralPage() {
     v->addStretch();
     onClick(SpeedButton1, [this] { SpeedButton1Click(); });
     onClick(SpeedButton2, [this] { SpeedButton2Click(); });
-    PageControl1->addTab(page, QStringLiteral("General"));
+    PageControl1->addTab(page, tr("General"));
 }
 
 void TConfigForm::buildBackupsPage() {
     auto* page = make<QWidget>(PageControl1, "TabSheet2");
     QVBoxLayout* v = pageLayout(page);
-    v->addWidget(heading(QStringLiteral("Automated backups"), page));
+    v->addWidget(heading(tr("Automated backups"), page));
     auto* grid = new QGridLayout;
     grid->setContentsMargins(8, 4, 0, 0);
     const auto row = [&](int r, const char* name, const QString& before, const QString& after) {
@@ -202,16 +213,13 @@ void TConfigForm::buildBackupsPage() {
         grid->addWidget(label(after, page), r, 2);
         return s;
     };
-    SpinEdit5 =
-        row(0, "SpinEdit5", QStringLiteral("Backup project every "), QStringLiteral("minute(s)"));
-    SpinEdit6 = row(1, "SpinEdit6", QStringLiteral("Backup current scene every "),
-                    QStringLiteral("minute(s)"));
-    SpinEdit12 = row(2, "SpinEdit12", QStringLiteral("Keep "),
-                     QStringLiteral("copies of scenes at all times"));
+    SpinEdit5 = row(0, "SpinEdit5", tr("Backup project every "), tr("minute(s)"));
+    SpinEdit6 = row(1, "SpinEdit6", tr("Backup current scene every "), tr("minute(s)"));
+    SpinEdit12 = row(2, "SpinEdit12", tr("Keep "), tr("copies of scenes at all times"));
     grid->setColumnStretch(3, 1);
     v->addLayout(grid);
     v->addStretch();
-    PageControl1->addTab(page, QStringLiteral("Backups"));
+    PageControl1->addTab(page, tr("Backups"));
 }
 
 void TConfigForm::buildFontsPage() {
@@ -235,21 +243,21 @@ void TConfigForm::buildFontsPage() {
         h->addStretch();
         v->addLayout(h);
     };
-    row(QStringLiteral("Header 1 (H1)"), "ComboBox1", "SpinEdit1", ComboBox1, SpinEdit1);
-    row(QStringLiteral("Header 2 (H2)"), "ComboBox2", "SpinEdit2", ComboBox2, SpinEdit2);
-    row(QStringLiteral("Header 3 (H3)"), "ComboBox3", "SpinEdit3", ComboBox3, SpinEdit3);
-    row(QStringLiteral("Normal Text"), "ComboBox4", "SpinEdit4", ComboBox4, SpinEdit4);
+    row(tr("Header 1 (H1)"), "ComboBox1", "SpinEdit1", ComboBox1, SpinEdit1);
+    row(tr("Header 2 (H2)"), "ComboBox2", "SpinEdit2", ComboBox2, SpinEdit2);
+    row(tr("Header 3 (H3)"), "ComboBox3", "SpinEdit3", ComboBox3, SpinEdit3);
+    row(tr("Normal Text"), "ComboBox4", "SpinEdit4", ComboBox4, SpinEdit4);
     v->addStretch();
-    PageControl1->addTab(page, QStringLiteral("Fonts"));
+    PageControl1->addTab(page, tr("Fonts"));
 }
 
 void TConfigForm::buildNewProjectsPage() {
     auto* page = make<QWidget>(PageControl1, "TabSheet4");
     QVBoxLayout* v = pageLayout(page);
-    v->addWidget(label(QStringLiteral("Default project name"), page));
+    v->addWidget(label(tr("Default project name"), page));
     Edit4 = make<QLineEdit>(page, "Edit4");
     v->addWidget(Edit4);
-    v->addWidget(label(QStringLiteral("Default project author"), page));
+    v->addWidget(label(tr("Default project author"), page));
     Edit5 = make<QLineEdit>(page, "Edit5");
     v->addWidget(Edit5);
     v->addSpacing(6);
@@ -260,52 +268,50 @@ void TConfigForm::buildNewProjectsPage() {
         grid->addWidget(s, r, c + 1);
         return s;
     };
-    SpinEdit7 = count(0, 0, "SpinEdit7", QStringLiteral("Default number of chapters"));
-    SpinEdit8 = count(1, 0, "SpinEdit8", QStringLiteral("Default number of scenes per chapter"));
-    SpinEdit9 = count(0, 3, "SpinEdit9", QStringLiteral("Default number of characters"));
-    SpinEdit10 = count(1, 3, "SpinEdit10", QStringLiteral("Default number of locations"));
-    SpinEdit11 = count(2, 3, "SpinEdit11", QStringLiteral("Default number of items"));
+    SpinEdit7 = count(0, 0, "SpinEdit7", tr("Default number of chapters"));
+    SpinEdit8 = count(1, 0, "SpinEdit8", tr("Default number of scenes per chapter"));
+    SpinEdit9 = count(0, 3, "SpinEdit9", tr("Default number of characters"));
+    SpinEdit10 = count(1, 3, "SpinEdit10", tr("Default number of locations"));
+    SpinEdit11 = count(2, 3, "SpinEdit11", tr("Default number of items"));
     grid->setColumnMinimumWidth(2, 24);
     grid->setColumnStretch(5, 1);
     v->addLayout(grid);
     v->addStretch();
-    PageControl1->addTab(page, QStringLiteral("New Projects"));
+    PageControl1->addTab(page, tr("New Projects"));
 }
 
 void TConfigForm::buildOutputPage() {
     auto* page = make<QWidget>(PageControl1, "TabSheet5");
     QVBoxLayout* v = pageLayout(page);
-    v->addWidget(heading(QStringLiteral("Output to RTF"), page));
-    CheckBox6 =
-        checkBox(page, "CheckBox6", QStringLiteral("Include chapter numbers and descriptions"));
-    CheckBox7 = checkBox(page, "CheckBox7", QStringLiteral("Include unused or empty chapters"));
-    CheckBox5 =
-        checkBox(page, "CheckBox5", QStringLiteral("Include scene numbers and descriptions"));
-    CheckBox8 = checkBox(page, "CheckBox8", QStringLiteral("Include unused or empty scenes"));
+    v->addWidget(heading(tr("Output to RTF"), page));
+    CheckBox6 = checkBox(page, "CheckBox6", tr("Include chapter numbers and descriptions"));
+    CheckBox7 = checkBox(page, "CheckBox7", tr("Include unused or empty chapters"));
+    CheckBox5 = checkBox(page, "CheckBox5", tr("Include scene numbers and descriptions"));
+    CheckBox8 = checkBox(page, "CheckBox8", tr("Include unused or empty scenes"));
     for (QCheckBox* c : {CheckBox6, CheckBox7, CheckBox5, CheckBox8}) v->addWidget(c);
     v->addStretch();
-    PageControl1->addTab(page, QStringLiteral("Output"));
+    PageControl1->addTab(page, tr("Output"));
 }
 
 void TConfigForm::buildThemePage() {
     auto* page = make<QWidget>(PageControl1, "TabSheet6");
     QVBoxLayout* v = pageLayout(page);
-    v->addWidget(label(QStringLiteral("Choose the them below"), page));
+    v->addWidget(label(tr("Choose the them below"), page));
     ListBox1 = make<QListWidget>(page, "ListBox1");
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     v->addWidget(ListBox1, 1);
     auto* h = new QHBoxLayout;
-    Button3 = makeButton(page, QStringLiteral("Button3"), QStringLiteral("&Apply selected theme"),
+    Button3 = makeButton(page, QStringLiteral("Button3"), tr("&Apply selected theme"),
                          QStringLiteral("apply"));
     Edit1 = make<QLineEdit>(page, "Edit1");
     Edit1->setFixedWidth(200);
     h->addWidget(Button3);
     h->addStretch();
-    h->addWidget(label(QStringLiteral("Current theme"), page));
+    h->addWidget(label(tr("Current theme"), page));
     h->addWidget(Edit1);
     v->addLayout(h);
     onClick(Button3, [this] { Button3Click(); });
-    PageControl1->addTab(page, QStringLiteral("Theme"));
+    PageControl1->addTab(page, tr("Theme"));
 }
 
 void TConfigForm::buildViewPage() {
@@ -314,40 +320,34 @@ void TConfigForm::buildViewPage() {
     h->setContentsMargins(8, 6, 8, 6);
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
-    left->addWidget(heading(QStringLiteral("Main window"), page));
-    CheckBox1 = checkBox(page, "CheckBox1",
-                         QStringLiteral("Save relative height/width of chapter/scene panes"));
-    CheckBox4 =
-        checkBox(page, "CheckBox4",
-                 QStringLiteral("Save relative height/width of character/location/item panes"));
+    left->addWidget(heading(tr("Main window"), page));
+    CheckBox1 =
+        checkBox(page, "CheckBox1", tr("Save relative height/width of chapter/scene panes"));
+    CheckBox4 = checkBox(page, "CheckBox4",
+                         tr("Save relative height/width of character/location/item panes"));
     left->addWidget(CheckBox1);
     left->addWidget(CheckBox4);
     left->addSpacing(4);
-    left->addWidget(heading(QStringLiteral("Chapters"), page));
+    left->addWidget(heading(tr("Chapters"), page));
     CheckBox11 =
-        checkBox(page, "CheckBox11",
-                 QStringLiteral("Include chapter number at top of first scene in chapter"));
-    CheckBox10 =
-        checkBox(page, "CheckBox10",
-                 QStringLiteral("Include chapter description at top of first scene in chapter"));
+        checkBox(page, "CheckBox11", tr("Include chapter number at top of first scene in chapter"));
+    CheckBox10 = checkBox(page, "CheckBox10",
+                          tr("Include chapter description at top of first scene in chapter"));
     left->addWidget(CheckBox11);
     left->addWidget(CheckBox10);
     left->addSpacing(4);
-    left->addWidget(heading(QStringLiteral("Scenes"), page));
-    CheckBox2 =
-        checkBox(page, "CheckBox2", QStringLiteral("Include scene number at top of scenes"));
-    CheckBox3 =
-        checkBox(page, "CheckBox3", QStringLiteral("Include scene description at top of scenes"));
+    left->addWidget(heading(tr("Scenes"), page));
+    CheckBox2 = checkBox(page, "CheckBox2", tr("Include scene number at top of scenes"));
+    CheckBox3 = checkBox(page, "CheckBox3", tr("Include scene description at top of scenes"));
     left->addWidget(CheckBox2);
     left->addWidget(CheckBox3);
     left->addStretch();
 
     auto* right = new QVBoxLayout;
     right->setSpacing(2);
-    right->addWidget(heading(QStringLiteral("Colors"), page));
+    right->addWidget(heading(tr("Colors"), page));
     // The right column is the narrower one: its long caption wraps.
-    CheckBox9 = new WrappingCheckBox(
-        QStringLiteral("Show Characters, Locations, and Items in color"), page);
+    CheckBox9 = new WrappingCheckBox(tr("Show Characters, Locations, and Items in color"), page);
     CheckBox9->setObjectName(QStringLiteral("CheckBox9"));
     right->addWidget(CheckBox9);
     auto* grid = new QGridLayout;
@@ -358,9 +358,9 @@ void TConfigForm::buildViewPage() {
         grid->addWidget(box, r, 1);
         return box;
     };
-    ColorBox1 = colorRow(0, "ColorBox1", QStringLiteral("Characters"));
-    ColorBox2 = colorRow(1, "ColorBox2", QStringLiteral("Locations"));
-    ColorBox3 = colorRow(2, "ColorBox3", QStringLiteral("Items"));
+    ColorBox1 = colorRow(0, "ColorBox1", tr("Characters"));
+    ColorBox2 = colorRow(1, "ColorBox2", tr("Locations"));
+    ColorBox3 = colorRow(2, "ColorBox3", tr("Items"));
     grid->setColumnStretch(1, 1);
     right->addLayout(grid);
     right->addStretch();
@@ -368,13 +368,13 @@ void TConfigForm::buildViewPage() {
     h->addLayout(left);
     h->addSpacing(8);
     h->addLayout(right, 1);
-    PageControl1->addTab(page, QStringLiteral("View/Edit"));
+    PageControl1->addTab(page, tr("View/Edit"));
 }
 
 void TConfigForm::buildFocusPage() {
     auto* page = make<QWidget>(PageControl1, "TabSheet8");
     QVBoxLayout* v = pageLayout(page);
-    v->addWidget(heading(QStringLiteral("Focus mode (Tools, Focus Mode, F11)"), page));
+    v->addWidget(heading(tr("Focus mode (Tools, Focus Mode, F11)"), page));
     auto* grid = new QGridLayout;
     grid->setContentsMargins(8, 4, 0, 0);
     FocusFont = make<QComboBox>(page, "FocusFont");
@@ -382,34 +382,32 @@ void TConfigForm::buildFocusPage() {
     FocusFont->setInsertPolicy(QComboBox::NoInsert);
     FocusFont->setModel(fonts_);
     FocusFont->setMinimumWidth(300);
-    FocusFont->setAccessibleName(QStringLiteral("Focus mode font"));
+    FocusFont->setAccessibleName(tr("Focus mode font"));
     FocusSize = spinEdit(page, "FocusSize");
-    FocusSize->setAccessibleName(QStringLiteral("Focus mode font size"));
+    FocusSize->setAccessibleName(tr("Focus mode font size"));
     FocusWidth = spinEdit(page, "FocusWidth");
-    FocusWidth->setAccessibleName(QStringLiteral("Focus mode line width in characters"));
-    QLabel* fontLabel = label(QStringLiteral("&Font"), page);
+    FocusWidth->setAccessibleName(tr("Focus mode line width in characters"));
+    QLabel* fontLabel = label(tr("&Font"), page);
     fontLabel->setBuddy(FocusFont);
     grid->addWidget(fontLabel, 0, 0);
     grid->addWidget(FocusFont, 0, 1);
     grid->addWidget(FocusSize, 0, 2);
-    grid->addWidget(label(QStringLiteral("points"), page), 0, 3);
-    QLabel* widthLabel = label(QStringLiteral("&Line width"), page);
+    grid->addWidget(label(tr("points"), page), 0, 3);
+    QLabel* widthLabel = label(tr("&Line width"), page);
     widthLabel->setBuddy(FocusWidth);
     grid->addWidget(widthLabel, 1, 0);
     grid->addWidget(FocusWidth, 1, 2);
-    grid->addWidget(label(QStringLiteral("characters"), page), 1, 3);
+    grid->addWidget(label(tr("characters"), page), 1, 3);
     grid->setColumnStretch(4, 1);
     v->addLayout(grid);
-    FocusTypewriter =
-        checkBox(page, "FocusTypewriter",
-                 QStringLiteral("&Typewriter scrolling: keep the line typed in at the "
-                                "middle of the screen"));
-    FocusHighlight =
-        checkBox(page, "FocusHighlight", QStringLiteral("&Highlight the paragraph typed in"));
+    FocusTypewriter = checkBox(page, "FocusTypewriter",
+                               tr("&Typewriter scrolling: keep the line typed in at the "
+                                  "middle of the screen"));
+    FocusHighlight = checkBox(page, "FocusHighlight", tr("&Highlight the paragraph typed in"));
     v->addWidget(FocusTypewriter);
     v->addWidget(FocusHighlight);
     v->addStretch();
-    PageControl1->addTab(page, QStringLiteral("Focus Mode"));
+    PageControl1->addTab(page, tr("Focus Mode"));
 }
 
 void TConfigForm::buildBottomBar() {
@@ -417,12 +415,10 @@ void TConfigForm::buildBottomBar() {
     bar->setGeometry(0, 309 - 39, 614, 39);
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(8, 7, 8, 7);
-    Button4 = makeButton(bar, QStringLiteral("Button4"), QStringLiteral("&Reset To Defaults"),
+    Button4 = makeButton(bar, QStringLiteral("Button4"), tr("&Reset To Defaults"),
                          QStringLiteral("reset"));
-    Button1 =
-        makeButton(bar, QStringLiteral("Button1"), QStringLiteral("&Ok"), QStringLiteral("ok"));
-    Button2 = makeButton(bar, QStringLiteral("Button2"), QStringLiteral("&Cancel"),
-                         QStringLiteral("cancel"));
+    Button1 = makeButton(bar, QStringLiteral("Button1"), tr("&Ok"), QStringLiteral("ok"));
+    Button2 = makeButton(bar, QStringLiteral("Button2"), tr("&Cancel"), QStringLiteral("cancel"));
     h->addWidget(Button4);
     h->addStretch();
     h->addWidget(Button1);
@@ -480,8 +476,7 @@ void TConfigForm::Button3Click() {
 }
 
 void TConfigForm::Button4Click() {
-    if (platform::Dialogs::warningYesNo(
-            QStringLiteral("Are you sure?  This will reset ALL options!")))
+    if (platform::Dialogs::warningYesNo(tr("Are you sure?  This will reset ALL options!")))
         ResetConfig();
 }
 

@@ -141,6 +141,7 @@ private:
     void buildViewPage();
     void buildFocusPage();
     void buildBottomBar();
+    void fitTabs();
     void pickFolder(QLineEdit* field);
     // Gives the number fields the limits of their keys.
     void applySpinLimits();

@@ -347,7 +347,7 @@ QString SettingsStore::prepareFile(bool reportEachTime) const {
         // The loads at start and the folders remembered after would each say
         // the same; an explicit save says it again, as that save fails.
         missingFolderReported_ = folder;
-        platform::Dialogs::error(QStringLiteral("Could not create configuration path ") + folder);
+        platform::Dialogs::error(tr("Could not create configuration path ") + folder);
     }
     return folder + TConfigForm::settingsFileName();
 }

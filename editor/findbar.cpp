@@ -35,32 +35,32 @@ QColor currentColour() {
 
 FindBar::FindBar(QTextEdit* editor, QWidget* parent) : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("FindBar"));
-    setAccessibleName(QStringLiteral("Find"));
+    setAccessibleName(tr("Find"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(4);
-    auto* label = new QLabel(QStringLiteral("Find:"), this);
+    auto* label = new QLabel(tr("Find:"), this);
     FindEdit = named(new QLineEdit(this), "FindEdit");
-    FindEdit->setAccessibleName(QStringLiteral("Find text"));
+    FindEdit->setAccessibleName(tr("Find text"));
     FindEdit->setClearButtonEnabled(true);
     FindEdit->installEventFilter(this);
     label->setBuddy(FindEdit);
     PreviousButton = named(new QToolButton(this), "PreviousButton");
     PreviousButton->setArrowType(Qt::UpArrow);
-    PreviousButton->setAccessibleName(QStringLiteral("Previous match"));
-    PreviousButton->setToolTip(QStringLiteral("Previous match (Shift+F3)"));
+    PreviousButton->setAccessibleName(tr("Previous match"));
+    PreviousButton->setToolTip(tr("Previous match (Shift+F3)"));
     NextButton = named(new QToolButton(this), "NextButton");
     NextButton->setArrowType(Qt::DownArrow);
-    NextButton->setAccessibleName(QStringLiteral("Next match"));
-    NextButton->setToolTip(QStringLiteral("Next match (F3)"));
-    MatchCase = named(new QCheckBox(QStringLiteral("Match case"), this), "MatchCase");
-    WholeWord = named(new QCheckBox(QStringLiteral("Whole word"), this), "WholeWord");
+    NextButton->setAccessibleName(tr("Next match"));
+    NextButton->setToolTip(tr("Next match (F3)"));
+    MatchCase = named(new QCheckBox(tr("Match case"), this), "MatchCase");
+    WholeWord = named(new QCheckBox(tr("Whole word"), this), "WholeWord");
     CountLabel = named(new QLabel(this), "CountLabel");
     CountLabel->setMinimumWidth(80);
     CloseButton = named(new QToolButton(this), "CloseButton");
     CloseButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     CloseButton->setAutoRaise(true);
-    CloseButton->setAccessibleName(QStringLiteral("Close the find bar"));
+    CloseButton->setAccessibleName(tr("Close the find bar"));
     row->addWidget(label);
     row->addWidget(FindEdit, 1);
     row->addWidget(PreviousButton);
@@ -248,13 +248,13 @@ void FindBar::updateCount() {
     }
     const int total = int(matches_.size());
     if (total == 0) {
-        CountLabel->setText(QStringLiteral("No matches"));
+        CountLabel->setText(tr("No matches"));
         return;
     }
     const int current = currentMatch();
-    CountLabel->setText(current      ? QStringLiteral("%1 of %2").arg(current).arg(total)
-                        : total == 1 ? QStringLiteral("1 match")
-                                     : QStringLiteral("%1 matches").arg(total));
+    CountLabel->setText(current      ? tr("%1 of %2").arg(current).arg(total)
+                        : total == 1 ? tr("1 match")
+                                     : tr("%1 matches").arg(total));
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event) {

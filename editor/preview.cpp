@@ -1,5 +1,6 @@
 #include "editor/preview.h"
 
+#include <QCoreApplication>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -49,11 +50,11 @@ void updatePreview(QTextEdit* preview, bool chapterDown, bool sceneDown) {
     preview->setCurrentCharFormat(QTextCharFormat());
     preview->setFixedHeight(chapterDown && sceneDown ? PreviewHeightBoth : PreviewHeightOne);
     if (chapterDown)
-        appendHeading(preview, Header2Points, QStringLiteral("Chapter 1"),
-                      QStringLiteral("[Chapter description]"));
+        appendHeading(preview, Header2Points, QCoreApplication::translate("Preview", "Chapter 1"),
+                      QCoreApplication::translate("Preview", "[Chapter description]"));
     if (sceneDown)
-        appendHeading(preview, Header3Points, QStringLiteral("Scene 1"),
-                      QStringLiteral("[Scene description]"));
+        appendHeading(preview, Header3Points, QCoreApplication::translate("Preview", "Scene 1"),
+                      QCoreApplication::translate("Preview", "[Scene description]"));
 }
 
 }  // namespace editor

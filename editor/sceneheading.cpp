@@ -33,7 +33,7 @@ QString block(const QFont& font, const QString& title, const QString& descriptio
 
 SceneHeading::SceneHeading(platform::TextEdit* editor) : QLabel(editor), editor_(editor) {
     setObjectName(QStringLiteral("SceneHeading"));
-    setAccessibleName(QStringLiteral("Scene heading"));
+    setAccessibleName(tr("Scene heading"));
     setTextFormat(Qt::RichText);
     setWordWrap(true);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);

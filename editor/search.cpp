@@ -1,5 +1,6 @@
 #include "editor/search.h"
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -55,7 +56,8 @@ Pattern compile(const QString& text, const Options& options) {
         const QRegularExpression own(pattern, flags);
         if (!own.isValid()) {
             p.expression = own;
-            p.error = QStringLiteral("The regular expression is not valid: %1 (at character %2).")
+            p.error = QCoreApplication::translate(
+                          "Search", "The regular expression is not valid: %1 (at character %2).")
                           .arg(own.errorString())
                           .arg(own.patternErrorOffset() + 1);
             return p;
@@ -66,7 +68,7 @@ Pattern compile(const QString& text, const Options& options) {
     if (options.wholeWord) pattern = QStringLiteral("(?<!\\w)(?:%1)(?!\\w)").arg(pattern);
     p.expression = QRegularExpression(pattern, flags);
     if (!p.expression.isValid())
-        p.error = QStringLiteral("The regular expression is not valid: %1.")
+        p.error = QCoreApplication::translate("Search", "The regular expression is not valid: %1.")
                       .arg(p.expression.errorString());
     else
         p.expression.optimize();

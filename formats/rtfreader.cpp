@@ -1,5 +1,6 @@
 #include "formats/rtfreader.h"
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -500,11 +501,12 @@ QStringList Parser::run() {
     }
     if (!done_) {
         if (!stack_.empty())
-            warn(
-                QStringLiteral("The file ends before its last group closes: it may be cut short."));
+            warn(QCoreApplication::translate(
+                "RtfReader", "The file ends before its last group closes: it may be cut short."));
         finishDocument();
     } else if (std::any_of(p_, end_, [](char c) { return uchar(c) > ' '; })) {
-        warn(QStringLiteral("Text after the end of the document was ignored."));
+        warn(QCoreApplication::translate("RtfReader",
+                                         "Text after the end of the document was ignored."));
     }
     return warnings_;
 }
@@ -514,7 +516,9 @@ void Parser::openGroup() {
     starPending_ = false;
     if (overflow_ > 0 || stack_.size() >= MaxDepth) {
         ++overflow_;
-        warn(QStringLiteral("Groups nested more than %1 deep were left out.").arg(MaxDepth));
+        warn(QCoreApplication::translate("RtfReader",
+                                         "Groups nested more than %1 deep were left out.")
+                 .arg(MaxDepth));
         return;
     }
     stack_.push_back(st_);
@@ -659,8 +663,10 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
                 if (decoder_.supports(param))
                     ansiCodePage_ = param;
                 else
-                    warn(QStringLiteral("Unknown code page %1: its text was read as Windows-1252.")
-                             .arg(param));
+                    warn(
+                        QCoreApplication::translate(
+                            "RtfReader", "Unknown code page %1: its text was read as Windows-1252.")
+                            .arg(param));
             }
             break;
         case Kw::Deff:
@@ -886,11 +892,12 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param) {
             break;
         case Kw::Picture:
             st_.dest = Dest::Skip;
-            warn(QStringLiteral("Pictures and embedded objects were left out."));
+            warn(QCoreApplication::translate("RtfReader",
+                                             "Pictures and embedded objects were left out."));
             break;
         case Kw::Note:
             st_.dest = Dest::Skip;
-            warn(QStringLiteral("Comments were left out."));
+            warn(QCoreApplication::translate("RtfReader", "Comments were left out."));
             break;
         case Kw::Footnote:
             // Kept as text in brackets where it is referenced; a note
@@ -1290,7 +1297,8 @@ void Parser::finishFont() {
     if (fonts_.size() < MaxFonts || fonts_.count(tableFont_))
         fonts_[tableFont_] = Font{name, tableFontCodePage_};
     else
-        warn(QStringLiteral("Only the first %1 fonts were used.").arg(MaxFonts));
+        warn(QCoreApplication::translate("RtfReader", "Only the first %1 fonts were used.")
+                 .arg(MaxFonts));
     haveFormat_ = false;
     tableFont_ = -1;
     tableFontName_.clear();

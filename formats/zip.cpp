@@ -6,6 +6,7 @@
 #include <quazipnewinfo.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <atomic>
@@ -78,8 +79,9 @@ protected:
 };
 
 QString sizeText(qint64 bytes) {
-    if (bytes < 1024 * 1024) return QStringLiteral("%L1 bytes").arg(bytes);
-    return QStringLiteral("%L1 MB").arg(double(bytes) / (1024 * 1024), 0, 'f', 1);
+    if (bytes < 1024 * 1024) return QCoreApplication::translate("Zip", "%L1 bytes").arg(bytes);
+    return QCoreApplication::translate("Zip", "%L1 MB")
+        .arg(double(bytes) / (1024 * 1024), 0, 'f', 1);
 }
 
 // A name as a message shows it: names may be as long as the archive allows.
@@ -88,13 +90,16 @@ QString shownName(const QString& name) {
 }
 
 QString nameProblem(const QString& name) {
-    if (name.isEmpty()) return QStringLiteral("it holds an entry without a name");
+    if (name.isEmpty())
+        return QCoreApplication::translate("Zip", "it holds an entry without a name");
     QString path = name;
     path.replace(u'\\', u'/');
     if (path.startsWith(u'/') || (path.size() >= 2 && path[1] == u':'))
-        return QStringLiteral("the entry %1 has an absolute path").arg(shownName(name));
+        return QCoreApplication::translate("Zip", "the entry %1 has an absolute path")
+            .arg(shownName(name));
     if (path.split(u'/').contains(QStringLiteral("..")))
-        return QStringLiteral("the entry %1 leads out of its folder").arg(shownName(name));
+        return QCoreApplication::translate("Zip", "the entry %1 leads out of its folder")
+            .arg(shownName(name));
     return {};
 }
 
@@ -106,12 +111,13 @@ ZipDirectory checkDirectory(QuaZip& zip, const ZipLimits& limits) {
         return d;
     };
     if (!zip.open(QuaZip::mdUnzip))
-        return refuse(QStringLiteral("it is no zip archive or it is damaged"));
+        return refuse(QCoreApplication::translate("Zip", "it is no zip archive or it is damaged"));
     d.comment = zip.getComment();
     // The count at the archive's end is checked before a single entry is
     // visited; the visits are counted too, for an archive that lies about it.
     const int claimed = zip.getEntriesCount();
-    const QString tooMany = QStringLiteral("it holds %L1 entries; no more than %L2 are accepted");
+    const QString tooMany =
+        QCoreApplication::translate("Zip", "it holds %L1 entries; no more than %L2 are accepted");
     if (claimed > limits.maxEntries) return refuse(tooMany.arg(claimed).arg(limits.maxEntries));
     std::set<QString> names;
     qint64 total = 0;
@@ -119,35 +125,42 @@ ZipDirectory checkDirectory(QuaZip& zip, const ZipLimits& limits) {
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         ++entriesVisited;
         if (++visited > limits.maxEntries)
-            return refuse(tooMany.arg(QStringLiteral("more than %L1").arg(limits.maxEntries))
-                              .arg(limits.maxEntries));
+            return refuse(
+                tooMany
+                    .arg(QCoreApplication::translate("Zip", "more than %L1").arg(limits.maxEntries))
+                    .arg(limits.maxEntries));
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
-            return refuse(QStringLiteral("an entry of the archive cannot be read"));
+            return refuse(
+                QCoreApplication::translate("Zip", "an entry of the archive cannot be read"));
         if (const QString why = nameProblem(info.name); !why.isEmpty()) return refuse(why);
         if (!names.insert(info.name).second)
-            return refuse(QStringLiteral("it holds the entry %1 twice").arg(shownName(info.name)));
+            return refuse(QCoreApplication::translate("Zip", "it holds the entry %1 twice")
+                              .arg(shownName(info.name)));
         if (info.name.endsWith(u'/')) continue;
         const qint64 size = info.uncompressedSize > quint64(limits.maxEntryBytes)
                                 ? -1
                                 : qint64(info.uncompressedSize);
         if (size < 0)
-            return refuse(QStringLiteral("the entry %1 unpacks to more than %2")
+            return refuse(QCoreApplication::translate("Zip", "the entry %1 unpacks to more than %2")
                               .arg(shownName(info.name), sizeText(limits.maxEntryBytes)));
         total += size;
         if (total > limits.maxTotalBytes)
-            return refuse(QStringLiteral("its entries unpack to more than %1")
+            return refuse(QCoreApplication::translate("Zip", "its entries unpack to more than %1")
                               .arg(sizeText(limits.maxTotalBytes)));
         const qint64 packed =
             info.compressedSize > quint64(size) ? size : qint64(info.compressedSize);
         if (limits.maxRatio > 0 && size > limits.ratioFromBytes && size / limits.maxRatio > packed)
-            return refuse(QStringLiteral("the entry %1 unpacks to %2 from %3, more than %L4 times "
-                                         "its packed size")
+            return refuse(QCoreApplication::translate(
+                              "Zip",
+                              "the entry %1 unpacks to %2 from %3, more than %L4 times "
+                              "its packed size")
                               .arg(shownName(info.name), sizeText(size), sizeText(packed))
                               .arg(limits.maxRatio));
         d.entries.push_back({info.name, size, packed});
     }
-    if (zip.getZipError() != UNZ_OK) return refuse(QStringLiteral("its directory is damaged"));
+    if (zip.getZipError() != UNZ_OK)
+        return refuse(QCoreApplication::translate("Zip", "its directory is damaged"));
     d.ok = true;
     return d;
 }
@@ -170,8 +183,8 @@ ZipRead readEntries(QuaZip& zip, const ZipLimits& limits,
         const ZipEntryInfo& current = *entry++;
         if (wanted && !wanted(current.name)) continue;
         if (!file.open(QIODevice::ReadOnly)) {
-            result.error =
-                QStringLiteral("the entry %1 cannot be read").arg(shownName(current.name));
+            result.error = QCoreApplication::translate("Zip", "the entry %1 cannot be read")
+                               .arg(shownName(current.name));
             return result;
         }
         // In pieces and never past the size the directory gave (plus one
@@ -187,13 +200,14 @@ ZipRead readEntries(QuaZip& zip, const ZipLimits& limits,
         }
         file.close();
         if (file.getZipError() != UNZ_OK || bytes.size() != current.size) {
-            result.error = QStringLiteral("the entry %1 is damaged").arg(shownName(current.name));
+            result.error = QCoreApplication::translate("Zip", "the entry %1 is damaged")
+                               .arg(shownName(current.name));
             return result;
         }
         result.entries[current.name] = std::move(bytes);
     }
     if (entry != directory.entries.end()) {
-        result.error = QStringLiteral("the archive changed while it was read");
+        result.error = QCoreApplication::translate("Zip", "the archive changed while it was read");
         return result;
     }
     zip.close();

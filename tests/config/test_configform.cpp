@@ -1,3 +1,4 @@
+#include <QTabBar>
 #include <QtTest>
 
 #include "config/configform.h"
@@ -7,6 +8,7 @@
 #include "platform/inifile.h"
 #include "platform/spinedit.h"
 #include "platform/thememanager.h"
+#include "platform/translations.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -439,6 +441,30 @@ private Q_SLOTS:
             QCOMPARE(box->count(), QFontDatabase::families().size());
         }
         QCOMPARE(form.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
+    }
+
+    // In each language every tab shows in full, and the buttons below stay
+    // inside the dialog, however wide the tab captions are.
+    void tabsFitInEachLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& l : platform::translatedLanguages()) QTest::newRow(qPrintable(l)) << l;
+    }
+    void tabsFitInEachLanguage() {
+        QFETCH(QString, language);
+        platform::installTranslations(QLocale(language));
+        const auto english = qScopeGuard([] { platform::removeTranslations(); });
+        TConfigForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTabBar* bar = form.PageControl1->tabBar();
+        QVERIFY2(form.PageControl1->tabText(0) != QStringLiteral("General"), "not translated");
+        QCOMPARE(form.PageControl1->width(), form.width());
+        QVERIFY2(bar->tabRect(bar->count() - 1).right() < bar->width(),
+                 qPrintable(QStringLiteral("the tabs need %1 of %2 pixels")
+                                .arg(bar->tabRect(bar->count() - 1).right() + 1)
+                                .arg(bar->width())));
+        for (QPushButton* b : {form.Button4, form.Button1, form.Button2})
+            QVERIFY(b->mapTo(&form, QPoint(b->width(), 0)).x() <= form.width());
     }
 
     void themeList() {

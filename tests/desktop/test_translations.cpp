@@ -111,7 +111,9 @@ private Q_SLOTS:
         p.setWorkingDirectory(QStringLiteral(SOURCE_DIR));
         p.start(QStringLiteral(LUPDATE),
                 {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                 folder, QStringLiteral("-ts"), fresh});
+                 // includes resolve from the top, as the code's do: a class
+                 // in a namespace is then its translation context
+                 QStringLiteral("-I"), QStringLiteral("."), folder, QStringLiteral("-ts"), fresh});
         QVERIFY(p.waitForFinished(120000));
         QCOMPARE(p.exitCode(), 0);
         const QStringList want = sourcesOf(readTs(fresh));
