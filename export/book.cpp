@@ -1,5 +1,6 @@
 #include "export/book.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
@@ -32,9 +33,11 @@ QStringList presetNames() {
 }
 
 QString presetCaption(const QString& name) {
-    if (name == QLatin1String("manuscript")) return QStringLiteral("Standard manuscript");
-    if (name == QLatin1String("reading-copy")) return QStringLiteral("Reading copy");
-    if (name == QLatin1String("ebook")) return QStringLiteral("E-book");
+    if (name == QLatin1String("manuscript"))
+        return QCoreApplication::translate("Export", "Standard manuscript");
+    if (name == QLatin1String("reading-copy"))
+        return QCoreApplication::translate("Export", "Reading copy");
+    if (name == QLatin1String("ebook")) return QCoreApplication::translate("Export", "E-book");
     return {};
 }
 
@@ -277,7 +280,8 @@ std::optional<Book> buildBook(const project::IndexContent& content, const TextSo
                 document.clear();
                 const QStringList notes = project::readText(*bytes, &document);
                 for (const QString& note : notes)
-                    book.problems << QStringLiteral("Scene \"%1\": %2").arg(scene.Name, note);
+                    book.problems << QCoreApplication::translate("Export", "Scene \"%1\": %2")
+                                         .arg(scene.Name, note);
                 s.paragraphs = paragraphsOf(document);
             }
             const bool empty = s.paragraphs.empty();

@@ -1,5 +1,6 @@
 #include "export/exporter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,19 +29,19 @@ struct FormatRow {
 
 // clang-format off
 const FormatRow kFormats[] = {
-    {Format::Rtf, "rtf", "Rich Text (*.rtf)",
+    {Format::Rtf, "rtf", QT_TRANSLATE_NOOP("Export", "Rich Text (*.rtf)"),
      [](const Book& b, const ExportOptions& o, const Progress&, int, int) -> std::optional<QByteArray> { return toRtf(b, o); }},
-    {Format::Odt, "odt", "OpenDocument Text (*.odt)",
+    {Format::Odt, "odt", QT_TRANSLATE_NOOP("Export", "OpenDocument Text (*.odt)"),
      [](const Book& b, const ExportOptions& o, const Progress&, int, int) { return toOdt(b, o); }},
-    {Format::Docx, "docx", "Word document (*.docx)",
+    {Format::Docx, "docx", QT_TRANSLATE_NOOP("Export", "Word document (*.docx)"),
      [](const Book& b, const ExportOptions& o, const Progress&, int, int) { return toDocx(b, o); }},
-    {Format::Epub, "epub", "EPUB 3 e-book (*.epub)",
+    {Format::Epub, "epub", QT_TRANSLATE_NOOP("Export", "EPUB 3 e-book (*.epub)"),
      [](const Book& b, const ExportOptions& o, const Progress&, int, int) { return toEpub(b, o); }},
-    {Format::Pdf, "pdf", "PDF (*.pdf)",
+    {Format::Pdf, "pdf", QT_TRANSLATE_NOOP("Export", "PDF (*.pdf)"),
      [](const Book& b, const ExportOptions& o, const Progress& p, int from, int to) { return toPdf(b, o, p, from, to); }},
-    {Format::Html, "html", "Web page (*.html)",
+    {Format::Html, "html", QT_TRANSLATE_NOOP("Export", "Web page (*.html)"),
      [](const Book& b, const ExportOptions& o, const Progress&, int, int) -> std::optional<QByteArray> { return toHtml(b, o); }},
-    {Format::Text, "txt", "Plain text (*.txt)",
+    {Format::Text, "txt", QT_TRANSLATE_NOOP("Export", "Plain text (*.txt)"),
      [](const Book& b, const ExportOptions&, const Progress&, int, int) -> std::optional<QByteArray> { return toText(b); }},
 };
 // clang-format on
@@ -69,7 +70,7 @@ QString formatName(Format format) {
 }
 
 QString formatCaption(Format format) {
-    return QString::fromLatin1(rowOf(format).caption);
+    return QCoreApplication::translate("Export", rowOf(format).caption);
 }
 
 std::vector<Format> formats() {
@@ -95,26 +96,31 @@ std::optional<QByteArray> render(const Book& book, Format format, const ExportOp
     // their container cannot be made.
     if (format == Format::Pdf) return bytes;
     if (!bytes)
-        throw ExportError(
-            QStringLiteral("The %1 file could not be made.").arg(formatName(format).toUpper()));
+        throw ExportError(QCoreApplication::translate("Export", "The %1 file could not be made.")
+                              .arg(formatName(format).toUpper()));
     return bytes;
 }
 
 namespace {
 
-// `verb`: "export" or "print", for the messages.
-void requireScenes(const project::IndexContent& content, const QString& verb) {
+// Whether the book is exported or printed, for the messages: whole
+// sentences each, so that every language can word them.
+enum class Verb { Export, Print };
+
+void requireScenes(const project::IndexContent& content, Verb verb) {
     int scenes = 0;
     for (const model::ChapterEntry& c : content.story.chapters) scenes += int(c.scenes.size());
     if (scenes == 0)
-        throw ExportError(QStringLiteral("The project has no scenes to %1.").arg(verb));
+        throw ExportError(
+            verb == Verb::Export
+                ? QCoreApplication::translate("Export", "The project has no scenes to export.")
+                : QCoreApplication::translate("Export", "The project has no scenes to print."));
 }
 
 // The book every export and the printout are made from; nothing when
 // cancelled. Progress runs from 0 to `to` over the scenes.
 std::optional<Book> bookOf(const project::ProjectFiles& files, const ExportOptions& options,
-                           const QString& verb, const Progress& progress, int to,
-                           ExportResult& result) {
+                           Verb verb, const Progress& progress, int to, ExportResult& result) {
     const auto texts = [&files](int id) -> std::optional<QByteArray> {
         const std::optional<project::TextFile> t = files.text(id);
         if (!t || t->unreadable) return std::nullopt;
@@ -128,10 +134,15 @@ std::optional<Book> bookOf(const project::ProjectFiles& files, const ExportOptio
     result.problems = files.problems() + book->problems;
     result.chapters = int(book->chapters.size());
     if (book->chapters.empty())
-        throw ExportError(
-            QStringLiteral("Every chapter is unused or empty; include unused or empty chapters "
-                           "to %1 them.")
-                .arg(verb));
+        throw ExportError(verb == Verb::Export
+                              ? QCoreApplication::translate(
+                                    "Export",
+                                    "Every chapter is unused or empty; include unused or empty "
+                                    "chapters to export them.")
+                              : QCoreApplication::translate(
+                                    "Export",
+                                    "Every chapter is unused or empty; include unused or empty "
+                                    "chapters to print them."));
     return book;
 }
 
@@ -145,15 +156,17 @@ void checkOutput(const QString& projectFolder, const QString& output) {
     // Before the folder test: the project's own folders are refused by name.
     const QString own = project::ownFileAt(projectFolder, output);
     if (!own.isEmpty())
-        throw ExportError(QStringLiteral("Cannot export to %1: it is %2. Choose a file outside the "
-                                         "project's own files, for example beside the project "
-                                         "folder.")
+        throw ExportError(QCoreApplication::translate(
+                              "Export",
+                              "Cannot export to %1: it is %2. Choose a file outside the "
+                              "project's own files, for example beside the project folder.")
                               .arg(QDir::toNativeSeparators(output), own));
     const QFileInfo target(output);
     if (target.isDir())
-        throw ExportError(QStringLiteral("%1 is a folder.").arg(QDir::toNativeSeparators(output)));
+        throw ExportError(QCoreApplication::translate("Export", "%1 is a folder.")
+                              .arg(QDir::toNativeSeparators(output)));
     if (!QFileInfo(target.absolutePath()).isDir())
-        throw ExportError(QStringLiteral("The folder %1 does not exist.")
+        throw ExportError(QCoreApplication::translate("Export", "The folder %1 does not exist.")
                               .arg(QDir::toNativeSeparators(target.absolutePath())));
 }
 
@@ -161,7 +174,7 @@ ExportResult exportProject(const project::ProjectFiles& files, Format format, co
                            const ExportOptions& options, const Progress& progress) {
     checkOutput(files.folder(), output);
     ExportResult result;
-    const QString verb = QStringLiteral("export");
+    const Verb verb = Verb::Export;
     const int split = format == Format::Pdf ? kPagesFrom : 80;
     std::optional<Book> book;
     if (options.bible) {
@@ -169,8 +182,8 @@ ExportResult exportProject(const project::ProjectFiles& files, Format format, co
         result.problems = files.problems();
         result.chapters = int(book->chapters.size());
         if (book->chapters.empty())
-            throw ExportError(
-                QStringLiteral("The project has no characters, locations or items to export."));
+            throw ExportError(QCoreApplication::translate(
+                "Export", "The project has no characters, locations or items to export."));
     } else {
         requireScenes(files.content(), verb);
         book = bookOf(files, options, verb, progress, split, result);
@@ -182,7 +195,9 @@ ExportResult exportProject(const project::ProjectFiles& files, Format format, co
                     project::readCoverImage(files.folder(), cover, &problem))
                 book->coverImage = *image;
             else
-                result.problems << problem + QStringLiteral(" The book has no cover.");
+                result.problems << QCoreApplication::translate("Export",
+                                                               "%1 The book has no cover.")
+                                       .arg(problem);
         }
     }
 
@@ -203,7 +218,7 @@ ExportResult exportProject(const project::ProjectFiles& files, Format format, co
 ExportResult printProject(const project::ProjectFiles& files, QPagedPaintDevice* device,
                           const ExportOptions& options, const Progress& progress) {
     ExportResult result;
-    const QString verb = QStringLiteral("print");
+    const Verb verb = Verb::Print;
     requireScenes(files.content(), verb);
     const std::optional<Book> book = bookOf(files, options, verb, progress, kPagesFrom, result);
     if (book && !paintBook(*book, options, device, progress, kPagesFrom, 100))

@@ -1,5 +1,6 @@
 #include "export/outlinetable.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -213,7 +214,9 @@ QByteArray outlineOdt(const std::vector<OutlineRow>& rows, const QString& title)
             "office:version=\"1.3\"><office:styles/></office:document-styles>\n",
             false, now);
     const std::optional<QByteArray> bytes = zip.finish();
-    if (!bytes) throw ExportError(QStringLiteral("The outline could not be packed."));
+    if (!bytes)
+        throw ExportError(
+            QCoreApplication::translate("Export", "The outline could not be packed."));
     return *bytes;
 }
 

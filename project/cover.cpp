@@ -1,5 +1,6 @@
 #include "project/cover.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "project/diskio.h"
@@ -21,14 +22,16 @@ std::optional<QString> copyCoverImage(const QString& folder, const QString& sour
                                       QString* error) {
     const FileRead read = readFile(source, MaxCoverBytes);
     if (read.status != FileRead::Ok) {
-        *error = read.status == FileRead::Missing
-                     ? QStringLiteral("%1 does not exist.").arg(shown(source))
-                     : read.error;
+        *error =
+            read.status == FileRead::Missing
+                ? QCoreApplication::translate("Project", "%1 does not exist.").arg(shown(source))
+                : read.error;
         return std::nullopt;
     }
     const QString kind = imageKind(read.bytes);
     if (kind.isEmpty()) {
-        *error = QStringLiteral("%1 is no PNG or JPEG image.").arg(shown(source));
+        *error = QCoreApplication::translate("Project", "%1 is no PNG or JPEG image.")
+                     .arg(shown(source));
         return std::nullopt;
     }
     const QString name = QStringLiteral("cover.") + kind;
@@ -45,12 +48,15 @@ std::optional<QByteArray> readCoverImage(const QString& folder, const QString& n
     const FileRead read = readFile(path, MaxCoverBytes, folder);
     if (read.status != FileRead::Ok) {
         *error = read.status == FileRead::Missing
-                     ? QStringLiteral("The cover image %1 is missing.").arg(shown(path))
+                     ? QCoreApplication::translate("Project", "The cover image %1 is missing.")
+                           .arg(shown(path))
                      : read.error;
         return std::nullopt;
     }
     if (imageKind(read.bytes).isEmpty()) {
-        *error = QStringLiteral("The cover image %1 is no PNG or JPEG image.").arg(shown(path));
+        *error =
+            QCoreApplication::translate("Project", "The cover image %1 is no PNG or JPEG image.")
+                .arg(shown(path));
         return std::nullopt;
     }
     return read.bytes;

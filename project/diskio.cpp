@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,8 @@ QString shown(const QString& path) {
 }
 
 QString outsideMessage(const QString& shownPath) {
-    return QStringLiteral("%1 is a link to a place outside the project; it is not read or written.")
+    return QCoreApplication::translate(
+               "Project", "%1 is a link to a place outside the project; it is not read or written.")
         .arg(shownPath);
 }
 
@@ -82,7 +84,8 @@ FileRead readFile(const QString& path, qint64 maxBytes, const QString& within) {
     const QByteArray root = rootOf(within);
     const auto outside = [&r, &path, &within]() {
         r.status = FileRead::Failed;
-        r.error = QStringLiteral("it is a link to a place outside the project");
+        r.error =
+            QCoreApplication::translate("Project", "it is a link to a place outside the project");
         r.outside = linkOutside(path, within);
         if (r.outside.isEmpty()) r.outside = path;
         return r;
@@ -105,7 +108,8 @@ FileRead readFile(const QString& path, qint64 maxBytes, const QString& within) {
         return r;
     }
     if (st.st_size > maxBytes) {
-        r.error = QStringLiteral("it is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+        r.error = QCoreApplication::translate("Project", "it is larger than %1 MB")
+                      .arg(maxBytes / (1024 * 1024));
         return r;
     }
     // Non-blocking, so a pipe put in its place since the stat cannot hang us.
@@ -120,7 +124,7 @@ FileRead readFile(const QString& path, qint64 maxBytes, const QString& within) {
     }
     struct stat fst {};
     if (::fstat(fd, &fst) != 0 || !S_ISREG(fst.st_mode) || fst.st_size > maxBytes) {
-        r.error = QStringLiteral("it changed while being opened");
+        r.error = QCoreApplication::translate("Project", "it changed while being opened");
         ::close(fd);
         return r;
     }
@@ -196,13 +200,14 @@ bool makeFolder(const QString& path, QString* error, const QString& within) {
     if (::stat(name.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return true;
         if (error)
-            *error = QStringLiteral("Could not make the folder %1: %2.")
-                         .arg(shown(clean), QStringLiteral("something else of that name is there"));
+            *error = QCoreApplication::translate("Project", "Could not make the folder %1: %2.")
+                         .arg(shown(clean), QCoreApplication::translate(
+                                                "Project", "something else of that name is there"));
         return false;
     }
     if (errno != ENOENT) {
         if (error)
-            *error = QStringLiteral("Could not make the folder %1: %2.")
+            *error = QCoreApplication::translate("Project", "Could not make the folder %1: %2.")
                          .arg(shown(clean), statProblem(errno, name));
         return false;
     }
@@ -220,15 +225,16 @@ bool makeFolder(const QString& path, QString* error, const QString& within) {
     struct stat ps {};
     if (opened == 0 && ::fstat(above.fd(), &ps) == 0 && !(ps.st_mode & 0222)) {
         if (error)
-            *error = QStringLiteral("Could not make the folder %1: %2.")
-                         .arg(shown(clean), QStringLiteral("the folder above it is read-only"));
+            *error = QCoreApplication::translate("Project", "Could not make the folder %1: %2.")
+                         .arg(shown(clean), QCoreApplication::translate(
+                                                "Project", "the folder above it is read-only"));
         return false;
     }
     const int made = opened == 0 ? ::mkdirat(above.fd(), baseOf(name).constData(), 0777)
                                  : ::mkdir(name.constData(), 0777);
     if (made != 0 && errno != EEXIST) {
         if (error)
-            *error = QStringLiteral("Could not make the folder %1: %2.")
+            *error = QCoreApplication::translate("Project", "Could not make the folder %1: %2.")
                          .arg(shown(clean), systemError(errno));
         return false;
     }
@@ -246,8 +252,8 @@ bool moveFile(const QString& from, const QString& to, QString* error, const QStr
     const QByteArray target = QFile::encodeName(QFileInfo(to).absoluteFilePath());
     const auto fail = [&](const QString& why) {
         if (error)
-            *error =
-                QStringLiteral("Could not move %1 to %2: %3.").arg(shown(from), shown(to), why);
+            *error = QCoreApplication::translate("Project", "Could not move %1 to %2: %3.")
+                         .arg(shown(from), shown(to), why);
         return false;
     };
     if (root.isEmpty()) return fail(statProblem(errno, QFile::encodeName(within)));

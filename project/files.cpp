@@ -1,5 +1,6 @@
 #include "project/files.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -35,16 +36,19 @@ QString timeTag() {
 }
 
 QString textName(int id, const QString& file) {
-    return id == NotesId ? QStringLiteral("The notes file %1").arg(shown(file))
-                         : QStringLiteral("The file %1").arg(shown(file));
+    return id == NotesId
+               ? QCoreApplication::translate("Project", "The notes file %1").arg(shown(file))
+               : QCoreApplication::translate("Project", "The file %1").arg(shown(file));
 }
 
 WriteEvent conflictEvent(int id, const QString& file, const QString& aside) {
-    return {WriteEvent::Conflict, id,
-            QStringLiteral("%1 was changed by another program. Its version was kept and "
-                           "loaded; yours is saved as %2.")
-                .arg(textName(id, file), shown(aside)),
-            aside};
+    return {
+        WriteEvent::Conflict, id,
+        QCoreApplication::translate("Project",
+                                    "%1 was changed by another program. Its version was kept and "
+                                    "loaded; yours is saved as %2.")
+            .arg(textName(id, file), shown(aside)),
+        aside};
 }
 
 QString quoted(const QString& s) {
@@ -91,7 +95,8 @@ void refuseLarge(FileRead& r, const QString& path) {
     if (size <= MaxTextBytes) return;
     r = FileRead{};
     r.status = FileRead::Failed;
-    r.error = QStringLiteral("it is %1 MB, more than the %2 MB the editor can show")
+    r.error = QCoreApplication::translate("Project",
+                                          "it is %1 MB, more than the %2 MB the editor can show")
                   .arg(double(size) / (1024 * 1024), 0, 'f', 1)
                   .arg(MaxTextBytes / (1024 * 1024));
 }
@@ -133,19 +138,23 @@ bool takeSceneRead(TextFile& t, const FileRead& r, const QString& folder, const 
         t.stamp = r.stamp;
         t.plainText = isPlainText(r.bytes);
         if (t.plainText)
-            problems.append(QStringLiteral("The file %1 of scene %2 is not RTF; it is read "
-                                           "as plain text.")
-                                .arg(shownName, quoted(sceneName)));
+            problems.append(
+                QCoreApplication::translate("Project",
+                                            "The file %1 of scene %2 is not RTF; it is read "
+                                            "as plain text.")
+                    .arg(shownName, quoted(sceneName)));
         return true;
     }
     if (r.status == FileRead::Missing) {
-        problems.append(QStringLiteral("Scene %1 has no file %2; it opens empty.")
-                            .arg(quoted(sceneName), shownName));
+        problems.append(
+            QCoreApplication::translate("Project", "Scene %1 has no file %2; it opens empty.")
+                .arg(quoted(sceneName), shownName));
         return false;
     }
     t.unreadable = own;
-    problems.append(QStringLiteral("The file %1 of scene %2 cannot be read (%3); it "
-                                   "opens empty and the file is left as it is.")
+    problems.append(QCoreApplication::translate("Project",
+                                                "The file %1 of scene %2 cannot be read (%3); it "
+                                                "opens empty and the file is left as it is.")
                         .arg(shownName, quoted(sceneName), r.error));
     return true;
 }
@@ -220,9 +229,11 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
     const QString folder = QDir::cleanPath(QFileInfo(folderPath).absoluteFilePath());
     if (const QString why = pathProblem(folder); !why.isEmpty())
         throw ProjectError(
-            QStringLiteral("The project folder %1 cannot be opened: %2.").arg(shown(folder), why));
+            QCoreApplication::translate("Project", "The project folder %1 cannot be opened: %2.")
+                .arg(shown(folder), why));
     if (!QFileInfo(folder).isDir())
-        throw ProjectError(QStringLiteral("%1 is not a folder.").arg(shown(folder)));
+        throw ProjectError(
+            QCoreApplication::translate("Project", "%1 is not a folder.").arg(shown(folder)));
 
     std::unique_ptr<ProjectFiles> files(new ProjectFiles);
     files->folder_ = folder;
@@ -260,14 +271,17 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
     IndexRead parsed;
     if (index.status == FileRead::Missing) {
         if (!recover || onDisk.empty())
-            throw ProjectError(QStringLiteral("%1 is not a Quillary project: it holds no %2.")
+            throw ProjectError(QCoreApplication::translate(
+                                   "Project", "%1 is not a Quillary project: it holds no %2.")
                                    .arg(shown(folder), layout::index()));
-        parsed.error = QStringLiteral("There is no project index.");
+        parsed.error = QCoreApplication::translate("Project", "There is no project index.");
     } else if (!index.outside.isEmpty()) {
         parsed.error = outsideProblem(folder, index);
         if (!recover) throw ProjectError(parsed.error);
     } else if (index.status == FileRead::Failed) {
-        parsed.error = QStringLiteral("The project index cannot be read: %1.").arg(index.error);
+        parsed.error =
+            QCoreApplication::translate("Project", "The project index cannot be read: %1.")
+                .arg(index.error);
         if (!recover)
             throw ProjectError(parsed.error + QStringLiteral(" (%1)").arg(shown(indexPath)));
     } else {
@@ -277,8 +291,9 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
         if (!recover || parsed.format > FormatVersion)
             throw ProjectError(parsed.error + QStringLiteral(" (%1)").arg(shown(indexPath)));
         parsed.content = IndexContent{};
-        parsed.notes.prepend(parsed.error +
-                             QStringLiteral(" The scenes were recovered from their files."));
+        parsed.notes.prepend(
+            QCoreApplication::translate("Project", "%1 The scenes were recovered from their files.")
+                .arg(parsed.error));
         files->keepIndexAs_ = QStringLiteral("damaged");
     }
     files->content_ = std::move(*parsed.content);
@@ -337,18 +352,21 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
             continue;
         }
         if (r.status != FileRead::Ok) {
-            problems.append(
-                QStringLiteral("The file %1 belongs to no scene and cannot be read (%2); "
-                               "it is left as it is.")
-                    .arg(shownName, r.error));
+            problems.append(QCoreApplication::translate(
+                                "Project",
+                                "The file %1 belongs to no scene and cannot be read (%2); "
+                                "it is left as it is.")
+                                .arg(shownName, r.error));
             continue;
         }
         const bool ownNumber = number < IdMax && !used[size_t(number)];
         const int id = ownNumber ? int(number) : freshId(used, onDisk);
         if (id < 0) {
-            problems.append(QStringLiteral("The file %1 belongs to no scene and the story has no "
-                                           "identifier left for it; it is left as it is.")
-                                .arg(shownName));
+            problems.append(
+                QCoreApplication::translate("Project",
+                                            "The file %1 belongs to no scene and the story has no "
+                                            "identifier left for it; it is left as it is.")
+                    .arg(shownName));
             continue;
         }
         if (ownNumber) used[size_t(id)] = true;
@@ -369,10 +387,16 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
             files->staleFiles_.insert(name);
         }
         files->texts_[id] = t;
-        problems.append(
-            QStringLiteral("The file %1 belongs to no scene; it was added to the chapter \"%2\"%3.")
-                .arg(shownName, recoveredChapterName(),
-                     t.plainText ? QStringLiteral(" and is read as plain text") : QString()));
+        problems.append((t.plainText
+                             ? QCoreApplication::translate(
+                                   "Project",
+                                   "The file %1 belongs to no scene; it was added to the chapter "
+                                   "\"%2\" and is read as plain text.")
+                             : QCoreApplication::translate(
+                                   "Project",
+                                   "The file %1 belongs to no scene; it was added to the chapter "
+                                   "\"%2\"."))
+                            .arg(shownName, recoveredChapterName()));
     }
     if (!recovered.scenes.empty()) {
         const int chapterId = freshId(used, onDisk);
@@ -387,10 +411,11 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
             files->content_.story.chapters.push_back(std::move(recovered));
         } else {
             // Nothing was taken from the folder; the files stay for later.
-            problems.append(
-                QStringLiteral("The story has no identifier left for the chapter \"%1\"; "
-                               "the files it would hold are left as they are.")
-                    .arg(recoveredChapterName()));
+            problems.append(QCoreApplication::translate(
+                                "Project",
+                                "The story has no identifier left for the chapter \"%1\"; "
+                                "the files it would hold are left as they are.")
+                                .arg(recoveredChapterName()));
             for (const TScene& s : recovered.scenes) files->texts_.erase(s.Id);
             files->staleFiles_.clear();
         }
@@ -407,13 +432,16 @@ std::unique_ptr<ProjectFiles> ProjectFiles::read(const QString& folderPath, bool
         t.stamp = notes.stamp;
         t.plainText = isPlainText(notes.bytes);
         if (t.plainText)
-            problems.append(QStringLiteral("The file %1 is not RTF; it is read as plain text.")
+            problems.append(QCoreApplication::translate(
+                                "Project", "The file %1 is not RTF; it is read as plain text.")
                                 .arg(layout::notes()));
     } else if (notes.status == FileRead::Failed) {
         t.unreadable = true;
-        problems.append(QStringLiteral("The file %1 cannot be read (%2); the notes open empty and "
-                                       "the file is left as it is.")
-                            .arg(layout::notes(), notes.error));
+        problems.append(
+            QCoreApplication::translate("Project",
+                                        "The file %1 cannot be read (%2); the notes open empty and "
+                                        "the file is left as it is.")
+                .arg(layout::notes(), notes.error));
     }
     files->texts_[NotesId] = t;
     return files;
@@ -437,7 +465,8 @@ QString ProjectFiles::folderGone() const {
     // Deleted or moved away while open: making the folder again would leave
     // half a project there, so the text stays in memory for Save As.
     if (QFileInfo(folder_).isDir()) return {};
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Project",
                "The project folder %1 is no longer there (it was moved or deleted). "
                "Your text is kept; use Save As to save the project elsewhere.")
         .arg(shown(folder_));
@@ -561,9 +590,11 @@ WriteEvent ProjectFiles::flushText(int id) {
     held.unreadable = true;
     held.pending = false;
     held.asidePath = aside;
-    return failed(QStringLiteral("%1 cannot be read (%2), so it was not replaced; your text is "
-                                 "saved as %3.")
-                      .arg(what, now.error, shown(aside)));
+    return failed(
+        QCoreApplication::translate("Project",
+                                    "%1 cannot be read (%2), so it was not replaced; your text is "
+                                    "saved as %3.")
+            .arg(what, now.error, shown(aside)));
 }
 
 bool ProjectFiles::reread(int id) {
@@ -598,8 +629,10 @@ bool ProjectFiles::copyIndexAside(std::vector<WriteEvent>& events) {
     if (!writeFileAtomically(aside, indexBytes_, &error, nullptr, folder_)) {
         events.push_back({WriteEvent::Failed,
                           IndexId,
-                          error + QStringLiteral(" The project index was not replaced, so the "
-                                                 "copy of the old one is not lost."),
+                          QCoreApplication::translate("Project",
+                                                      "%1 The project index was not replaced, so "
+                                                      "the copy of the old one is not lost.")
+                              .arg(error),
                           {}});
         return false;
     }
@@ -654,12 +687,14 @@ std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
             return events;
         }
         if (now.status == FileRead::Failed) {
-            events.push_back({WriteEvent::Failed,
-                              IndexId,
-                              QStringLiteral("The project index %1 cannot be read (%2), so it "
+            events.push_back(
+                {WriteEvent::Failed,
+                 IndexId,
+                 QCoreApplication::translate("Project",
+                                             "The project index %1 cannot be read (%2), so it "
                                              "was not replaced.")
-                                  .arg(shown(indexPath), now.error),
-                              {}});
+                     .arg(shown(indexPath), now.error),
+                 {}});
             return events;
         }
         if (now.status == FileRead::Ok) {
@@ -670,11 +705,13 @@ std::vector<WriteEvent> ProjectFiles::save(const IndexContent& content,
                 events.push_back({WriteEvent::Failed, IndexId, error, {}});
                 return events;
             }
-            events.push_back({WriteEvent::Conflict, IndexId,
-                              QStringLiteral("The project index was changed by another program. "
+            events.push_back(
+                {WriteEvent::Conflict, IndexId,
+                 QCoreApplication::translate("Project",
+                                             "The project index was changed by another program. "
                                              "Its version is kept as %1.")
-                                  .arg(shown(aside)),
-                              aside});
+                     .arg(shown(aside)),
+                 aside});
         }
     }
     QString error;
@@ -724,11 +761,14 @@ void ProjectFiles::create(const QString& folderPath, const IndexContent& content
     const QString folder = QDir::cleanPath(QFileInfo(folderPath).absoluteFilePath());
     if (QFileInfo(folder).exists() || QFileInfo(folder).isSymLink()) {
         if (!QFileInfo(folder).isDir())
-            throw ProjectError(QStringLiteral("%1 is not a folder.").arg(shown(folder)));
+            throw ProjectError(
+                QCoreApplication::translate("Project", "%1 is not a folder.").arg(shown(folder)));
         if (!isEmptyFolder(folder))
-            throw ProjectError(QStringLiteral("The folder %1 is not empty; a new project needs an "
-                                              "empty folder.")
-                                   .arg(shown(folder)));
+            throw ProjectError(
+                QCoreApplication::translate("Project",
+                                            "The folder %1 is not empty; a new project needs an "
+                                            "empty folder.")
+                    .arg(shown(folder)));
     }
     QString error;
     for (const QString& sub : {QString(), layout::scenes(), layout::trash(), layout::backups()})
@@ -780,7 +820,8 @@ QStringList ProjectFiles::copyTo(const QString& folderPath, const IndexContent& 
     const auto notCopied = [&](const QString& file, const FileRead& r) {
         missed.append(!r.outside.isEmpty()
                           ? outsideProblem(folder_, r)
-                          : QStringLiteral("%1 could not be read (%2) and was not copied.")
+                          : QCoreApplication::translate(
+                                "Project", "%1 could not be read (%2) and was not copied.")
                                 .arg(shown(file), r.error));
     };
     for (const QString& sub : {QString(), layout::scenes(), layout::trash(), layout::backups()})

@@ -1,5 +1,6 @@
 #include "project/index.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -281,6 +282,14 @@ QString jsonText(const QJsonValue& v) {
     return s.size() > 40 ? s.left(40) + QStringLiteral("...") : s;
 }
 
+// Why an identifier the file gives cannot be kept as it is.
+QString outOfRange(const QString& given) {
+    return QCoreApplication::translate("ProjectIndex",
+                                       "has the identifier %1, out of range (0 to %2)")
+        .arg(given)
+        .arg(IdMax - 1);
+}
+
 // Reads the fields of one JSON object, defaulting what is missing or of the
 // wrong type and noting each repair under the record's description.
 class Fields {
@@ -305,7 +314,9 @@ public:
         const QJsonValue v = field(key);
         if (v.isUndefined()) return fallback;
         if (v.isString()) return v.toString();
-        wrong(key, "text", fallback.isEmpty() ? QStringLiteral("empty") : quoted(fallback));
+        wrong(key, QT_TRANSLATE_NOOP("ProjectIndex", "text"),
+              fallback.isEmpty() ? QCoreApplication::translate("ProjectIndex", "empty")
+                                 : quoted(fallback));
         return fallback;
     }
 
@@ -313,19 +324,18 @@ public:
     // range is settled later); otherwise why not.
     std::optional<qint64> id(QString* problem) {
         if (!has("id")) {
-            *problem = QStringLiteral("has no identifier");
+            *problem = QCoreApplication::translate("ProjectIndex", "has no identifier");
             return std::nullopt;
         }
         const QJsonValue v = object_.value(QLatin1String("id"));
         const double d = v.toDouble();
         if (!v.isDouble() || !std::isfinite(d) || std::floor(d) != d) {
-            *problem = QStringLiteral("has an identifier that is not a whole number");
+            *problem = QCoreApplication::translate("ProjectIndex",
+                                                   "has an identifier that is not a whole number");
             return std::nullopt;
         }
         if (d < 0 || d > 1e15) {
-            *problem = QStringLiteral("has the identifier %1, out of range (0 to %2)")
-                           .arg(jsonText(v))
-                           .arg(IdMax - 1);
+            *problem = outOfRange(jsonText(v));
             return std::nullopt;
         }
         return qint64(d);
@@ -336,7 +346,9 @@ public:
         if (v.isUndefined()) return fallback;
         const double d = v.toDouble();
         if (!v.isDouble() || !std::isfinite(d) || std::floor(d) != d || d < lo || d > hi) {
-            wrong(key, lo == 0 ? "whole number of 0 or more" : "whole number",
+            wrong(key,
+                  lo == 0 ? QT_TRANSLATE_NOOP("ProjectIndex", "whole number of 0 or more")
+                          : QT_TRANSLATE_NOOP("ProjectIndex", "whole number"),
                   QString::number(fallback));
             return fallback;
         }
@@ -347,7 +359,8 @@ public:
         const QJsonValue v = field(key);
         if (v.isUndefined()) return fallback;
         if (v.isBool()) return v.toBool();
-        wrong(key, "true or false", fallback ? QStringLiteral("true") : QStringLiteral("false"));
+        wrong(key, QT_TRANSLATE_NOOP("ProjectIndex", "true or false"),
+              fallback ? QStringLiteral("true") : QStringLiteral("false"));
         return fallback;
     }
 
@@ -360,7 +373,7 @@ public:
             for (size_t i = 0; i < N; ++i)
                 if (s == QLatin1String(names[i])) return E(i);
         }
-        wrong(key, "one of its names", nameOf(names, fallback));
+        wrong(key, QT_TRANSLATE_NOOP("ProjectIndex", "one of its names"), nameOf(names, fallback));
         return fallback;
     }
 
@@ -373,7 +386,9 @@ public:
     void finish() {
         for (auto it = object_.begin(); it != object_.end(); ++it)
             if (std::find(known_.begin(), known_.end(), it.key()) == known_.end())
-                note(QStringLiteral("has an unknown field %1, left out").arg(quoted(it.key())));
+                note(
+                    QCoreApplication::translate("ProjectIndex", "has an unknown field %1, left out")
+                        .arg(quoted(it.key())));
     }
 
     void note(const QString& what) {
@@ -384,8 +399,9 @@ public:
 
 private:
     void wrong(const char* key, const char* expected, const QString& used) {
-        note(QStringLiteral("\"%1\" should be %2; read as %3")
-                 .arg(QLatin1String(key), QLatin1String(expected), used));
+        note(QCoreApplication::translate("ProjectIndex", "\"%1\" should be %2; read as %3")
+                 .arg(QLatin1String(key), QCoreApplication::translate("ProjectIndex", expected),
+                      used));
     }
 
     const QJsonObject& object_;
@@ -413,7 +429,8 @@ public:
     void read(QByteArrayView bytes) {
         if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
         if (bytes.trimmed().isEmpty()) {
-            result.error = QStringLiteral("The project index is empty.");
+            result.error =
+                QCoreApplication::translate("ProjectIndex", "The project index is empty.");
             return;
         }
         QJsonParseError parseError{};
@@ -422,21 +439,27 @@ public:
         if (parseError.error != QJsonParseError::NoError) {
             const bool atEnd = parseError.offset >= bytes.trimmed().size();
             result.error =
-                QStringLiteral("The project index is not valid JSON: %1 at byte %2%3.")
+                (atEnd ? QCoreApplication::translate(
+                             "ProjectIndex",
+                             "The project index is not valid JSON: %1 at byte %2 "
+                             "(the file ends too soon).")
+                       : QCoreApplication::translate(
+                             "ProjectIndex", "The project index is not valid JSON: %1 at byte %2."))
                     .arg(parseError.errorString())
-                    .arg(parseError.offset)
-                    .arg(atEnd ? QStringLiteral(" (the file ends too soon)") : QString());
+                    .arg(parseError.offset);
             return;
         }
         if (!doc.isObject()) {
-            result.error = QStringLiteral("The project index holds no JSON object.");
+            result.error = QCoreApplication::translate("ProjectIndex",
+                                                       "The project index holds no JSON object.");
             return;
         }
         QJsonObject top = doc.object();
         if (!readFormat(top)) return;
 
         IndexContent content;
-        Fields f(top, QStringLiteral("the project index"), result.notes);
+        Fields f(top, QCoreApplication::translate("ProjectIndex", "the project index"),
+                 result.notes);
         f.raw("format");
         result.program = f.text("program");
         content.info.name = f.text("name");
@@ -445,9 +468,12 @@ public:
         const bool hasCounters = f.has("counters");
         const QJsonValue counters = f.raw("counters");
         readChapters(f, content.story);
-        readList(f, "characters", "character", content.story.characters, &IndexReader::character);
-        readList(f, "locations", "location", content.story.locations, &IndexReader::place);
-        readList(f, "items", "item", content.story.items, &IndexReader::place);
+        readList(f, "characters", QT_TRANSLATE_NOOP("ProjectIndex", "character %1"), "Character",
+                 content.story.characters, &IndexReader::character);
+        readList(f, "locations", QT_TRANSLATE_NOOP("ProjectIndex", "location %1"), "Location",
+                 content.story.locations, &IndexReader::place);
+        readList(f, "items", QT_TRANSLATE_NOOP("ProjectIndex", "item %1"), "Item",
+                 content.story.items, &IndexReader::place);
         f.finish();
         readCounters(hasCounters, counters, content.story);
         settleIds(content.story);
@@ -463,22 +489,34 @@ private:
         int format = FormatVersion;
         if (v.isUndefined()) {
             result.notes.append(
-                QStringLiteral("The project index gives no format version; read as version %1.")
+                QCoreApplication::translate(
+                    "ProjectIndex",
+                    "The project index gives no format version; read as version %1.")
                     .arg(FormatVersion));
         } else if (!v.isDouble() || !std::isfinite(d) || d < 1 || std::floor(d) != d) {
-            result.notes.append(QStringLiteral("The project index gives the format version %1, "
-                                               "which is none; read as version %2.")
-                                    .arg(jsonText(v), QString::number(FormatVersion)));
+            result.notes.append(
+                QCoreApplication::translate("ProjectIndex",
+                                            "The project index gives the format version %1, "
+                                            "which is none; read as version %2.")
+                    .arg(jsonText(v), QString::number(FormatVersion)));
         } else if (d > FormatVersion) {
             const QString by = top.value(QLatin1String("program")).toString();
             result.format = d > INT_MAX ? INT_MAX : int(d);
             result.error =
-                QStringLiteral(
-                    "This project was saved in project format %1%2, newer than this Quillary "
-                    "(%3) can read (format %4 and older). Open it with a newer Quillary.")
-                    .arg(jsonText(v),
-                         by.isEmpty() ? QString() : QStringLiteral(" by ") + by.left(80),
-                         programVersion(), QString::number(FormatVersion));
+                (by.isEmpty()
+                     ? QCoreApplication::translate(
+                           "ProjectIndex",
+                           "This project was saved in project format %1, newer than this "
+                           "Quillary (%2) can read (format %3 and older). Open it with a newer "
+                           "Quillary.")
+                           .arg(jsonText(v), programVersion(), QString::number(FormatVersion))
+                     : QCoreApplication::translate(
+                           "ProjectIndex",
+                           "This project was saved in project format %1 by %2, newer than this "
+                           "Quillary (%3) can read (format %4 and older). Open it with a newer "
+                           "Quillary.")
+                           .arg(jsonText(v), by.left(80), programVersion(),
+                                QString::number(FormatVersion)));
             return false;
         } else {
             format = int(d);
@@ -492,7 +530,8 @@ private:
             const auto step = migrations.find(n);
             if (step == migrations.end()) {
                 result.error =
-                    QStringLiteral(
+                    QCoreApplication::translate(
+                        "ProjectIndex",
                         "The project index is in format %1, which this Quillary cannot read.")
                         .arg(format);
                 return false;
@@ -505,19 +544,22 @@ private:
     void readSettings(const QJsonValue& v, ProjectSettings& settings) {
         if (v.isUndefined()) return;
         if (!v.isObject()) {
-            result.notes.append(
-                QStringLiteral("The project settings are not an object; defaults used."));
+            result.notes.append(QCoreApplication::translate(
+                "ProjectIndex", "The project settings are not an object; defaults used."));
             return;
         }
         const QJsonObject o = v.toObject();
-        Fields f(o, QStringLiteral("the project settings"), result.notes);
+        Fields f(o, QCoreApplication::translate("ProjectIndex", "the project settings"),
+                 result.notes);
         settings.spellingLanguage = f.text("spellingLanguage");
         settings.bookIdentifier = f.text("bookIdentifier");
         // The goals came after format 1 was first written: absent, no goal.
         settings.wordGoal = f.integer("wordGoal", 0, 0, MaxWordGoal);
         settings.deadline = readDate(f, "deadline");
-        settings.wordList = textList(f, "wordList", QStringLiteral("word list entries"));
-        settings.contactLines = textList(f, "contactLines", QStringLiteral("contact lines"));
+        settings.wordList = textList(
+            f, "wordList", QCoreApplication::translate("ProjectIndex", "word list entries"));
+        settings.contactLines = textList(
+            f, "contactLines", QCoreApplication::translate("ProjectIndex", "contact lines"));
         // Only a plain image file's name in the project folder: no path, so
         // that an index from elsewhere cannot point the export at other files.
         const QString cover = f.text("coverImage");
@@ -527,8 +569,10 @@ private:
         if (coverName.match(cover).hasMatch())
             settings.coverImage = cover;
         else if (!cover.isEmpty())
-            f.note(QStringLiteral("name the cover image \"%1\", which is no image file of the "
-                                  "project folder; left out")
+            f.note(QCoreApplication::translate(
+                       "ProjectIndex",
+                       "name the cover image \"%1\", which is no image file of the "
+                       "project folder; left out")
                        .arg(cover.left(80)));
         f.finish();
     }
@@ -546,11 +590,13 @@ private:
                     ++dropped;
             }
             if (dropped)
-                f.note(QStringLiteral("have %1 %2 that are not text, left out")
+                f.note(QCoreApplication::translate("ProjectIndex",
+                                                   "have %1 %2 that are not text, left out")
                            .arg(dropped)
                            .arg(what));
         } else if (!list.isUndefined()) {
-            f.note(QStringLiteral("have a \"%1\" that is not a list; read as empty")
+            f.note(QCoreApplication::translate("ProjectIndex",
+                                               "have a \"%1\" that is not a list; read as empty")
                        .arg(QLatin1String(key)));
         }
         return texts;
@@ -565,12 +611,12 @@ private:
              int(story.locations.size()), int(story.items.size())};
         if (!present) return;
         if (!v.isObject()) {
-            result.notes.append(
-                QStringLiteral("The name counters are not an object; counted from the records."));
+            result.notes.append(QCoreApplication::translate(
+                "ProjectIndex", "The name counters are not an object; counted from the records."));
             return;
         }
         const QJsonObject o = v.toObject();
-        Fields f(o, QStringLiteral("the name counters"), result.notes);
+        Fields f(o, QCoreApplication::translate("ProjectIndex", "the name counters"), result.notes);
         n.ChapterCount = f.integer("chapterCount", n.ChapterCount, 0);
         n.SceneCount = f.integer("sceneCount", n.SceneCount, 0);
         n.CharacterCount = f.integer("characterCount", n.CharacterCount, 0);
@@ -584,7 +630,8 @@ private:
         const QJsonValue v = owner.raw(key);
         if (v.isUndefined()) return QJsonArray();
         if (!v.isArray()) {
-            owner.note(QStringLiteral("has a \"%1\" that is not a list, left out")
+            owner.note(QCoreApplication::translate("ProjectIndex",
+                                                   "has a \"%1\" that is not a list, left out")
                            .arg(QLatin1String(key)));
             return std::nullopt;
         }
@@ -600,10 +647,11 @@ private:
         }
         if (!full_) {
             full_ = true;
-            QString line = where + QStringLiteral(
-                                       " and all records after it were left out: a story "
-                                       "holds at most %1 records.")
-                                       .arg(IdMax);
+            QString line = QCoreApplication::translate(
+                               "ProjectIndex",
+                               "%1 and all records after it were left out: a story holds at "
+                               "most %2 records.")
+                               .arg(where, QString::number(IdMax));
             line[0] = line[0].toUpper();
             result.notes.append(line);
         }
@@ -614,7 +662,8 @@ private:
         const auto chapters = list(top, "chapters");
         if (!chapters) return;
         for (qsizetype i = 0; i < chapters->size(); ++i) {
-            const QString where = QStringLiteral("chapter %1").arg(i + 1);
+            const QString where =
+                QCoreApplication::translate("ProjectIndex", "chapter %1").arg(i + 1);
             const QJsonValue v = chapters->at(i);
             if (!v.isObject()) {
                 noteDropped(where);
@@ -637,7 +686,8 @@ private:
             f.has("total");
             if (const auto scenes = list(f, "scenes")) {
                 for (qsizetype j = 0; j < scenes->size(); ++j) {
-                    const QString sw = QStringLiteral("scene %1 of %2").arg(j + 1).arg(f.where());
+                    const QString sw = QCoreApplication::translate("ProjectIndex", "scene %1 of %2")
+                                           .arg(QString::number(j + 1), f.where());
                     const QJsonValue sv = scenes->at(j);
                     if (!sv.isObject()) {
                         noteDropped(sw);
@@ -645,7 +695,7 @@ private:
                     }
                     if (!roomFor(sw)) break;
                     entry.scenes.emplace_back();
-                    scene(sv.toObject(), sw, j, entry.scenes.back());
+                    scene(sv.toObject(), sw, f.where(), j, entry.scenes.back());
                 }
             }
             f.finish();
@@ -654,11 +704,12 @@ private:
         }
     }
 
-    void scene(const QJsonObject& o, const QString& where, qsizetype pos, TScene& s) {
+    void scene(const QJsonObject& o, const QString& where, const QString& chapter, qsizetype pos,
+               TScene& s) {
         Fields f(o, where, result.notes);
         s.Name = f.text("name", QStringLiteral("Scene %1").arg(pos + 1));
-        f.setWhere(QStringLiteral("scene %1 %2").arg(pos + 1).arg(quoted(s.Name)) +
-                   where.mid(where.indexOf(QLatin1String(" of "))));
+        f.setWhere(QCoreApplication::translate("ProjectIndex", "scene %1 %2 of %3")
+                       .arg(QString::number(pos + 1), quoted(s.Name), chapter));
         QString problem;
         const auto id = f.id(&problem);
         s.ShortDesc = f.text("shortDesc");
@@ -685,8 +736,9 @@ private:
         if (text.isEmpty()) return {};
         const QDate date = QDate::fromString(text, Qt::ISODate);
         if (!date.isValid())
-            f.note(
-                QStringLiteral("has the date %1, which is none; read as empty").arg(quoted(text)));
+            f.note(QCoreApplication::translate("ProjectIndex",
+                                               "has the date %1, which is none; read as empty")
+                       .arg(quoted(text)));
         return date;
     }
 
@@ -696,14 +748,16 @@ private:
         QTime time = QTime::fromString(text, QStringLiteral("HH:mm"));
         if (!time.isValid()) time = QTime::fromString(text, Qt::ISODate);
         if (!time.isValid())
-            f.note(
-                QStringLiteral("has the time %1, which is none; read as empty").arg(quoted(text)));
+            f.note(QCoreApplication::translate("ProjectIndex",
+                                               "has the time %1, which is none; read as empty")
+                       .arg(quoted(text)));
         return time;
     }
 
-    void character(const QJsonObject& o, const QString& where, qsizetype pos, TCharacter& r) {
+    void character(const QJsonObject& o, const QString& where, const QString& unnamed,
+                   TCharacter& r) {
         Fields f(o, where, result.notes);
-        r.ShortName = f.text("shortName", QStringLiteral("Character %1").arg(pos + 1));
+        r.ShortName = f.text("shortName", unnamed);
         f.setWhere(where + u' ' + quoted(r.ShortName));
         pendingId_ = {nullptr, f.id(&pendingId_.problem), {}, f.where(), false};
         r.FullName = f.text("fullName");
@@ -721,11 +775,9 @@ private:
         f.finish();
     }
 
-    void place(const QJsonObject& o, const QString& where, qsizetype pos, TLocation& r) {
+    void place(const QJsonObject& o, const QString& where, const QString& unnamed, TLocation& r) {
         Fields f(o, where, result.notes);
-        const QString word = where.section(u' ', 0, 0);
-        r.ShortName = f.text("shortName",
-                             word.at(0).toUpper() + word.mid(1) + u' ' + QString::number(pos + 1));
+        r.ShortName = f.text("shortName", unnamed);
         f.setWhere(where + u' ' + quoted(r.ShortName));
         pendingId_ = {nullptr, f.id(&pendingId_.problem), {}, f.where(), false};
         r.LongName = f.text("longName");
@@ -736,22 +788,29 @@ private:
         f.finish();
     }
 
+    // `where`: how the notes name the n-th record ("character %1"); `kind`:
+    // the name a record without one gets, with its number ("Character 3"),
+    // stored in the project and so not translated.
     template <class T>
-    void readList(Fields& top, const char* key, const char* word, std::vector<T>& records,
-                  void (IndexReader::*read)(const QJsonObject&, const QString&, qsizetype, T&)) {
+    void readList(Fields& top, const char* key, const char* where, const char* kind,
+                  std::vector<T>& records,
+                  void (IndexReader::*read)(const QJsonObject&, const QString&, const QString&,
+                                            T&)) {
         const auto elements = list(top, key);
         if (!elements) return;
         std::vector<IdSlot> ids;
         for (qsizetype i = 0; i < elements->size(); ++i) {
-            const QString where = QStringLiteral("%1 %2").arg(QLatin1String(word)).arg(i + 1);
+            const QString shown = QCoreApplication::translate("ProjectIndex", where).arg(i + 1);
             const QJsonValue v = elements->at(i);
             if (!v.isObject()) {
-                noteDropped(where);
+                noteDropped(shown);
                 continue;
             }
-            if (!roomFor(where)) break;
+            if (!roomFor(shown)) break;
             records.emplace_back();
-            (this->*read)(v.toObject(), where, qsizetype(records.size()) - 1, records.back());
+            const QString unnamed =
+                QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(records.size());
+            (this->*read)(v.toObject(), shown, unnamed, records.back());
             ids.push_back(pendingId_);
         }
         for (size_t i = 0; i < records.size(); ++i) {
@@ -762,7 +821,9 @@ private:
 
     void noteDropped(QString where) {
         where[0] = where[0].toUpper();
-        result.notes.append(where + QStringLiteral(" is not an object; left out."));
+        result.notes.append(
+            QCoreApplication::translate("ProjectIndex", "%1 is not an object; left out.")
+                .arg(where));
     }
 
     // Identifiers: the first record to give one keeps it; a record whose
@@ -809,21 +870,25 @@ private:
             avoided[size_t(next)] = true;
             taken[size_t(next)] = true;
             *slot->id = next;
-            QString line = slot->where;
-            if (!slot->given) {
-                line += u' ' + slot->problem;
-            } else if (*slot->given >= IdMax) {
-                line += QStringLiteral(" has the identifier %1, out of range (0 to %2)")
-                            .arg(*slot->given)
-                            .arg(IdMax - 1);
+            QString why = slot->problem;  // when the file gave none
+            if (slot->given && *slot->given >= IdMax) {
+                why = outOfRange(QString::number(*slot->given));
                 if (slot->scene) result.formerSceneIds[next] = *slot->given;
-            } else {
-                line +=
-                    QStringLiteral(" has the identifier %1 of an earlier record").arg(*slot->given);
-                if (slot->scene) line += QStringLiteral(" (whose text its file holds)");
+            } else if (slot->given) {
+                why = (slot->scene
+                           ? QCoreApplication::translate(
+                                 "ProjectIndex",
+                                 "has the identifier %1 of an earlier record (whose text "
+                                 "its file holds)")
+                           : QCoreApplication::translate(
+                                 "ProjectIndex", "has the identifier %1 of an earlier record"))
+                          .arg(*slot->given);
             }
+            QString line =
+                QCoreApplication::translate("ProjectIndex", "%1 %2; it now has the identifier %3.")
+                    .arg(slot->where, why, QString::number(next));
             line[0] = line[0].toUpper();
-            result.notes.append(line + QStringLiteral("; it now has the identifier %1.").arg(next));
+            result.notes.append(line);
         }
         for (model::ChapterEntry& entry : story.chapters) {
             entry.chapter.Scenes = int(entry.scenes.size());
@@ -833,8 +898,10 @@ private:
             const QString expected = sceneFileName(scenes[i]->Id);
             const QString& given = fileNames_[i];
             if (!given.isEmpty() && given != expected)
-                result.notes.append(QStringLiteral("Scene %1 names the file %2; its file is %3.")
-                                        .arg(quoted(scenes[i]->Name), quoted(given), expected));
+                result.notes.append(
+                    QCoreApplication::translate("ProjectIndex",
+                                                "Scene %1 names the file %2; its file is %3.")
+                        .arg(quoted(scenes[i]->Name), quoted(given), expected));
             scenes[i]->FileName = expected;
         }
         std::set<int> characters;
@@ -843,8 +910,10 @@ private:
             int& viewpoint = scene->Details.Viewpoint;
             if (viewpoint == -1 || characters.count(viewpoint)) continue;
             result.notes.append(
-                QStringLiteral("Scene %1 is told from the viewpoint of the identifier %2, which "
-                               "is no character's; read as none.")
+                QCoreApplication::translate(
+                    "ProjectIndex",
+                    "Scene %1 is told from the viewpoint of the identifier %2, which "
+                    "is no character's; read as none.")
                     .arg(quoted(scene->Name))
                     .arg(viewpoint));
             viewpoint = -1;

@@ -1,5 +1,6 @@
 #include "project/inspect.h"
 
+#include <QCoreApplication>
 #include <QTextDocument>
 
 #include "project/files.h"
@@ -30,7 +31,7 @@ QStringList checkProject(const QString& folder) {
         if (!t || t->plainText || t->bytes.isEmpty()) return;  // already reported
         QTextDocument document;
         for (const QString& warning : readText(t->bytes, &document))
-            problems.append(QStringLiteral("%1: %2").arg(what, warning));
+            problems.append(QCoreApplication::translate("Project", "%1: %2").arg(what, warning));
     };
     for (const model::ChapterEntry& entry : files->content().story.chapters)
         for (const TScene& scene : entry.scenes)

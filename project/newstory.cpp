@@ -1,5 +1,7 @@
 #include "project/newstory.h"
 
+#include <QCoreApplication>
+
 #include "project/files.h"
 
 namespace project {
@@ -7,15 +9,17 @@ namespace project {
 model::StoryData newStory(const NewProjectDefaults& d, std::uint32_t seed) {
     if (d.chapters < 0 || d.scenesPerChapter < 0 || d.characters < 0 || d.locations < 0 ||
         d.items < 0)
-        throw ProjectError(
-            QStringLiteral("A new project cannot have a negative number of records."));
+        throw ProjectError(QCoreApplication::translate(
+            "Project", "A new project cannot have a negative number of records."));
     const qint64 records = qint64(d.chapters) * (1 + qint64(d.scenesPerChapter)) + d.characters +
                            d.locations + d.items;
     if (records > IdMax)
-        throw ProjectError(QStringLiteral("A new project of %1 records is more than a story can "
-                                          "hold (%2).")
-                               .arg(records)
-                               .arg(IdMax));
+        throw ProjectError(
+            QCoreApplication::translate("Project",
+                                        "A new project of %1 records is more than a story can "
+                                        "hold (%2).")
+                .arg(records)
+                .arg(IdMax));
     model::Story story(seed);
     for (int chapterId : story.addChapters(d.chapters))
         story.addScenes(chapterId, d.scenesPerChapter);

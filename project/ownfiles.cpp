@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,24 +20,36 @@ namespace {
 // More hops than this is a loop of links: nothing can be written through it.
 constexpr int MaxLinkHops = 40;
 
+// `what` names it after "it is"; `inside`, for a folder, what is in it:
+// whole phrases, so that each language can inflect them.
 struct Own {
     QString name;
     bool folder;
     const char* what;
+    const char* inside = nullptr;
 };
 
 QList<Own> ownEntries() {
-    return {{layout::index(), false, "the project's index"},
-            {layout::lock(), false, "the project's lock file"},
-            {layout::notes(), false, "the project's notes"},
-            {layout::scenes(), true, "the project's scenes folder"},
-            {layout::trash(), true, "the project's trash folder"},
-            {layout::backups(), true, "the project's backups folder"},
-            {QStringLiteral("cover.png"), false, "the project's cover image"},
-            {QStringLiteral("cover.jpg"), false, "the project's cover image"}};
+    return {{layout::index(), false, QT_TRANSLATE_NOOP("Project", "the project's index")},
+            {layout::lock(), false, QT_TRANSLATE_NOOP("Project", "the project's lock file")},
+            {layout::notes(), false, QT_TRANSLATE_NOOP("Project", "the project's notes")},
+            {layout::scenes(), true, QT_TRANSLATE_NOOP("Project", "the project's scenes folder"),
+             QT_TRANSLATE_NOOP("Project", "in the project's scenes folder")},
+            {layout::trash(), true, QT_TRANSLATE_NOOP("Project", "the project's trash folder"),
+             QT_TRANSLATE_NOOP("Project", "in the project's trash folder")},
+            {layout::backups(), true, QT_TRANSLATE_NOOP("Project", "the project's backups folder"),
+             QT_TRANSLATE_NOOP("Project", "in the project's backups folder")},
+            {QStringLiteral("cover.png"), false,
+             QT_TRANSLATE_NOOP("Project", "the project's cover image")},
+            {QStringLiteral("cover.jpg"), false,
+             QT_TRANSLATE_NOOP("Project", "the project's cover image")}};
 }
 
 using platform::realPath;
+
+QString phrase(const char* text) {
+    return QCoreApplication::translate("Project", text);
+}
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name) {
     return (folder == "/" ? QByteArray() : folder) + '/' + name;
@@ -77,16 +90,15 @@ QString byName(const QByteArray& project, const QByteArray& full) {
     const qsizetype slash = full.lastIndexOf('/');
     if (full.left(slash) == project &&
         QFile::decodeName(full.mid(slash + 1)).startsWith(layout::index() + ".damaged-"))
-        return QStringLiteral("a copy of the project's index");
+        return QCoreApplication::translate("Project", "a copy of the project's index");
     for (const Own& own : ownEntries()) {
         const QByteArray named = joined(project, QFile::encodeName(own.name));
         // A folder of the project may be a link to somewhere else: what it
         // leads to is the project's too.
         for (const QByteArray& place : {named, realPath(named)}) {
             if (place.isEmpty()) continue;
-            if (full == place) return QString::fromLatin1(own.what);
-            if (own.folder && within(full, place))
-                return QStringLiteral("in ") + QString::fromLatin1(own.what);
+            if (full == place) return phrase(own.what);
+            if (own.folder && within(full, place)) return phrase(own.inside);
         }
     }
     return {};
@@ -101,7 +113,8 @@ QString byInode(const QByteArray& project, const QByteArray& full) {
         const QString path = QFile::decodeName(joined(project, QFile::encodeName(own.name)));
         if (!own.folder) {
             if (sameFile(st, QFile::encodeName(path)))
-                return QStringLiteral("the same file as ") + QString::fromLatin1(own.what);
+                return QCoreApplication::translate("Project", "the same file as %1")
+                    .arg(phrase(own.what));
             continue;
         }
         // Only a file with several names can be one inside the folders.
@@ -111,7 +124,7 @@ QString byInode(const QByteArray& project, const QByteArray& full) {
         while (it.hasNext()) {
             const QString inside = it.next();
             if (sameFile(st, QFile::encodeName(inside)))
-                return QStringLiteral("the same file as %1 in the project")
+                return QCoreApplication::translate("Project", "the same file as %1 in the project")
                     .arg(QDir(QFile::decodeName(project)).relativeFilePath(inside));
         }
     }

@@ -1,5 +1,6 @@
 #include "project/progresslog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <climits>
@@ -48,7 +49,8 @@ ProgressRead parseProgressLog(QByteArrayView bytes) {
     }
     if (odd)
         read.notes.append(
-            QStringLiteral("%1 line(s) of %2 are no day's count; they are kept as they are.")
+            QCoreApplication::translate(
+                "Project", "%1 line(s) of %2 are no day's count; they are kept as they are.")
                 .arg(odd)
                 .arg(progressLogName()));
     return read;
@@ -71,11 +73,13 @@ ProgressRead readProgressLog(const QString& folder) {
     if (file.status == FileRead::Failed) {
         ProgressRead read;
         read.keepFile = true;
-        read.notes.append(file.outside.isEmpty()
-                              ? QStringLiteral("%1 cannot be read (%2); the words written "
-                                               "are counted for this session only.")
-                                    .arg(progressLogName(), file.error)
-                              : outsideMessage(shown(QDir(folder).relativeFilePath(file.outside))));
+        read.notes.append(
+            file.outside.isEmpty()
+                ? QCoreApplication::translate("Project",
+                                              "%1 cannot be read (%2); the words written "
+                                              "are counted for this session only.")
+                      .arg(progressLogName(), file.error)
+                : outsideMessage(shown(QDir(folder).relativeFilePath(file.outside))));
         return read;
     }
     return parseProgressLog(file.bytes);
@@ -86,7 +90,8 @@ QString writeProgressLog(const QString& folder, const DayCounts& days,
     QString error;
     if (!writeFileAtomically(QDir(folder).filePath(progressLogName()),
                              formatProgressLog(days, otherLines), &error, nullptr, folder))
-        return error.isEmpty() ? QStringLiteral("%1 was not written.").arg(progressLogName())
+        return error.isEmpty() ? QCoreApplication::translate("Project", "%1 was not written.")
+                                     .arg(progressLogName())
                                : error;
     return {};
 }

@@ -1,5 +1,6 @@
 #include "project/project.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,18 +54,22 @@ LockAttempt tryLock(const QString& folder, bool takeOver) {
         a.heldByOther = true;
     } else {
         a.problem = a.lock->error() == QLockFile::PermissionError
-                        ? QStringLiteral("permission denied")
-                        : QStringLiteral("the lock file cannot be made");
+                        ? QCoreApplication::translate("Project", "permission denied")
+                        : QCoreApplication::translate("Project", "the lock file cannot be made");
     }
     a.lock.reset();
     return a;
 }
 
 ProjectLockedError lockedError(const QString& folder, const LockOwner& owner) {
-    QString who = QStringLiteral("process %1").arg(owner.pid);
-    if (!owner.host.isEmpty()) who += QStringLiteral(" on %1").arg(owner.host);
+    const QString who = owner.host.isEmpty()
+                            ? QCoreApplication::translate("Project", "process %1").arg(owner.pid)
+                            : QCoreApplication::translate("Project", "process %1 on %2")
+                                  .arg(owner.pid)
+                                  .arg(owner.host);
     return ProjectLockedError(
-        QStringLiteral("The project %1 is open in another Quillary (%2).").arg(shown(folder), who),
+        QCoreApplication::translate("Project", "The project %1 is open in another Quillary (%2).")
+            .arg(shown(folder), who),
         owner);
 }
 
@@ -77,12 +82,14 @@ QString newBookIdentifier() {
 QString projectFolderOf(const QString& path) {
     const QString clean = cleanAbsolute(path);
     if (const QString why = pathProblem(clean); !why.isEmpty())
-        throw ProjectError(QStringLiteral("%1 cannot be opened: %2.").arg(shown(clean), why));
+        throw ProjectError(QCoreApplication::translate("Project", "%1 cannot be opened: %2.")
+                               .arg(shown(clean), why));
     const QFileInfo info(clean);
     if (info.isDir()) return clean;
     if (info.fileName() == layout::index()) return info.absolutePath();
-    throw ProjectError(QStringLiteral("%1 is neither a project folder nor a %2 file.")
-                           .arg(shown(clean), layout::index()));
+    throw ProjectError(
+        QCoreApplication::translate("Project", "%1 is neither a project folder nor a %2 file.")
+            .arg(shown(clean), layout::index()));
 }
 
 struct Project::Opened {
@@ -107,7 +114,7 @@ QString Project::folder() const {
 }
 
 void Project::requireOpen() const {
-    if (!files_) throw ProjectError(QStringLiteral("No project is open."));
+    if (!files_) throw ProjectError(QCoreApplication::translate("Project", "No project is open."));
 }
 
 Project::Opened Project::prepare(const QString& folder, const OpenOptions& options) {
@@ -117,15 +124,17 @@ Project::Opened Project::prepare(const QString& folder, const OpenOptions& optio
         if (!folderWritable(folder)) {
             o.readOnly = true;
             o.problems.append(
-                QStringLiteral("The folder cannot be written to; the project is "
-                               "open read-only."));
+                QCoreApplication::translate("Project",
+                                            "The folder cannot be written to; the project is "
+                                            "open read-only."));
         } else {
             LockAttempt a = tryLock(folder, options.takeOverLock);
             if (a.heldByOther) throw lockedError(folder, a.owner);
             if (!a.lock) {
                 o.readOnly = true;
                 o.problems.append(
-                    QStringLiteral("The project cannot be locked (%1); it is open read-only.")
+                    QCoreApplication::translate(
+                        "Project", "The project cannot be locked (%1); it is open read-only.")
                         .arg(a.problem));
             }
             o.lock = std::move(a.lock);
@@ -167,7 +176,8 @@ void Project::create(const QString& folderPath, const ProjectInfo& info,
                      const model::StoryData& story, const std::map<int, QByteArray>& texts) {
     const QString folder = cleanAbsolute(folderPath);
     if (files_ && isInside(folder, files_->folder()))
-        throw ProjectError(QStringLiteral("A new project cannot be made inside the open one."));
+        throw ProjectError(QCoreApplication::translate(
+            "Project", "A new project cannot be made inside the open one."));
     IndexContent content;
     content.info = info;
     if (content.info.name.isEmpty()) content.info.name = QFileInfo(folder).fileName();
@@ -176,11 +186,14 @@ void Project::create(const QString& folderPath, const ProjectInfo& info,
     const QFileInfo fileInfo(folder);
     const bool existed = fileInfo.exists() || fileInfo.isSymLink();
     if (existed && !fileInfo.isDir())
-        throw ProjectError(QStringLiteral("%1 is not a folder.").arg(shown(folder)));
+        throw ProjectError(
+            QCoreApplication::translate("Project", "%1 is not a folder.").arg(shown(folder)));
     if (existed && !isEmptyFolder(folder))
-        throw ProjectError(QStringLiteral("The folder %1 is not empty; a new project needs an "
-                                          "empty folder.")
-                               .arg(shown(folder)));
+        throw ProjectError(
+            QCoreApplication::translate("Project",
+                                        "The folder %1 is not empty; a new project needs an "
+                                        "empty folder.")
+                .arg(shown(folder)));
     try {
         ProjectFiles::create(folder, content, emptyText_, texts);
     } catch (const ProjectError&) {
@@ -219,17 +232,22 @@ QString Project::checkTarget(const QString& folderPath) const {
     const QString target = cleanAbsolute(folderPath);
     const QString current = files_->folder();
     if (isInside(target, current) || isInside(current, target))
-        throw ProjectError(QStringLiteral("%1 cannot hold the project: the project is in it, or it "
-                                          "is in the project.")
-                               .arg(shown(target)));
+        throw ProjectError(
+            QCoreApplication::translate("Project",
+                                        "%1 cannot hold the project: the project is in it, or it "
+                                        "is in the project.")
+                .arg(shown(target)));
     const QFileInfo info(target);
     if (info.exists() || info.isSymLink()) {
         if (!info.isDir())
-            throw ProjectError(QStringLiteral("%1 is not a folder.").arg(shown(target)));
+            throw ProjectError(
+                QCoreApplication::translate("Project", "%1 is not a folder.").arg(shown(target)));
         if (!isEmptyFolder(target))
-            throw ProjectError(QStringLiteral("The folder %1 is not empty; the project needs an "
-                                              "empty folder.")
-                                   .arg(shown(target)));
+            throw ProjectError(
+                QCoreApplication::translate("Project",
+                                            "The folder %1 is not empty; the project needs an "
+                                            "empty folder.")
+                    .arg(shown(target)));
     }
     return target;
 }
@@ -248,10 +266,11 @@ void Project::saveAs(const QString& folderPath, const model::StoryData& story) {
     LockAttempt a = tryLock(target, false);
     if (!a.lock) {
         undo();
-        throw ProjectError(QStringLiteral("The project cannot be locked in %1 (%2).")
-                               .arg(shown(target), a.heldByOther
-                                                       ? QStringLiteral("another Quillary holds it")
-                                                       : a.problem));
+        throw ProjectError(
+            QCoreApplication::translate("Project", "The project cannot be locked in %1 (%2).")
+                .arg(shown(target), a.heldByOther ? QCoreApplication::translate(
+                                                        "Project", "another Quillary holds it")
+                                                  : a.problem));
     }
     Opened o;
     try {
@@ -273,7 +292,9 @@ void Project::saveAs(const QString& folderPath, const model::StoryData& story) {
 
 void Project::move(const QString& folderPath, const model::StoryData& story) {
     requireOpen();
-    if (readOnly_) throw ProjectError(QStringLiteral("A project open read-only cannot be moved."));
+    if (readOnly_)
+        throw ProjectError(
+            QCoreApplication::translate("Project", "A project open read-only cannot be moved."));
     const QString target = checkTarget(folderPath);
     save(story);
     waitForWrites();
@@ -287,7 +308,8 @@ void Project::move(const QString& folderPath, const model::StoryData& story) {
         LockAttempt a = tryLock(target, false);
         lock_ = std::move(a.lock);
         if (!lock_)
-            problems_.append(QStringLiteral("The project could not be locked after the move."));
+            problems_.append(QCoreApplication::translate(
+                "Project", "The project could not be locked after the move."));
         return;
     }
     LockAttempt relock = tryLock(from, false);

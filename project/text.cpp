@@ -1,5 +1,6 @@
 #include "project/text.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <utility>
@@ -31,7 +32,8 @@ QStringList readText(const QByteArray& bytes, QTextDocument* document) {
     if (result.isRtf) return result.warnings;
     document->setPlainText(decodePlain(bytes));
     document->setModified(false);
-    return {QStringLiteral("The file is not RTF; it was read as plain text.")};
+    return {
+        QCoreApplication::translate("Project", "The file is not RTF; it was read as plain text.")};
 }
 
 QString plainText(const QByteArray& bytes) {

@@ -344,6 +344,8 @@ private Q_SLOTS:
     void bibleErrors();
     void epubCover();
     void coverStaysInTheProject();
+    void inEachLanguage_data();
+    void inEachLanguage();
 
 private:
     // The hard book exported to `format`, as a PDF: ours, or LibreOffice's
@@ -1520,6 +1522,65 @@ void TestExport::coverStaysInTheProject() {
     // An export never lands on the cover.
     QVERIFY_THROWS_EXCEPTION(exporter::ExportError,
                              exporter::checkOutput(novel_, novel_ + "/cover.jpg"));
+}
+
+void TestExport::inEachLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+// The messages and the dialog's entries speak the writer's language; what
+// is written into the book (the bible's labels, the manuscript's title page
+// and chapter words) follows the book and stays as it is.
+void TestExport::inEachLanguage() {
+    QFETCH(QString, language);
+    fillBible(novel_);
+    ExportOptions bible;
+    bible.bible = true;
+    const std::optional<ExportOptions> manuscript =
+        exporter::applyPreset(QStringLiteral("manuscript"), {});
+    QVERIFY(manuscript);
+    const std::vector<std::pair<Format, ExportOptions>> books{
+        {Format::Text, *manuscript}, {Format::Html, *manuscript}, {Format::Text, bible}};
+    const auto bytesOf = [this](Format format, const ExportOptions& options) {
+        const QString out = temp_->filePath("book." + exporter::formatName(format));
+        const auto files = project::ProjectFiles::read(novel_);
+        exporter::exportProject(*files, format, out, options);
+        return projecttest::readAll(out);
+    };
+    const auto refusal = [this] {
+        const auto files = project::ProjectFiles::read(novel_);
+        try {
+            exporter::exportProject(*files, Format::Text, temp_->path(), {});
+        } catch (const exporter::ExportError& e) {
+            return e.text();
+        }
+        return QString();
+    };
+    QList<QByteArray> english;
+    for (const auto& [format, options] : books) english << bytesOf(format, options);
+    const QString englishRefusal = refusal();
+    QStringList englishPresets;
+    for (const QString& name : exporter::presetNames())
+        englishPresets << exporter::presetCaption(name);
+
+    const projecttest::Translated translated(language);
+    QVERIFY(translated.loaded());
+    for (size_t i = 0; i < books.size(); ++i) {
+        const QByteArray bytes = bytesOf(books[i].first, books[i].second);
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(bytes, english[qsizetype(i)]);
+    }
+    const QString translatedRefusal = refusal();
+    QVERIFY(!translatedRefusal.isEmpty());
+    QVERIFY2(translatedRefusal != englishRefusal, qPrintable(translatedRefusal));
+    for (qsizetype i = 0; i < englishPresets.size(); ++i)
+        QVERIFY(exporter::presetCaption(exporter::presetNames()[i]) != englishPresets[i]);
+    // The Export dialog's entry is also its file dialog's filter.
+    for (const Format f : exporter::formats())
+        QVERIFY2(exporter::formatCaption(f).endsWith("(*." + exporter::formatName(f) + ")"),
+                 qPrintable(exporter::formatCaption(f)));
 }
 
 QTEST_MAIN(TestExport)

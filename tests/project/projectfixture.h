@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 #include "model/story.h"
 
@@ -124,5 +127,36 @@ inline void formattedText(QTextDocument* document, const QString& tag) {
     cursor.insertText(QStringLiteral("centred line") + QChar(QChar::LineSeparator) +
                       QStringLiteral("after a break"));
 }
+
+#ifdef QM_DIR
+// The built translations into `language` ("de", "fr"), every folder's as
+// the program installs them, in force while this lives: what the layers
+// below the windows say in that language.
+class Translated {
+public:
+    explicit Translated(const QString& language) {
+        const QDir folder(QStringLiteral(QM_DIR "/") + language);
+        for (const QString& name : folder.entryList({QStringLiteral("*.qm")})) {
+            auto t = std::make_unique<QTranslator>();
+            if (!t->load(folder.filePath(name))) return;
+            // A folder with nothing to translate yet has an empty file.
+            if (t->isEmpty()) continue;
+            if (!QCoreApplication::installTranslator(t.get())) return;
+            translators_.push_back(std::move(t));
+        }
+        loaded_ = !translators_.empty();
+    }
+    ~Translated() {
+        for (const auto& t : translators_) QCoreApplication::removeTranslator(t.get());
+    }
+    Translated(const Translated&) = delete;
+    Translated& operator=(const Translated&) = delete;
+    bool loaded() const { return loaded_; }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> translators_;
+    bool loaded_ = false;
+};
+#endif
 
 }  // namespace projecttest

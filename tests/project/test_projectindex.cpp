@@ -64,6 +64,8 @@ private Q_SLOTS:
     void sceneDetailsOfOlderIndexes();
     void damaged_data();
     void damaged();
+    void damagedInEachLanguage_data() { damaged_data(); }
+    void damagedInEachLanguage();
     void repairedIdsAvoidSceneFiles();
 };
 
@@ -378,6 +380,37 @@ void TestProjectIndex::damaged() {
         story.load(read.content->story);
     } catch (const model::StoryError& e) {
         QFAIL(qPrintable(QStringLiteral("the model refuses the story: ") + e.text()));
+    }
+}
+
+// In another language the notes and errors are that language's whole
+// sentences, with no English piece left in them, while what the index reads
+// (the names given to unnamed records among it) stays as in English: it is
+// stored in the project.
+void TestProjectIndex::damagedInEachLanguage() {
+    QFETCH(QByteArray, index);
+    const IndexRead english = project::readIndex(index);
+    // Quoted names and values are the file's, not the program's words.
+    static const QRegularExpression quotedText(QStringLiteral("\"[^\"]*\""));
+    static const QRegularExpression englishWord(
+        QStringLiteral("\\b(the|of|and|has|have|is|should|read|left|which|identifier|scene|chapter|"
+                       "record|or|its|number)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const char* language : {"de", "fr"}) {
+        const projecttest::Translated translated{QLatin1String(language)};
+        QVERIFY(translated.loaded());
+        const IndexRead read = project::readIndex(index);
+        QCOMPARE(bool(read.content), bool(english.content));
+        if (read.content) QCOMPARE(summary(read.content->story), summary(english.content->story));
+        QCOMPARE(read.error.isEmpty(), english.error.isEmpty());
+        if (!english.error.isEmpty()) QVERIFY2(read.error != english.error, qPrintable(read.error));
+        QCOMPARE(read.notes.size(), english.notes.size());
+        for (const QString& note : read.notes) {
+            const QString words = QString(note).remove(quotedText);
+            const QRegularExpressionMatch m = englishWord.match(words);
+            QVERIFY2(!m.hasMatch(), qPrintable(QLatin1String(language) + QStringLiteral(": ") +
+                                               m.captured() + QStringLiteral(" in ") + note));
+        }
     }
 }
 

@@ -20,6 +20,9 @@ function(quillary_add_project_test name)
 endfunction()
 
 quillary_add_project_test(test_projectindex)
+# Its notes are read in each language from the built translations.
+target_compile_definitions(test_projectindex PRIVATE QM_DIR="${CMAKE_BINARY_DIR}/resources/i18n")
+add_dependencies(test_projectindex quillary_resources)
 quillary_add_project_test(test_projectfolder ../formats/documentsummary.cpp ../formats/documentsummary.h)
 quillary_add_project_test(test_projectprocess)
 quillary_add_project_test(test_autosave)
