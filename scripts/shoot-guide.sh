@@ -71,7 +71,23 @@ for chapter, (name, scenes) in zip(d['chapters'], book):
             scene['time'] = '23:00'
             scene['description'] = 'Mara keeps the light burning through the night; Ann brings news of the late ferry.'
             shown = (chapter['id'], scene['id'])
+days = ['1897-10-12', '1897-10-13', '1897-10-14', '1897-10-11', '1897-10-16', '1897-10-17']
+tellers = [c[0]['id'], c[1]['id'], c[0]['id'], c[1]['id'], c[0]['id'], c[2]['id']]
+statuses = ['Done', 'Edit1', 'Draft', 'Draft', 'Outline', 'Outline']
+k = 0
+for chapter in d['chapters']:
+    for scene in chapter['scenes']:
+        if scene.get('viewpoint', -1) == -1: scene['viewpoint'] = tellers[k]
+        scene['date'] = scene.get('date') or days[k]
+        scene['status'] = statuses[k]
+        scene['goal'] = 1500
+        k += 1
+d['settings']['wordGoal'] = 80000
 json.dump(d, open(index, 'w'), indent=2, ensure_ascii=False)
+today = __import__('datetime').date.today()
+open(os.path.join(folder, 'progress.log'), 'w').write(''.join(
+    '%s %d\n' % (today - __import__('datetime').timedelta(days=i), w)
+    for i, w in enumerate([420, 1210, 980, 0, 640, 1530, 870, 1100, 0, 0, 760, 1320, 990, 450]) if w))
 open(os.path.join(folder, 'notes.rtf'), 'w').write(rtf(["Check the lantern colours against the harbour chart."]))
 backups = os.path.join(folder, 'backups')
 os.makedirs(os.path.join(backups, 'scenes'), exist_ok=True)
@@ -94,7 +110,7 @@ export TOP="$top" Q ROOT="$root"
 shoot() {
   xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     set -e
-    win() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+    win() { timeout 15 xdotool search --sync --onlyvisible --name "$1" | head -1; }
     cd "$TOP/resources/runtime"
     "$Q" "$ROOT/Novel" & pid=$!
     main=$(win "^Quillary")
@@ -117,6 +133,10 @@ shoot import 'xdotool key alt+p; sleep 0.5; xdotool key i; sleep 1.5
   xdotool type --delay 10 "$ROOT/lighthouse.md"; xdotool key Return; sleep 2
   shot=$(xdotool search --onlyvisible --name "Import" | tail -1)'
 shoot help 'xdotool key F1; shot=$(win "^Quillary Help$")'
+shoot outline 'xdotool key alt+t; sleep 0.5; xdotool key o; shot=$(win "Outline")'
+shoot timeline 'xdotool key alt+t; sleep 0.5; xdotool key t; shot=$(win "Timeline")'
+shoot statistics 'xdotool key alt+t; sleep 0.5; xdotool key i; shot=$(win "Statistics")'
+shoot focus 'xdotool windowsize "$main" 1280 800; sleep 0.5; xdotool key F11; sleep 1; shot=root'
 # The Export dialog in German, for the README (docs/dialog-de.png).
 LANGUAGE=de LANG=de_DE.UTF-8 shoot export-de 'xdotool key alt+p; sleep 0.5; xdotool key e; shot=$(win "^Exportieren$")'
 convert "$root/main.png" -strip "$out/main-window.png"
@@ -125,6 +145,7 @@ convert "$root/main.png" -strip "$out/main-window.png"
 convert "$root/main.png" -crop 560x300+270+90 +repage -strip "$out/names-and-spelling.png"
 convert "$root/main.png" -crop 920x300+190+365 +repage -strip "$out/scene-details.png"
 convert "$root/search.png" -crop 1110x665+0+0 +repage -strip "$out/search-and-replace.png"
-for n in export restore import help; do convert "$root/$n.png" -strip "$out/$n.png"; done
+for n in export restore import help outline timeline statistics; do convert "$root/$n.png" -strip "$out/$n.png"; done
 convert "$root/export-de.png" -strip "$top/docs/dialog-de.png"
+convert "$root/focus.png" -strip "$out/focus-mode.png"
 ls -l "$out"
