@@ -283,8 +283,8 @@ std::vector<Column<TChapter>> chapterColumns() {
 std::vector<Column<TScene>> sceneColumns() {
     auto c = outlineColumns(&TScene::Status, model::sceneStatusTexts());
     // Words the scene should reach; 0 for none.
-    c.push_back(manage::number(QCoreApplication::translate("ManageColumns", "Goal"), &TScene::Goal, 0,
-                               project::MaxWordGoal));
+    c.push_back(manage::number(QCoreApplication::translate("ManageColumns", "Goal"), &TScene::Goal,
+                               0, project::MaxWordGoal));
     return c;
 }
 
