@@ -2,6 +2,7 @@
 // Backup..., and the backups the Backups page asks for while the window runs
 // (session/backupkeeper.*).
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -27,7 +28,7 @@ void TMainForm::connectBackups() {
     connect(backups_, &BackupKeeper::problem, this,
             [](const QString& text) { platform::Dialogs::warning(text); });
     connect(backups_, &BackupKeeper::snapshotTaken, this,
-            [this] { Tell(QStringLiteral("Backup taken.")); });
+            [this] { Tell(QCoreApplication::translate("MainForm", "Backup taken.")); });
 }
 
 void TMainForm::Export1Click() {
@@ -67,17 +68,16 @@ void TMainForm::Export1Click() {
     }
     const QString output = QFileInfo(form.file()).absoluteFilePath();
     if (QFileInfo::exists(output) &&
-        QMessageBox::question(
-            this, QStringLiteral("Export"),
-            QStringLiteral("%1 exists. Replace it?").arg(QDir::toNativeSeparators(output))) !=
-            QMessageBox::Yes)
+        QMessageBox::question(this, QCoreApplication::translate("MainForm", "Export"),
+                              QCoreApplication::translate("MainForm", "%1 exists. Replace it?")
+                                  .arg(QDir::toNativeSeparators(output))) != QMessageBox::Yes)
         return;
     lastExportFolder_ = QFileInfo(output).path();
 
-    QProgressDialog progress(QStringLiteral("Exporting..."), QStringLiteral("Cancel"), 0, 100,
-                             this);
+    QProgressDialog progress(QCoreApplication::translate("MainForm", "Exporting..."),
+                             QCoreApplication::translate("MainForm", "Cancel"), 0, 100, this);
     progress.setObjectName(QStringLiteral("ExportProgress"));
-    progress.setWindowTitle(QStringLiteral("Export"));
+    progress.setWindowTitle(QCoreApplication::translate("MainForm", "Export"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
     // The window reported what its files hold wrong; each is read as it goes in.
@@ -90,10 +90,12 @@ void TMainForm::Export1Click() {
         });
     progress.reset();
     if (result.cancelled) return;
-    Tell(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(output)));
+    Tell(QCoreApplication::translate("MainForm", "Exported to %1")
+             .arg(QDir::toNativeSeparators(output)));
     if (!result.problems.isEmpty())
         platform::Dialogs::warning(
-            QStringLiteral("The book was exported to %1, as far as these could be read:\n%2")
+            QCoreApplication::translate(
+                "MainForm", "The book was exported to %1, as far as these could be read:\n%2")
                 .arg(QDir::toNativeSeparators(output), result.problems.join(u'\n')));
 }
 
@@ -106,7 +108,8 @@ void TMainForm::RestoreBackupClick() {
         this, backup::listBackups(folder),
         [&s](int id) {
             const TScene* scene = s.findScene(id);
-            return scene ? scene->Name : QStringLiteral("Deleted scene %1").arg(id);
+            return scene ? scene->Name
+                         : QCoreApplication::translate("MainForm", "Deleted scene %1").arg(id);
         },
         [this](const backup::BackupEntry& entry) -> std::optional<QByteArray> {
             const int id =
@@ -124,15 +127,16 @@ void TMainForm::RestoreBackupClick() {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     if (entry->kind == backup::BackupEntry::SceneCopy) {
         if (!story().findScene(entry->sceneId)) {
-            platform::Dialogs::error(
-                QStringLiteral("The scene of that copy is no longer in the story."));
+            platform::Dialogs::error(QCoreApplication::translate(
+                "MainForm", "The scene of that copy is no longer in the story."));
             return;
         }
         // A text the editor cannot show is refused, as the scene file would be.
         const std::optional<QByteArray> text =
             backup::backupText(*entry, entry->sceneId, project::MaxTextBytes);
         if (!text) {
-            platform::Dialogs::error(QStringLiteral("That backup holds no text of the scene."));
+            platform::Dialogs::error(
+                QCoreApplication::translate("MainForm", "That backup holds no text of the scene."));
             return;
         }
         // What the copy replaces is kept as a copy of its own first.
@@ -143,7 +147,8 @@ void TMainForm::RestoreBackupClick() {
         session_->reopenAfter(
             [&](const QString& f) { backup::restoreSnapshot(f, entry->path, now); });
     }
-    platform::Dialogs::message(
-        QStringLiteral("Restored. What it replaced was backed up first, and can be restored the "
-                       "same way."));
+    platform::Dialogs::message(QCoreApplication::translate(
+        "MainForm",
+        "Restored. What it replaced was backed up first, and can be restored the "
+        "same way."));
 }

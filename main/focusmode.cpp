@@ -4,6 +4,7 @@
 #include "main/focusmode.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -257,7 +258,7 @@ void TMainForm::setFocusProgressText(const QString& text) {
 void TMainForm::UpdateFocusStatus() {
     const QLocale locale;
     const int id = session_->shownId();
-    QString where = QStringLiteral("Project notes");
+    QString where = QCoreApplication::translate("MainForm", "Project notes");
     int words = 0;
     if (const TScene* scene = id == project::NotesId ? nullptr : story_->findScene(id)) {
         const TChapter* chapter = story_->findChapter(scene->ChapterId);
@@ -266,6 +267,6 @@ void TMainForm::UpdateFocusStatus() {
     }
     const auto& chapters = story_->chapters();
     const int book = chapters.empty() ? 0 : chapters.back().chapter.Total;
-    FocusScene->setText(QStringLiteral("%1  \u00b7  %2 words  \u00b7  book %3 words")
+    FocusScene->setText(QCoreApplication::translate("MainForm", "%1  ·  %2 words  ·  book %3 words")
                             .arg(where, locale.toString(words), locale.toString(book)));
 }

@@ -1,6 +1,7 @@
 // Projects, Import...: manuscripts and other programs' projects into a new
 // project, which then opens, or after the last chapter of the open one.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,16 +16,19 @@
 
 void TMainForm::Import1Click() {
     const QString parent = QDir::fromNativeSeparators(configuration_->current().parentDir);
-    QFileDialog dialog(this, QStringLiteral("Import Manuscripts"), parent);
+    QFileDialog dialog(this, QCoreApplication::translate("MainForm", "Import Manuscripts"), parent);
     dialog.setObjectName(QStringLiteral("ImportFilesDialog"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setNameFilters({QStringLiteral("Manuscripts and projects (*.docx *.odt *.rtf *.md "
-                                          "*.markdown *.html *.htm *.txt nwProject.nwx *.msk "
-                                          "*.scrivx)"),
-                           QStringLiteral("Projects of novelWriter, Manuskript, Scrivener "
-                                          "(nwProject.nwx *.msk *.scrivx)"),
-                           QStringLiteral("All files (*)")});
+    dialog.setNameFilters(
+        {QCoreApplication::translate("MainForm",
+                                     "Manuscripts and projects (*.docx *.odt *.rtf *.md "
+                                     "*.markdown *.html *.htm *.txt nwProject.nwx *.msk "
+                                     "*.scrivx)"),
+         QCoreApplication::translate("MainForm",
+                                     "Projects of novelWriter, Manuskript, Scrivener "
+                                     "(nwProject.nwx *.msk *.scrivx)"),
+         QCoreApplication::translate("MainForm", "All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QStringList files = dialog.selectedFiles();
     QString base = QFileInfo(files.front()).completeBaseName();
@@ -41,7 +45,8 @@ void TMainForm::Import1Click() {
     }
     const importer::Made made = importer::make(*form.plan(), form.folder(), {}, {});
     if (!OpenProject(made.folder)) return;
-    Tell(QStringLiteral("Imported into %1").arg(QDir::toNativeSeparators(made.folder)));
+    Tell(QCoreApplication::translate("MainForm", "Imported into %1")
+             .arg(QDir::toNativeSeparators(made.folder)));
     platform::Dialogs::message(importer::summary(*form.plan(), made).join(u'\n'));
 }
 
@@ -51,6 +56,7 @@ QStringList TMainForm::AddImported(const importer::Plan& plan) {
     session_->addSceneTexts(texts);
     made.folder = session_->folder();
     made.name = session_->info().name;
-    Tell(QStringLiteral("Imported %1 chapter(s) after the last one").arg(made.chapters));
+    Tell(QCoreApplication::translate("MainForm", "Imported %1 chapter(s) after the last one")
+             .arg(made.chapters));
     return importer::summary(plan, made);
 }

@@ -3,6 +3,7 @@
 // pixel as they are drawn at 96 dots per inch.
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <variant>
@@ -86,6 +88,18 @@ QLabel* labelAt(QWidget* parent, const char* name, const QString& text, int x, i
     return label;
 }
 
+// The fields were placed beside captions as wide as the English ones; a
+// wider caption in another language moves them right, all by the same step
+// so that their columns stay aligned.
+void makeRoomBeside(std::initializer_list<QLabel*> captions, int fieldsX,
+                    std::initializer_list<QWidget*> fields) {
+    int right = 0;
+    for (const QLabel* caption : captions) right = std::max(right, caption->geometry().right());
+    const int step = right + 5 - fieldsX;
+    if (step <= 0) return;
+    for (QWidget* field : fields) field->move(field->x() + step, field->y());
+}
+
 template <class W>
 W* fieldAt(W* field, const char* name, QRect bounds, QLabel* label, const QString& accessibleName) {
     named(field, name);
@@ -145,20 +159,19 @@ QToolButton* panelButton(QWidget* parent, const char* name, int x, const char* i
     return button;
 }
 
-// The lock toggle, save and discard buttons of the details panel of `kind`.
-void detailsButtons(QWidget* panel, const QString& kind, const std::array<const char*, 3>& names,
-                    int discardX, QToolButton*& lock, QToolButton*& save, QToolButton*& discard) {
-    lock = panelButton(panel, names[0], 196, "lock", QStringLiteral("Lock or unlock %1").arg(kind),
-                       true);
-    save = panelButton(panel, names[1], 219, "save", QStringLiteral("Save changes to %1").arg(kind),
-                       false);
-    discard = panelButton(panel, names[2], discardX, "discard",
-                          QStringLiteral("Discard changes to %1").arg(kind), false);
+// The lock toggle, save and discard buttons of a details panel, with their
+// hints in that order.
+void detailsButtons(QWidget* panel, const std::array<const char*, 3>& hints,
+                    const std::array<const char*, 3>& names, int discardX, QToolButton*& lock,
+                    QToolButton*& save, QToolButton*& discard) {
+    const auto hint = [&hints](int i) { return QCoreApplication::translate("MainForm", hints[i]); };
+    lock = panelButton(panel, names[0], 196, "lock", hint(0), true);
+    save = panelButton(panel, names[1], 219, "save", hint(1), false);
+    discard = panelButton(panel, names[2], discardX, "discard", hint(2), false);
 }
 
 // A row of a details panel: a label and below it the field it names (a line
-// or a memo), at x 8 and 257 pixels wide. The field's accessible name is the
-// panel's kind and its role.
+// or a memo), at x 8 and 257 pixels wide, with the field's accessible name.
 struct LabelledRow {
     QLabel*& label;
     const char* labelName;
@@ -168,17 +181,17 @@ struct LabelledRow {
     const char* fieldName;
     int fieldY;
     int fieldHeight;
-    const char* role;
+    const char* accessibleName;
 };
 
 // Makes the rows in order, which is also their Tab order.
-void labelledRows(QWidget* panel, const QString& kind, std::initializer_list<LabelledRow> rows) {
-    const QString title = kind.at(0).toUpper() + kind.mid(1);
+void labelledRows(QWidget* panel, std::initializer_list<LabelledRow> rows) {
     for (const LabelledRow& row : rows) {
-        row.label = labelAt(panel, row.labelName, QString::fromUtf8(row.caption), row.labelPos.x(),
-                            row.labelPos.y());
+        row.label =
+            labelAt(panel, row.labelName, QCoreApplication::translate("MainForm", row.caption),
+                    row.labelPos.x(), row.labelPos.y());
         const QRect bounds(8, row.fieldY, 257, row.fieldHeight);
-        const QString name = QStringLiteral("%1 %2").arg(title, QLatin1String(row.role));
+        const QString name = QCoreApplication::translate("MainForm", row.accessibleName);
         if (auto* line = std::get_if<QLineEdit**>(&row.field))
             **line = fieldAt(new QLineEdit(panel), row.fieldName, bounds, row.label, name);
         else
@@ -200,7 +213,7 @@ void TMainForm::buildLayout() {
     Panel8->setFixedHeight(29);
     ToolBar1 = named(new platform::WrapToolBar(platform::WrapToolBar::ButtonStyle::Flat, Panel8),
                      "ToolBar1");
-    ToolBar1->setAccessibleName(QStringLiteral("Main toolbar"));
+    ToolBar1->setAccessibleName(QCoreApplication::translate("MainForm", "Main toolbar"));
     ToolBar1->setGeometry(3, 3, 1104, 28);
     column->addWidget(Panel8);
 
@@ -210,35 +223,37 @@ void TMainForm::buildLayout() {
 
     // Left column: chapters above scenes.
     Panel2 = named(new Panel(MainSplitter), "Panel2");
-    Panel2->setAccessibleName(QStringLiteral("Chapters and scenes"));
+    Panel2->setAccessibleName(QCoreApplication::translate("MainForm", "Chapters and scenes"));
     auto* leftSplitter = new platform::Splitter(Qt::Vertical, 3, Panel2);
     LeftSplitter = named(leftSplitter, "LeftSplitter");
     fillLayout(Panel2, 2)->addWidget(LeftSplitter);
     Panel4 = named(new Panel(LeftSplitter), "Panel4");
-    ListView2 = makeList(Panel4, "ListView2", QStringLiteral("Chapter list"),
-                         {{QStringLiteral("Chapter"), 70},
-                          {QStringLiteral("Scenes"), 50},
-                          {QStringLiteral("Words"), 50},
-                          {QStringLiteral("Total"), 50},
-                          {QStringLiteral("Short Desc"), 50},
-                          {QStringLiteral("ID"), 50}},
-                         ImageSet::Chapters, false);
+    ListView2 =
+        makeList(Panel4, "ListView2", QCoreApplication::translate("MainForm", "Chapter list"),
+                 {{QCoreApplication::translate("MainForm", "Chapter"), 70},
+                  {QCoreApplication::translate("MainForm", "Scenes"), 50},
+                  {QCoreApplication::translate("MainForm", "Words"), 50},
+                  {QCoreApplication::translate("MainForm", "Total"), 50},
+                  {QCoreApplication::translate("MainForm", "Short Desc"), 50},
+                  {QCoreApplication::translate("MainForm", "ID"), 50}},
+                 ImageSet::Chapters, false);
     fillLayout(Panel4, 0)->addWidget(ListView2);
     Panel5 = named(new Panel(LeftSplitter), "Panel5");
-    ListView1 = makeList(Panel5, "ListView1", QStringLiteral("Scene list"),
-                         {{QStringLiteral("Scene"), 70},
-                          {QStringLiteral("Short Desc"), 50},
-                          {QStringLiteral("Words"), 50},
-                          {QStringLiteral("Total"), 50},
-                          {QStringLiteral("Status"), 50},
-                          {QStringLiteral("ID"), 50},
-                          {QStringLiteral("File Name"), 50},
-                          {QStringLiteral("ChapterID"), 50}},
+    ListView1 = makeList(Panel5, "ListView1", QCoreApplication::translate("MainForm", "Scene list"),
+                         {{QCoreApplication::translate("MainForm", "Scene"), 70},
+                          {QCoreApplication::translate("MainForm", "Short Desc"), 50},
+                          {QCoreApplication::translate("MainForm", "Words"), 50},
+                          {QCoreApplication::translate("MainForm", "Total"), 50},
+                          {QCoreApplication::translate("MainForm", "Status"), 50},
+                          {QCoreApplication::translate("MainForm", "ID"), 50},
+                          {QCoreApplication::translate("MainForm", "File Name"), 50},
+                          {QCoreApplication::translate("MainForm", "ChapterID"), 50}},
                          ImageSet::Scenes, false);
     fillLayout(Panel5, 0)->addWidget(ListView1);
     leftSplitter->addPane(Panel4, false);
     leftSplitter->addPane(Panel5, true);
-    nameHandle(LeftSplitter, 1, "Splitter3", QStringLiteral("Chapter and scene divider"));
+    nameHandle(LeftSplitter, 1, "Splitter3",
+               QCoreApplication::translate("MainForm", "Chapter and scene divider"));
     Splitter3 = LeftSplitter->handle(1);
     LeftSplitter->setSizes({295, 297});
 
@@ -248,17 +263,19 @@ void TMainForm::buildLayout() {
 
     // Right column: the story bible.
     Panel1 = named(new Panel(MainSplitter), "Panel1");
-    Panel1->setAccessibleName(QStringLiteral("Story bible"));
+    Panel1->setAccessibleName(QCoreApplication::translate("MainForm", "Story bible"));
     PageControl1 = named(new QTabWidget(Panel1), "PageControl1");
-    PageControl1->setAccessibleName(QStringLiteral("Story bible"));
+    PageControl1->setAccessibleName(QCoreApplication::translate("MainForm", "Story bible"));
     fillLayout(Panel1, 0)->addWidget(PageControl1);
     buildBible();
 
     mainSplitter->addPane(Panel2, false);
     mainSplitter->addPane(Panel9, true);
     mainSplitter->addPane(Panel1, false);
-    nameHandle(MainSplitter, 1, "Splitter1", QStringLiteral("Left column divider"));
-    nameHandle(MainSplitter, 2, "Splitter2", QStringLiteral("Story bible divider"));
+    nameHandle(MainSplitter, 1, "Splitter1",
+               QCoreApplication::translate("MainForm", "Left column divider"));
+    nameHandle(MainSplitter, 2, "Splitter2",
+               QCoreApplication::translate("MainForm", "Story bible divider"));
     Splitter1 = MainSplitter->handle(1);
     Splitter2 = MainSplitter->handle(2);
     MainSplitter->setSizes({185, 636, 283});
@@ -274,7 +291,7 @@ void TMainForm::buildEditorColumn() {
     Panel6->setFixedHeight(26);
     ToolBar2 = named(new platform::WrapToolBar(platform::WrapToolBar::ButtonStyle::Raised, Panel6),
                      "ToolBar2");
-    ToolBar2->setAccessibleName(QStringLiteral("Editor toolbar"));
+    ToolBar2->setAccessibleName(QCoreApplication::translate("MainForm", "Editor toolbar"));
     ToolBar2->setGeometry(4, 4, 628, 23);
     column->addWidget(Panel6);
 
@@ -283,14 +300,15 @@ void TMainForm::buildEditorColumn() {
     QVBoxLayout* editorBox = fillLayout(Panel11, 1);
 
     RichEdit3 = named(new QTextEdit(Panel11), "RichEdit3");
-    RichEdit3->setAccessibleName(QStringLiteral("Chapter and scene header preview"));
+    RichEdit3->setAccessibleName(
+        QCoreApplication::translate("MainForm", "Chapter and scene header preview"));
     RichEdit3->setPlainText(QStringLiteral("RichEdit2"));
     RichEdit3->setFixedHeight(48);
     editor::setupPreview(RichEdit3);  // read-only, hidden until a header toggle is down
     editorBox->addWidget(RichEdit3);
 
     RichEdit1 = named(new platform::TextEdit(Panel11), "RichEdit1");
-    RichEdit1->setAccessibleName(QStringLiteral("Scene text"));
+    RichEdit1->setAccessibleName(QCoreApplication::translate("MainForm", "Scene text"));
     leaveWithCtrlTab(RichEdit1);
     RichEdit1->setPlainText(QStringLiteral("RichEdit1"));
     editor::setupSceneEditor(RichEdit1);
@@ -300,37 +318,41 @@ void TMainForm::buildEditorColumn() {
     // the date picker inside it, so it stays in its place at any window size.
     Panel12 = named(new Panel(Panel11, Panel::Bevel::Raised), "Panel12");
     Panel12->setFixedHeight(80);
-    Panel12->setAccessibleName(QStringLiteral("Scene details"));
+    Panel12->setAccessibleName(QCoreApplication::translate("MainForm", "Scene details"));
     editorBox->addWidget(Panel12);
 
-    Label1 = labelAt(Panel12, "Label1", QStringLiteral("Viewpoint"), 5, 6);
+    Label1 = labelAt(Panel12, "Label1", QCoreApplication::translate("MainForm", "Viewpoint"), 5, 6);
     ComboBox1 = named(new QComboBox(Panel12), "ComboBox1");
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setGeometry(5, 25, 145, 21);
-    ComboBox1->setAccessibleName(QStringLiteral("Viewpoint"));
+    ComboBox1->setAccessibleName(QCoreApplication::translate("MainForm", "Viewpoint"));
     // The edit field inside is what takes focus; a screen reader reads its name.
-    ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Viewpoint"));
-    ComboBox1->lineEdit()->setPlaceholderText(QStringLiteral("no viewpoint"));
+    ComboBox1->lineEdit()->setAccessibleName(QCoreApplication::translate("MainForm", "Viewpoint"));
+    ComboBox1->lineEdit()->setPlaceholderText(
+        QCoreApplication::translate("MainForm", "no viewpoint"));
     Label1->setBuddy(ComboBox1);
     SceneWhen = fieldAt(new QLineEdit(Panel12), "SceneWhen", {5, 51, 145, 21}, nullptr,
-                        QStringLiteral("When, in the story's own terms"));
-    SceneWhen->setPlaceholderText(QStringLiteral("when: Day 4, Third Age 3019"));
+                        QCoreApplication::translate("MainForm", "When, in the story's own terms"));
+    SceneWhen->setPlaceholderText(
+        QCoreApplication::translate("MainForm", "when: Day 4, Third Age 3019"));
 
-    LabelDate = labelAt(Panel12, "LabelDate", QStringLiteral("Date"), 157, 6);
+    LabelDate =
+        labelAt(Panel12, "LabelDate", QCoreApplication::translate("MainForm", "Date"), 157, 6);
     CalendarPicker1 = named(new platform::CalendarPicker(Panel12), "CalendarPicker1");
-    CalendarPicker1->setHint(QStringLiteral("select a date"));
-    CalendarPicker1->setAccessibleName(QStringLiteral("Scene date"));
+    CalendarPicker1->setHint(QCoreApplication::translate("MainForm", "select a date"));
+    CalendarPicker1->setAccessibleName(QCoreApplication::translate("MainForm", "Scene date"));
     CalendarPicker1->setGeometry(157, 25, 140, 22);
     LabelDate->setBuddy(CalendarPicker1);
     SceneTime = fieldAt(new QLineEdit(Panel12), "SceneTime", {157, 51, 60, 21}, nullptr,
-                        QStringLiteral("Scene time"));
-    SceneTime->setPlaceholderText(QStringLiteral("time"));
+                        QCoreApplication::translate("MainForm", "Scene time"));
+    SceneTime->setPlaceholderText(QCoreApplication::translate("MainForm", "time"));
 
-    Label2 = labelAt(Panel12, "Label2", QStringLiteral("Description"), 304, 6);
+    Label2 =
+        labelAt(Panel12, "Label2", QCoreApplication::translate("MainForm", "Description"), 304, 6);
     Memo1 = named(new platform::PlainTextEdit(Panel12), "Memo1");
     Memo1->setGeometry(304, 25, 250, 50);
-    Memo1->setAccessibleName(QStringLiteral("Scene description"));
+    Memo1->setAccessibleName(QCoreApplication::translate("MainForm", "Scene description"));
     Memo1->setTabChangesFocus(true);
     Label2->setBuddy(Memo1);
     QWidget::setTabOrder(ComboBox1, SceneWhen);
@@ -354,21 +376,26 @@ void TMainForm::buildBible() {
         Panel*& details;
         const char* detailsName;
         const char* caption;
+        const char* detailsAccessibleName;
+        const char* dividerName;
     };
-    const QString shortName = QStringLiteral("Short Name");
-    const QString shortDesc = QStringLiteral("Short Desc");
-    const QString id = QStringLiteral("ID");
+    const QString shortName = QCoreApplication::translate("MainForm", "Short Name");
+    const QString shortDesc = QCoreApplication::translate("MainForm", "Short Desc");
+    const QString id = QCoreApplication::translate("MainForm", "ID");
     // clang-format off
     Tab tabs[] = {
-        {"Characters", ListView3, "ListView3", QStringLiteral("Character list"),
-         {{shortName, 100}, {QStringLiteral("Full Name"), 100}, {shortDesc, 200}, {id, 50}},
-         ImageSet::Characters, true, CharacterSplitter, "Splitter4", 3, Panel3, "Panel3", ""},
-        {"Locations", ListView4, "ListView4", QStringLiteral("Location list"),
-         {{shortName, 100}, {QStringLiteral("Long Name"), 100}, {shortDesc, 200}, {id, 50}},
-         ImageSet::Locations, true, LocationSplitter, "Splitter5", 3, Panel10, "Panel10", "Panel6"},
-        {"Items", ListView5, "ListView5", QStringLiteral("Item list"),
-         {{shortName, 100}, {QStringLiteral("Long Name"), 100}, {shortDesc, 100}, {id, 25}},
-         ImageSet::Items, false, ItemSplitter, "Splitter7", 2, Panel7, "Panel7", "Panel6"},
+        {QT_TRANSLATE_NOOP("MainForm", "Characters"), ListView3, "ListView3", QCoreApplication::translate("MainForm", "Character list"),
+         {{shortName, 100}, {QCoreApplication::translate("MainForm", "Full Name"), 100}, {shortDesc, 200}, {id, 50}},
+         ImageSet::Characters, true, CharacterSplitter, "Splitter4", 3, Panel3, "Panel3", "",
+         QT_TRANSLATE_NOOP("MainForm", "Character details"), QT_TRANSLATE_NOOP("MainForm", "Characters list divider")},
+        {QT_TRANSLATE_NOOP("MainForm", "Locations"), ListView4, "ListView4", QCoreApplication::translate("MainForm", "Location list"),
+         {{shortName, 100}, {QCoreApplication::translate("MainForm", "Long Name"), 100}, {shortDesc, 200}, {id, 50}},
+         ImageSet::Locations, true, LocationSplitter, "Splitter5", 3, Panel10, "Panel10", "Panel6",
+         QT_TRANSLATE_NOOP("MainForm", "Location details"), QT_TRANSLATE_NOOP("MainForm", "Locations list divider")},
+        {QT_TRANSLATE_NOOP("MainForm", "Items"), ListView5, "ListView5", QCoreApplication::translate("MainForm", "Item list"),
+         {{shortName, 100}, {QCoreApplication::translate("MainForm", "Long Name"), 100}, {shortDesc, 100}, {id, 25}},
+         ImageSet::Items, false, ItemSplitter, "Splitter7", 2, Panel7, "Panel7", "Panel6",
+         QT_TRANSLATE_NOOP("MainForm", "Item details"), QT_TRANSLATE_NOOP("MainForm", "Items list divider")},
     };
     // clang-format on
     for (Tab& tab : tabs) {
@@ -390,17 +417,17 @@ void TMainForm::buildBible() {
         tab.details = named(new Panel(nullptr, Panel::Bevel::Raised), tab.detailsName);
         tab.details->setCaption(QLatin1String(tab.caption));
         tab.details->setAccessibleName(
-            tab.accessibleName.replace(QLatin1String("list"), QLatin1String("details")));
+            QCoreApplication::translate("MainForm", tab.detailsAccessibleName));
         scroll->setWidget(tab.details);
         splitter->addPane(tab.list, false);
         splitter->addPane(scroll, true);
         nameHandle(splitter, 1, tab.handleName,
-                   QStringLiteral("%1 list divider").arg(QLatin1String(tab.title)));
+                   QCoreApplication::translate("MainForm", tab.dividerName));
         // The page is laid out only when first shown; give the splitter its
         // layout size now so the list keeps 150 pixels on every tab.
         splitter->resize(275, 150 + tab.handleWidth + 418);
         splitter->setSizes({150, 418});
-        PageControl1->addTab(page, QLatin1String(tab.title));
+        PageControl1->addTab(page, QCoreApplication::translate("MainForm", tab.title));
     }
     Splitter4 = CharacterSplitter->handle(1);
     Splitter5 = LocationSplitter->handle(1);
@@ -411,89 +438,110 @@ void TMainForm::buildBible() {
 
 void TMainForm::buildCharacterDetails() {
     QWidget* p = Panel3;
-    const QString kind = QStringLiteral("character");
     // clang-format off
-    labelledRows(p, kind, {
-        {Label3, "Label3", "Short Name",                  {8, 18}, &Edit1, "Edit1", 33,  21, "short name"},
-        {Label4, "Label4", "Full Name",                   {8, 56}, &Edit2, "Edit2", 71,  21, "full name"},
-        {Label9, "Label9", "Aliases (separate using ; )", {8, 93}, &Edit5, "Edit5", 109, 21, "aliases"},
+    labelledRows(p, {
+        {Label3, "Label3", QT_TRANSLATE_NOOP("MainForm", "Short Name"),                  {8, 18}, &Edit1, "Edit1", 33,  21, QT_TRANSLATE_NOOP("MainForm", "Character short name")},
+        {Label4, "Label4", QT_TRANSLATE_NOOP("MainForm", "Full Name"),                   {8, 56}, &Edit2, "Edit2", 71,  21, QT_TRANSLATE_NOOP("MainForm", "Character full name")},
+        {Label9, "Label9", QT_TRANSLATE_NOOP("MainForm", "Aliases (separate using ; )"), {8, 93}, &Edit5, "Edit5", 109, 21, QT_TRANSLATE_NOOP("MainForm", "Character aliases")},
     });
     // clang-format on
-    Label18 = labelAt(p, "Label18", QStringLiteral("Age"), 8, 136);
+    Label18 = labelAt(p, "Label18", QCoreApplication::translate("MainForm", "Age"), 8, 136);
     SpinEdit1 = spinAt(p, "SpinEdit1", {51, 133, 58, 22}, 0, 1000000, Label18,
-                       QStringLiteral("Age in years"));
-    Label19 = labelAt(p, "Label19", QStringLiteral("years"), 115, 136);
-    Label22 = labelAt(p, "Label22", QStringLiteral("Height"), 8, 161);
+                       QCoreApplication::translate("MainForm", "Age in years"));
+    Label19 = labelAt(p, "Label19", QCoreApplication::translate("MainForm", "years"), 115, 136);
+    Label22 = labelAt(p, "Label22", QCoreApplication::translate("MainForm", "Height"), 8, 161);
     SpinEdit2 = spinAt(p, "SpinEdit2", {51, 158, 46, 22}, 0, 1000000, Label22,
-                       QStringLiteral("Height in centimetres"));
-    Label23 = labelAt(p, "Label23", QStringLiteral("cm"), 102, 161);
+                       QCoreApplication::translate("MainForm", "Height in centimetres"));
+    Label23 = labelAt(p, "Label23", QCoreApplication::translate("MainForm", "cm"), 102, 161);
     Edit13 = fieldAt(new QLineEdit(QStringLiteral("Edit13"), p), "Edit13", {119, 158, 43, 21},
-                     nullptr, QStringLiteral("Height in feet and inches"));
+                     nullptr, QCoreApplication::translate("MainForm", "Height in feet and inches"));
     Edit13->setReadOnly(true);
-    Label24 = labelAt(p, "Label24", QStringLiteral("feet"), 167, 161);
-    Label25 = labelAt(p, "Label25", QStringLiteral("Weight"), 8, 186);
+    Label24 = labelAt(p, "Label24", QCoreApplication::translate("MainForm", "feet"), 167, 161);
+    Label25 = labelAt(p, "Label25", QCoreApplication::translate("MainForm", "Weight"), 8, 186);
     SpinEdit3 = spinAt(p, "SpinEdit3", {51, 183, 46, 22}, 0, 1000000, Label25,
-                       QStringLiteral("Weight in kilograms"));
-    Label26 = labelAt(p, "Label26", QStringLiteral("kg"), 103, 186);
+                       QCoreApplication::translate("MainForm", "Weight in kilograms"));
+    Label26 = labelAt(p, "Label26", QCoreApplication::translate("MainForm", "kg"), 103, 186);
     Edit14 = fieldAt(new QLineEdit(QStringLiteral("Edit13"), p), "Edit14", {120, 182, 43, 21},
-                     nullptr, QStringLiteral("Weight in pounds"));
+                     nullptr, QCoreApplication::translate("MainForm", "Weight in pounds"));
     Edit14->setReadOnly(true);
-    Label27 = labelAt(p, "Label27", QStringLiteral("pounds"), 169, 185);
-    Label28 = labelAt(p, "Label28", QStringLiteral("Birth"), 8, 214);
-    SpinEdit4 =
-        spinAt(p, "SpinEdit4", {51, 208, 46, 22}, 1, 12, Label28, QStringLiteral("Birth month"));
-    SpinEdit5 =
-        spinAt(p, "SpinEdit5", {103, 207, 46, 22}, 1, 31, nullptr, QStringLiteral("Birth day"));
+    Label27 = labelAt(p, "Label27", QCoreApplication::translate("MainForm", "pounds"), 169, 185);
+    Label28 = labelAt(p, "Label28", QCoreApplication::translate("MainForm", "Birth"), 8, 214);
+    SpinEdit4 = spinAt(p, "SpinEdit4", {51, 208, 46, 22}, 1, 12, Label28,
+                       QCoreApplication::translate("MainForm", "Birth month"));
+    SpinEdit5 = spinAt(p, "SpinEdit5", {103, 207, 46, 22}, 1, 31, nullptr,
+                       QCoreApplication::translate("MainForm", "Birth day"));
     SpinEdit6 = spinAt(p, "SpinEdit6", {155, 207, 62, 22}, 1500, 9999, nullptr,
-                       QStringLiteral("Birth year"));
-    Label29 = labelAt(p, "Label29", QStringLiteral("month"), 59, 228);
-    Label30 = labelAt(p, "Label30", QStringLiteral("day"), 119, 228);
-    Label31 = labelAt(p, "Label31", QStringLiteral("year"), 171, 228);
-    Label32 = labelAt(p, "Label32", QStringLiteral("Gender"), 8, 248);
+                       QCoreApplication::translate("MainForm", "Birth year"));
+    Label29 = labelAt(p, "Label29", QCoreApplication::translate("MainForm", "month"), 59, 228);
+    Label30 = labelAt(p, "Label30", QCoreApplication::translate("MainForm", "day"), 119, 228);
+    Label31 = labelAt(p, "Label31", QCoreApplication::translate("MainForm", "year"), 171, 228);
+    Label32 = labelAt(p, "Label32", QCoreApplication::translate("MainForm", "Gender"), 8, 248);
     ComboBoxEx1 = fieldAt(new QComboBox(p), "ComboBoxEx1", {51, 243, 145, 22}, Label32,
-                          QStringLiteral("Gender"));
-    const char* genders[] = {"Female Major", "Female Minor", "Male Major",
-                             "Male Minor",   "Other Major",  "Other Minor"};
+                          QCoreApplication::translate("MainForm", "Gender"));
+    const char* genders[] = {QT_TRANSLATE_NOOP("MainForm", "Female Major"),
+                             QT_TRANSLATE_NOOP("MainForm", "Female Minor"),
+                             QT_TRANSLATE_NOOP("MainForm", "Male Major"),
+                             QT_TRANSLATE_NOOP("MainForm", "Male Minor"),
+                             QT_TRANSLATE_NOOP("MainForm", "Other Major"),
+                             QT_TRANSLATE_NOOP("MainForm", "Other Minor")};
     for (int i = 0; i < 6; ++i)
         ComboBoxEx1->addItem(platform::imageListIcon(ImageSet::Characters, i),
-                             QLatin1String(genders[i]));
-    ComboBoxEx1->setPlaceholderText(QStringLiteral("Gender..."));
+                             QCoreApplication::translate("MainForm", genders[i]));
+    ComboBoxEx1->setPlaceholderText(QCoreApplication::translate("MainForm", "Gender..."));
     ComboBoxEx1->setCurrentIndex(-1);
+    makeRoomBeside(
+        {Label18, Label22, Label25, Label28, Label32}, 51,
+        {SpinEdit1, Label19, SpinEdit2, Label23, Edit13, Label24, SpinEdit3, Label26, Edit14,
+         Label27, SpinEdit4, SpinEdit5, SpinEdit6, Label29, Label30, Label31, ComboBoxEx1});
+    // A longer translation of the genders widens the box up to the fields' right edge.
+    ComboBoxEx1->resize(std::clamp(ComboBoxEx1->sizeHint().width(), ComboBoxEx1->width(),
+                                   std::max(ComboBoxEx1->width(), 265 - ComboBoxEx1->x())),
+                        ComboBoxEx1->height());
     // clang-format off
-    labelledRows(p, kind, {
-        {Label7, "Label7", "Short Description", {8, 266}, &Edit10, "Edit10", 282, 21,  "short description"},
-        {Label8, "Label8", "Description",       {8, 306}, &Memo2,  "Memo2",  322, 121, "description"},
+    labelledRows(p, {
+        {Label7, "Label7", QT_TRANSLATE_NOOP("MainForm", "Short Description"), {8, 266}, &Edit10, "Edit10", 282, 21, QT_TRANSLATE_NOOP("MainForm", "Character short description")},
+        {Label8, "Label8", QT_TRANSLATE_NOOP("MainForm", "Description"),       {8, 306}, &Memo2,  "Memo2",  322, 121, QT_TRANSLATE_NOOP("MainForm", "Character description")},
     });
     // clang-format on
-    detailsButtons(p, kind, {"SpeedButton38", "SpeedButton39", "SpeedButton40"}, 242, SpeedButton38,
+    detailsButtons(p,
+                   {QT_TRANSLATE_NOOP("MainForm", "Lock or unlock character"),
+                    QT_TRANSLATE_NOOP("MainForm", "Save changes to character"),
+                    QT_TRANSLATE_NOOP("MainForm", "Discard changes to character")},
+                   {"SpeedButton38", "SpeedButton39", "SpeedButton40"}, 242, SpeedButton38,
                    SpeedButton39, SpeedButton40);
 }
 
 void TMainForm::buildLocationItemDetails() {
     // Locations and items share one layout; the rows differ by a pixel here and there.
-    const QString location = QStringLiteral("location");
     // clang-format off
-    labelledRows(Panel10, location, {
-        {Label10, "Label10", "Short Name",                  {8, 18},  &Edit6,  "Edit6",  32,  21, "short name"},
-        {Label11, "Label11", "Long Name",                   {8, 57},  &Edit7,  "Edit7",  72,  21, "long name"},
-        {Label13, "Label13", "Aliases (separate using ; )", {8, 96},  &Edit8,  "Edit8",  112, 21, "aliases"},
-        {Label16, "Label16", "Short Description",           {8, 135}, &Edit11, "Edit11", 151, 21, "short description"},
-        {Label12, "Label12", "Description",                 {8, 175}, &Memo3,  "Memo3",  191, 89, "description"},
+    labelledRows(Panel10, {
+        {Label10, "Label10", QT_TRANSLATE_NOOP("MainForm", "Short Name"),                  {8, 18},  &Edit6,  "Edit6",  32,  21, QT_TRANSLATE_NOOP("MainForm", "Location short name")},
+        {Label11, "Label11", QT_TRANSLATE_NOOP("MainForm", "Long Name"),                   {8, 57},  &Edit7,  "Edit7",  72,  21, QT_TRANSLATE_NOOP("MainForm", "Location long name")},
+        {Label13, "Label13", QT_TRANSLATE_NOOP("MainForm", "Aliases (separate using ; )"), {8, 96},  &Edit8,  "Edit8",  112, 21, QT_TRANSLATE_NOOP("MainForm", "Location aliases")},
+        {Label16, "Label16", QT_TRANSLATE_NOOP("MainForm", "Short Description"),           {8, 135}, &Edit11, "Edit11", 151, 21, QT_TRANSLATE_NOOP("MainForm", "Location short description")},
+        {Label12, "Label12", QT_TRANSLATE_NOOP("MainForm", "Description"),                 {8, 175}, &Memo3,  "Memo3",  191, 89, QT_TRANSLATE_NOOP("MainForm", "Location description")},
     });
     // clang-format on
-    detailsButtons(Panel10, location, {"SpeedButton41", "SpeedButton42", "SpeedButton43"}, 241,
-                   SpeedButton41, SpeedButton42, SpeedButton43);
+    detailsButtons(Panel10,
+                   {QT_TRANSLATE_NOOP("MainForm", "Lock or unlock location"),
+                    QT_TRANSLATE_NOOP("MainForm", "Save changes to location"),
+                    QT_TRANSLATE_NOOP("MainForm", "Discard changes to location")},
+                   {"SpeedButton41", "SpeedButton42", "SpeedButton43"}, 241, SpeedButton41,
+                   SpeedButton42, SpeedButton43);
 
-    const QString item = QStringLiteral("item");
     // clang-format off
-    labelledRows(Panel7, item, {
-        {Label5,  "Label5",  "Short Name",                  {8, 18},   &Edit3,  "Edit3",  33,  21, "short name"},
-        {Label6,  "Label6",  "Long Name",                   {8, 56},   &Edit4,  "Edit4",  72,  21, "long name"},
-        {Label15, "Label15", "Aliases (separate using ; )", {10, 97},  &Edit9,  "Edit9",  113, 21, "aliases"},
-        {Label17, "Label17", "Short Description",           {10, 136}, &Edit12, "Edit12", 151, 21, "short description"},
-        {Label14, "Label14", "Description",                 {10, 174}, &Memo4,  "Memo4",  191, 89, "description"},
+    labelledRows(Panel7, {
+        {Label5,  "Label5",  QT_TRANSLATE_NOOP("MainForm", "Short Name"),                  {8, 18},   &Edit3,  "Edit3",  33,  21, QT_TRANSLATE_NOOP("MainForm", "Item short name")},
+        {Label6,  "Label6",  QT_TRANSLATE_NOOP("MainForm", "Long Name"),                   {8, 56},   &Edit4,  "Edit4",  72,  21, QT_TRANSLATE_NOOP("MainForm", "Item long name")},
+        {Label15, "Label15", QT_TRANSLATE_NOOP("MainForm", "Aliases (separate using ; )"), {10, 97},  &Edit9,  "Edit9",  113, 21, QT_TRANSLATE_NOOP("MainForm", "Item aliases")},
+        {Label17, "Label17", QT_TRANSLATE_NOOP("MainForm", "Short Description"),           {10, 136}, &Edit12, "Edit12", 151, 21, QT_TRANSLATE_NOOP("MainForm", "Item short description")},
+        {Label14, "Label14", QT_TRANSLATE_NOOP("MainForm", "Description"),                 {10, 174}, &Memo4,  "Memo4",  191, 89, QT_TRANSLATE_NOOP("MainForm", "Item description")},
     });
     // clang-format on
-    detailsButtons(Panel7, item, {"SpeedButton44", "SpeedButton45", "SpeedButton46"}, 242,
-                   SpeedButton44, SpeedButton45, SpeedButton46);
+    detailsButtons(Panel7,
+                   {QT_TRANSLATE_NOOP("MainForm", "Lock or unlock item"),
+                    QT_TRANSLATE_NOOP("MainForm", "Save changes to item"),
+                    QT_TRANSLATE_NOOP("MainForm", "Discard changes to item")},
+                   {"SpeedButton44", "SpeedButton45", "SpeedButton46"}, 242, SpeedButton44,
+                   SpeedButton45, SpeedButton46);
 }

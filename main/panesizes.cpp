@@ -2,6 +2,7 @@
 // that stretch with the story bible column, and the pane sizes carried to and
 // from the settings.
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -140,14 +141,15 @@ void TMainForm::SavePaneSizes() {
 }
 
 void TMainForm::ReloadConfiguration1Click() {
-    StatusBar1->setPanelText(0, QStringLiteral("Loading configuration..."));
+    StatusBar1->setPanelText(0,
+                             QCoreApplication::translate("MainForm", "Loading configuration..."));
     configuration_->load();
     RefreshPaneSizes();
     StatusBar1->setPanelText(0, QString());
 }
 
 void TMainForm::SaveConfiguration1Click() {
-    StatusBar1->setPanelText(0, QStringLiteral("Saving configuration..."));
+    StatusBar1->setPanelText(0, QCoreApplication::translate("MainForm", "Saving configuration..."));
     SavePaneSizes();
     configuration_->save();
     StatusBar1->setPanelText(0, QString());

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 
@@ -15,7 +16,7 @@
 void TMainForm::connectProgress() {
     ProgressLabel = new QLabel(StatusBar1);
     ProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
-    ProgressLabel->setAccessibleName(QStringLiteral("Words written"));
+    ProgressLabel->setAccessibleName(QCoreApplication::translate("MainForm", "Words written"));
     StatusBar1->addPermanentWidget(ProgressLabel);
     WritingProgress* progress = session_->progress();
     progress->setDailyGoal(configuration_->current().dailyGoal);

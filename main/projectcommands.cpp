@@ -3,6 +3,7 @@
 // (session/projectsession.*).
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -93,7 +94,7 @@ std::optional<NewProjectAnswer> askNewProject(QWidget* parent, const QString& na
                                               const QString& author, const QString& parentDir) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("NewProjectForm"));
-    dialog.setWindowTitle(QStringLiteral("New Project"));
+    dialog.setWindowTitle(QCoreApplication::translate("MainForm", "New Project"));
     auto* form = new QFormLayout(&dialog);
     auto* nameEdit = new QLineEdit(name, &dialog);
     nameEdit->setObjectName(QStringLiteral("NameEdit"));
@@ -102,20 +103,22 @@ std::optional<NewProjectAnswer> askNewProject(QWidget* parent, const QString& na
     auto* browse = new QToolButton(&dialog);
     browse->setObjectName(QStringLiteral("FolderButton"));
     browse->setText(QStringLiteral("..."));
-    browse->setAccessibleName(QStringLiteral("Choose project folder"));
+    browse->setAccessibleName(QCoreApplication::translate("MainForm", "Choose project folder"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folderEdit, 1);
     folderRow->addWidget(browse);
-    form->addRow(QStringLiteral("Project &name"), nameEdit);
+    form->addRow(QCoreApplication::translate("MainForm", "Project &name"), nameEdit);
     // The settings' default author is a placeholder until the author sets it:
     // no name for a title page.
     auto* authorEdit =
         new QLineEdit(author == QLatin1String("ProjectAuthor") ? QString() : author, &dialog);
     authorEdit->setObjectName(QStringLiteral("AuthorEdit"));
-    authorEdit->setPlaceholderText(QStringLiteral("as the title page names you"));
-    form->addRow(QStringLiteral("&Author"), authorEdit);
+    authorEdit->setPlaceholderText(
+        QCoreApplication::translate("MainForm", "as the title page names you"));
+    form->addRow(QCoreApplication::translate("MainForm", "&Author"), authorEdit);
     // A row holding a layout gets no buddy from the form; the field needs its label.
-    auto* folderLabel = new QLabel(QStringLiteral("Project folder"), &dialog);
+    auto* folderLabel =
+        new QLabel(QCoreApplication::translate("MainForm", "Project folder"), &dialog);
     folderLabel->setBuddy(folderEdit);
     form->addRow(folderLabel, folderRow);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -128,8 +131,8 @@ std::optional<NewProjectAnswer> askNewProject(QWidget* parent, const QString& na
         if (!folderTyped) folderEdit->setText(shownPath(joinPath(parentDir, text.trimmed())));
     });
     QObject::connect(browse, &QToolButton::clicked, &dialog, [&] {
-        const QString chosen =
-            pickFolder(&dialog, QStringLiteral("Project Folder"), folderEdit->text());
+        const QString chosen = pickFolder(
+            &dialog, QCoreApplication::translate("MainForm", "Project Folder"), folderEdit->text());
         if (chosen.isEmpty()) return;
         folderTyped = true;
         folderEdit->setText(shownPath(chosen));
@@ -139,7 +142,8 @@ std::optional<NewProjectAnswer> askNewProject(QWidget* parent, const QString& na
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QString folder = folderEdit->text().trimmed();
     if (nameEdit->text().trimmed().isEmpty() || folder.isEmpty()) {
-        platform::Dialogs::error(QStringLiteral("A new project needs a name and a folder."));
+        platform::Dialogs::error(
+            QCoreApplication::translate("MainForm", "A new project needs a name and a folder."));
         return std::nullopt;
     }
     return NewProjectAnswer{nameEdit->text().trimmed(), authorEdit->text().trimmed(),
@@ -159,7 +163,7 @@ QString holderWindow(const QString& path) {
         if (!index.open(QIODevice::ReadOnly)) return {};
         const project::IndexRead read = project::readIndex(index.readAll());
         if (!read.content) return {};
-        return QStringLiteral("\n\nIt is in the window \"%1\".")
+        return QCoreApplication::translate("MainForm", "\n\nIt is in the window \"%1\".")
             .arg(titleFor(read.content->info.name));
     } catch (const project::ProjectError&) {
         return {};
@@ -167,20 +171,25 @@ QString holderWindow(const QString& path) {
 }
 
 bool askReadOnly(const project::ProjectLockedError& e, const QString& path) {
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    e.text() + holderWindow(path) +
-                        QStringLiteral("\n\nOpen it read-only? Changes can then be kept "
-                                       "only with Save As."),
-                    QMessageBox::Open | QMessageBox::Cancel, QApplication::activeWindow());
-    box.button(QMessageBox::Open)->setText(QStringLiteral("Open &Read-Only"));
+    QMessageBox box(
+        QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+        e.text() + holderWindow(path) +
+            QCoreApplication::translate("MainForm",
+                                        "\n\nOpen it read-only? Changes can then be kept "
+                                        "only with Save As."),
+        QMessageBox::Open | QMessageBox::Cancel, QApplication::activeWindow());
+    box.button(QMessageBox::Open)
+        ->setText(QCoreApplication::translate("MainForm", "Open &Read-Only"));
     return box.exec() == QMessageBox::Open;
 }
 
 void showProblems(const QStringList& problems) {
     if (problems.isEmpty()) return;
-    platform::Dialogs::message(QStringLiteral("The project was opened; what was found wrong and "
-                                              "repaired:\n\n") +
-                               problems.join(u'\n'));
+    platform::Dialogs::message(
+        QCoreApplication::translate("MainForm",
+                                    "The project was opened; what was found wrong and "
+                                    "repaired:\n\n") +
+        problems.join(u'\n'));
 }
 
 }  // namespace
@@ -203,7 +212,8 @@ void TMainForm::connectSession() {
     connect(session_, &ProjectSession::unsavedChanged, this, [this](const QString& text) {
         if (!text.isEmpty())
             StatusBar1->setPanelText(
-                0, QStringLiteral("Not saved yet; trying again every few seconds"));
+                0, QCoreApplication::translate("MainForm",
+                                               "Not saved yet; trying again every few seconds"));
         showNotices();
     });
     // While the text is not saved, that stays in view: no "Saved" covers it.
@@ -220,7 +230,9 @@ void TMainForm::showNotices() {
     const QString unsaved = session_->unsaved();
     if (!unsaved.isEmpty())
         NoticeBar->setNotice(
-            unsaved + QStringLiteral(" Your text is kept and saved as soon as it can be."), false);
+            unsaved + QCoreApplication::translate(
+                          "MainForm", " Your text is kept and saved as soon as it can be."),
+            false);
     else
         NoticeBar->setNotice(notice_, true);
 }
@@ -292,7 +304,8 @@ void TMainForm::New1Click() {
 
 void TMainForm::Open1Click() {
     ProjectFolderDialog dialog(
-        this, ProjectFolderDialog::Purpose::Open, QStringLiteral("Open Project"),
+        this, ProjectFolderDialog::Purpose::Open,
+        QCoreApplication::translate("MainForm", "Open Project"),
         startFolder(configuration_->current(), &settings::Settings::lastOpenDir));
     if (dialog.exec() != QDialog::Accepted) return;
     rememberParent(*configuration_, &settings::Settings::lastOpenDir, dialog.folder());
@@ -308,12 +321,12 @@ void TMainForm::Save1Click() {
     if (const QString unsaved = session_->unsaved(); !unsaved.isEmpty())
         platform::Dialogs::warning(unsaved);
     else
-        Tell(QStringLiteral("Saved."));
+        Tell(QCoreApplication::translate("MainForm", "Saved."));
 }
 
 void TMainForm::SaveAs1Click() {
     const QString folder =
-        pickFolder(this, QStringLiteral("Save Project As"),
+        pickFolder(this, QCoreApplication::translate("MainForm", "Save Project As"),
                    startFolder(configuration_->current(), &settings::Settings::lastSaveDir));
     if (folder.isEmpty()) return;
     rememberParent(*configuration_, &settings::Settings::lastSaveDir, folder);
@@ -323,7 +336,8 @@ void TMainForm::SaveAs1Click() {
     rememberProjectDir();
     rememberRecent();
     if (session_->unsaved().isEmpty())
-        Tell(QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(session_->folder())));
+        Tell(QCoreApplication::translate("MainForm", "Saved to %1")
+                 .arg(QDir::toNativeSeparators(session_->folder())));
 }
 
 void TMainForm::Options1Click() {
@@ -372,8 +386,10 @@ void TMainForm::applyTitlePageFields() {
         else
             platform::Dialogs::error(
                 session_->isReadOnly()
-                    ? QStringLiteral("The project is read-only; the cover image was not copied.")
-                    : QStringLiteral("The cover image was not copied: %1").arg(error));
+                    ? QCoreApplication::translate(
+                          "MainForm", "The project is read-only; the cover image was not copied.")
+                    : QCoreApplication::translate("MainForm", "The cover image was not copied: %1")
+                          .arg(error));
     } else if (ProjectForm->CoverEdit->text().isEmpty()) {
         settings.coverImage.clear();
     }
@@ -402,7 +418,8 @@ void TMainForm::PrintClick() {
         exporter::printProject(*files, &printer, exportOptions(configuration_->current()));
     if (!result.problems.isEmpty())
         platform::Dialogs::warning(
-            QStringLiteral("The book was printed as far as these could be read:\n%1")
+            QCoreApplication::translate("MainForm",
+                                        "The book was printed as far as these could be read:\n%1")
                 .arg(result.problems.join(u'\n')));
 }
 

@@ -2,6 +2,7 @@
 // the notes, the place (chapter, scene, caret) each recent project was left
 // at, and the Recent Projects menu.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -37,8 +38,9 @@ void saveRecent(config::SettingsStore& store,
 }  // namespace
 
 void TMainForm::connectPlaces() {
-    NotesLine =
-        new QLabel(QStringLiteral("Project notes - select a scene to write in it"), Panel11);
+    NotesLine = new QLabel(
+        QCoreApplication::translate("MainForm", "Project notes - select a scene to write in it"),
+        Panel11);
     NotesLine->setObjectName(QStringLiteral("NotesLine"));
     NotesLine->setAccessibleName(NotesLine->text());
     NotesLine->setContentsMargins(6, 3, 6, 3);
@@ -73,9 +75,9 @@ void TMainForm::UpdateRecentMenu() {
         const QString folder = recent.at(i).folder;
         const bool there = ProjectSession::holdsProject(QDir::fromNativeSeparators(folder));
         const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QString();
-        const QString shown =
-            there ? QFileInfo(QDir::fromNativeSeparators(folder)).fileName()
-                  : QStringLiteral("%1 (not found)").arg(QDir::toNativeSeparators(folder));
+        const QString shown = there ? QFileInfo(QDir::fromNativeSeparators(folder)).fileName()
+                                    : QCoreApplication::translate("MainForm", "%1 (not found)")
+                                          .arg(QDir::toNativeSeparators(folder));
         QAction* item = menu->addAction(number + menuText(shown));
         item->setObjectName(QStringLiteral("RecentProject%1").arg(i + 1));
         item->setToolTip(QDir::toNativeSeparators(folder));
@@ -84,12 +86,12 @@ void TMainForm::UpdateRecentMenu() {
                 [this, i] { platform::guarded([this, i] { OpenRecentProject(i); }); });
     }
     if (recent.isEmpty()) {
-        QAction* none = menu->addAction(QStringLiteral("(none)"));
+        QAction* none = menu->addAction(QCoreApplication::translate("MainForm", "(none)"));
         none->setObjectName(QStringLiteral("RecentNone1"));
         none->setEnabled(false);
     }
     menu->addSeparator()->setObjectName(QStringLiteral("N25"));
-    QAction* clear = menu->addAction(QStringLiteral("&Clear list"));
+    QAction* clear = menu->addAction(QCoreApplication::translate("MainForm", "&Clear list"));
     clear->setObjectName(QStringLiteral("ClearRecent1"));
     clear->setEnabled(!recent.isEmpty());
     connect(clear, &QAction::triggered, this,

@@ -1,5 +1,6 @@
 #include "main/rowcommands.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 
@@ -12,7 +13,8 @@
 int idCell(const platform::ReportList* list) {
     const QTreeWidgetItem* header = list->headerItem();
     for (int column = 1; column < list->columnCount(); ++column)
-        if (header->text(column) == QLatin1String("ID")) return column - 1;
+        if (header->text(column) == QCoreApplication::translate("MainForm", "ID"))
+            return column - 1;
     return -1;
 }
 

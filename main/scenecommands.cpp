@@ -1,6 +1,7 @@
 // The shown scene's lock and kept versions (the padlock, check mark and red
 // cross of the editor toolbar), and Help, Check For New Version.
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -27,13 +28,13 @@ namespace {
 // there is none.
 QString versionsFolder(ProjectSession& session) {
     if (!session.project().isOpen()) {
-        platform::Dialogs::error(
-            QStringLiteral("There is no project on disk to keep versions in."));
+        platform::Dialogs::error(QCoreApplication::translate(
+            "MainForm", "There is no project on disk to keep versions in."));
         return {};
     }
     if (session.isReadOnly()) {
-        platform::Dialogs::error(
-            QStringLiteral("The project is open read-only; its backups cannot be written."));
+        platform::Dialogs::error(QCoreApplication::translate(
+            "MainForm", "The project is open read-only; its backups cannot be written."));
         return {};
     }
     return session.project().folder();
@@ -42,7 +43,8 @@ QString versionsFolder(ProjectSession& session) {
 }  // namespace
 
 void TMainForm::connectSceneCommands() {
-    ListView1->setMarkIcon(platform::namedIcon(QStringLiteral("lock")), QStringLiteral("Locked"));
+    ListView1->setMarkIcon(platform::namedIcon(QStringLiteral("lock")),
+                           QCoreApplication::translate("MainForm", "Locked"));
     lockButton_ = button(QStringLiteral("ToolButton28"));
     keepButton_ = button(QStringLiteral("ToolButton29"));
     backButton_ = button(QStringLiteral("ToolButton30"));
@@ -84,7 +86,8 @@ void TMainForm::KeepSceneVersion() {
     if (folder.isEmpty()) return;
     backup::keepVersion(folder, scene->Id, backups_->scheduler().now(),
                         formats::writeRtf(*session_->document(scene->Id)));
-    Tell(QStringLiteral("This version of \"%1\" is kept.").arg(scene->Name));
+    Tell(QCoreApplication::translate("MainForm", "This version of \"%1\" is kept.")
+             .arg(scene->Name));
 }
 
 void TMainForm::RevertScene() {
@@ -102,22 +105,26 @@ void TMainForm::RevertScene() {
         if (!bytes) return;
         text = *bytes;
         question =
-            QStringLiteral("Go back to the version of \"%1\" kept on %2?")
+            QCoreApplication::translate("MainForm", "Go back to the version of \"%1\" kept on %2?")
                 .arg(name, QLocale().toString(kept->time.toLocalTime(), QLocale::ShortFormat));
     } else if (session_->autosave().isPending(id)) {
         text = session_->project().textRtf(id);
-        question = QStringLiteral("\"%1\" has no kept version. Go back to its text as last saved?")
+        question = QCoreApplication::translate(
+                       "MainForm", "\"%1\" has no kept version. Go back to its text as last saved?")
                        .arg(name);
     } else {
         platform::Dialogs::message(
-            QStringLiteral("\"%1\" has no kept version, and it has not changed since it was "
-                           "last saved.")
+            QCoreApplication::translate(
+                "MainForm",
+                "\"%1\" has no kept version, and it has not changed since it was "
+                "last saved.")
                 .arg(name));
         return;
     }
     if (!platform::Dialogs::warningYesNo(
             question +
-            QStringLiteral("\n\nWhat the scene holds now is kept in the backups first.")))
+            QCoreApplication::translate(
+                "MainForm", "\n\nWhat the scene holds now is kept in the backups first.")))
         return;
     backup::copyScene(folder, id, backups_->scheduler().now(), 0,
                       formats::writeRtf(*session_->document(id)));

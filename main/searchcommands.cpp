@@ -3,6 +3,7 @@
 // are kept in a snapshot first and are one undo step per scene.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -124,9 +125,11 @@ void TMainForm::SearchReplace1Click() {
                 for (const TScene& s : c.scenes) {
                     Source src;
                     src.chapterId = c.chapter.Id;
-                    src.chapterTitle = titleOr(c.chapter.Name, QStringLiteral("Chapter"));
+                    src.chapterTitle =
+                        titleOr(c.chapter.Name, QCoreApplication::translate("MainForm", "Chapter"));
                     src.sceneId = s.Id;
-                    src.sceneTitle = titleOr(s.Name, QStringLiteral("Scene"));
+                    src.sceneTitle =
+                        titleOr(s.Name, QCoreApplication::translate("MainForm", "Scene"));
                     if (QTextDocument* doc = session_->loadedDocument(s.Id)) {
                         src.text = doc->toPlainText();
                         src.loaded = true;
@@ -140,7 +143,7 @@ void TMainForm::SearchReplace1Click() {
             }
             Source notes;
             notes.sceneId = project::NotesId;
-            notes.sceneTitle = QStringLiteral("Notes");
+            notes.sceneTitle = QCoreApplication::translate("MainForm", "Notes");
             notes.text = session_->notes()->toPlainText();
             notes.loaded = true;
             out.push_back(std::move(notes));
@@ -170,8 +173,10 @@ void TMainForm::SearchReplace1Click() {
                 total.replaced += o.replaced;
                 total.skipped += o.skipped;
             }
-            Tell(total.replaced == 1 ? QStringLiteral("Replaced 1 match.")
-                                     : QStringLiteral("Replaced %1 matches.").arg(total.replaced));
+            Tell(total.replaced == 1
+                     ? QCoreApplication::translate("MainForm", "Replaced 1 match.")
+                     : QCoreApplication::translate("MainForm", "Replaced %1 matches.")
+                           .arg(total.replaced));
             return total;
         };
         const auto show = [this](int sceneId, const editor::search::Match& m) {

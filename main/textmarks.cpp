@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -133,8 +134,9 @@ void TMainForm::UpdateSpelling() {
 
 void TMainForm::spellingOff(const QString& language) {
     // A note, not a box: the text is still there to write.
-    const QString note =
-        QStringLiteral("Spelling is off: the dictionary %1 is not installed.").arg(language);
+    const QString note = QCoreApplication::translate(
+                             "SpellCheck", "Spelling is off: the dictionary %1 is not installed.")
+                             .arg(language);
     StatusBar1->flash(note, 15000);
     qInfo("%s", qPrintable(note));
 }
@@ -178,20 +180,23 @@ QMenu* TMainForm::RichEdit1Menu(QPoint pos) {
             });
     }
     if (suggestions.isEmpty()) {
-        add(QStringLiteral("NoSuggestions1"), QStringLiteral("(no suggestions)"), [] {});
+        add(QStringLiteral("NoSuggestions1"),
+            QCoreApplication::translate("SpellCheck", "(no suggestions)"), [] {});
         spelling.back()->setEnabled(false);
     }
-    add(QStringLiteral("AddToDictionary1"), QStringLiteral("Add to dictionary"), [this, text] {
-        project::ProjectSettings settings = session_->settings();
-        if (!settings.wordList.contains(text)) settings.wordList.append(text);
-        session_->setSettings(settings);
-        marks_->speller().addPersonalWord(text);
-        marks_->spellingChanged();
-    });
-    add(QStringLiteral("IgnoreWord1"), QStringLiteral("Ignore"), [this, text] {
-        marks_->speller().ignore(text);
-        marks_->spellingChanged();
-    });
+    add(QStringLiteral("AddToDictionary1"),
+        QCoreApplication::translate("SpellCheck", "Add to dictionary"), [this, text] {
+            project::ProjectSettings settings = session_->settings();
+            if (!settings.wordList.contains(text)) settings.wordList.append(text);
+            session_->setSettings(settings);
+            marks_->speller().addPersonalWord(text);
+            marks_->spellingChanged();
+        });
+    add(QStringLiteral("IgnoreWord1"), QCoreApplication::translate("SpellCheck", "Ignore"),
+        [this, text] {
+            marks_->speller().ignore(text);
+            marks_->spellingChanged();
+        });
     menu->insertActions(first, spelling);
     menu->insertSeparator(first);
     return menu;
@@ -206,14 +211,15 @@ void TMainForm::RichEdit1ContextPopup(QPoint pos) {
 void TMainForm::fillLanguageBox() {
     QComboBox* box = ProjectForm->LanguageBox;
     box->clear();
-    box->addItem(QStringLiteral("None"), NoSpelling);
+    box->addItem(QCoreApplication::translate("SpellCheck", "None"), NoSpelling);
     for (const editor::Dictionary& d : editor::installedDictionaries())
         box->addItem(d.name, d.name);
     const QString wanted = effectiveLanguage(session_->settings());
     int index = box->findData(wanted);
     if (index < 0) {
         // Kept as chosen, so that OK does not lose it.
-        box->addItem(QStringLiteral("%1 (not installed)").arg(wanted), wanted);
+        box->addItem(QCoreApplication::translate("SpellCheck", "%1 (not installed)").arg(wanted),
+                     wanted);
         index = box->count() - 1;
     }
     box->setCurrentIndex(index);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the pictures of the user guide (docs/guide/images/*.png) and
-# docs/dialog-de.png: a small project with a story bible, opened under Xvfb,
-# and the window and its dialogs as the author sees them. Needs the default build
+# docs/dialog-de.png and docs/main-window-de.png: a small project with a story
+# bible, opened under Xvfb, and the window and its dialogs as the author sees them. Needs the default build
 # (build/default/app/quillary), xdotool, ImageMagick and hunspell-en-us.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -139,6 +139,8 @@ shoot statistics 'xdotool key alt+t; sleep 0.5; xdotool key i; shot=$(win "Stati
 shoot focus 'xdotool windowsize "$main" 1280 800; sleep 0.5; xdotool key F11; sleep 1; shot=root'
 # The Export dialog in German, for the README (docs/dialog-de.png).
 LANGUAGE=de LANG=de_DE.UTF-8 shoot export-de 'xdotool key alt+p; sleep 0.5; xdotool key e; shot=$(win "^Exportieren$")'
+# The main window in German, for the README (docs/main-window-de.png).
+LANGUAGE=de LANG=de_DE.UTF-8 shoot main-de 'xdotool mousemove 868 120 click 1; sleep 1; xdotool mousemove 500 400 click 1'
 convert "$root/main.png" -strip "$out/main-window.png"
 # The editor with names in colour and spelling marks, and the details strip
 # with the bible beside it, cut from the main window.
@@ -148,4 +150,5 @@ convert "$root/search.png" -crop 1110x665+0+0 +repage -strip "$out/search-and-re
 for n in export restore import help outline timeline statistics; do convert "$root/$n.png" -strip "$out/$n.png"; done
 convert "$root/export-de.png" -strip "$top/docs/dialog-de.png"
 convert "$root/focus.png" -strip "$out/focus-mode.png"
+convert "$root/main-de.png" -strip "$top/docs/main-window-de.png"
 ls -l "$out"

@@ -365,7 +365,8 @@ bool ProjectSession::rereadScene(int sceneId) {
     }
     const TScene* scene = story_ ? story_->findScene(sceneId) : nullptr;
     Q_EMIT note(
-        QStringLiteral("Scene \"%1\" was changed by another program; its new text is shown.")
+        QCoreApplication::translate(
+            "ProjectSession", "Scene \"%1\" was changed by another program; its new text is shown.")
             .arg(scene ? scene->Name : QString::number(sceneId)));
     return true;
 }
@@ -507,7 +508,9 @@ bool ProjectSession::ensureProject() {
                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
             if (!QDir().rename(untitledFolder_, aside))
                 throw project::ProjectError(
-                    QStringLiteral("The folder %1 cannot be moved aside.").arg(untitledFolder_));
+                    QCoreApplication::translate("ProjectSession",
+                                                "The folder %1 cannot be moved aside.")
+                        .arg(untitledFolder_));
         }
         project_.create(untitledFolder_, {QStringLiteral("Untitled"), {}, 0, 0, 0, 0, 0});
     } catch (const project::ProjectError& e) {
@@ -599,7 +602,8 @@ void ProjectSession::replaceSceneText(int sceneId, const QByteArray& rtf) {
 
 void ProjectSession::addSceneTexts(const std::map<int, QByteArray>& texts) {
     if (!project_.isOpen() || project_.isReadOnly())
-        throw project::ProjectError(QStringLiteral("No project is open to add the texts to."));
+        throw project::ProjectError(QCoreApplication::translate(
+            "ProjectSession", "No project is open to add the texts to."));
     for (const auto& [id, rtf] : texts) project_.saveTextRtf(id, rtf);
     // The project reads a text back once it is written; a document made
     // before then would show it empty.
@@ -626,10 +630,11 @@ void ProjectSession::reopenAfter(const std::function<void(const QString& folder)
 
 void ProjectSession::save() {
     if (!ensureProject())
-        throw project::ProjectError(QStringLiteral("There is nothing to save to."));
-    if (project_.isReadOnly())
         throw project::ProjectError(
-            QStringLiteral("The project is open read-only; use Save As to keep your changes."));
+            QCoreApplication::translate("ProjectSession", "There is nothing to save to."));
+    if (project_.isReadOnly())
+        throw project::ProjectError(QCoreApplication::translate(
+            "ProjectSession", "The project is open read-only; use Save As to keep your changes."));
     settleOutline();
     autosave_->flush();
     project_.save(story_->data());
@@ -639,7 +644,9 @@ void ProjectSession::save() {
 
 void ProjectSession::saveAs(const QString& folder) {
     const bool fromUntitled = untitled_;
-    if (!ensureProject()) throw project::ProjectError(QStringLiteral("There is nothing to save."));
+    if (!ensureProject())
+        throw project::ProjectError(
+            QCoreApplication::translate("ProjectSession", "There is nothing to save."));
     // The texts as they stand go along, also those a read-only project kept.
     settleOutline();
     autosave_->flush();
@@ -660,7 +667,9 @@ void ProjectSession::saveAs(const QString& folder) {
 }
 
 void ProjectSession::move(const QString& folder) {
-    if (!ensureProject()) throw project::ProjectError(QStringLiteral("There is nothing to move."));
+    if (!ensureProject())
+        throw project::ProjectError(
+            QCoreApplication::translate("ProjectSession", "There is nothing to move."));
     settleOutline();
     autosave_->flush();
     project_.move(folder, story_->data());
@@ -675,7 +684,9 @@ void ProjectSession::move(const QString& folder) {
 }
 
 void ProjectSession::setInfo(const project::ProjectInfo& info) {
-    if (!ensureProject()) throw project::ProjectError(QStringLiteral("No project is open."));
+    if (!ensureProject())
+        throw project::ProjectError(
+            QCoreApplication::translate("ProjectSession", "No project is open."));
     if (project_.info() == info) return;
     project_.setInfo(info);
     settleOutline();
@@ -752,7 +763,7 @@ void ProjectSession::written(int id) {
     if (unsaved_.erase(id) == 0) return;
     if (unsaved_.empty()) {
         Q_EMIT unsavedChanged({});
-        Q_EMIT note(QStringLiteral("Everything is saved again."));
+        Q_EMIT note(QCoreApplication::translate("ProjectSession", "Everything is saved again."));
     } else if (unsaved() != before) {
         Q_EMIT unsavedChanged(unsaved());
     }

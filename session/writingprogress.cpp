@@ -1,5 +1,6 @@
 #include "session/writingprogress.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <climits>
@@ -58,11 +59,15 @@ int WritingProgress::todayWords() const {
 }
 
 QString WritingProgress::sessionSummary() const {
-    QString today = QStringLiteral("Today %1").arg(number(todayWords()));
-    if (dailyGoal_ > 0) today += QStringLiteral(" / %1").arg(number(dailyGoal_));
-    return QStringLiteral("Session %1 \u00b7 %2").arg(signedNumber(session_), today);
+    QString today =
+        QCoreApplication::translate("WritingProgress", "Today %1").arg(number(todayWords()));
+    if (dailyGoal_ > 0)
+        today += QCoreApplication::translate("WritingProgress", " / %1").arg(number(dailyGoal_));
+    return QCoreApplication::translate("WritingProgress", "Session %1 · %2")
+        .arg(signedNumber(session_), today);
 }
 
 QString WritingProgress::summary() const {
-    return QStringLiteral("Book %1 words \u00b7 %2").arg(number(book_), sessionSummary());
+    return QCoreApplication::translate("WritingProgress", "Book %1 words · %2")
+        .arg(number(book_), sessionSummary());
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 
 #include "platform/translations.h"
 
@@ -152,7 +153,9 @@ private Q_SLOTS:
                 const QString where = it.key() + QStringLiteral(": ") + m.source;
                 QVERIFY2(!m.unfinished && !m.translation.isEmpty(), qPrintable(where));
                 QCOMPARE(placeholders(m.translation), placeholders(m.source));
-                QVERIFY2(accessKeys(m.translation) == accessKeys(m.source), qPrintable(where));
+                // "&Mana&ge" has two; a translation has the one a menu uses.
+                QVERIFY2(accessKeys(m.translation) == std::min(accessKeys(m.source), 1),
+                         qPrintable(where));
             }
         }
     }

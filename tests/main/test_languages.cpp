@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 
 #include "main/forms.h"
 #include "main/mainform.h"
@@ -78,7 +79,10 @@ QList<Shown> textsOf(QWidget* window) {
     }
     for (QAction* a : window->findChildren<QAction*>()) {
         add(a, a->text());
-        if (a->toolTip() != QString(a->text()).remove(u'&')) add(a, a->toolTip());
+        // Qt's own tooltip is the caption without its access key and "...".
+        const QString ownTip =
+            QString(a->text()).remove(QStringLiteral("...")).remove(u'&').trimmed();
+        if (a->toolTip() != ownTip) add(a, a->toolTip());
     }
     return out;
 }
@@ -94,6 +98,26 @@ bool needsTranslation(const QString& text) {
     static const QRegularExpression versionOrAddress(
         QStringLiteral(R"(^(Quillary v[\d.]+|www\.[\w.-]+)$)"));
     return !names.contains(text) && !versionOrAddress.match(text).hasMatch();
+}
+
+// A text put together from a marked one with words of its own, "Book %1
+// words", is marked.
+bool fillsMarked(const QString& text, const QSet<QString>& marked) {
+    static QList<QRegularExpression> patterns;
+    if (patterns.isEmpty()) {
+        static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+        for (const QString& m : marked) {
+            const QStringList parts = m.split(placeholder);
+            if (parts.size() < 2 || !parts.join(QString()).contains(word)) continue;
+            QStringList escaped;
+            for (const QString& part : parts) escaped << QRegularExpression::escape(part);
+            patterns.append(QRegularExpression(
+                QRegularExpression::anchoredPattern(escaped.join(QStringLiteral(".*")))));
+        }
+    }
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&text](const QRegularExpression& p) { return p.match(text).hasMatch(); });
 }
 
 // A tooltip "Bold (Ctrl+B)" is marked when its caption is.
@@ -119,7 +143,7 @@ private Q_SLOTS:
         for (QWidget* window : windows())
             for (const Shown& s : textsOf(window))
                 if (needsTranslation(s.text) && !marked.contains(s.text) &&
-                    !marked.contains(withoutKey(s.text)))
+                    !marked.contains(withoutKey(s.text)) && !fillsMarked(s.text, marked))
                     unmarked.append(s.where + QStringLiteral(": ") + s.text);
         unmarked.removeDuplicates();
         QVERIFY2(unmarked.isEmpty(),
