@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
     <context>
+        <name>ChapterStatus</name>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Unused</source>
+            <translation>Nicht verwendet</translation>
+        </message>
+    </context>
+    <context>
+        <name>Gender</name>
+        <message>
+            <source>Female Major</source>
+            <translation>Weiblich, Hauptfigur</translation>
+        </message>
+        <message>
+            <source>Female Minor</source>
+            <translation>Weiblich, Nebenfigur</translation>
+        </message>
+        <message>
+            <source>Male Major</source>
+            <translation>Männlich, Hauptfigur</translation>
+        </message>
+        <message>
+            <source>Male Minor</source>
+            <translation>Männlich, Nebenfigur</translation>
+        </message>
+        <message>
+            <source>Other Major</source>
+            <translation>Andere, Hauptfigur</translation>
+        </message>
+        <message>
+            <source>Other Minor</source>
+            <translation>Andere, Nebenfigur</translation>
+        </message>
+    </context>
+    <context>
+        <name>SceneStatus</name>
+        <message>
+            <source>Outline</source>
+            <translation>Skizze</translation>
+        </message>
+        <message>
+            <source>Draft</source>
+            <translation>Entwurf</translation>
+        </message>
+        <message>
+            <source>Edit 1</source>
+            <translation>Überarbeitung 1</translation>
+        </message>
+        <message>
+            <source>Edit 2</source>
+            <translation>Überarbeitung 2</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>Unused</source>
+            <translation>Nicht verwendet</translation>
+        </message>
+    </context>
+    <context>
         <name>Story</name>
         <message>
             <source>chapters</source>
@@ -110,6 +175,33 @@
         <message>
             <source>The %1 "%2" is locked.</source>
             <translation>%1 „%2“ ist gesperrt.</translation>
+        </message>
+        <message>
+            <source>A chapter needs a name.</source>
+            <translation>Ein Kapitel braucht einen Namen.</translation>
+        </message>
+        <message>
+            <source>A scene needs a name.</source>
+            <translation>Eine Szene braucht einen Namen.</translation>
+        </message>
+        <message>
+            <source>chapters and scenes</source>
+            <translation>Kapitel und Szenen</translation>
+        </message>
+        <message>
+            <source>A goal cannot be below 0.</source>
+            <translation>Ein Ziel kann nicht unter 0 liegen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Timeline</name>
+        <message>
+            <source>No viewpoint</source>
+            <translation>Ohne Perspektive</translation>
+        </message>
+        <message>
+            <source>No location</source>
+            <translation>Ohne Schauplatz</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
     <context>
+        <name>ChapterStatus</name>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Unused</source>
+            <translation>Inutilisé</translation>
+        </message>
+    </context>
+    <context>
+        <name>Gender</name>
+        <message>
+            <source>Female Major</source>
+            <translation>Féminin, principal</translation>
+        </message>
+        <message>
+            <source>Female Minor</source>
+            <translation>Féminin, secondaire</translation>
+        </message>
+        <message>
+            <source>Male Major</source>
+            <translation>Masculin, principal</translation>
+        </message>
+        <message>
+            <source>Male Minor</source>
+            <translation>Masculin, secondaire</translation>
+        </message>
+        <message>
+            <source>Other Major</source>
+            <translation>Autre, principal</translation>
+        </message>
+        <message>
+            <source>Other Minor</source>
+            <translation>Autre, secondaire</translation>
+        </message>
+    </context>
+    <context>
+        <name>SceneStatus</name>
+        <message>
+            <source>Outline</source>
+            <translation>Plan</translation>
+        </message>
+        <message>
+            <source>Draft</source>
+            <translation>Brouillon</translation>
+        </message>
+        <message>
+            <source>Edit 1</source>
+            <translation>Révision 1</translation>
+        </message>
+        <message>
+            <source>Edit 2</source>
+            <translation>Révision 2</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Terminée</translation>
+        </message>
+        <message>
+            <source>Unused</source>
+            <translation>Inutilisée</translation>
+        </message>
+    </context>
+    <context>
         <name>Story</name>
         <message>
             <source>chapters</source>
@@ -110,6 +175,33 @@
         <message>
             <source>The %1 "%2" is locked.</source>
             <translation>L'élément « %2 » (%1) est verrouillé.</translation>
+        </message>
+        <message>
+            <source>A chapter needs a name.</source>
+            <translation>Un chapitre doit avoir un nom.</translation>
+        </message>
+        <message>
+            <source>A scene needs a name.</source>
+            <translation>Une scène doit avoir un nom.</translation>
+        </message>
+        <message>
+            <source>chapters and scenes</source>
+            <translation>chapitres et scènes</translation>
+        </message>
+        <message>
+            <source>A goal cannot be below 0.</source>
+            <translation>Un objectif ne peut pas être inférieur à 0.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Timeline</name>
+        <message>
+            <source>No viewpoint</source>
+            <translation>Sans point de vue</translation>
+        </message>
+        <message>
+            <source>No location</source>
+            <translation>Sans lieu</translation>
         </message>
     </context>
 </TS>
