@@ -235,7 +235,8 @@ int outline(const QStringList& args) {
         }
         const auto files = project::ProjectFiles::read(folder);
         for (const QString& problem : files->problems()) err(QStringLiteral("note: ") + problem);
-        const std::vector<exporter::OutlineRow> rows = outlineOf(*files, project::wordCounts(*files));
+        const std::vector<exporter::OutlineRow> rows =
+            outlineOf(*files, project::wordCounts(*files));
         const QByteArray bytes = exporter::outlineBytes(rows, *format, files->content().info.name);
         if (output.isEmpty()) {
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);

@@ -46,8 +46,7 @@ TExportForm::TExportForm(QWidget* parent, const exporter::ExportOptions& options
     form->addRow(tr("&Format"), FormatBox);
     ContentBox = new QComboBox(this);
     ContentBox->setObjectName(QStringLiteral("ContentBox"));
-    ContentBox->addItems({tr("The story"),
-                          tr("The story bible (characters, locations, items)")});
+    ContentBox->addItems({tr("The story"), tr("The story bible (characters, locations, items)")});
     ContentBox->setCurrentIndex(options.bible ? 1 : 0);
     form->addRow(tr("E&xport"), ContentBox);
 

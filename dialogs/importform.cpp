@@ -91,8 +91,8 @@ TImportForm::TImportForm(QWidget* parent, const QStringList& files, const QStrin
     auto* into = new QFormLayout;
     if (!openProject.isEmpty()) {
         // A new project stays the default: adding changes the open book.
-        AddToProjectButton = new QRadioButton(
-            tr("&Add to \"%1\" after its last chapter").arg(openProject), this);
+        AddToProjectButton =
+            new QRadioButton(tr("&Add to \"%1\" after its last chapter").arg(openProject), this);
         AddToProjectButton->setObjectName(QStringLiteral("AddToProjectButton"));
         NewProjectButton = new QRadioButton(tr("Make a &new project"), this);
         NewProjectButton->setObjectName(QStringLiteral("NewProjectButton"));

@@ -43,6 +43,7 @@ std::vector<OutlineRow> outlineRows(const model::StoryData& story, const SceneCa
             row.when = scene.Details.When;
             row.description = scene.Details.Description;
             row.words = scene.Words;
+            row.goal = scene.Goal;
             std::map<int, int> ranked;  // rank -> identifier, without repeats
             if (const auto it = order.find(scene.Details.Viewpoint); it != order.end()) {
                 row.viewpointId = scene.Details.Viewpoint;
@@ -64,10 +65,10 @@ std::vector<OutlineRow> outlineRows(const model::StoryData& story, const SceneCa
 }
 
 QStringList outlineColumns() {
-    return {QStringLiteral("Chapter"),    QStringLiteral("Scene"),     QStringLiteral("Short Desc"),
-            QStringLiteral("Status"),     QStringLiteral("Viewpoint"), QStringLiteral("Date"),
-            QStringLiteral("When"),       QStringLiteral("Words"),     QStringLiteral("Cast"),
-            QStringLiteral("Description")};
+    return {QStringLiteral("Chapter"), QStringLiteral("Scene"),      QStringLiteral("Short Desc"),
+            QStringLiteral("Status"),  QStringLiteral("Viewpoint"),  QStringLiteral("Date"),
+            QStringLiteral("When"),    QStringLiteral("Words"),      QStringLiteral("Goal"),
+            QStringLiteral("Cast"),    QStringLiteral("Description")};
 }
 
 QStringList outlineCells(const OutlineRow& row) {
@@ -79,6 +80,7 @@ QStringList outlineCells(const OutlineRow& row) {
             row.dateText(),
             row.when,
             QString::number(row.words),
+            row.goal > 0 ? QString::number(row.goal) : QString(),
             row.cast.join(QStringLiteral(", ")),
             row.description};
 }

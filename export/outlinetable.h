@@ -34,6 +34,7 @@ struct OutlineRow {
     QString when;
     QString description;
     int words = 0;
+    int goal = 0;  // the words the scene should reach; 0 for none
     // Characters (the viewpoint among them), then locations, then items, each
     // in the bible's order.
     std::vector<int> castIds;

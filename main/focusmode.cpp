@@ -29,6 +29,7 @@
 #include "platform/wraptoolbar.h"
 #include "project/files.h"
 #include "session/projectsession.h"
+#include "session/writingprogress.h"
 
 namespace {
 
@@ -214,6 +215,7 @@ void TMainForm::setupFocusMode() {
     if (auto* box = qobject_cast<QVBoxLayout*>(Panel11->layout()))
         box->insertWidget(box->indexOf(Panel12), FocusBar);
     FocusBar->hide();
+    FocusProgress->setText(session_->progress()->sessionSummary());
 
     focusMode_ = new FocusMode(this);
     connect(configuration_, &config::SettingsStore::changed, focusMode_,

@@ -33,6 +33,8 @@ void TMainForm::connectProgress() {
 
 void TMainForm::updateProgress() {
     ProgressLabel->setText(session_->progress()->summary());
+    // Focus mode's status line has the scene's words beside it already.
+    if (FocusProgress) setFocusProgressText(session_->progress()->sessionSummary());
     if (statistics_ && statistics_->isVisible()) showStatistics();
 }
 

@@ -35,11 +35,11 @@ constexpr int RowRole = Qt::UserRole + 3;
 constexpr int SortRole = Qt::UserRole + 4;
 
 const char* const kColumnTitles[] = {
-    QT_TRANSLATE_NOOP("OutlineForm", "Scene"),      QT_TRANSLATE_NOOP("OutlineForm", "Short Desc"),
-    QT_TRANSLATE_NOOP("OutlineForm", "Status"),     QT_TRANSLATE_NOOP("OutlineForm", "Viewpoint"),
-    QT_TRANSLATE_NOOP("OutlineForm", "Date"),       QT_TRANSLATE_NOOP("OutlineForm", "When"),
-    QT_TRANSLATE_NOOP("OutlineForm", "Words"),      QT_TRANSLATE_NOOP("OutlineForm", "Cast"),
-    QT_TRANSLATE_NOOP("OutlineForm", "Description")};
+    QT_TRANSLATE_NOOP("OutlineForm", "Scene"),     QT_TRANSLATE_NOOP("OutlineForm", "Short Desc"),
+    QT_TRANSLATE_NOOP("OutlineForm", "Status"),    QT_TRANSLATE_NOOP("OutlineForm", "Viewpoint"),
+    QT_TRANSLATE_NOOP("OutlineForm", "Date"),      QT_TRANSLATE_NOOP("OutlineForm", "When"),
+    QT_TRANSLATE_NOOP("OutlineForm", "Words"),     QT_TRANSLATE_NOOP("OutlineForm", "Goal"),
+    QT_TRANSLATE_NOOP("OutlineForm", "Cast"),      QT_TRANSLATE_NOOP("OutlineForm", "Description")};
 static_assert(std::size(kColumnTitles) == OutlineForm::Count);
 
 bool editable(int column, bool scene) {
@@ -265,7 +265,8 @@ OutlineForm::OutlineForm(model::Story& story, const editor::AppearanceFinder& fi
     QStringList headers;
     for (const char* t : kColumnTitles) headers << tr(t);
     model_->setHorizontalHeaderLabels(headers);
-    const int widths[] = {150, 160, 80, 90, 125, 90, 60, 170, 200};
+    const int widths[] = {150, 160, 80, 90, 125, 90, 60, 60, 170, 200};
+    static_assert(std::size(widths) == Count);
     for (int c = 0; c < Count; ++c) OutlineView->setColumnWidth(c, widths[c]);
 
     for (QComboBox* box : {CharacterFilter, LocationFilter, ItemFilter, StatusFilter})
@@ -409,6 +410,7 @@ void OutlineForm::Refresh() {
             // Undated scenes sort after dated ones.
             cell(date, date.isEmpty() ? QStringLiteral("\xFF") : date, true),
             cell(r.when, r.when, true), cell(QString::number(r.words), r.words, false),
+            cell(r.goal > 0 ? QString::number(r.goal) : QString(), r.goal, false),
             cell(r.cast.join(QStringLiteral(", ")), r.cast.join(u','), false),
             cell(QString(r.description).replace(u'\n', u' '), r.description, true)};
         cells[Status]->setData(int(r.status), Qt::EditRole);

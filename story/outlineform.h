@@ -30,7 +30,19 @@ class OutlineFilter;
 class OutlineForm : public QDialog {
     Q_OBJECT
 public:
-    enum Column { Name, ShortDesc, Status, Viewpoint, Date, When, Words, Cast, Description, Count };
+    enum Column {
+        Name,
+        ShortDesc,
+        Status,
+        Viewpoint,
+        Date,
+        When,
+        Words,
+        Goal,
+        Cast,
+        Description,
+        Count
+    };
 
     using ShowScene = std::function<void(int sceneId)>;
     using Title = std::function<QString()>;

@@ -314,7 +314,7 @@ private Q_SLOTS:
         form.Edit4->setText(QStringLiteral("Book\n[General]\nParentDir=/evil"));
         form.SaveConfig();
         const platform::IniFile saved(settingsPath());
-        QCOMPARE(saved.sections().size(), 9);
+        QCOMPARE(saved.sections().size(), 10);
         QCOMPARE(saved.readString(u"NewProject", u"ProjectName", {}), QStringLiteral("Book"));
         QCOMPARE(saved.readString(u"General", u"ParentDir", {}), QDir::currentPath());
     }
@@ -407,11 +407,11 @@ private Q_SLOTS:
             QCOMPARE(shown, captions[page]);
         }
         const QMap<QString, QPair<int, int>> limits = {
-            {"SpinEdit1", {6, 50}},     {"SpinEdit2", {6, 50}},   {"SpinEdit3", {6, 50}},
-            {"SpinEdit4", {6, 50}},     {"SpinEdit5", {1, 60}},   {"SpinEdit6", {1, 60}},
-            {"SpinEdit12", {1, 60}},    {"SpinEdit7", {1, 100}},  {"SpinEdit8", {1, 500}},
-            {"SpinEdit9", {1, 500}},    {"SpinEdit10", {1, 500}}, {"SpinEdit11", {1, 500}},
-            {"SpinEdit13", {0, 100000}}, {"FocusSize", {6, 50}},  {"FocusWidth", {20, 200}}};
+            {"SpinEdit1", {6, 50}},      {"SpinEdit2", {6, 50}},   {"SpinEdit3", {6, 50}},
+            {"SpinEdit4", {6, 50}},      {"SpinEdit5", {1, 60}},   {"SpinEdit6", {1, 60}},
+            {"SpinEdit12", {1, 60}},     {"SpinEdit7", {1, 100}},  {"SpinEdit8", {1, 500}},
+            {"SpinEdit9", {1, 500}},     {"SpinEdit10", {1, 500}}, {"SpinEdit11", {1, 500}},
+            {"SpinEdit13", {0, 100000}}, {"FocusSize", {6, 50}},   {"FocusWidth", {20, 200}}};
         for (auto it = limits.cbegin(); it != limits.cend(); ++it) {
             auto* s = form.findChild<platform::SpinEdit*>(it.key());
             QVERIFY(s);

@@ -78,7 +78,7 @@ void TestOutlineTable::csvReadsBack() {
     QCOMPARE(table->at(1), exporter::outlineCells(rows[0]));
     QCOMPARE(table->at(1)[0], QStringLiteral("Part, One"));
     QCOMPARE(table->at(1)[1], text);
-    QCOMPARE(table->at(1)[9], text);
+    QCOMPARE(table->at(1)[exporter::outlineColumns().indexOf(QStringLiteral("Description"))], text);
     QCOMPARE(table->at(1)[5], QStringLiteral("2024-05-01 14:30"));
     QCOMPARE(table->at(2)[1], QStringLiteral("Plain"));
 }

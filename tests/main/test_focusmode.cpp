@@ -28,6 +28,7 @@
 #include "platform/statusbar.h"
 #include "project/text.h"
 #include "session/projectsession.h"
+#include "session/writingprogress.h"
 #include "tests/support/testsupport.h"
 
 using testsupport::selectScene;
@@ -121,8 +122,13 @@ private Q_SLOTS:
         QTRY_VERIFY(sceneText()->hasFocus());
         QCOMPARE(sceneText()->document(), document);
 
+        const int before = MainForm->session().progress()->sessionWords();
         QTest::keyClicks(sceneText(), QStringLiteral(" More words here."));
         QCOMPARE(document->toPlainText(), QStringLiteral("The first scene. More words here."));
+        // The status line counts the session's words as they are typed.
+        const QString session = QStringLiteral("Session +%1").arg(before + 3);
+        QTRY_VERIFY2(MainForm->FocusProgress->text().startsWith(session),
+                     qPrintable(MainForm->FocusProgress->text()));
         // The status line names the scene and counts its words and the book's.
         QTRY_COMPARE(
             MainForm->FocusScene->text(),

@@ -198,12 +198,19 @@ private Q_SLOTS:
             }
         }
         const QList<std::pair<const char*, const char*>> expected = {
-            {"Ctrl+B", "ToolButton39Key"},       {"Ctrl+PgUp", "ToolButton25Key"},
-            {"Ctrl+PgDown", "ToolButton26Key"},  {"Ctrl+Return", "NewSceneAfter1"},
-            {"Ctrl+Enter", "NewSceneAfter1"},    {"F1", "Contents1"},    {"F11", "FocusMode1"},
-            {"Ctrl+Shift+=", "SuperscriptKey"},  {"Ctrl+=", "SubscriptKey"},
-            {"Ctrl+Shift+7", "NumberedListKey"}, {"Ctrl+F", "Search1"},
-            {"Ctrl+H", "SearchReplace1"},        {"F3", "FindNext1"},
+            {"Ctrl+B", "ToolButton39Key"},
+            {"Ctrl+PgUp", "ToolButton25Key"},
+            {"Ctrl+PgDown", "ToolButton26Key"},
+            {"Ctrl+Return", "NewSceneAfter1"},
+            {"Ctrl+Enter", "NewSceneAfter1"},
+            {"F1", "Contents1"},
+            {"F11", "FocusMode1"},
+            {"Ctrl+Shift+=", "SuperscriptKey"},
+            {"Ctrl+=", "SubscriptKey"},
+            {"Ctrl+Shift+7", "NumberedListKey"},
+            {"Ctrl+F", "Search1"},
+            {"Ctrl+H", "SearchReplace1"},
+            {"F3", "FindNext1"},
             {"Shift+F3", "FindPrevious1"},
         };
         for (const auto& [key, name] : expected)

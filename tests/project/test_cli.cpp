@@ -327,6 +327,7 @@ void TestCli::makeCastBook(const QString& folder) {
     data.locations[0].ShortName = QStringLiteral("Harbour");
     TScene& arrival = data.chapters[0].scenes[0];
     arrival.Name = QStringLiteral("Arrival, \"late\"");
+    arrival.Goal = 1500;
     arrival.Details = {
         data.characters[0].Id, {1889, 10, 2}, {18, 30}, {}, QStringLiteral("Two\nlines")};
     TScene& quiet = data.chapters[0].scenes[1];
@@ -391,12 +392,13 @@ void TestCli::outlineFormatsReadBack() {
     }
     QCOMPARE(table.size(), 4);
     QCOMPARE(table[0], (QStringList{"Chapter", "Scene", "Short Desc", "Status", "Viewpoint", "Date",
-                                    "When", "Words", "Cast", "Description"}));
-    QCOMPARE(table[1], (QStringList{"Chapter 1", "Arrival, \"late\"", "ShortDesc", "Outline", "Zoë",
-                                    "1889-10-02 18:30", "", "8", "Zoë, Harbour", "Two\nlines"}));
-    QCOMPARE(table[2].mid(0, 9),
-             (QStringList{"Chapter 1", "Quiet", "ShortDesc", "Outline", "", "", "Day 4", "2", ""}));
-    QCOMPARE(table[3][8], QStringLiteral("Tobias, Harbour"));
+                                    "When", "Words", "Goal", "Cast", "Description"}));
+    QCOMPARE(table[1],
+             (QStringList{"Chapter 1", "Arrival, \"late\"", "ShortDesc", "Outline", "Zoë",
+                          "1889-10-02 18:30", "", "8", "1500", "Zoë, Harbour", "Two\nlines"}));
+    QCOMPARE(table[2].mid(0, 10), (QStringList{"Chapter 1", "Quiet", "ShortDesc", "Outline", "", "",
+                                               "Day 4", "2", "", ""}));
+    QCOMPARE(table[3][9], QStringLiteral("Tobias, Harbour"));
 }
 
 // The words as before, and beside them each scene's viewpoint, date and
