@@ -35,11 +35,11 @@ constexpr int RowRole = Qt::UserRole + 3;
 constexpr int SortRole = Qt::UserRole + 4;
 
 const char* const kColumnTitles[] = {
-    QT_TRANSLATE_NOOP("OutlineForm", "Scene"),     QT_TRANSLATE_NOOP("OutlineForm", "Short Desc"),
-    QT_TRANSLATE_NOOP("OutlineForm", "Status"),    QT_TRANSLATE_NOOP("OutlineForm", "Viewpoint"),
-    QT_TRANSLATE_NOOP("OutlineForm", "Date"),      QT_TRANSLATE_NOOP("OutlineForm", "When"),
-    QT_TRANSLATE_NOOP("OutlineForm", "Words"),     QT_TRANSLATE_NOOP("OutlineForm", "Goal"),
-    QT_TRANSLATE_NOOP("OutlineForm", "Cast"),      QT_TRANSLATE_NOOP("OutlineForm", "Description")};
+    QT_TRANSLATE_NOOP("OutlineForm", "Scene"),  QT_TRANSLATE_NOOP("OutlineForm", "Short Desc"),
+    QT_TRANSLATE_NOOP("OutlineForm", "Status"), QT_TRANSLATE_NOOP("OutlineForm", "Viewpoint"),
+    QT_TRANSLATE_NOOP("OutlineForm", "Date"),   QT_TRANSLATE_NOOP("OutlineForm", "When"),
+    QT_TRANSLATE_NOOP("OutlineForm", "Words"),  QT_TRANSLATE_NOOP("OutlineForm", "Goal"),
+    QT_TRANSLATE_NOOP("OutlineForm", "Cast"),   QT_TRANSLATE_NOOP("OutlineForm", "Description")};
 static_assert(std::size(kColumnTitles) == OutlineForm::Count);
 
 bool editable(int column, bool scene) {
