@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Cast</source>
-        <translation>Figuren</translation>
+        <translation>Besetzung</translation>
     </message>
     <message>
         <source>Description</source>
