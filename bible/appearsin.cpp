@@ -1,5 +1,6 @@
 #include "bible/appearsin.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTreeWidget>
 #include <algorithm>
@@ -14,6 +15,11 @@ namespace bible {
 
 namespace {
 
+// The kinds callers name, as the list's accessible name says them.
+[[maybe_unused]] const char* const kKinds[] = {QT_TRANSLATE_NOOP("AppearsIn", "character"),
+                                               QT_TRANSLATE_NOOP("AppearsIn", "location"),
+                                               QT_TRANSLATE_NOOP("AppearsIn", "item")};
+
 constexpr int Margin = 8;
 // The list's header and three rows.
 constexpr int MinListHeight = 80;
@@ -25,14 +31,16 @@ AppearsIn::AppearsIn(platform::Panel* panel, QWidget* above, const char* name, c
     : QObject(parent),
       panel_(panel),
       above_(above),
-      label_(new QLabel(QStringLiteral("Appears in"), panel)),
+      label_(new QLabel(QCoreApplication::translate("AppearsIn", "Appears in"), panel)),
       summary_(new QLabel(panel)),
       list_(new platform::ReportList(panel)),
       show_(std::move(show)) {
     label_->setObjectName(QLatin1String(name) + QStringLiteral("Label"));
     label_->adjustSize();
     list_->setObjectName(QLatin1String(name));
-    list_->setAccessibleName(QStringLiteral("Scenes the %1 appears in").arg(kind));
+    list_->setAccessibleName(
+        QCoreApplication::translate("AppearsIn", "Scenes the %1 appears in")
+            .arg(QCoreApplication::translate("AppearsIn", kind.toUtf8().constData())));
     label_->setBuddy(list_);
     summary_->setObjectName(QLatin1String(name) + QStringLiteral("Summary"));
     summary_->setTextFormat(Qt::RichText);
@@ -40,9 +48,9 @@ AppearsIn::AppearsIn(platform::Panel* panel, QWidget* above, const char* name, c
     summary_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     QObject::connect(summary_, &QLabel::linkActivated, this,
                      platform::guard([this](const QString& link) { showRow(link.toInt()); }));
-    list_->setColumns({{QStringLiteral("Scene"), 90},
-                       {QStringLiteral("Chapter"), 80},
-                       {QStringLiteral("Mentions"), 85}});
+    list_->setColumns({{QCoreApplication::translate("AppearsIn", "Scene"), 90},
+                       {QCoreApplication::translate("AppearsIn", "Chapter"), 80},
+                       {QCoreApplication::translate("AppearsIn", "Mentions"), 85}});
     QObject::connect(list_, &QTreeWidget::itemDoubleClicked, this,
                      platform::guard([this](QTreeWidgetItem* item, int) {
                          showRow(list_->indexOfTopLevelItem(item));
@@ -84,7 +92,8 @@ void AppearsIn::show(const model::Story& story, const editor::AppearanceFinder& 
                 if (!named && !viewpoint) continue;
                 QString mentions = named ? QString::number(it->second.count) : QString();
                 if (viewpoint)
-                    mentions += named ? QStringLiteral(", viewpoint") : QStringLiteral("viewpoint");
+                    mentions += named ? QCoreApplication::translate("AppearsIn", ", viewpoint")
+                                      : QCoreApplication::translate("AppearsIn", "viewpoint");
                 rows.push_back({scene.Name, {chapter.chapter.Name, mentions}});
                 targets.push_back(
                     named ? Target{scene.Id, it->second.firstStart, it->second.firstLength}
@@ -115,11 +124,11 @@ void AppearsIn::showSummary(const std::vector<platform::ReportList::Row>& rows, 
     if (!record)
         text.clear();
     else if (rows.empty())
-        text = QStringLiteral("In no scene");
+        text = QCoreApplication::translate("AppearsIn", "In no scene");
     else if (rows.size() == 1)
-        text = QStringLiteral("In 1 scene: %1").arg(link(0));
+        text = QCoreApplication::translate("AppearsIn", "In 1 scene: %1").arg(link(0));
     else
-        text = QStringLiteral("In %1 scenes, first %2, last %3")
+        text = QCoreApplication::translate("AppearsIn", "In %1 scenes, first %2, last %3")
                    .arg(rows.size())
                    .arg(link(0), link(rows.size() - 1));
     if (text == summary_->text()) return;

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -14,9 +15,10 @@ void TMainForm::AddCharacter() {
 }
 
 void TMainForm::DeleteCharacter() {
-    const QList<int> ids =
-        confirmDeleteSelected(ListView3, QStringLiteral("There are no characters selected."),
-                              QStringLiteral("Are you want to delete the selected character(s)?"));
+    const QList<int> ids = confirmDeleteSelected(
+        ListView3, QCoreApplication::translate("TMainForm", "There are no characters selected."),
+        QCoreApplication::translate("TMainForm",
+                                    "Are you want to delete the selected character(s)?"));
     if (!ids.isEmpty()) story().deleteCharacters(ids);
 }
 

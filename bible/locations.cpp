@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QTabWidget>
 
 #include "main/mainform.h"
@@ -12,9 +13,10 @@ void TMainForm::AddLocation() {
 }
 
 void TMainForm::DeleteLocation() {
-    const QList<int> ids =
-        confirmDeleteSelected(ListView4, QStringLiteral("There are no locations selected."),
-                              QStringLiteral("Are you want to delete the selected location(s)?"));
+    const QList<int> ids = confirmDeleteSelected(
+        ListView4, QCoreApplication::translate("TMainForm", "There are no locations selected."),
+        QCoreApplication::translate("TMainForm",
+                                    "Are you want to delete the selected location(s)?"));
     if (!ids.isEmpty()) story().deleteLocations(ids);
 }
 
@@ -24,9 +26,9 @@ void TMainForm::AddItem() {
 }
 
 void TMainForm::DeleteItem() {
-    const QList<int> ids =
-        confirmDeleteSelected(ListView5, QStringLiteral("There are no items selected."),
-                              QStringLiteral("Are you want to delete the selected item(s)?"));
+    const QList<int> ids = confirmDeleteSelected(
+        ListView5, QCoreApplication::translate("TMainForm", "There are no items selected."),
+        QCoreApplication::translate("TMainForm", "Are you want to delete the selected item(s)?"));
     if (!ids.isEmpty()) story().deleteItems(ids);
 }
 

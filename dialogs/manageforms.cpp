@@ -277,11 +277,11 @@ std::vector<Column<T>> outlineColumns(Status T::*status, const QStringList& stat
 // Made on each use, so that the headers and words are those of the language
 // installed at the time.
 std::vector<Column<TChapter>> chapterColumns() {
-    return outlineColumns(&TChapter::Status, model::chapterStatusTexts());
+    return outlineColumns(&TChapter::Status, model::chapterStatusCaptions());
 }
 
 std::vector<Column<TScene>> sceneColumns() {
-    auto c = outlineColumns(&TScene::Status, model::sceneStatusTexts());
+    auto c = outlineColumns(&TScene::Status, model::sceneStatusCaptions());
     // Words the scene should reach; 0 for none.
     c.push_back(manage::number(QCoreApplication::translate("ManageColumns", "Goal"), &TScene::Goal,
                                0, project::MaxWordGoal));
@@ -305,7 +305,7 @@ std::vector<Column<TCharacter>> characterColumns() {
         number(QCoreApplication::translate("ManageColumns", "Birth year"), &C::BirthYear, 1500,
                9999),
         manage::choice(QCoreApplication::translate("ManageColumns", "Gender"), &C::Gender,
-                       model::genderTexts()),
+                       model::genderCaptions()),
         text(QCoreApplication::translate("ManageColumns", "Short Description"), &C::ShortDesc),
         memo(QCoreApplication::translate("ManageColumns", "Description"), &C::Description)};
 }

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "dialogs/projectfolderdialog.h"
 #include "platform/guard.h"
@@ -60,44 +61,45 @@ TProjectForm::TProjectForm(QWidget* parent)
     LanguageBox->setObjectName(QStringLiteral("LanguageBox"));
     LanguageBox->setGeometry(8, 168, 200, 21);
     language->setBuddy(LanguageBox);
-    QLabel* goal = makeLabel(panel, QStringLiteral("Word goal (0 for none)"), 8, 200);
+    QLabel* goal = makeLabel(panel, tr("Word goal (0 for none)"), 8, 200);
     GoalEdit = new platform::SpinEdit(panel);
     GoalEdit->setObjectName(QStringLiteral("GoalEdit"));
     GoalEdit->setRange(0, project::MaxWordGoal);
     GoalEdit->setGeometry(8, 216, 120, 21);
     goal->setBuddy(GoalEdit);
-    DeadlineBox = new QCheckBox(QStringLiteral("Deadline"), panel);
+    DeadlineBox = new QCheckBox(tr("Deadline"), panel);
     DeadlineBox->setObjectName(QStringLiteral("DeadlineBox"));
-    DeadlineBox->setGeometry(144, 216, 90, 21);
+    // Wider where a translation needs it, the date field moving along.
+    const int deadlineWidth = std::max(90, DeadlineBox->sizeHint().width());
+    DeadlineBox->setGeometry(144, 216, deadlineWidth, 21);
     DeadlineEdit = new QDateEdit(panel);
     DeadlineEdit->setObjectName(QStringLiteral("DeadlineEdit"));
-    DeadlineEdit->setAccessibleName(QStringLiteral("Deadline"));
+    DeadlineEdit->setAccessibleName(tr("Deadline"));
     DeadlineEdit->setCalendarPopup(true);
     DeadlineEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    DeadlineEdit->setGeometry(236, 216, 120, 21);
+    DeadlineEdit->setGeometry(146 + deadlineWidth, 216, 120, 21);
     DeadlineEdit->setEnabled(false);
     connect(DeadlineBox, &QCheckBox::toggled, DeadlineEdit, &QWidget::setEnabled);
-    QLabel* contact =
-        makeLabel(panel, QStringLiteral("Contact lines for the manuscript's title page"), 8, 248);
+    QLabel* contact = makeLabel(panel, tr("Contact lines for the manuscript's title page"), 8, 248);
     ContactEdit = new QPlainTextEdit(panel);
     ContactEdit->setObjectName(QStringLiteral("ContactEdit"));
     ContactEdit->setTabChangesFocus(true);
     ContactEdit->setGeometry(8, 264, width - 16, 76);
     contact->setBuddy(ContactEdit);
-    QLabel* cover = makeLabel(panel, QStringLiteral("E-book cover image"), 8, 352);
+    QLabel* cover = makeLabel(panel, tr("E-book cover image"), 8, 352);
     CoverEdit = field(panel, QStringLiteral("CoverEdit"), 368, width - 16 - 54);
     CoverEdit->clear();
     CoverEdit->setReadOnly(true);
-    CoverEdit->setPlaceholderText(QStringLiteral("none"));
+    CoverEdit->setPlaceholderText(tr("none"));
     cover->setBuddy(CoverEdit);
     CoverButton = new QToolButton(panel);
     CoverButton->setObjectName(QStringLiteral("CoverButton"));
-    CoverButton->setAccessibleName(QStringLiteral("Choose the cover image"));
+    CoverButton->setAccessibleName(tr("Choose the cover image"));
     CoverButton->setText(QStringLiteral("..."));
     CoverButton->setGeometry(width - 8 - 50, 367, 23, 22);
     CoverClearButton = new QToolButton(panel);
     CoverClearButton->setObjectName(QStringLiteral("CoverClearButton"));
-    CoverClearButton->setAccessibleName(QStringLiteral("No cover image"));
+    CoverClearButton->setAccessibleName(tr("No cover image"));
     CoverClearButton->setText(QStringLiteral("x"));
     CoverClearButton->setGeometry(width - 8 - 23, 367, 23, 22);
 
@@ -121,11 +123,11 @@ TProjectForm::TProjectForm(QWidget* parent)
 }
 
 void TProjectForm::CoverButtonClick() {
-    QFileDialog dialog(this, QStringLiteral("Cover Image"));
+    QFileDialog dialog(this, tr("Cover Image"));
     dialog.setObjectName(QStringLiteral("CoverFileDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg)"));
+    dialog.setNameFilter(tr("Images (*.png *.jpg *.jpeg)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     CoverPicked = dialog.selectedFiles().front();
     CoverEdit->setText(QDir::toNativeSeparators(CoverPicked));

@@ -1,6 +1,7 @@
 #include "dialogs/statisticsform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,7 +21,8 @@ QString number(int n) {
 }
 
 QString days(int n) {
-    return n == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(number(n));
+    return n == 1 ? QCoreApplication::translate("TStatisticsForm", "1 day")
+                  : QCoreApplication::translate("TStatisticsForm", "%1 days").arg(number(n));
 }
 
 QTableWidgetItem* cell(const QString& text, bool numeric) {
@@ -34,7 +36,7 @@ QTableWidgetItem* cell(const QString& text, bool numeric) {
 
 DayChart::DayChart(QWidget* parent) : QWidget(parent) {
     setMinimumSize(420, 180);
-    setAccessibleName(QStringLiteral("Words written per day"));
+    setAccessibleName(tr("Words written per day"));
 }
 
 void DayChart::setDays(const project::DayCounts& days, const QDate& last, int count,
@@ -81,7 +83,7 @@ void DayChart::paintEvent(QPaintEvent*) {
         p.setPen(pen);
         const int y = yOf(goal_);
         p.drawLine(area.left(), y, area.right(), y);
-        const QString text = QStringLiteral("Goal %1").arg(number(goal_));
+        const QString text = tr("Goal %1").arg(number(goal_));
         const QRect box(area.left(), y - fm.height() - 1, fm.horizontalAdvance(text) + 4,
                         fm.height());
         p.fillRect(box, pal.base());
@@ -94,19 +96,19 @@ void DayChart::paintEvent(QPaintEvent*) {
     p.drawText(QRect(area.left(), area.bottom() + 2, area.width(), fm.height()), Qt::AlignRight,
                last.toString(Qt::ISODate));
     p.drawText(QRect(area.left(), 2, area.width(), fm.height()), Qt::AlignRight,
-               QStringLiteral("%1 words").arg(number(top)));
+               tr("%1 words").arg(number(top)));
 }
 
 TStatisticsForm::TStatisticsForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("StatisticsForm"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
     resize(640, 560);
     auto* v = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* rangeLabel = new QLabel(QStringLiteral("&Words written per day over the last"), this);
+    auto* rangeLabel = new QLabel(tr("&Words written per day over the last"), this);
     RangeBox = new QComboBox(this);
     RangeBox->setObjectName(QStringLiteral("RangeBox"));
-    for (int n : {30, 90, 365}) RangeBox->addItem(QStringLiteral("%1 days").arg(n), n);
+    for (int n : {30, 90, 365}) RangeBox->addItem(tr("%1 days").arg(n), n);
     rangeLabel->setBuddy(RangeBox);
     top->addWidget(rangeLabel);
     top->addWidget(RangeBox);
@@ -124,16 +126,15 @@ TStatisticsForm::TStatisticsForm(QWidget* parent) : QDialog(parent) {
         form->addRow(caption, label);
         return label;
     };
-    RangeTotalLabel = figure("RangeTotalLabel", QStringLiteral("Written in these days:"));
-    CurrentStreakLabel = figure("CurrentStreakLabel", QStringLiteral("Current streak:"));
-    LongestStreakLabel = figure("LongestStreakLabel", QStringLiteral("Longest streak:"));
-    NeededLabel = figure("NeededLabel", QStringLiteral("To meet the deadline:"));
+    RangeTotalLabel = figure("RangeTotalLabel", tr("Written in these days:"));
+    CurrentStreakLabel = figure("CurrentStreakLabel", tr("Current streak:"));
+    LongestStreakLabel = figure("LongestStreakLabel", tr("Longest streak:"));
+    NeededLabel = figure("NeededLabel", tr("To meet the deadline:"));
     v->addLayout(form);
 
     ChaptersTable = new QTableWidget(0, 3, this);
     ChaptersTable->setObjectName(QStringLiteral("ChaptersTable"));
-    ChaptersTable->setHorizontalHeaderLabels(
-        {QStringLiteral("Chapter"), QStringLiteral("Words"), QStringLiteral("Goal")});
+    ChaptersTable->setHorizontalHeaderLabels({tr("Chapter"), tr("Words"), tr("Goal")});
     ChaptersTable->verticalHeader()->hide();
     ChaptersTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     ChaptersTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -156,19 +157,18 @@ void TStatisticsForm::setFigures(const StatisticsFigures& figures) {
     const int needed = project::wordsNeededPerDay(figures.wordGoal, figures.bookWords,
                                                   figures.deadline, figures.today);
     if (figures.wordGoal <= 0)
-        NeededLabel->setText(QStringLiteral("No word goal (Projects, Options)"));
+        NeededLabel->setText(tr("No word goal (Projects, Options)"));
     else if (figures.bookWords >= figures.wordGoal)
-        NeededLabel->setText(
-            QStringLiteral("Goal of %1 words reached").arg(number(figures.wordGoal)));
+        NeededLabel->setText(tr("Goal of %1 words reached").arg(number(figures.wordGoal)));
     else if (!figures.deadline.isValid())
-        NeededLabel->setText(QStringLiteral("%1 words to go, no deadline")
-                                 .arg(number(figures.wordGoal - figures.bookWords)));
+        NeededLabel->setText(
+            tr("%1 words to go, no deadline").arg(number(figures.wordGoal - figures.bookWords)));
     else if (needed < 0)
-        NeededLabel->setText(QStringLiteral("The deadline (%1) has passed; %2 words to go")
+        NeededLabel->setText(tr("The deadline (%1) has passed; %2 words to go")
                                  .arg(figures.deadline.toString(Qt::ISODate))
                                  .arg(number(figures.wordGoal - figures.bookWords)));
     else
-        NeededLabel->setText(QStringLiteral("%1 words a day until %2 (%3 words to go)")
+        NeededLabel->setText(tr("%1 words a day until %2 (%3 words to go)")
                                  .arg(number(needed), figures.deadline.toString(Qt::ISODate),
                                       number(figures.wordGoal - figures.bookWords)));
 
@@ -182,7 +182,7 @@ void TStatisticsForm::setFigures(const StatisticsFigures& figures) {
         goal += c.goal;
         ++row;
     }
-    ChaptersTable->setItem(row, 0, cell(QStringLiteral("Book"), false));
+    ChaptersTable->setItem(row, 0, cell(tr("Book"), false));
     ChaptersTable->setItem(row, 1, cell(number(figures.bookWords), true));
     const int bookGoal = figures.wordGoal > 0 ? figures.wordGoal : goal;
     ChaptersTable->setItem(row, 2, cell(bookGoal > 0 ? number(bookGoal) : QString(), true));
@@ -192,5 +192,5 @@ void TStatisticsForm::showChart() {
     Chart->setDays(figures_.days, figures_.today, rangeDays(), figures_.dailyGoal);
     int total = 0;
     for (int w : Chart->bars()) total += w;
-    RangeTotalLabel->setText(QStringLiteral("%1 words").arg(number(total)));
+    RangeTotalLabel->setText(tr("%1 words").arg(number(total)));
 }

@@ -38,12 +38,14 @@ std::vector<ChapterEntry> Story::appendChapters(std::vector<ChapterEntry> entrie
     if (entries.empty()) return {};
     int n = 0;
     for (const ChapterEntry& e : entries) {
-        if (blank(e.chapter.Name)) throw StoryError(QStringLiteral("A chapter needs a name."));
+        if (blank(e.chapter.Name))
+            throw StoryError(QCoreApplication::translate("Story", "A chapter needs a name."));
         for (const TScene& s : e.scenes)
-            if (blank(s.Name)) throw StoryError(QStringLiteral("A scene needs a name."));
+            if (blank(s.Name))
+                throw StoryError(QCoreApplication::translate("Story", "A scene needs a name."));
         n += 1 + int(e.scenes.size());
     }
-    reserveIds(n, QStringLiteral("chapters and scenes"));
+    reserveIds(n, QCoreApplication::translate("Story", "chapters and scenes"));
     const std::vector<int> ids = ids_.draw(n);
     auto next = ids.begin();
     for (ChapterEntry& e : entries) {
@@ -246,7 +248,8 @@ void Story::applyOutlineEdits(const std::vector<TChapter>& chapters,
     for (const TScene& s : scenes) {
         requireScene(s.Id);
         checkStatus(s.Status);
-        if (s.Goal < 0) throw StoryError(QStringLiteral("A goal cannot be below 0."));
+        if (s.Goal < 0)
+            throw StoryError(QCoreApplication::translate("Story", "A goal cannot be below 0."));
         edit(s.Id, s.Name, s.ShortDesc, int(s.Status));
         edits.find(s.Id)->second.after.goal = s.Goal;
     }

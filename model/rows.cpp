@@ -1,5 +1,7 @@
 #include "model/rows.h"
 
+#include <QCoreApplication>
+
 namespace model {
 
 Row chapterRow(const TChapter& chapter) {
@@ -11,7 +13,7 @@ Row chapterRow(const TChapter& chapter) {
 Row sceneRow(const TScene& scene) {
     return {scene.Name,
             {scene.ShortDesc, QString::number(scene.Words), QString::number(scene.Total),
-             sceneStatusText(scene.Status), QString::number(scene.Id), scene.FileName,
+             sceneStatusCaption(scene.Status), QString::number(scene.Id), scene.FileName,
              QString::number(scene.ChapterId)},
             scene.Locked};
 }
@@ -28,9 +30,9 @@ Row placeRow(const TLocation& place) {
 QString chapterStatusText(TChapterStatus status) {
     switch (status) {
         case TChapterStatus::Normal:
-            return QStringLiteral("Normal");
+            return QString::fromLatin1(QT_TRANSLATE_NOOP("ChapterStatus", "Normal"));
         case TChapterStatus::UnusedChapter:
-            return QStringLiteral("Unused");
+            return QString::fromLatin1(QT_TRANSLATE_NOOP("ChapterStatus", "Unused"));
     }
     // A value outside the enumeration (a damaged file) still shows something.
     return QString::number(int(status));
@@ -39,17 +41,17 @@ QString chapterStatusText(TChapterStatus status) {
 QString sceneStatusText(TSceneStatus status) {
     switch (status) {
         case TSceneStatus::Outline:
-            return QStringLiteral("Outline");
+            return QString::fromLatin1(QT_TRANSLATE_NOOP("SceneStatus", "Outline"));
         case TSceneStatus::Draft:
-            return QStringLiteral("Draft");
+            return QString::fromLatin1(QT_TRANSLATE_NOOP("SceneStatus", "Draft"));
         case TSceneStatus::Edit1:
-            return QStringLiteral("Edit 1");
+            return QString::fromLatin1(QT_TRANSLATE_NOOP("SceneStatus", "Edit 1"));
         case TSceneStatus::Edit2:
-            return QStringLiteral("Edit 2");
+            return QString::fromLatin1(QT_TRANSLATE_NOOP("SceneStatus", "Edit 2"));
         case TSceneStatus::Done:
-            return QStringLiteral("Done");
+            return QString::fromLatin1(QT_TRANSLATE_NOOP("SceneStatus", "Done"));
         case TSceneStatus::UnusedScene:
-            return QStringLiteral("Unused");
+            return QString::fromLatin1(QT_TRANSLATE_NOOP("SceneStatus", "Unused"));
     }
     return QString::number(int(status));
 }
@@ -67,9 +69,41 @@ QStringList sceneStatusTexts() {
 }
 
 QStringList genderTexts() {
-    return {QStringLiteral("Female Major"), QStringLiteral("Female Minor"),
-            QStringLiteral("Male Major"),   QStringLiteral("Male Minor"),
-            QStringLiteral("Other Major"),  QStringLiteral("Other Minor")};
+    return {QString::fromLatin1(QT_TRANSLATE_NOOP("Gender", "Female Major")),
+            QString::fromLatin1(QT_TRANSLATE_NOOP("Gender", "Female Minor")),
+            QString::fromLatin1(QT_TRANSLATE_NOOP("Gender", "Male Major")),
+            QString::fromLatin1(QT_TRANSLATE_NOOP("Gender", "Male Minor")),
+            QString::fromLatin1(QT_TRANSLATE_NOOP("Gender", "Other Major")),
+            QString::fromLatin1(QT_TRANSLATE_NOOP("Gender", "Other Minor"))};
+}
+
+namespace {
+
+QStringList translated(const char* context, QStringList texts) {
+    for (QString& t : texts) t = QCoreApplication::translate(context, t.toLatin1().constData());
+    return texts;
+}
+
+}  // namespace
+
+QString chapterStatusCaption(TChapterStatus status) {
+    return translated("ChapterStatus", {chapterStatusText(status)}).front();
+}
+
+QString sceneStatusCaption(TSceneStatus status) {
+    return translated("SceneStatus", {sceneStatusText(status)}).front();
+}
+
+QStringList chapterStatusCaptions() {
+    return translated("ChapterStatus", chapterStatusTexts());
+}
+
+QStringList sceneStatusCaptions() {
+    return translated("SceneStatus", sceneStatusTexts());
+}
+
+QStringList genderCaptions() {
+    return translated("Gender", genderTexts());
 }
 
 }  // namespace model

@@ -56,6 +56,13 @@ QStringList chapterStatusTexts();
 QStringList sceneStatusTexts();
 // "Female Major" ... "Other Minor", in the order of TGender.
 QStringList genderTexts();
+// The same in the user's language, for the windows; the English texts above
+// are what exported files and the project's own files hold.
+QString chapterStatusCaption(TChapterStatus status);
+QString sceneStatusCaption(TSceneStatus status);
+QStringList chapterStatusCaptions();
+QStringList sceneStatusCaptions();
+QStringList genderCaptions();
 
 }  // namespace model
 

@@ -1,5 +1,6 @@
 #include "model/timeline.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <unordered_set>
 
@@ -123,8 +124,9 @@ void makeLanes(Timeline& t, const StoryData& story) {
         return c != 0 ? c < 0 : a.recordId < b.recordId;
     });
     if (!distinct.empty() && distinct.front() < 0)
-        t.lanes.push_back({-1, t.kind == LaneKind::Viewpoint ? QStringLiteral("No viewpoint")
-                                                             : QStringLiteral("No location")});
+        t.lanes.push_back({-1, t.kind == LaneKind::Viewpoint
+                                   ? QCoreApplication::translate("Timeline", "No viewpoint")
+                                   : QCoreApplication::translate("Timeline", "No location")});
     std::unordered_map<int, int> laneOf;
     for (int i = 0; i < int(t.lanes.size()); ++i) laneOf[t.lanes[i].recordId] = i;
     for (std::size_t i = 0; i < t.scenes.size(); ++i) t.scenes[i].lane = laneOf[keys[i]];

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "dialogs/addchaptersform.h"
 #include "dialogs/manageforms.h"
 #include "main/forms.h"
@@ -25,9 +27,10 @@ void TMainForm::RenumberChapters() {
 }
 
 void TMainForm::DeleteChapter() {
-    const QList<int> ids =
-        confirmDeleteSelected(ListView2, QStringLiteral("There are no chapters selected."),
-                              QStringLiteral("Are you want to delete the selected chapter(s)?"));
+    const QList<int> ids = confirmDeleteSelected(
+        ListView2, QCoreApplication::translate("TMainForm", "There are no chapters selected."),
+        QCoreApplication::translate("TMainForm",
+                                    "Are you want to delete the selected chapter(s)?"));
     if (ids.isEmpty()) return;
     // A chapter takes its scenes along: the project as it was is kept first.
     backups().snapshotNow();

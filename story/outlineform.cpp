@@ -34,8 +34,12 @@ constexpr int RowRole = Qt::UserRole + 3;
 // On every cell: what the column sorts by.
 constexpr int SortRole = Qt::UserRole + 4;
 
-const char* const kColumnTitles[] = {"Scene", "Short Desc", "Status", "Viewpoint", "Date",
-                                     "When",  "Words",      "Goal",   "Cast",      "Description"};
+const char* const kColumnTitles[] = {
+    QT_TRANSLATE_NOOP("OutlineForm", "Scene"),  QT_TRANSLATE_NOOP("OutlineForm", "Short Desc"),
+    QT_TRANSLATE_NOOP("OutlineForm", "Status"), QT_TRANSLATE_NOOP("OutlineForm", "Viewpoint"),
+    QT_TRANSLATE_NOOP("OutlineForm", "Date"),   QT_TRANSLATE_NOOP("OutlineForm", "When"),
+    QT_TRANSLATE_NOOP("OutlineForm", "Words"),  QT_TRANSLATE_NOOP("OutlineForm", "Goal"),
+    QT_TRANSLATE_NOOP("OutlineForm", "Cast"),   QT_TRANSLATE_NOOP("OutlineForm", "Description")};
 static_assert(std::size(kColumnTitles) == OutlineForm::Count);
 
 bool editable(int column, bool scene) {
@@ -145,7 +149,7 @@ public:
         switch (index.column()) {
             case OutlineForm::Status: {
                 auto* box = new QComboBox(parent);
-                const QStringList texts = model::sceneStatusTexts();
+                const QStringList texts = model::sceneStatusCaptions();
                 for (int s = 0; s < texts.size(); ++s) box->addItem(texts[s], s);
                 return box;
             }
@@ -215,12 +219,12 @@ OutlineForm::OutlineForm(model::Story& story, const editor::AppearanceFinder& fi
       model_(new QStandardItemModel(this)),
       filter_(new OutlineFilter(this)) {
     setObjectName(QStringLiteral("OutlineForm"));
-    setWindowTitle(QStringLiteral("Outline"));
+    setWindowTitle(tr("Outline"));
     resize(960, 560);
 
     auto* filters = new QHBoxLayout;
     const auto addFilter = [&](QComboBox*& box, const char* name, const char* caption) {
-        auto* label = new QLabel(QString::fromUtf8(caption), this);
+        auto* label = new QLabel(tr(caption), this);
         box = new QComboBox(this);
         box->setObjectName(QLatin1String(name));
         box->setMinimumContentsLength(12);
@@ -229,18 +233,18 @@ OutlineForm::OutlineForm(model::Story& story, const editor::AppearanceFinder& fi
         filters->addWidget(label);
         filters->addWidget(box);
     };
-    addFilter(CharacterFilter, "CharacterFilter", "&Character:");
-    addFilter(LocationFilter, "LocationFilter", "&Location:");
-    addFilter(ItemFilter, "ItemFilter", "&Item:");
-    addFilter(StatusFilter, "StatusFilter", "S&tatus:");
+    addFilter(CharacterFilter, "CharacterFilter", QT_TR_NOOP("&Character:"));
+    addFilter(LocationFilter, "LocationFilter", QT_TR_NOOP("&Location:"));
+    addFilter(ItemFilter, "ItemFilter", QT_TR_NOOP("&Item:"));
+    addFilter(StatusFilter, "StatusFilter", QT_TR_NOOP("S&tatus:"));
     filters->addStretch();
-    ExportButton = new QPushButton(QStringLiteral("&Export..."), this);
+    ExportButton = new QPushButton(tr("&Export..."), this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
     filters->addWidget(ExportButton);
 
     OutlineView = new QTreeView(this);
     OutlineView->setObjectName(QStringLiteral("OutlineView"));
-    OutlineView->setAccessibleName(QStringLiteral("Outline"));
+    OutlineView->setAccessibleName(tr("Outline"));
     filter_->rows = &rows_;
     filter_->setSourceModel(model_);
     filter_->setSortRole(SortRole);
@@ -259,7 +263,7 @@ OutlineForm::OutlineForm(model::Story& story, const editor::AppearanceFinder& fi
     layout->addWidget(OutlineView);
 
     QStringList headers;
-    for (const char* t : kColumnTitles) headers << QString::fromUtf8(t);
+    for (const char* t : kColumnTitles) headers << tr(t);
     model_->setHorizontalHeaderLabels(headers);
     const int widths[] = {150, 160, 80, 90, 125, 90, 60, 60, 170, 200};
     static_assert(std::size(widths) == Count);
@@ -328,7 +332,7 @@ void OutlineForm::fillFilters() {
         const int was = box->currentData().isValid() ? box->currentData().toInt() : -1;
         const QSignalBlocker block(box);
         box->clear();
-        box->addItem(QStringLiteral("(any)"), -1);
+        box->addItem(tr("(any)"), -1);
         for (const auto& [text, id] : entries) box->addItem(text, id);
         box->setCurrentIndex(std::max(0, box->findData(was)));
     };
@@ -344,7 +348,7 @@ void OutlineForm::fillFilters() {
     fill(LocationFilter, records(story_.locations()));
     fill(ItemFilter, records(story_.items()));
     QList<std::pair<QString, int>> statuses;
-    const QStringList texts = model::sceneStatusTexts();
+    const QStringList texts = model::sceneStatusCaptions();
     for (int s = 0; s < texts.size(); ++s) statuses.append({texts[s], s});
     fill(StatusFilter, statuses);
     // A record deleted since leaves its filter.
@@ -401,7 +405,7 @@ void OutlineForm::Refresh() {
         const QString date = r.dateText();
         QList<QStandardItem*> cells{
             cell(r.name, r.name, true), cell(r.shortDesc, r.shortDesc, true),
-            cell(model::sceneStatusText(r.status), int(r.status), true),
+            cell(model::sceneStatusCaption(r.status), int(r.status), true),
             cell(r.viewpoint, r.viewpoint, true),
             // Undated scenes sort after dated ones.
             cell(date, date.isEmpty() ? QStringLiteral("\xFF") : date, true),
@@ -410,7 +414,7 @@ void OutlineForm::Refresh() {
             cell(r.cast.join(QStringLiteral(", ")), r.cast.join(u','), false),
             cell(QString(r.description).replace(u'\n', u' '), r.description, true)};
         cells[Status]->setData(int(r.status), Qt::EditRole);
-        cells[Status]->setData(model::sceneStatusText(r.status), Qt::DisplayRole);
+        cells[Status]->setData(model::sceneStatusCaption(r.status), Qt::DisplayRole);
         cells[Viewpoint]->setData(r.viewpointId, Qt::EditRole);
         cells[Viewpoint]->setData(r.viewpoint, Qt::DisplayRole);
         cells[Description]->setData(r.description, Qt::EditRole);
@@ -443,7 +447,7 @@ void OutlineForm::EditCell(int id, Column column, const QVariant& value) {
         return;
     }
     const TScene* scene = story_.findScene(id);
-    if (!scene) throw model::StoryError(QStringLiteral("No scene has the identifier %1.").arg(id));
+    if (!scene) throw model::StoryError(tr("No scene has the identifier %1.").arg(id));
     if (column == Status) {
         story_.setSceneStatus(id, TSceneStatus(value.toInt()));
         return;
@@ -456,7 +460,7 @@ void OutlineForm::EditCell(int id, Column column, const QVariant& value) {
         case Date:
             if (!parseDate(value.toString(), details.Date, details.Time))
                 throw model::StoryError(
-                    QStringLiteral("\"%1\" is no date: write it as 2024-05-01 or 2024-05-01 14:30.")
+                    tr("\"%1\" is no date: write it as 2024-05-01 or 2024-05-01 14:30.")
                         .arg(value.toString()));
             break;
         case When:
@@ -497,7 +501,7 @@ void OutlineForm::ExportTo(const QString& path) const {
     const std::optional<exporter::OutlineFormat> format = exporter::outlineFormatOfFile(path);
     if (!format)
         throw exporter::ExportError(
-            QStringLiteral("%1: the outline is written as .csv, .html or .odt.").arg(path));
+            tr("%1: the outline is written as .csv, .html or .odt.").arg(path));
     const QByteArray bytes =
         exporter::outlineBytes(ShownRows(), *format, title_ ? title_() : QString());
     const QString problem = platform::writeFileDurably(path, bytes);
@@ -507,8 +511,8 @@ void OutlineForm::ExportTo(const QString& path) const {
 void OutlineForm::ExportButtonClick() {
     QString chosen;
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export Outline"), QString(),
-        QStringLiteral("CSV (*.csv);;HTML (*.html);;OpenDocument Text (*.odt)"), &chosen);
+        this, tr("Export Outline"), QString(),
+        tr("CSV (*.csv);;HTML (*.html);;OpenDocument Text (*.odt)"), &chosen);
     if (path.isEmpty()) return;
     QString target = path;
     if (!exporter::outlineFormatOfFile(target))

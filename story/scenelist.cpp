@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "dialogs/addscenesform.h"
@@ -18,8 +19,8 @@ namespace {
 // The one chapter selected in the chapter list, or -1 after the warning.
 int chapterToAddTo(const platform::ReportList* chapters) {
     if (chapters->selectedCount() != 1) {
-        platform::Dialogs::warning(
-            QStringLiteral("Please select only one chapter to add scenes to."));
+        platform::Dialogs::warning(QCoreApplication::translate(
+            "TMainForm", "Please select only one chapter to add scenes to."));
         return -1;
     }
     return rowId(chapters, chapters->selectedRows().front());
@@ -44,9 +45,9 @@ void TMainForm::RenumberScenes() {
 }
 
 void TMainForm::DeleteScene() {
-    const QList<int> ids =
-        confirmDeleteSelected(ListView1, QStringLiteral("There are no scenes selected."),
-                              QStringLiteral("Are you want to delete the selected scene(s)?"));
+    const QList<int> ids = confirmDeleteSelected(
+        ListView1, QCoreApplication::translate("TMainForm", "There are no scenes selected."),
+        QCoreApplication::translate("TMainForm", "Are you want to delete the selected scene(s)?"));
     if (!ids.isEmpty()) story().deleteScenes(ids);
 }
 

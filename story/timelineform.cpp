@@ -1,6 +1,7 @@
 #include "story/timelineform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,7 +27,7 @@ QString whenOf(const Scene& s) {
 }
 
 QString quoted(const QString& name) {
-    return QStringLiteral("\u201c%1\u201d").arg(name);
+    return QCoreApplication::translate("TTimelineForm", "“%1”").arg(name);
 }
 
 template <class Record>
@@ -63,18 +64,22 @@ QString tipOf(const model::Story& story, const Timeline& t, const Scene& s) {
     lines << whenOf(s);
     if (scene && !scene->Details.When.isEmpty()) lines << scene->Details.When.toHtmlEscaped();
     if (const TCharacter* c = story.findCharacter(s.viewpoint))
-        lines << QStringLiteral("Viewpoint: %1").arg(c->ShortName.toHtmlEscaped());
+        lines << QCoreApplication::translate("TTimelineForm", "Viewpoint: %1")
+                     .arg(c->ShortName.toHtmlEscaped());
     if (!s.locations.empty())
-        lines << QStringLiteral("Places: %1")
+        lines << QCoreApplication::translate("TTimelineForm", "Places: %1")
                      .arg(namesOf(story, s.locations, &model::Story::findLocation).toHtmlEscaped());
     if (s.flashbackOf >= 0)
-        lines << QStringLiteral("Flashback: happens before %1, which comes earlier in the book.")
+        lines << QCoreApplication::translate(
+                     "TTimelineForm",
+                     "Flashback: happens before %1, which comes earlier in the book.")
                      .arg(nameOfScene(s.flashbackOf).toHtmlEscaped());
     for (int other : s.clashes) {
         const Scene* o = t.find(other);
         const TCharacter* c = story.findCharacter(s.viewpoint);
         if (!o || !c) continue;
-        lines << QStringLiteral(
+        lines << QCoreApplication::translate(
+                     "TTimelineForm",
                      "<span style='color:#d02020'>Possible continuity error: %1 is "
                      "also in %2 (%3) at the same time.</span>")
                      .arg(
@@ -100,26 +105,25 @@ QTreeWidget* makeList(QWidget* parent, const char* name, const QStringList& head
 TTimelineForm::TTimelineForm(QWidget* parent, const editor::AppearanceFinder* finder, Show show)
     : QWidget(parent, Qt::Window), finder_(finder), show_(std::move(show)) {
     setObjectName(QStringLiteral("TimelineForm"));
-    setWindowTitle(QStringLiteral("Timeline"));
+    setWindowTitle(tr("Timeline"));
     resize(980, 520);
 
-    auto* laneLabel = new QLabel(QStringLiteral("&Lanes:"), this);
+    auto* laneLabel = new QLabel(tr("&Lanes:"), this);
     LaneBox = new QComboBox(this);
     LaneBox->setObjectName(QStringLiteral("LaneBox"));
-    LaneBox->addItem(QStringLiteral("By viewpoint"), int(LaneKind::Viewpoint));
-    LaneBox->addItem(QStringLiteral("By location"), int(LaneKind::Location));
+    LaneBox->addItem(tr("By viewpoint"), int(LaneKind::Viewpoint));
+    LaneBox->addItem(tr("By location"), int(LaneKind::Location));
     laneLabel->setBuddy(LaneBox);
-    ZoomOutButton = new QPushButton(QStringLiteral("Zoom &Out"), this);
+    ZoomOutButton = new QPushButton(tr("Zoom &Out"), this);
     ZoomOutButton->setObjectName(QStringLiteral("ZoomOutButton"));
-    ZoomInButton = new QPushButton(QStringLiteral("Zoom &In"), this);
+    ZoomInButton = new QPushButton(tr("Zoom &In"), this);
     ZoomInButton->setObjectName(QStringLiteral("ZoomInButton"));
-    FitButton = new QPushButton(QStringLiteral("&Fit"), this);
+    FitButton = new QPushButton(tr("&Fit"), this);
     FitButton->setObjectName(QStringLiteral("FitButton"));
-    auto* legend =
-        new QLabel(QStringLiteral("<span style='color:#e08000'>&#9664;</span> flashback &nbsp; "
-                                  "<b style='color:#d02020'>!</b> possible continuity error &nbsp; "
-                                  "Ctrl+wheel zooms"),
-                   this);
+    auto* legend = new QLabel(tr("<span style='color:#e08000'>&#9664;</span> flashback &nbsp; "
+                                 "<b style='color:#d02020'>!</b> possible continuity error &nbsp; "
+                                 "Ctrl+wheel zooms"),
+                              this);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(laneLabel);
@@ -135,14 +139,10 @@ TTimelineForm::TTimelineForm(QWidget* parent, const editor::AppearanceFinder* fi
     View = new TimelineView(split);
     View->setObjectName(QStringLiteral("TimelineView"));
     auto* side = new QWidget(split);
-    UndatedLabel = new QLabel(QStringLiteral("Without a date"), side);
-    UndatedList =
-        makeList(side, "UndatedList",
-                 {QStringLiteral("Scene"), QStringLiteral("Chapter"), QStringLiteral("When")});
-    FlagLabel = new QLabel(QStringLiteral("Possible continuity errors"), side);
-    FlagList =
-        makeList(side, "FlagList",
-                 {QStringLiteral("Viewpoint"), QStringLiteral("Scenes"), QStringLiteral("Date")});
+    UndatedLabel = new QLabel(tr("Without a date"), side);
+    UndatedList = makeList(side, "UndatedList", {tr("Scene"), tr("Chapter"), tr("When")});
+    FlagLabel = new QLabel(tr("Possible continuity errors"), side);
+    FlagList = makeList(side, "FlagList", {tr("Viewpoint"), tr("Scenes"), tr("Date")});
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
     sideLayout->addWidget(UndatedLabel);
@@ -239,7 +239,7 @@ void TTimelineForm::fillLists(const Timeline& t) {
         rows << row;
     }
     UndatedList->addTopLevelItems(rows);
-    UndatedLabel->setText(QStringLiteral("Without a date (%1)").arg(t.undated.size()));
+    UndatedLabel->setText(tr("Without a date (%1)").arg(t.undated.size()));
 
     FlagList->clear();
     rows.clear();
@@ -252,7 +252,7 @@ void TTimelineForm::fillLists(const Timeline& t) {
         auto* row = new QTreeWidgetItem(
             {who->ShortName, QStringLiteral("%1, %2").arg(a->Name, b->Name), whenOf(*when)});
         row->setData(0, SceneRole, c.first);
-        row->setToolTip(1, QStringLiteral("%1 is in %2 and %3 at the same time, in other places.")
+        row->setToolTip(1, tr("%1 is in %2 and %3 at the same time, in other places.")
                                .arg(who->ShortName, quoted(a->Name), quoted(b->Name)));
         rows << row;
     }
@@ -260,7 +260,7 @@ void TTimelineForm::fillLists(const Timeline& t) {
     for (QTreeWidget* list : {UndatedList, FlagList})
         for (int column = 0; column + 1 < list->columnCount(); ++column)
             list->resizeColumnToContents(column);
-    FlagLabel->setText(QStringLiteral("Possible continuity errors (%1)").arg(rows.size()));
+    FlagLabel->setText(tr("Possible continuity errors (%1)").arg(rows.size()));
 }
 
 void TTimelineForm::selectInList(QTreeWidget* list, int sceneId) {

@@ -116,7 +116,7 @@ void forEachTick(const Unit& unit, qint64 from, qint64 to, F&& f) {
 TimelineView::TimelineView(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setAccessibleName(QStringLiteral("Timeline"));
+    setAccessibleName(tr("Timeline"));
 }
 
 void TimelineView::setTimeline(model::timeline::Timeline timeline, std::vector<Label> labels) {
@@ -380,7 +380,7 @@ void TimelineView::paintEvent(QPaintEvent*) {
     p.fillRect(all, pal.color(QPalette::Base));
     if (timeline_.scenes.empty()) {
         p.setPen(pal.color(QPalette::PlaceholderText));
-        p.drawText(all, Qt::AlignCenter, QStringLiteral("No scene has a date yet."));
+        p.drawText(all, Qt::AlignCenter, tr("No scene has a date yet."));
         return;
     }
     const QRect area(LaneHeader, AxisHeight, all.width() - LaneHeader, all.height() - AxisHeight);

@@ -16,6 +16,7 @@
 #include "main/mainform.h"
 #include "model/rows.h"
 #include "model/story.h"
+#include "platform/translations.h"
 #include "session/projectsession.h"
 #include "story/outlineform.h"
 #include "tests/support/testsupport.h"
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void followsTheStoryAndShowsTheSelectedScene();
     void exportsWhatItShows();
     void theWindowsOutlineSharesItsUndo();
+    void speaksTheLanguageButExportsTheBooks_data();
+    void speaksTheLanguageButExportsTheBooks();
 
 private:
     int id(const QString& sceneName) const;
@@ -132,6 +135,7 @@ void TestOutlineForm::init() {
 }
 
 void TestOutlineForm::cleanup() {
+    platform::removeTranslations();
     form_.reset();
     finder_.reset();
     story_.reset();
@@ -477,6 +481,42 @@ void TestOutlineForm::theWindowsOutlineSharesItsUndo() {
     // Opened again, it is the same window.
     MainForm->action(QStringLiteral("Outline1"))->trigger();
     QCOMPARE(MainForm->outlineForm(), form);
+}
+
+// In a translation the window's headers, statuses and status filter are the
+// language's; the exported outline keeps the words of the book.
+void TestOutlineForm::speaksTheLanguageButExportsTheBooks_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("viewpoint");
+    QTest::addColumn<QString>("done");
+    QTest::newRow("German") << "de"
+                            << "Perspektive"
+                            << "Fertig";
+    QTest::newRow("French") << "fr"
+                            << "Point de vue"
+                            << "Terminée";
+}
+
+void TestOutlineForm::speaksTheLanguageButExportsTheBooks() {
+    QFETCH(QString, language);
+    QFETCH(QString, viewpoint);
+    QFETCH(QString, done);
+    platform::installTranslations(QLocale(language));
+    form_ = std::make_unique<OutlineForm>(*story_, *finder_, nullptr, nullptr);
+    QAbstractItemModel* m = form_->OutlineView->model();
+    QCOMPARE(m->headerData(OutlineForm::Viewpoint, Qt::Horizontal).toString(), viewpoint);
+    QCOMPARE(indexOf(QStringLiteral("Arrival"), OutlineForm::Status).data().toString(), done);
+    choose(form_->StatusFilter, done);
+    QCOMPARE(shown(), (QStringList{"Chapter 1", "  Arrival", "Chapter 2", "  Night"}));
+
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("outline.csv"));
+    form_->ExportTo(csv);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains(QStringLiteral(",Done,")), qPrintable(text));
+    QVERIFY2(!text.contains(done), qPrintable(text));
 }
 
 QTEST_MAIN(TestOutlineForm)

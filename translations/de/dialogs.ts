@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>DayChart</name>
+    <message>
+        <source>Words written per day</source>
+        <translation>Geschriebene Wörter pro Tag</translation>
+    </message>
+    <message>
+        <source>Goal %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 Wörter</translation>
+    </message>
+</context>
+<context>
     <name>ManageColumns</name>
     <message>
         <source>Name</source>
@@ -69,7 +84,7 @@
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
 </context>
 <context>
@@ -302,15 +317,15 @@ Neue Versionen erscheinen auf der Release-Seite des Projekts, %2. Wenn Sie Quill
     </message>
     <message>
         <source>The story</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geschichte</translation>
     </message>
     <message>
         <source>The story bible (characters, locations, items)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Story-Bibel (Figuren, Schauplätze, Gegenstände)</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren</translation>
     </message>
 </context>
 <context>
@@ -416,11 +431,11 @@ Neue Versionen erscheinen auf der Release-Seite des Projekts, %2. Wenn Sie Quill
     </message>
     <message>
         <source>&amp;Add to &quot;%1&quot; after its last chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zu „%1“ nach dessen letztem Kapitel hinzufügen</translation>
     </message>
     <message>
         <source>Make a &amp;new project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Projekt anlegen</translation>
     </message>
 </context>
 <context>
@@ -496,6 +511,42 @@ Neue Versionen erscheinen auf der Release-Seite des Projekts, %2. Wenn Sie Quill
     <message>
         <source>Move Project To</source>
         <translation>Projekt verschieben nach</translation>
+    </message>
+    <message>
+        <source>Word goal (0 for none)</source>
+        <translation>Wortziel (0 für keines)</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Abgabetermin</translation>
+    </message>
+    <message>
+        <source>Contact lines for the manuscript&apos;s title page</source>
+        <translation>Kontaktzeilen für die Titelseite des Manuskripts</translation>
+    </message>
+    <message>
+        <source>E-book cover image</source>
+        <translation>Titelbild des E-Books</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>Choose the cover image</source>
+        <translation>Titelbild wählen</translation>
+    </message>
+    <message>
+        <source>No cover image</source>
+        <translation>Kein Titelbild</translation>
+    </message>
+    <message>
+        <source>Cover Image</source>
+        <translation>Titelbild</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -661,6 +712,81 @@ Neue Versionen erscheinen auf der Release-Seite des Projekts, %2. Wenn Sie Quill
     <message>
         <source> %1 had changed since the search and were left alone.</source>
         <translation> %1 hatten sich seit der Suche geändert und blieben unangetastet.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Words written per day over the last</source>
+        <translation>&amp;Geschriebene Wörter pro Tag in den letzten</translation>
+    </message>
+    <message>
+        <source>Written in these days:</source>
+        <translation>In diesen Tagen geschrieben:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Aktuelle Serie:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Längste Serie:</translation>
+    </message>
+    <message>
+        <source>To meet the deadline:</source>
+        <translation>Bis zum Abgabetermin:</translation>
+    </message>
+    <message>
+        <source>Chapter</source>
+        <translation>Kapitel</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>No word goal (Projects, Options)</source>
+        <translation>Kein Wortziel (Projekte, Optionen)</translation>
+    </message>
+    <message>
+        <source>Goal of %1 words reached</source>
+        <translation>Ziel von %1 Wörtern erreicht</translation>
+    </message>
+    <message>
+        <source>%1 words to go, no deadline</source>
+        <translation>Noch %1 Wörter, kein Abgabetermin</translation>
+    </message>
+    <message>
+        <source>The deadline (%1) has passed; %2 words to go</source>
+        <translation>Der Abgabetermin (%1) ist verstrichen; noch %2 Wörter</translation>
+    </message>
+    <message>
+        <source>%1 words a day until %2 (%3 words to go)</source>
+        <translation>%1 Wörter pro Tag bis %2 (noch %3 Wörter)</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 Wörter</translation>
     </message>
 </context>
 </TS>

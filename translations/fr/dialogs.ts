@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>DayChart</name>
+    <message>
+        <source>Words written per day</source>
+        <translation>Mots écrits par jour</translation>
+    </message>
+    <message>
+        <source>Goal %1</source>
+        <translation>Objectif %1</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 mots</translation>
+    </message>
+</context>
+<context>
     <name>ManageColumns</name>
     <message>
         <source>Name</source>
@@ -69,7 +84,7 @@
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif</translation>
     </message>
 </context>
 <context>
@@ -302,15 +317,15 @@ Les nouvelles versions sont publiées sur la page des versions du projet, %2. Si
     </message>
     <message>
         <source>The story</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;histoire</translation>
     </message>
     <message>
         <source>The story bible (characters, locations, items)</source>
-        <translation type="unfinished"></translation>
+        <translation>La bible de l&apos;histoire (personnages, lieux, objets)</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter</translation>
     </message>
 </context>
 <context>
@@ -416,11 +431,11 @@ Les nouvelles versions sont publiées sur la page des versions du projet, %2. Si
     </message>
     <message>
         <source>&amp;Add to &quot;%1&quot; after its last chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter à «&#xa0;%1&#xa0;» après son dernier chapitre</translation>
     </message>
     <message>
         <source>Make a &amp;new project</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un &amp;nouveau projet</translation>
     </message>
 </context>
 <context>
@@ -496,6 +511,42 @@ Les nouvelles versions sont publiées sur la page des versions du projet, %2. Si
     <message>
         <source>Move Project To</source>
         <translation>Déplacer le projet vers</translation>
+    </message>
+    <message>
+        <source>Word goal (0 for none)</source>
+        <translation>Objectif de mots (0 pour aucun)</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Contact lines for the manuscript&apos;s title page</source>
+        <translation>Lignes de contact pour la page de titre du manuscrit</translation>
+    </message>
+    <message>
+        <source>E-book cover image</source>
+        <translation>Image de couverture du livre numérique</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Choose the cover image</source>
+        <translation>Choisir l&apos;image de couverture</translation>
+    </message>
+    <message>
+        <source>No cover image</source>
+        <translation>Pas d&apos;image de couverture</translation>
+    </message>
+    <message>
+        <source>Cover Image</source>
+        <translation>Image de couverture</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -661,6 +712,81 @@ Les nouvelles versions sont publiées sur la page des versions du projet, %2. Si
     <message>
         <source> %1 had changed since the search and were left alone.</source>
         <translation> %1 avaient changé depuis la recherche et n&apos;ont pas été touchées.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Words written per day over the last</source>
+        <translation>&amp;Mots écrits par jour sur les derniers</translation>
+    </message>
+    <message>
+        <source>Written in these days:</source>
+        <translation>Écrits pendant ces jours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Série en cours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Plus longue série&#xa0;:</translation>
+    </message>
+    <message>
+        <source>To meet the deadline:</source>
+        <translation>Pour tenir l&apos;échéance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chapter</source>
+        <translation>Chapitre</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>No word goal (Projects, Options)</source>
+        <translation>Aucun objectif de mots (Projets, Options)</translation>
+    </message>
+    <message>
+        <source>Goal of %1 words reached</source>
+        <translation>Objectif de %1 mots atteint</translation>
+    </message>
+    <message>
+        <source>%1 words to go, no deadline</source>
+        <translation>Encore %1 mots, sans échéance</translation>
+    </message>
+    <message>
+        <source>The deadline (%1) has passed; %2 words to go</source>
+        <translation>L&apos;échéance (%1) est passée&#xa0;; encore %2 mots</translation>
+    </message>
+    <message>
+        <source>%1 words a day until %2 (%3 words to go)</source>
+        <translation>%1 mots par jour jusqu&apos;au %2 (encore %3 mots)</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 mots</translation>
     </message>
 </context>
 </TS>
