@@ -1,5 +1,6 @@
 #include "app/cli.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -38,7 +39,7 @@ void err(const QString& text) {
 }
 
 int usageError(const QString& text) {
-    err(text + QStringLiteral(" (quillary --help shows the commands)"));
+    err(QCoreApplication::translate("Cli", "%1 (quillary --help shows the commands)").arg(text));
     return 2;
 }
 
@@ -74,7 +75,8 @@ int newProject(const QStringList& args) {
                                     std::pair{QStringLiteral("--author"), &author}}) {
             if (a == flag) {
                 if (i + 1 >= args.size())
-                    return usageError(flag + QStringLiteral(" needs a value"));
+                    return usageError(
+                        QCoreApplication::translate("Cli", "%1 needs a value").arg(flag));
                 option = target;
                 value = args[++i];
             } else if (a.startsWith(flag + u'=')) {
@@ -85,21 +87,24 @@ int newProject(const QStringList& args) {
         if (option) {
             *option = value;
         } else if (a.startsWith(u'-') && a != QLatin1String("-")) {
-            return usageError(QStringLiteral("unknown option %1").arg(a));
+            return usageError(QCoreApplication::translate("Cli", "unknown option %1").arg(a));
         } else if (folder.isEmpty()) {
             folder = a;
         } else {
-            return usageError(QStringLiteral("new takes one folder"));
+            return usageError(QCoreApplication::translate("Cli", "new takes one folder"));
         }
     }
-    if (folder.isEmpty()) return usageError(QStringLiteral("new needs a folder"));
+    if (folder.isEmpty())
+        return usageError(QCoreApplication::translate("Cli", "new needs a folder"));
     project::NewProjectDefaults defaults = newProjectDefaults(storedSettings());
     if (name) defaults.name = *name;
     if (author) defaults.author = *author;
     try {
         project::Project p;
         p.create(folder, defaults);
-        out(QStringLiteral("Created the project \"%1\" in %2\n").arg(p.info().name, p.folder()));
+        out(QCoreApplication::translate("Cli", "Created the project \"%1\" in %2")
+                .arg(p.info().name, p.folder()) +
+            u'\n');
         p.close();
     } catch (const project::ProjectError& e) {
         err(e.text());
@@ -151,7 +156,7 @@ int stats(const QString& path) {
         const model::StoryData& story = files->content().story;
         const std::vector<exporter::OutlineRow> rows = outlineOf(*files, counts);
         for (const QString& problem : files->problems() + files->takeLateProblems())
-            err(QStringLiteral("note: ") + problem);
+            err(QCoreApplication::translate("Cli", "note: %1").arg(problem));
         std::map<int, const exporter::OutlineRow*> rowOf;
         for (const exporter::OutlineRow& row : rows) rowOf[row.sceneId] = &row;
         QJsonArray chapters;
@@ -196,7 +201,8 @@ int outline(const QStringList& args) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--output") || a == QLatin1String("--format")) {
-            if (i + 1 >= args.size()) return usageError(a + QStringLiteral(" needs a value"));
+            if (i + 1 >= args.size())
+                return usageError(QCoreApplication::translate("Cli", "%1 needs a value").arg(a));
             (a == QLatin1String("--output") ? output : formatName) = args[++i];
         } else if (a.startsWith(QLatin1String("--output="))) {
             output = a.mid(9);
@@ -205,36 +211,43 @@ int outline(const QStringList& args) {
         } else if (a == QLatin1String("--overwrite")) {
             overwrite = true;
         } else if (a.startsWith(u'-') && a != QLatin1String("-")) {
-            return usageError(QStringLiteral("unknown option %1").arg(a));
+            return usageError(QCoreApplication::translate("Cli", "unknown option %1").arg(a));
         } else if (projectPath.isEmpty()) {
             projectPath = a;
         } else {
-            return usageError(QStringLiteral("outline takes one project"));
+            return usageError(QCoreApplication::translate("Cli", "outline takes one project"));
         }
     }
-    if (projectPath.isEmpty()) return usageError(QStringLiteral("outline needs a project"));
+    if (projectPath.isEmpty())
+        return usageError(QCoreApplication::translate("Cli", "outline needs a project"));
     if (formatName.isEmpty() && output.isEmpty())
-        return usageError(QStringLiteral("outline needs --format csv, html or odt"));
+        return usageError(
+            QCoreApplication::translate("Cli", "outline needs --format csv, html or odt"));
     const std::optional<exporter::OutlineFormat> format =
         formatName.isEmpty() ? exporter::outlineFormatOfFile(output)
                              : exporter::outlineFormatByName(formatName);
     if (!format)
         return usageError(
             formatName.isEmpty()
-                ? QStringLiteral("give --format: the suffix of %1 names no format").arg(output)
-                : QStringLiteral("unknown format %1 (csv, html, odt)").arg(formatName));
+                ? QCoreApplication::translate("Cli",
+                                              "give --format: the suffix of %1 names no format")
+                      .arg(output)
+                : QCoreApplication::translate("Cli", "unknown format %1 (csv, html, odt)")
+                      .arg(formatName));
     try {
         const QString folder = project::projectFolderOf(projectPath);
         if (!output.isEmpty()) {
             output = QDir::current().absoluteFilePath(output);
             exporter::checkOutput(folder, output);
             if (QFileInfo::exists(output) && !overwrite) {
-                err(QStringLiteral("%1 exists; give --overwrite to replace it").arg(output));
+                err(QCoreApplication::translate("Cli", "%1 exists; give --overwrite to replace it")
+                        .arg(output));
                 return 1;
             }
         }
         const auto files = project::ProjectFiles::read(folder);
-        for (const QString& problem : files->problems()) err(QStringLiteral("note: ") + problem);
+        for (const QString& problem : files->problems())
+            err(QCoreApplication::translate("Cli", "note: %1").arg(problem));
         const std::vector<exporter::OutlineRow> rows =
             outlineOf(*files, project::wordCounts(*files));
         const QByteArray bytes = exporter::outlineBytes(rows, *format, files->content().info.name);
@@ -246,9 +259,10 @@ int outline(const QStringList& args) {
             err(problem);
             return 1;
         }
-        out(QStringLiteral("Wrote the outline of %1 scene(s) to %2\n")
+        out(QCoreApplication::translate("Cli", "Wrote the outline of %1 scene(s) to %2")
                 .arg(rows.size())
-                .arg(output));
+                .arg(output) +
+            u'\n');
     } catch (const project::ProjectError& e) {
         err(e.text());
         return 1;
@@ -264,11 +278,13 @@ int check(const QString& path) {
         const QString folder = project::projectFolderOf(path);
         const QStringList problems = project::checkProject(folder);
         if (problems.isEmpty()) {
-            out(QStringLiteral("No problems found in %1\n").arg(folder));
+            out(QCoreApplication::translate("Cli", "No problems found in %1").arg(folder) + u'\n');
             return 0;
         }
         for (const QString& problem : problems) out(problem + u'\n');
-        err(QStringLiteral("%1 problem(s) found in %2").arg(problems.size()).arg(folder));
+        err(QCoreApplication::translate("Cli", "%1 problem(s) found in %2")
+                .arg(problems.size())
+                .arg(folder));
         return 1;
     } catch (const project::ProjectError& e) {
         err(e.text());
@@ -308,7 +324,7 @@ bool valueOption(const QString& name, const QString& value, exporter::ExportOpti
     } else {
         return true;
     }
-    if (!ok) *error = QStringLiteral("--%1 cannot be %2").arg(name, value);
+    if (!ok) *error = QCoreApplication::translate("Cli", "--%1 cannot be %2").arg(name, value);
     return ok;
 }
 
@@ -325,7 +341,7 @@ int exportProject(const QStringList& args) {
             continue;
         const std::optional<exporter::ExportOptions> preset = exporter::applyPreset(name, options);
         if (!preset)
-            return usageError(QStringLiteral("unknown preset %1 (%2)")
+            return usageError(QCoreApplication::translate("Cli", "unknown preset %1 (%2)")
                                   .arg(name, exporter::presetNames().join(QStringLiteral(", "))));
         options = *preset;
     }
@@ -355,7 +371,8 @@ int exportProject(const QStringList& args) {
                 } else if (i + 1 < args.size()) {
                     value = args[++i];
                 } else {
-                    return usageError(a + QStringLiteral(" needs a value"));
+                    return usageError(
+                        QCoreApplication::translate("Cli", "%1 needs a value").arg(a));
                 }
                 QString error;
                 if (!valueOption(name, value, options, &error)) return usageError(error);
@@ -378,29 +395,34 @@ int exportProject(const QStringList& args) {
         } else if (a == QLatin1String("--overwrite")) {
             overwrite = true;
         } else if (a == QLatin1String("--output") || a == QLatin1String("--format")) {
-            if (i + 1 >= args.size()) return usageError(a + QStringLiteral(" needs a value"));
+            if (i + 1 >= args.size())
+                return usageError(QCoreApplication::translate("Cli", "%1 needs a value").arg(a));
             (a == QLatin1String("--output") ? output : formatName) = args[++i];
         } else if (a.startsWith(QLatin1String("--output="))) {
             output = a.mid(9);
         } else if (a.startsWith(QLatin1String("--format="))) {
             formatName = a.mid(9);
         } else if (a.startsWith(u'-') && a != QLatin1String("-")) {
-            return usageError(QStringLiteral("unknown option %1").arg(a));
+            return usageError(QCoreApplication::translate("Cli", "unknown option %1").arg(a));
         } else if (projectPath.isEmpty()) {
             projectPath = a;
         } else {
-            return usageError(QStringLiteral("export takes one project"));
+            return usageError(QCoreApplication::translate("Cli", "export takes one project"));
         }
     }
-    if (projectPath.isEmpty()) return usageError(QStringLiteral("export needs a project"));
-    if (output.isEmpty()) return usageError(QStringLiteral("export needs --output FILE"));
+    if (projectPath.isEmpty())
+        return usageError(QCoreApplication::translate("Cli", "export needs a project"));
+    if (output.isEmpty())
+        return usageError(QCoreApplication::translate("Cli", "export needs --output FILE"));
     const std::optional<exporter::Format> format =
         formatName.isEmpty() ? exporter::formatOfFile(output) : exporter::formatByName(formatName);
     if (!format)
         return usageError(
             formatName.isEmpty()
-                ? QStringLiteral("give --format: the suffix of %1 names no format").arg(output)
-                : QStringLiteral("unknown format %1 (%2)")
+                ? QCoreApplication::translate("Cli",
+                                              "give --format: the suffix of %1 names no format")
+                      .arg(output)
+                : QCoreApplication::translate("Cli", "unknown format %1 (%2)")
                       .arg(formatName, exporter::formatNames().join(QStringLiteral(", "))));
     output = QDir::current().absoluteFilePath(output);
     try {
@@ -408,7 +430,8 @@ int exportProject(const QStringList& args) {
         // Even with --overwrite, never over the project's own files.
         exporter::checkOutput(folder, output);
         if (QFileInfo::exists(output) && !overwrite) {
-            err(QStringLiteral("%1 exists; give --overwrite to replace it").arg(output));
+            err(QCoreApplication::translate("Cli", "%1 exists; give --overwrite to replace it")
+                    .arg(output));
             return 1;
         }
         const auto files =
@@ -416,8 +439,11 @@ int exportProject(const QStringList& args) {
         const exporter::ExportResult result =
             exporter::exportProject(*files, *format, output, options);
         for (const QString& problem : files->takeLateProblems() + result.problems)
-            err(QStringLiteral("note: ") + problem);
-        out(QStringLiteral("Exported %1 chapter(s) to %2\n").arg(result.chapters).arg(output));
+            err(QCoreApplication::translate("Cli", "note: %1").arg(problem));
+        out(QCoreApplication::translate("Cli", "Exported %1 chapter(s) to %2")
+                .arg(result.chapters)
+                .arg(output) +
+            u'\n');
     } catch (const project::ProjectError& e) {
         err(e.text());
         return 1;
@@ -452,7 +478,8 @@ std::optional<int> runCommand(int argc, char* argv[]) {
     if (command == QLatin1String("export")) return exportProject(args);
     if (command == QLatin1String("import")) return importManuscripts(args);
     if (command == QLatin1String("outline")) return outline(args);
-    if (args.size() != 1) return usageError(command + QStringLiteral(" takes one project"));
+    if (args.size() != 1)
+        return usageError(QCoreApplication::translate("Cli", "%1 takes one project").arg(command));
     return command == QLatin1String("stats") ? stats(args[0]) : check(args[0]);
 }
 
@@ -463,12 +490,14 @@ WindowStart windowArguments(const QStringList& arguments) {
         if (!optionsEnd && a == QLatin1String("--")) {
             optionsEnd = true;
         } else if (!optionsEnd && a.startsWith(u'-') && a != QLatin1String("-")) {
-            start.exitCode = usageError(QStringLiteral("unknown option %1").arg(a));
+            start.exitCode =
+                usageError(QCoreApplication::translate("Cli", "unknown option %1").arg(a));
             return start;
         } else if (start.project.isEmpty()) {
             start.project = QDir::cleanPath(QDir::current().absoluteFilePath(a));
         } else {
-            start.exitCode = usageError(QStringLiteral("one project at a time"));
+            start.exitCode =
+                usageError(QCoreApplication::translate("Cli", "one project at a time"));
             return start;
         }
     }

@@ -1,5 +1,6 @@
 #include "app/importcommand.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 #include <optional>
@@ -16,7 +17,10 @@ void print(FILE* stream, const QString& text) {
 }
 
 int usage(const QString& text) {
-    print(stderr, QStringLiteral("quillary: %1 (quillary --help shows the commands)\n").arg(text));
+    print(stderr,
+          QStringLiteral("quillary: %1\n")
+              .arg(QCoreApplication::translate("Cli", "%1 (quillary --help shows the commands)")
+                       .arg(text)));
     return 2;
 }
 
@@ -36,7 +40,8 @@ int importManuscripts(const QStringList& args) {
         for (const auto& [flag, field] : options) {
             const QString f = QLatin1String(flag);
             if (a == f) {
-                if (i + 1 >= args.size()) return usage(f + QStringLiteral(" needs a value"));
+                if (i + 1 >= args.size())
+                    return usage(QCoreApplication::translate("Cli", "%1 needs a value").arg(f));
                 target = field;
                 value = args[++i];
             } else if (a.startsWith(f + u'=')) {
@@ -46,23 +51,25 @@ int importManuscripts(const QStringList& args) {
         }
         if (a == QLatin1String("--split") || a.startsWith(QLatin1String("--split="))) {
             if (a == QLatin1String("--split") && i + 1 >= args.size())
-                return usage(QStringLiteral("--split needs a value"));
+                return usage(QCoreApplication::translate("Cli", "%1 needs a value")
+                                 .arg(QStringLiteral("--split")));
             splitName = a == QLatin1String("--split") ? args[++i] : a.mid(8);
             const auto named = importer::splitRuleNamed(splitName);
             if (!named)
-                return usage(QStringLiteral("unknown split rule %1 (auto, headings, breaks, none)")
+                return usage(QCoreApplication::translate(
+                                 "Cli", "unknown split rule %1 (auto, headings, breaks, none)")
                                  .arg(splitName));
             rule = *named;
         } else if (target) {
             *target = value;
         } else if (a.startsWith(u'-') && a != QLatin1String("-")) {
-            return usage(QStringLiteral("unknown option %1").arg(a));
+            return usage(QCoreApplication::translate("Cli", "unknown option %1").arg(a));
         } else {
             files << a;
         }
     }
-    if (files.isEmpty()) return usage(QStringLiteral("import needs a file"));
-    if (into.isEmpty()) return usage(QStringLiteral("import needs --into DIR"));
+    if (files.isEmpty()) return usage(QCoreApplication::translate("Cli", "import needs a file"));
+    if (into.isEmpty()) return usage(QCoreApplication::translate("Cli", "import needs --into DIR"));
     try {
         const importer::Plan plan = importer::plan(files, rule, encoding);
         const importer::Made made =

@@ -1,6 +1,7 @@
 // DOCX: word/document.xml with its styles, numbering and footnotes, streamed
 // once through the guarded XML reader.
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <optional>
@@ -234,7 +235,7 @@ Style DocxReader::resolved(const QString& id) const {
 }
 
 void DocxReader::styles(const QByteArray& xml) {
-    XmlGuard x(xml, QStringLiteral("The styles"));
+    XmlGuard x(xml, QCoreApplication::translate("Importer", "The styles"));
     auto& r = x.reader();
     QString id;
     while (!x.atEnd()) {
@@ -268,7 +269,7 @@ void DocxReader::styles(const QByteArray& xml) {
 }
 
 void DocxReader::numbering(const QByteArray& xml) {
-    XmlGuard x(xml, QStringLiteral("The list numbering"));
+    XmlGuard x(xml, QCoreApplication::translate("Importer", "The list numbering"));
     auto& r = x.reader();
     QString abstractId;
     int lvl = 0, numId = -1;
@@ -490,7 +491,7 @@ void DocxReader::blocks(XmlGuard& x, int level, Block& out, bool inNote) {
 }
 
 void DocxReader::document(const QByteArray& xml) {
-    XmlGuard x(xml, QStringLiteral("The document"));
+    XmlGuard x(xml, QCoreApplication::translate("Importer", "The document"));
     auto& r = x.reader();
     while (!x.atEnd()) {
         if (x.next() != QXmlStreamReader::StartElement) continue;
@@ -506,7 +507,7 @@ void DocxReader::document(const QByteArray& xml) {
 // The title, author and word count the word processor recorded.
 void properties(const QByteArray& core, const QByteArray& app, Source& src) {
     if (!core.isEmpty()) {
-        XmlGuard x(core, QStringLiteral("The document properties"));
+        XmlGuard x(core, QCoreApplication::translate("Importer", "The document properties"));
         auto& r = x.reader();
         while (!x.atEnd())
             if (x.next() == QXmlStreamReader::StartElement) {
@@ -517,7 +518,7 @@ void properties(const QByteArray& core, const QByteArray& app, Source& src) {
             }
     }
     if (!app.isEmpty()) {
-        XmlGuard x(app, QStringLiteral("The document statistics"));
+        XmlGuard x(app, QCoreApplication::translate("Importer", "The document statistics"));
         auto& r = x.reader();
         while (!x.atEnd())
             if (x.next() == QXmlStreamReader::StartElement && r.name() == QLatin1String("Words")) {
@@ -537,7 +538,7 @@ Source readDocx(const QString& path) {
         QStringLiteral("word/endnotes.xml"),  QStringLiteral("docProps/core.xml"),
         QStringLiteral("docProps/app.xml")};
     const std::map<QString, QByteArray> entries =
-        unpack(path, parts, QStringLiteral("a DOCX document"));
+        unpack(path, parts, QCoreApplication::translate("Importer", "a DOCX document"));
     const auto part = [&](int i) {
         const auto it = entries.find(parts[i]);
         return it == entries.end() ? QByteArray() : it->second;
@@ -548,8 +549,10 @@ Source readDocx(const QString& path) {
     DocxReader reader(src);
     if (!part(1).isEmpty()) reader.styles(part(1));
     if (!part(2).isEmpty()) reader.numbering(part(2));
-    if (!part(3).isEmpty()) reader.notes(part(3), QStringLiteral("The footnotes"));
-    if (!part(4).isEmpty()) reader.notes(part(4), QStringLiteral("The endnotes"));
+    if (!part(3).isEmpty())
+        reader.notes(part(3), QCoreApplication::translate("Importer", "The footnotes"));
+    if (!part(4).isEmpty())
+        reader.notes(part(4), QCoreApplication::translate("Importer", "The endnotes"));
     reader.document(part(0));
     properties(part(5), part(6), src);
     return src;

@@ -1,5 +1,6 @@
 #include "import/importer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -100,12 +101,17 @@ QString sceneName(const SceneDraft& s, int number) {
 std::map<QString, QByteArray> unpack(const QString& path, const QStringList& wanted,
                                      const QString& kind) {
     const formats::ZipDirectory dir = formats::readZipDirectory(path, manuscriptLimits());
-    if (!dir.ok) throw ImportError(QStringLiteral("%1 cannot be read: %2").arg(path, dir.error));
+    if (!dir.ok)
+        throw ImportError(
+            QCoreApplication::translate("Importer", "%1 cannot be read: %2").arg(path, dir.error));
     formats::ZipRead read = formats::readZip(
         path, manuscriptLimits(), [&](const QString& name) { return wanted.contains(name); });
-    if (!read.ok) throw ImportError(QStringLiteral("%1 cannot be read: %2").arg(path, read.error));
+    if (!read.ok)
+        throw ImportError(
+            QCoreApplication::translate("Importer", "%1 cannot be read: %2").arg(path, read.error));
     if (!read.entries.count(wanted.front()))
-        throw ImportError(QStringLiteral("%1 is a zip archive but not %2 (it has no %3).")
+        throw ImportError(QCoreApplication::translate(
+                              "Importer", "%1 is a zip archive but not %2 (it has no %3).")
                               .arg(path, kind, wanted.front()));
     return std::move(read.entries);
 }
@@ -133,12 +139,14 @@ QString formatOf(const QString& path) {
 
 Source readSource(const QString& path, const QString& encoding) {
     const QFileInfo info(path);
-    if (!info.isFile()) throw ImportError(QStringLiteral("%1 is not a file.").arg(path));
+    if (!info.isFile())
+        throw ImportError(QCoreApplication::translate("Importer", "%1 is not a file.").arg(path));
     if (info.size() > MaxFileBytes)
-        throw ImportError(QStringLiteral("%1 is %2 MB, more than a manuscript (%3 MB).")
-                              .arg(path)
-                              .arg(info.size() >> 20)
-                              .arg(MaxFileBytes >> 20));
+        throw ImportError(
+            QCoreApplication::translate("Importer", "%1 is %2 MB, more than a manuscript (%3 MB).")
+                .arg(path)
+                .arg(info.size() >> 20)
+                .arg(MaxFileBytes >> 20));
     const QString format = formatOf(path);
     Source src;
     if (format == QLatin1String("DOCX")) {
@@ -148,7 +156,8 @@ Source readSource(const QString& path, const QString& encoding) {
     } else {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
-            throw ImportError(QStringLiteral("%1 cannot be read: %2").arg(path, f.errorString()));
+            throw ImportError(QCoreApplication::translate("Importer", "%1 cannot be read: %2")
+                                  .arg(path, f.errorString()));
         const QByteArray bytes = f.readAll();
         if (format == QLatin1String("RTF"))
             src = readRtf(bytes);
@@ -181,12 +190,13 @@ Plan plan(const QStringList& files, SplitRule rule, const QString& encoding) {
             out.losses += peer.losses;
             out.formats << peer.format;
             for (const QString& note : peer.notes)
-                out.notes << QFileInfo(file).fileName() + QStringLiteral(": ") + note;
+                out.notes << QCoreApplication::translate("Importer", "%1: %2")
+                                 .arg(QFileInfo(file).fileName(), note);
             out.sourceWords += peer.sourceWords;
             allStated = false;
             if (out.chapters.size() + peer.chapters.size() > size_t(MaxSections))
-                throw ImportError(
-                    QStringLiteral("The files hold more chapters than a project holds."));
+                throw ImportError(QCoreApplication::translate(
+                    "Importer", "The files hold more chapters than a project holds."));
             for (ChapterDraft& c : peer.chapters) out.chapters.push_back(std::move(c));
             for (auto [from, to] : {std::pair{&peer.bible.characters, &out.bible.characters},
                                     std::pair{&peer.bible.locations, &out.bible.locations},
@@ -200,7 +210,8 @@ Plan plan(const QStringList& files, SplitRule rule, const QString& encoding) {
         out.losses += src.losses;
         out.formats << src.format;
         for (const QString& note : src.notes)
-            out.notes << QFileInfo(file).fileName() + QStringLiteral(": ") + note;
+            out.notes << QCoreApplication::translate("Importer", "%1: %2")
+                             .arg(QFileInfo(file).fileName(), note);
         for (const Paragraph& p : src.paragraphs) out.sourceWords += words(p.text());
         out.sourceWords += words(src.titleWords);
         out.titleWords += words(src.titleWords);
@@ -211,15 +222,18 @@ Plan plan(const QStringList& files, SplitRule rule, const QString& encoding) {
                                      : QFileInfo(file).completeBaseName();
         std::vector<ChapterDraft> chapters = split(src, rule, untitled);
         if (out.chapters.size() + chapters.size() > size_t(MaxSections))
-            throw ImportError(QStringLiteral("The files hold more chapters than a project holds."));
+            throw ImportError(QCoreApplication::translate(
+                "Importer", "The files hold more chapters than a project holds."));
         for (ChapterDraft& c : chapters) out.chapters.push_back(std::move(c));
     }
     if (allStated) out.statedWords = stated;
     if (out.scenes() + out.chapters.size() > size_t(MaxSections))
-        throw ImportError(QStringLiteral("The files hold more chapters and scenes (%1) than a "
-                                         "project holds (%2).")
-                              .arg(out.scenes() + int(out.chapters.size()))
-                              .arg(MaxSections));
+        throw ImportError(
+            QCoreApplication::translate("Importer",
+                                        "The files hold more chapters and scenes (%1) than a "
+                                        "project holds (%2).")
+                .arg(out.scenes() + int(out.chapters.size()))
+                .arg(MaxSections));
     return out;
 }
 
@@ -303,7 +317,8 @@ Made make(const Plan& plan, const QString& folder, const QString& name, const QS
 
 QString bibleSummary(const Plan& plan) {
     if (plan.bible.size() == 0) return {};
-    return QStringLiteral("Into the bible: %1 character(s), %2 location(s), %3 item(s).")
+    return QCoreApplication::translate(
+               "Importer", "Into the bible: %1 character(s), %2 location(s), %3 item(s).")
         .arg(plan.bible.characters.size())
         .arg(plan.bible.locations.size())
         .arg(plan.bible.items.size());
@@ -311,19 +326,24 @@ QString bibleSummary(const Plan& plan) {
 
 QStringList summary(const Plan& plan, const Made& made) {
     QStringList lines;
-    lines << QStringLiteral("Imported %1 into \"%2\" in %3: %4 chapter(s), %5 scene(s), %6 words")
+    lines << QCoreApplication::translate(
+                 "Importer", "Imported %1 into \"%2\" in %3: %4 chapter(s), %5 scene(s), %6 words")
                  .arg(plan.formats.join(QStringLiteral(", ")), made.name, made.folder)
                  .arg(made.chapters)
                  .arg(made.scenes)
                  .arg(made.textWords + made.nameWords);
     if (made.nameWords > 0)
         lines.back() +=
-            QStringLiteral(" (%1 of them in chapter and scene names)").arg(made.nameWords);
+            QCoreApplication::translate("Importer", " (%1 of them in chapter and scene names)")
+                .arg(made.nameWords);
     if (const QString bible = bibleSummary(plan); !bible.isEmpty()) lines << bible;
     if (const int missing = plan.sourceWords - made.textWords - made.nameWords; missing != 0)
-        lines << QStringLiteral("%1 words of what was read are not in the project.").arg(missing);
+        lines << QCoreApplication::translate("Importer",
+                                             "%1 words of what was read are not in the project.")
+                     .arg(missing);
     if (plan.statedWords >= 0)
-        lines << QStringLiteral("The source counts %1 words.").arg(plan.statedWords);
+        lines << QCoreApplication::translate("Importer", "The source counts %1 words.")
+                     .arg(plan.statedWords);
     const QStringList losses = plan.losses.describe();
     if (!losses.isEmpty()) lines << losses.join(QStringLiteral(", ")) + u'.';
     lines << plan.notes;

@@ -5,6 +5,7 @@
 // characters/ a file of such lines for each character; world.opml the
 // world's entries as nested outlines.
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "import/peerfiles.h"
@@ -57,7 +58,8 @@ private:
 std::vector<peer::Node> Reader::folder(const QString& rel, int depth) {
     std::vector<peer::Node> nodes;
     if (depth > MaxFolderDepth) {
-        out_.notes << QStringLiteral("Folders nested more than %1 deep were left out.")
+        out_.notes << QCoreApplication::translate("Importer",
+                                                  "Folders nested more than %1 deep were left out.")
                           .arg(MaxFolderDepth);
         return nodes;
     }
@@ -184,8 +186,8 @@ void Reader::world() {
             const QString entry = attribute(x.reader(), "name").simplified();
             if (!entry.isEmpty()) target.push_back({entry, QString(), textOf()});
             if (out_.bible.size() > size_t(MaxSections))
-                throw ImportError(
-                    QStringLiteral("world.opml holds more entries than a bible holds."));
+                throw ImportError(QCoreApplication::translate(
+                    "Importer", "world.opml holds more entries than a bible holds."));
         }
         // A group with nothing in it is an entry of its own.
         if (empty && !group.isEmpty())
@@ -202,8 +204,9 @@ PeerProject readManuskript(const QString& path) {
     if (!files.isFile(QStringLiteral("infos.txt")) &&
         files.entries(QStringLiteral("outline"), false).isEmpty() &&
         files.entries(QStringLiteral("outline"), true).isEmpty())
-        throw ImportError(
-            QStringLiteral("%1 is not a Manuskript project (it has no outline/).").arg(path));
+        throw ImportError(QCoreApplication::translate(
+                              "Importer", "%1 is not a Manuskript project (it has no outline/).")
+                              .arg(path));
     QString why;
     if (const auto bytes = files.read(QStringLiteral("infos.txt"), &why)) {
         const auto h = peer::header(QString::fromUtf8(*bytes));
@@ -216,7 +219,7 @@ PeerProject readManuskript(const QString& path) {
     reader.characters();
     reader.world();
     if (!reader.missing.isEmpty())
-        out.notes << QStringLiteral("Files that could not be read: %1.")
+        out.notes << QCoreApplication::translate("Importer", "Files that could not be read: %1.")
                          .arg(reader.missing.join(QStringLiteral(", ")));
     out.sourceWords = peer::wordsOf(out.chapters);
     return out;

@@ -4,6 +4,7 @@
 // (# title, ## chapter, ### scene, #### section; %comments, @tags;
 // **bold**, _italic_, ~~strike~~ and [b]/[i]/[s]/[u] shortcodes).
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -38,7 +39,8 @@ Index readIndex(const QByteArray& xml) {
         const QStringView name = x.reader().name();
         if (!root) {
             if (name != u"novelWriterXML")
-                throw ImportError(QStringLiteral("nwProject.nwx is not a novelWriter project."));
+                throw ImportError(QCoreApplication::translate(
+                    "Importer", "nwProject.nwx is not a novelWriter project."));
             root = true;
         } else if (name == u"project") {
             const int level = x.depth();
@@ -55,9 +57,11 @@ Index readIndex(const QByteArray& xml) {
             }
         } else if (name == u"item") {
             if (index.items.size() >= size_t(peer::MaxFiles))
-                throw ImportError(QStringLiteral("nwProject.nwx has more than %1 items, more than "
-                                                 "a book has.")
-                                      .arg(peer::MaxFiles));
+                throw ImportError(
+                    QCoreApplication::translate("Importer",
+                                                "nwProject.nwx has more than %1 items, more than "
+                                                "a book has.")
+                        .arg(peer::MaxFiles));
             Item item;
             item.handle = attribute(x.reader(), "handle");
             item.parent = attribute(x.reader(), "parent");
@@ -83,7 +87,9 @@ Index readIndex(const QByteArray& xml) {
             index.items.push_back(std::move(item));
         }
     }
-    if (!root) throw ImportError(QStringLiteral("nwProject.nwx is not a novelWriter project."));
+    if (!root)
+        throw ImportError(
+            QCoreApplication::translate("Importer", "nwProject.nwx is not a novelWriter project."));
     if (index.title.isEmpty()) index.title = projectName;
     return index;
 }
@@ -278,7 +284,9 @@ PeerProject readNovelWriter(const QString& folder, SplitRule rule) {
     QString why;
     const auto xml = files.read(QStringLiteral("nwProject.nwx"), &why);
     if (!xml)
-        throw ImportError(QStringLiteral("%1/nwProject.nwx cannot be read: %2.").arg(folder, why));
+        throw ImportError(
+            QCoreApplication::translate("Importer", "%1/nwProject.nwx cannot be read: %2.")
+                .arg(folder, why));
     const Index index = readIndex(*xml);
 
     PeerProject out;
@@ -307,7 +315,8 @@ PeerProject readNovelWriter(const QString& folder, SplitRule rule) {
         const QString path = QStringLiteral("content/%1.nwd").arg(item.handle);
         const auto bytes = files.read(path, &why);
         if (!bytes) {
-            missing << QStringLiteral("\"%1\" (%2: %3)").arg(item.name, path, why);
+            missing << QCoreApplication::translate("Importer", "\"%1\" (%2: %3)")
+                           .arg(item.name, path, why);
             return {};
         }
         return QString::fromUtf8(*bytes);
@@ -373,13 +382,15 @@ PeerProject readNovelWriter(const QString& folder, SplitRule rule) {
     for (const Paragraph& p : novel.paragraphs) out.sourceWords += project::countWords(p.text());
     out.chapters = split(novel, rule, out.title.isEmpty() ? QStringLiteral("Novel") : out.title);
     if (!titles.isEmpty())
-        out.notes << QStringLiteral("Title and part headings left out: %1.")
+        out.notes << QCoreApplication::translate("Importer",
+                                                 "Title and part headings left out: %1.")
                          .arg(titles.join(QStringLiteral(", ")));
     if (!missing.isEmpty())
-        out.notes << QStringLiteral("Texts that came in empty: %1.")
+        out.notes << QCoreApplication::translate("Importer", "Texts that came in empty: %1.")
                          .arg(missing.join(QStringLiteral(", ")));
     if (otherRoots > 0)
-        out.notes << QStringLiteral("%1 folder(s) of plot, timeline or other notes left out.")
+        out.notes << QCoreApplication::translate(
+                         "Importer", "%1 folder(s) of plot, timeline or other notes left out.")
                          .arg(otherRoots);
     return out;
 }

@@ -1,6 +1,7 @@
 // ODT: content.xml with the styles of styles.xml, streamed once through the
 // guarded XML reader.
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <optional>
@@ -320,7 +321,7 @@ void OdtReader::read(const QByteArray& xml, const QString& part, bool content) {
 }
 
 void OdtReader::meta(const QByteArray& xml) {
-    XmlGuard x(xml, QStringLiteral("The document properties"));
+    XmlGuard x(xml, QCoreApplication::translate("Importer", "The document properties"));
     auto& r = x.reader();
     while (!x.atEnd()) {
         if (x.next() != QXmlStreamReader::StartElement) continue;
@@ -343,14 +344,16 @@ Source readOdt(const QString& path) {
     const QStringList parts = {QStringLiteral("content.xml"), QStringLiteral("styles.xml"),
                                QStringLiteral("meta.xml")};
     const std::map<QString, QByteArray> entries =
-        unpack(path, parts, QStringLiteral("an ODT document"));
+        unpack(path, parts, QCoreApplication::translate("Importer", "an ODT document"));
     Source src;
     src.fileName = path;
     src.format = QStringLiteral("ODT");
     OdtReader reader(src);
     if (entries.count(parts[1]))
-        reader.read(entries.at(parts[1]), QStringLiteral("The styles"), false);
-    reader.read(entries.at(parts[0]), QStringLiteral("The document"), true);
+        reader.read(entries.at(parts[1]), QCoreApplication::translate("Importer", "The styles"),
+                    false);
+    reader.read(entries.at(parts[0]), QCoreApplication::translate("Importer", "The document"),
+                true);
     if (entries.count(parts[2])) reader.meta(entries.at(parts[2]));
     return src;
 }

@@ -1,5 +1,6 @@
 #include "import/peerfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,9 +29,13 @@ Files::Files(const QString& folder) : root_(QFileInfo(folder).canonicalFilePath(
 Files Files::zipped(const QString& path) {
     static const formats::ZipLimits limits{MaxFiles, MaxTextBytes, MaxProjectBytes, 200, 1LL << 20};
     const formats::ZipDirectory dir = formats::readZipDirectory(path, limits);
-    if (!dir.ok) throw ImportError(QStringLiteral("%1 cannot be read: %2").arg(path, dir.error));
+    if (!dir.ok)
+        throw ImportError(
+            QCoreApplication::translate("Importer", "%1 cannot be read: %2").arg(path, dir.error));
     formats::ZipRead read = formats::readZip(path, limits);
-    if (!read.ok) throw ImportError(QStringLiteral("%1 cannot be read: %2").arg(path, read.error));
+    if (!read.ok)
+        throw ImportError(
+            QCoreApplication::translate("Importer", "%1 cannot be read: %2").arg(path, read.error));
     Files files;
     files.zipped_ = std::move(read.entries);
     return files;
@@ -39,36 +44,38 @@ Files Files::zipped(const QString& path) {
 std::optional<QByteArray> Files::read(const QString& relative, QString* why) {
     if (++filesRead_ > MaxFiles)
         throw ImportError(
-            QStringLiteral("The project has more than %1 files, more than a book has.")
+            QCoreApplication::translate("Importer",
+                                        "The project has more than %1 files, more than a book has.")
                 .arg(MaxFiles));
     if (climbs(relative)) {
-        *why = QStringLiteral("its name leads out of the project");
+        *why = QCoreApplication::translate("Importer", "its name leads out of the project");
         return std::nullopt;
     }
     QByteArray bytes;
     if (root_.isEmpty()) {
         const auto it = zipped_.find(relative);
         if (it == zipped_.end()) {
-            *why = QStringLiteral("it is missing");
+            *why = QCoreApplication::translate("Importer", "it is missing");
             return std::nullopt;
         }
         bytes = it->second;
     } else {
         const QFileInfo info(root_ + u'/' + relative);
         if (!info.exists() && !info.isSymLink()) {
-            *why = QStringLiteral("it is missing");
+            *why = QCoreApplication::translate("Importer", "it is missing");
             return std::nullopt;
         }
         if (!inside(info.canonicalFilePath(), root_)) {
-            *why = QStringLiteral("it is a link out of the project");
+            *why = QCoreApplication::translate("Importer", "it is a link out of the project");
             return std::nullopt;
         }
         if (!info.isFile()) {
-            *why = QStringLiteral("it is not a file");
+            *why = QCoreApplication::translate("Importer", "it is not a file");
             return std::nullopt;
         }
         if (info.size() > MaxTextBytes) {
-            *why = QStringLiteral("it is %1 MB, more than a text").arg(info.size() >> 20);
+            *why = QCoreApplication::translate("Importer", "it is %1 MB, more than a text")
+                       .arg(info.size() >> 20);
             return std::nullopt;
         }
         QFile f(info.filePath());
@@ -80,9 +87,11 @@ std::optional<QByteArray> Files::read(const QString& relative, QString* why) {
     }
     bytesRead_ += bytes.size();
     if (bytesRead_ > MaxProjectBytes)
-        throw ImportError(QStringLiteral("The project's texts are more than %1 MB, more than a "
-                                         "book has.")
-                              .arg(MaxProjectBytes >> 20));
+        throw ImportError(
+            QCoreApplication::translate("Importer",
+                                        "The project's texts are more than %1 MB, more than a "
+                                        "book has.")
+                .arg(MaxProjectBytes >> 20));
     return bytes;
 }
 
@@ -166,7 +175,8 @@ private:
                 count();
             }
         } else {
-            notes_ << QStringLiteral("The part \"%1\": its chapters come in one after another.")
+            notes_ << QCoreApplication::translate(
+                          "Importer", "The part \"%1\": its chapters come in one after another.")
                           .arg(n.title);
         }
         for (const Node& child : n.children)
@@ -186,9 +196,11 @@ private:
     }
     void count() {
         if (++sections_ > MaxSections)
-            throw ImportError(QStringLiteral("The project holds more than %1 chapters and scenes, "
-                                             "more than a project holds.")
-                                  .arg(MaxSections));
+            throw ImportError(
+                QCoreApplication::translate("Importer",
+                                            "The project holds more than %1 chapters and scenes, "
+                                            "more than a project holds.")
+                    .arg(MaxSections));
     }
 
     QStringList& notes_;

@@ -1,5 +1,6 @@
 #include "import/peers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,9 +78,11 @@ PeerProject readPeerProject(const QString& path, SplitRule rule) {
     else if (found.format == QLatin1String("Manuskript"))
         project = readManuskript(found.path);
     else
-        throw ImportError(QStringLiteral("%1 is no project of novelWriter, Manuskript or "
-                                         "Scrivener.")
-                              .arg(path));
+        throw ImportError(
+            QCoreApplication::translate("Importer",
+                                        "%1 is no project of novelWriter, Manuskript or "
+                                        "Scrivener.")
+                .arg(path));
     if (project.title.isEmpty()) project.title = QFileInfo(found.path).completeBaseName();
     return project;
 }

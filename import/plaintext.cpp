@@ -2,6 +2,7 @@
 // the author; paragraphs at line ends, or at blank lines when the text is
 // wrapped.
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include "formats/rtfcodepages.h"
@@ -47,7 +48,8 @@ QString decode(const QByteArray& bytes, const QString& encoding, Source& src) {
     if (!encoding.isEmpty() && page == 0) {
         const QString name = encoding.trimmed().toLower();
         if (name != QLatin1String("utf-8") && name != QLatin1String("utf8"))
-            throw ImportError(QStringLiteral("Unknown encoding %1.").arg(encoding));
+            throw ImportError(
+                QCoreApplication::translate("Importer", "Unknown encoding %1.").arg(encoding));
     }
     if (page == 0) {
         QStringDecoder utf8(QStringConverter::Utf8);
@@ -57,12 +59,15 @@ QString decode(const QByteArray& bytes, const QString& encoding, Source& src) {
     formats::rtf::CodePageDecoder decoder;
     if (page == 0) {
         page = guessCodePage(bytes);
-        src.notes << QStringLiteral(
+        src.notes << QCoreApplication::translate(
+                         "Importer",
                          "The text is not UTF-8; it was read as Windows-%1 (give "
                          "another encoding if that is wrong).")
                          .arg(page);
     } else if (!decoder.supports(page)) {
-        throw ImportError(QStringLiteral("The encoding %1 is not known here.").arg(encoding));
+        throw ImportError(
+            QCoreApplication::translate("Importer", "The encoding %1 is not known here.")
+                .arg(encoding));
     }
     return decoder.decode(bytes, page);
 }

@@ -2,6 +2,7 @@
 // knows it best (ours for RTF, Qt's for the others), then taken apart into
 // paragraphs.
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
@@ -148,10 +149,12 @@ Source fromDocument(QTextDocument& doc, const QString& format) {
 
 void checkSize(const QByteArray& bytes) {
     if (bytes.size() > MaxMarkupBytes)
-        throw ImportError(QStringLiteral("The file is %1 MB, more than a book of text and markup "
-                                         "(%2 MB).")
-                              .arg(bytes.size() >> 20)
-                              .arg(MaxMarkupBytes >> 20));
+        throw ImportError(
+            QCoreApplication::translate("Importer",
+                                        "The file is %1 MB, more than a book of text and markup "
+                                        "(%2 MB).")
+                .arg(bytes.size() >> 20)
+                .arg(MaxMarkupBytes >> 20));
 }
 
 // Headings counted before Qt's readers build a document of them.
@@ -159,9 +162,11 @@ void checkHeadings(const QByteArray& bytes, const QByteArray& mark, bool lineSta
     qint64 count = 0;
     for (qsizetype at = bytes.indexOf(mark); at >= 0; at = bytes.indexOf(mark, at + 1))
         if ((!lineStart || at == 0 || bytes[at - 1] == '\n') && ++count > MaxSections)
-            throw ImportError(QStringLiteral("The file has more than %1 headings, more chapters "
-                                             "and scenes than a project holds.")
-                                  .arg(MaxSections));
+            throw ImportError(
+                QCoreApplication::translate("Importer",
+                                            "The file has more than %1 headings, more chapters "
+                                            "and scenes than a project holds.")
+                    .arg(MaxSections));
 }
 
 }  // namespace
@@ -170,7 +175,8 @@ Source readRtf(const QByteArray& bytes) {
     checkSize(bytes);
     QTextDocument doc;
     const formats::RtfReadResult result = formats::readRtf(bytes, &doc);
-    if (!result.isRtf) throw ImportError(QStringLiteral("The file is not RTF."));
+    if (!result.isRtf)
+        throw ImportError(QCoreApplication::translate("Importer", "The file is not RTF."));
     Source src = fromDocument(doc, QStringLiteral("RTF"));
     src.notes = result.warnings;
     // The reader keeps footnotes in brackets; say how many.

@@ -4,6 +4,7 @@
 // synopsis.txt (Scrivener 3), or Files/Docs/<ID>.rtf and <ID>_synopsis.txt
 // (Scrivener 2).
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -56,7 +57,9 @@ std::vector<Item> readBinder(const QByteArray& xml, const QString& name) {
         if (x.next() != QXmlStreamReader::StartElement) continue;
         if (!root) {
             if (x.reader().name() != u"ScrivenerProject")
-                throw ImportError(QStringLiteral("%1 is not a Scrivener project.").arg(name));
+                throw ImportError(
+                    QCoreApplication::translate("Importer", "%1 is not a Scrivener project.")
+                        .arg(name));
             root = true;
         } else if (x.reader().name() == u"Binder") {
             const int level = x.depth();
@@ -68,7 +71,9 @@ std::vector<Item> readBinder(const QByteArray& xml, const QString& name) {
             }
         }
     }
-    if (!root) throw ImportError(QStringLiteral("%1 is not a Scrivener project.").arg(name));
+    if (!root)
+        throw ImportError(
+            QCoreApplication::translate("Importer", "%1 is not a Scrivener project.").arg(name));
     return binder;
 }
 
@@ -109,7 +114,8 @@ private:
 
 std::vector<Paragraph> Reader::text(const Item& item) {
     if (!named(item)) {
-        unreadable << QStringLiteral("\"%1\" (no file name)").arg(item.title);
+        unreadable
+            << QCoreApplication::translate("Importer", "\"%1\" (no file name)").arg(item.title);
         return {};
     }
     const QString path = item.uuid.isEmpty()
@@ -120,16 +126,18 @@ std::vector<Paragraph> Reader::text(const Item& item) {
         // An empty document has no file; a link out of the project is said.
         const auto bytes = files_.read(path, &why);
         if (bytes) return {};
-        if (why == QLatin1String("it is missing")) {
+        if (why == QCoreApplication::translate("Importer", "it is missing")) {
             if (item.type == QLatin1String("Text")) ++empty;  // folders need none
         } else {
-            unreadable << QStringLiteral("\"%1\" (%2: %3)").arg(item.title, path, why);
+            unreadable << QCoreApplication::translate("Importer", "\"%1\" (%2: %3)")
+                              .arg(item.title, path, why);
         }
         return {};
     }
     const auto bytes = files_.read(path, &why);
     if (!bytes) {
-        unreadable << QStringLiteral("\"%1\" (%2: %3)").arg(item.title, path, why);
+        unreadable << QCoreApplication::translate("Importer", "\"%1\" (%2: %3)")
+                          .arg(item.title, path, why);
         return {};
     }
     try {
@@ -138,7 +146,8 @@ std::vector<Paragraph> Reader::text(const Item& item) {
         for (Paragraph& p : src.paragraphs) p.heading = 0;
         return std::move(src.paragraphs);
     } catch (const ImportError& e) {
-        unreadable << QStringLiteral("\"%1\" (%2: %3)").arg(item.title, path, e.text());
+        unreadable << QCoreApplication::translate("Importer", "\"%1\" (%2: %3)")
+                          .arg(item.title, path, e.text());
         return {};
     }
 }
@@ -174,7 +183,8 @@ void Reader::bible(const Item& folder, std::vector<BibleDraft>& into) {
         if (child.type == QLatin1String("Text"))
             into.push_back({child.title, synopsis(child), peer::plainText(text(child))});
         if (into.size() > size_t(MaxSections))
-            throw ImportError(QStringLiteral("The binder holds more entries than a bible holds."));
+            throw ImportError(QCoreApplication::translate(
+                "Importer", "The binder holds more entries than a bible holds."));
         bible(child, into);
     }
 }
@@ -188,11 +198,14 @@ PeerProject readScrivener(const QString& folder) {
             .filter(QRegularExpression(QStringLiteral("\\.scrivx$"),
                                        QRegularExpression::CaseInsensitiveOption));
     if (binders.isEmpty())
-        throw ImportError(
-            QStringLiteral("%1 is not a Scrivener project (it has no .scrivx).").arg(folder));
+        throw ImportError(QCoreApplication::translate(
+                              "Importer", "%1 is not a Scrivener project (it has no .scrivx).")
+                              .arg(folder));
     QString why;
     const auto xml = files.read(binders.front(), &why);
-    if (!xml) throw ImportError(QStringLiteral("%1 cannot be read: %2.").arg(binders.front(), why));
+    if (!xml)
+        throw ImportError(QCoreApplication::translate("Importer", "%1 cannot be read: %2.")
+                              .arg(binders.front(), why));
     const std::vector<Item> binder = readBinder(*xml, binders.front());
 
     PeerProject out;
@@ -229,13 +242,15 @@ PeerProject readScrivener(const QString& folder) {
     out.chapters = peer::chaptersOf(draft, out.notes);
     out.sourceWords = peer::wordsOf(out.chapters);
     if (reader.empty > 0)
-        out.notes << QStringLiteral("%1 document(s) had no text file and came in empty.")
+        out.notes << QCoreApplication::translate(
+                         "Importer", "%1 document(s) had no text file and came in empty.")
                          .arg(reader.empty);
     if (!reader.unreadable.isEmpty())
-        out.notes << QStringLiteral("Texts that came in empty: %1.")
+        out.notes << QCoreApplication::translate("Importer", "Texts that came in empty: %1.")
                          .arg(reader.unreadable.join(QStringLiteral(", ")));
     if (reader.otherKinds > 0)
-        out.notes << QStringLiteral("%1 picture(s), PDF(s) or web page(s) in the Draft left out.")
+        out.notes << QCoreApplication::translate(
+                         "Importer", "%1 picture(s), PDF(s) or web page(s) in the Draft left out.")
                          .arg(reader.otherKinds);
     return out;
 }

@@ -1,5 +1,7 @@
 #include "import/source.h"
 
+#include <QCoreApplication>
+
 namespace importer {
 
 QString Paragraph::text() const {
@@ -32,18 +34,23 @@ QStringList Losses::describe() const {
         const char* one;
         const char* many;
     } rows[] = {
-        {footnotes, "1 footnote kept in brackets", "%1 footnotes kept in brackets"},
-        {images, "1 image left out", "%1 images left out"},
-        {tables, "1 table kept as text", "%1 tables kept as text"},
-        {numberedLists, "1 numbered list with its numbers as text",
-         "%1 numbered lists with their numbers as text"},
-        {comments, "1 comment left out", "%1 comments left out"},
-        {links, "1 link kept as its text", "%1 links kept as their text"},
+        {footnotes, QT_TRANSLATE_NOOP("Importer", "1 footnote kept in brackets"),
+         QT_TRANSLATE_NOOP("Importer", "%1 footnotes kept in brackets")},
+        {images, QT_TRANSLATE_NOOP("Importer", "1 image left out"),
+         QT_TRANSLATE_NOOP("Importer", "%1 images left out")},
+        {tables, QT_TRANSLATE_NOOP("Importer", "1 table kept as text"),
+         QT_TRANSLATE_NOOP("Importer", "%1 tables kept as text")},
+        {numberedLists, QT_TRANSLATE_NOOP("Importer", "1 numbered list with its numbers as text"),
+         QT_TRANSLATE_NOOP("Importer", "%1 numbered lists with their numbers as text")},
+        {comments, QT_TRANSLATE_NOOP("Importer", "1 comment left out"),
+         QT_TRANSLATE_NOOP("Importer", "%1 comments left out")},
+        {links, QT_TRANSLATE_NOOP("Importer", "1 link kept as its text"),
+         QT_TRANSLATE_NOOP("Importer", "%1 links kept as their text")},
     };
     QStringList out;
     for (const auto& r : rows) {
-        if (r.count == 1) out << QString::fromLatin1(r.one);
-        if (r.count > 1) out << QString::fromLatin1(r.many).arg(r.count);
+        if (r.count == 1) out << QCoreApplication::translate("Importer", r.one);
+        if (r.count > 1) out << QCoreApplication::translate("Importer", r.many).arg(r.count);
     }
     return out;
 }
@@ -56,14 +63,17 @@ void Source::append(Paragraph&& paragraph) {
         return;
     }
     if (paragraphs.size() >= size_t(MaxParagraphs))
-        throw ImportError(QStringLiteral("%1 has more than %2 paragraphs, more than a book has.")
+        throw ImportError(QCoreApplication::translate(
+                              "Importer", "%1 has more than %2 paragraphs, more than a book has.")
                               .arg(fileName)
                               .arg(MaxParagraphs));
     if (paragraph.heading > 0 && ++headings > MaxSections)
-        throw ImportError(QStringLiteral("%1 has more than %2 headings, more chapters and scenes "
-                                         "than a project holds.")
-                              .arg(fileName)
-                              .arg(MaxSections));
+        throw ImportError(
+            QCoreApplication::translate("Importer",
+                                        "%1 has more than %2 headings, more chapters and scenes "
+                                        "than a project holds.")
+                .arg(fileName)
+                .arg(MaxSections));
     paragraphs.push_back(std::move(paragraph));
 }
 

@@ -1,5 +1,6 @@
 #include "import/split.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace importer {
@@ -106,9 +107,11 @@ private:
     }
     void count() {
         if (++sections_ > MaxSections)
-            throw ImportError(QStringLiteral("More than %1 chapters and scenes were found, more "
-                                             "than a project holds; try another split rule.")
-                                  .arg(MaxSections));
+            throw ImportError(
+                QCoreApplication::translate("Importer",
+                                            "More than %1 chapters and scenes were found, more "
+                                            "than a project holds; try another split rule.")
+                    .arg(MaxSections));
     }
 
     SplitRule rule_;

@@ -1,5 +1,6 @@
 #include "import/xmlguard.h"
 
+#include <QCoreApplication>
 #include <atomic>
 #include <cmath>
 
@@ -19,7 +20,8 @@ XmlGuard::XmlGuard(const QByteArray& xml, QString part) : reader_(xml), part_(st
 }
 
 void XmlGuard::refuse(const QString& why) const {
-    throw ImportError(QStringLiteral("%1 cannot be read: %2.").arg(part_, why));
+    throw ImportError(
+        QCoreApplication::translate("Importer", "%1 cannot be read: %2.").arg(part_, why));
 }
 
 QXmlStreamReader::TokenType XmlGuard::next() {
@@ -27,18 +29,22 @@ QXmlStreamReader::TokenType XmlGuard::next() {
     switch (t) {
         case QXmlStreamReader::StartElement:
             if (++depth_ > MaxDepth)
-                refuse(QStringLiteral("elements nested more than %1 deep").arg(MaxDepth));
+                refuse(QCoreApplication::translate("Importer", "elements nested more than %1 deep")
+                           .arg(MaxDepth));
             elementsRead.fetch_add(1, std::memory_order_relaxed);
             if (++elements_ > MaxElements)
-                refuse(QStringLiteral("more than %1 elements").arg(MaxElements));
+                refuse(QCoreApplication::translate("Importer", "more than %1 elements")
+                           .arg(MaxElements));
             break;
         case QXmlStreamReader::EndElement:
             --depth_;
             break;
         case QXmlStreamReader::DTD:
-            refuse(QStringLiteral("it declares a document type, which documents never do"));
+            refuse(QCoreApplication::translate(
+                "Importer", "it declares a document type, which documents never do"));
         case QXmlStreamReader::EntityReference:
-            refuse(QStringLiteral("it refers to an entity it does not define"));
+            refuse(QCoreApplication::translate("Importer",
+                                               "it refers to an entity it does not define"));
         case QXmlStreamReader::Invalid:
             if (reader_.error() != QXmlStreamReader::PrematureEndOfDocumentError ||
                 !reader_.atEnd())

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTranslator>
 #include <QtTest>
 
 #include "formats/zip.h"
@@ -119,6 +120,9 @@ private Q_SLOTS:
     void peerProjectsKeepToTheirFolder_data();
     void peerProjectsKeepToTheirFolder();
     void commandLine();
+    void notesInTheUsersLanguage();
+    void commandLineLanguage_data();
+    void commandLineLanguage();
 
 private:
     std::unique_ptr<QTemporaryDir> temp_;
@@ -846,6 +850,72 @@ void TestImport::commandLine() {
     QVERIFY2(out.contains(QStringLiteral("Into the bible: 1 character(s), 1 location(s)")),
              qPrintable(out));
     QCOMPARE(run({"check", into + "4"}), 0);
+}
+
+// What a reader notes comes in the window's language; a file that is merely
+// absent (a folder's text) still goes unmentioned whatever the language.
+void TestImport::notesInTheUsersLanguage() {
+    const QString path = peer(QStringLiteral("Lighthouse.scriv"));
+    const QStringList english = importer::plan({path}, SplitRule::Auto).notes;
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/de/import.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QStringList notes = importer::plan({path}, SplitRule::Auto).notes;
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(notes.size(), english.size());
+    const QString said = notes.join(u'\n');
+    QVERIFY2(said.contains(QStringLiteral("1 Bild(er), PDF(s) oder Webseite(n) im Entwurf "
+                                          "ausgelassen.")),
+             qPrintable(said));
+}
+
+// The commands speak the user's language; English when the environment asks
+// for English or for none, and the help stays English in every language.
+void TestImport::commandLineLanguage_data() {
+    QTest::addColumn<QString>("language");  // LANGUAGE, unset when empty
+    QTest::addColumn<QString>("locale");    // LC_ALL
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("said");
+    const QStringList bogus{"import", fixture("book.txt"), "--bogus"};
+    const QStringList lighthouse{"import", peer("Lighthouse.scriv"), "--into"};
+    QTest::newRow("German usage error")
+        << "de"
+        << "C.UTF-8" << bogus
+        << "quillary: unbekannte Option --bogus (quillary --help zeigt die Befehle)";
+    QTest::newRow("French summary")
+        << "fr"
+        << "C.UTF-8" << lighthouse
+        << QString::fromUtf8("Scrivener importé dans «\u00a0Lighthouse\u00a0» dans ");
+    QTest::newRow("English locale")
+        << ""
+        << "en_GB.UTF-8" << lighthouse << "Imported Scrivener into \"Lighthouse\" in ";
+    QTest::newRow("C locale") << ""
+                              << "C" << bogus
+                              << "quillary: unknown option --bogus (quillary --help shows";
+    QTest::newRow("English first") << "en:de"
+                                   << "de_DE.UTF-8" << bogus << "quillary: unknown option --bogus";
+    QTest::newRow("help in German")
+        << "de"
+        << "de_DE.UTF-8" << QStringList{"--help"} << "Print this help and exit.";
+}
+
+void TestImport::commandLineLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, args);
+    QFETCH(QString, said);
+    if (args.last() == QLatin1String("--into")) args << temp_->filePath(QStringLiteral("book"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LANG"));
+    if (!language.isEmpty()) env.insert(QStringLiteral("LANGUAGE"), language);
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QUILLARY_PROGRAM), args);
+    QVERIFY(p.waitForFinished(60000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    QVERIFY2(out.contains(said), qPrintable(out));
 }
 
 QTEST_MAIN(TestImport)

@@ -1,7 +1,7 @@
 # Importing needs no window: the test links the import library alone, and
 # runs the program for the command line.
 add_executable(test_import ${CMAKE_CURRENT_LIST_DIR}/test_import.cpp)
-target_link_libraries(test_import PRIVATE quillary_import Qt6::Test Qt6::Gui)
+target_link_libraries(test_import PRIVATE quillary_import quillary_resources Qt6::Test Qt6::Gui)
 target_compile_definitions(test_import PRIVATE
   FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures" QUILLARY_PROGRAM="$<TARGET_FILE:quillary>")
 add_dependencies(test_import quillary)
