@@ -81,8 +81,12 @@ QStringList placeholders(const QString& text) {
 }
 
 // "&&" is a literal ampersand; any other "&" marks the access key.
+// In rich text, "&nbsp;" and "&#9664;" are characters, not access keys.
 int accessKeys(const QString& text) {
-    return QString(text).remove(QStringLiteral("&&")).count(u'&');
+    static const QRegularExpression entity(QStringLiteral("&(#\\d+|#x[0-9A-Fa-f]+|[A-Za-z]+);"));
+    QString plain = QString(text).remove(QStringLiteral("&&"));
+    if (plain.contains(u'<')) plain.remove(entity);
+    return plain.count(u'&');
 }
 
 }  // namespace
