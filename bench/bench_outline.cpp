@@ -40,7 +40,7 @@ struct Fixture {
         for (const model::ChapterEntry& chapter : story.chapters())
             for (const TScene& scene : chapter.scenes)
                 if (const auto text = files->text(scene.Id))
-                    sources.push_back({scene.Id, {}, text->bytes, true});
+                    sources.push_back({scene.Id, {}, text->bytes, true, {}});
         QEventLoop loop;
         QObject::connect(&finder, &editor::AppearanceFinder::castsChanged, &loop,
                          &QEventLoop::quit);
