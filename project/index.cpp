@@ -22,7 +22,7 @@ QString programVersion() {
 }
 
 QString sceneFileName(int id) {
-    return QStringLiteral("scene%1.rtf").arg(id);
+    return QLatin1String("scene") + QString::number(id) + QLatin1String(".rtf");
 }
 
 namespace {
@@ -364,9 +364,15 @@ public:
     }
 
     QString text(const char* key, const QString& fallback = {}) {
+        return textOr(key, [&fallback] { return fallback; });
+    }
+    // The same with a fallback made only when it is used.
+    template <class Fallback>
+    QString textOr(const char* key, const Fallback& makeFallback) {
         const QJsonValue v = field(key);
-        if (v.isUndefined()) return fallback;
         if (v.isString()) return v.toString();
+        const QString fallback = makeFallback();
+        if (v.isUndefined()) return fallback;
         wrong(key, QT_TRANSLATE_NOOP("ProjectIndex", "text"),
               fallback.isEmpty() ? QCoreApplication::translate("ProjectIndex", "empty")
                                  : quoted(fallback));
@@ -727,7 +733,7 @@ private:
             const QJsonObject o = v.toObject();
             Fields f(o, where, result.notes);
             TChapter& c = entry.chapter;
-            c.Name = f.text("name", QStringLiteral("Chapter %1").arg(i + 1));
+            c.Name = f.textOr("name", [i] { return QStringLiteral("Chapter %1").arg(i + 1); });
             f.setWhere(where.named(c.Name));
             QString problem;
             const auto id = f.id(&problem);
@@ -757,7 +763,8 @@ private:
 
     void scene(const QJsonObject& o, const Where& where, TScene& s) {
         Fields f(o, where, result.notes);
-        s.Name = f.text("name", QStringLiteral("Scene %1").arg(where.position() + 1));
+        s.Name = f.textOr(
+            "name", [&where] { return QStringLiteral("Scene %1").arg(where.position() + 1); });
         f.setWhere(where.named(s.Name));
         QString problem;
         const auto id = f.id(&problem);
