@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -133,12 +134,20 @@ QJsonObject bibleScenes(const std::vector<exporter::OutlineRow>& rows,
             {"items", kind(story.items)}};
 }
 
-// The outline of a project on disk, with the words its texts hold now
-// (`counts`, from project::wordCounts).
+// The outline of a project on disk, with the words and casts its texts hold
+// now; `counts` gets the words by chapter. Each scene file is read and
+// parsed once for both.
 std::vector<exporter::OutlineRow> outlineOf(const project::ProjectFiles& files,
-                                            const std::vector<project::ChapterWords>& counts) {
+                                            std::vector<project::ChapterWords>& counts) {
+    editor::NameIndex names;
+    names.build(editor::bibleNames(files.content().story));
+    std::map<int, editor::Cast> casts;
+    std::function<void(int, QStringView)> eachText;
+    if (!names.isEmpty())
+        eachText = [&](int id, QStringView text) { editor::addCast(names, id, text, casts); };
+    counts = project::wordCounts(files, eachText);
     std::vector<exporter::OutlineRow> rows =
-        exporter::outlineRows(files.content().story, editor::castIds(editor::castsOfFiles(files)));
+        exporter::outlineRows(files.content().story, editor::castIds(casts));
     std::map<int, int> words;
     for (const project::ChapterWords& c : counts)
         for (const project::SceneWords& s : c.scenes) words[s.id] = s.words;
@@ -152,9 +161,9 @@ int stats(const QString& path) {
         // The scene files are read as they are reached and kept by none.
         const auto files = project::ProjectFiles::read(project::projectFolderOf(path), false,
                                                        project::ProjectFiles::Reading::EachUse);
-        const std::vector<project::ChapterWords> counts = project::wordCounts(*files);
-        const model::StoryData& story = files->content().story;
+        std::vector<project::ChapterWords> counts;
         const std::vector<exporter::OutlineRow> rows = outlineOf(*files, counts);
+        const model::StoryData& story = files->content().story;
         for (const QString& problem : files->problems() + files->takeLateProblems())
             err(QCoreApplication::translate("Cli", "note: %1").arg(problem));
         std::map<int, const exporter::OutlineRow*> rowOf;
@@ -248,8 +257,8 @@ int outline(const QStringList& args) {
         const auto files = project::ProjectFiles::read(folder);
         for (const QString& problem : files->problems())
             err(QCoreApplication::translate("Cli", "note: %1").arg(problem));
-        const std::vector<exporter::OutlineRow> rows =
-            outlineOf(*files, project::wordCounts(*files));
+        std::vector<project::ChapterWords> counts;
+        const std::vector<exporter::OutlineRow> rows = outlineOf(*files, counts);
         const QByteArray bytes = exporter::outlineBytes(rows, *format, files->content().info.name);
         if (output.isEmpty()) {
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);

@@ -58,11 +58,14 @@ std::map<int, Cast> castsOfFiles(const project::ProjectFiles& files) {
     if (names.isEmpty()) return casts;
     for (const model::ChapterEntry& chapter : files.content().story.chapters)
         for (const TScene& scene : chapter.scenes)
-            if (const std::optional<project::TextFile> text = files.text(scene.Id)) {
-                Cast cast = findCast(names, project::plainTextOfParagraphs(text->bytes));
-                if (!cast.empty()) casts.emplace(scene.Id, std::move(cast));
-            }
+            if (const std::optional<project::TextFile> text = files.text(scene.Id))
+                addCast(names, scene.Id, project::plainTextOfParagraphs(text->bytes), casts);
     return casts;
+}
+
+void addCast(const NameIndex& names, int sceneId, QStringView text, std::map<int, Cast>& casts) {
+    Cast cast = findCast(names, text);
+    if (!cast.empty()) casts.emplace(sceneId, std::move(cast));
 }
 
 Cast findCast(const NameIndex& names, QStringView text) {

@@ -51,6 +51,8 @@ std::map<int, std::vector<int>> castIds(const std::map<int, Cast>& casts);
 // Every scene's cast from the texts of a project read from disk, on this
 // thread (for the command line).
 std::map<int, Cast> castsOfFiles(const project::ProjectFiles& files);
+// Adds the cast of one scene's plain text to `casts` when it has one.
+void addCast(const NameIndex& names, int sceneId, QStringView text, std::map<int, Cast>& casts);
 
 // One scene's text to search: the document's plain text when it is open
 // (taken on the UI thread), else the bytes of its file.

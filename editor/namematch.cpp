@@ -80,8 +80,16 @@ QString wordKey(QStringView word) {
     return word.toString().normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
+bool NameIndex::mayStartName(QStringView word) const {
+    for (QChar c : word)
+        if (c.unicode() >= 0x80) return true;
+    const char16_t first = word.isEmpty() ? 0 : QChar::toLower(word[0].unicode());
+    return asciiFirsts_.test(firstSlot(first, word.size()));
+}
+
 void NameIndex::build(const std::vector<NameSource>& names) {
     byFirst_.clear();
+    asciiFirsts_.reset();
     words_.clear();
     owners_.clear();
     for (const NameSource& name : names) {
@@ -95,6 +103,8 @@ void NameIndex::build(const std::vector<NameSource>& names) {
                 spans[i - 1].end(), spans[i].start - spans[i - 1].end())));
         }
         QString first = wordKey(QStringView(name.text).sliced(spans[0].start, spans[0].length));
+        if (std::all_of(first.begin(), first.end(), [](QChar c) { return c.unicode() < 0x80; }))
+            asciiFirsts_.set(firstSlot(first.isEmpty() ? 0 : first[0].unicode(), first.size()));
         words_.insert(first);
         for (const QString& w : entry.rest) words_.insert(w);
         std::vector<Entry>& list = byFirst_[first];
@@ -128,6 +138,10 @@ std::vector<NameMatch> NameIndex::find(QStringView text) const {
         return keys[i];
     };
     for (std::size_t i = 0; i < spans.size();) {
+        if (!mayStartName(text.sliced(spans[i].start, spans[i].length))) {
+            ++i;
+            continue;
+        }
         const auto it = byFirst_.constFind(key(i));
         std::size_t taken = 0;
         if (it != byFirst_.cend()) {

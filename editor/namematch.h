@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -76,7 +78,17 @@ private:
         NameKind kind;
         int name;  // in owners_
     };
+    // Whether an ASCII word could be some name's first word: the key of an
+    // ASCII word is the word in lower case, so its first letter and length
+    // (up to MaxLength) rule most words out without making their key.
+    static constexpr qsizetype MaxLength = 63;
+    static std::size_t firstSlot(char16_t lowerFirst, qsizetype length) {
+        return std::size_t(lowerFirst) * (MaxLength + 1) + std::size_t(std::min(length, MaxLength));
+    }
+    bool mayStartName(QStringView word) const;
+
     QHash<QString, std::vector<Entry>> byFirst_;  // longest first
+    std::bitset<128 * (MaxLength + 1)> asciiFirsts_;
     std::vector<std::vector<int>> owners_;
     QSet<QString> words_;
 };

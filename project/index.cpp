@@ -22,7 +22,7 @@ QString programVersion() {
 }
 
 QString sceneFileName(int id) {
-    return QStringLiteral("scene%1.rtf").arg(id);
+    return QLatin1String("scene") + QString::number(id) + QLatin1String(".rtf");
 }
 
 namespace {
@@ -290,30 +290,89 @@ QString outOfRange(const QString& given) {
         .arg(IdMax - 1);
 }
 
+// How the notes name a record ("scene 2 "Dawn" of chapter 1 "Home""). The
+// text is made only when a note needs it: most indexes need none, and the
+// texts of a thousand records were most of what reading them cost.
+class Where {
+public:
+    // "the project settings"
+    static Where fixed(const char* text) { return Where(text, -1); }
+    // The n-th (from 0) of a list: "chapter %1", "character %1".
+    static Where nth(const char* text, qsizetype n) { return Where(text, n); }
+    // The n-th scene of a chapter, whose name is read.
+    static Where scene(qsizetype n, const Where& chapter) {
+        Where w(nullptr, n);
+        w.chapterN_ = chapter.n_;
+        w.chapterName_ = chapter.name_.value_or(QString());
+        return w;
+    }
+    qsizetype position() const { return n_; }
+    // The same record once its name is known.
+    Where named(const QString& name) const {
+        Where w = *this;
+        w.name_ = name;
+        return w;
+    }
+
+    QString operator()() const {
+        if (text_) {
+            QString t = QCoreApplication::translate("ProjectIndex", text_);
+            if (n_ < 0) return t;
+            t = t.arg(n_ + 1);
+            return name_ ? t + u' ' + quoted(*name_) : t;
+        }
+        const QString chapter = nth(kChapter, chapterN_).named(chapterName_)();
+        return name_ ? QCoreApplication::translate("ProjectIndex", "scene %1 %2 of %3")
+                           .arg(QString::number(n_ + 1), quoted(*name_), chapter)
+                     : QCoreApplication::translate("ProjectIndex", "scene %1 of %2")
+                           .arg(QString::number(n_ + 1), chapter);
+    }
+
+    static constexpr const char* kChapter = QT_TRANSLATE_NOOP("ProjectIndex", "chapter %1");
+
+    Where() = default;
+
+private:
+    Where(const char* text, qsizetype n) : text_(text), n_(n) {}
+
+    const char* text_ = nullptr;  // null for a scene
+    qsizetype n_ = -1;            // -1 for a fixed text
+    std::optional<QString> name_;
+    qsizetype chapterN_ = 0;
+    QString chapterName_;
+};
+
 // Reads the fields of one JSON object, defaulting what is missing or of the
 // wrong type and noting each repair under the record's description.
 class Fields {
 public:
-    Fields(const QJsonObject& object, QString where, QStringList& notes)
+    Fields(const QJsonObject& object, Where where, QStringList& notes)
         : object_(object), where_(std::move(where)), notes_(notes) {}
 
-    void setWhere(QString where) { where_ = std::move(where); }
-    const QString& where() const { return where_; }
+    void setWhere(Where where) { where_ = std::move(where); }
+    const Where& where() const { return where_; }
 
-    bool has(const char* key) {
-        known_.push_back(QLatin1String(key));
-        return object_.contains(QLatin1String(key));
-    }
+    // Each key is asked for once per record, so that counting the ones
+    // found tells whether any others are there.
+    bool has(const char* key) { return !field(key).isUndefined(); }
     // The field's value, undefined when it is absent: one look-up, not two.
     QJsonValue field(const char* key) {
         known_.push_back(QLatin1String(key));
-        return object_.value(QLatin1String(key));
+        QJsonValue v = object_.value(QLatin1String(key));
+        if (!v.isUndefined()) ++found_;
+        return v;
     }
 
     QString text(const char* key, const QString& fallback = {}) {
+        return textOr(key, [&fallback] { return fallback; });
+    }
+    // The same with a fallback made only when it is used.
+    template <class Fallback>
+    QString textOr(const char* key, const Fallback& makeFallback) {
         const QJsonValue v = field(key);
-        if (v.isUndefined()) return fallback;
         if (v.isString()) return v.toString();
+        const QString fallback = makeFallback();
+        if (v.isUndefined()) return fallback;
         wrong(key, QT_TRANSLATE_NOOP("ProjectIndex", "text"),
               fallback.isEmpty() ? QCoreApplication::translate("ProjectIndex", "empty")
                                  : quoted(fallback));
@@ -323,11 +382,11 @@ public:
     // The record's identifier when it is a whole number of 0 or more (the
     // range is settled later); otherwise why not.
     std::optional<qint64> id(QString* problem) {
-        if (!has("id")) {
+        const QJsonValue v = field("id");
+        if (v.isUndefined()) {
             *problem = QCoreApplication::translate("ProjectIndex", "has no identifier");
             return std::nullopt;
         }
-        const QJsonValue v = object_.value(QLatin1String("id"));
         const double d = v.toDouble();
         if (!v.isDouble() || !std::isfinite(d) || std::floor(d) != d) {
             *problem = QCoreApplication::translate("ProjectIndex",
@@ -377,13 +436,11 @@ public:
         return fallback;
     }
 
-    QJsonValue raw(const char* key) {
-        has(key);
-        return object_.value(QLatin1String(key));
-    }
+    QJsonValue raw(const char* key) { return field(key); }
 
     // Notes the fields nobody asked for: they are not kept.
     void finish() {
+        if (found_ == object_.size()) return;
         for (auto it = object_.begin(); it != object_.end(); ++it)
             if (std::find(known_.begin(), known_.end(), it.key()) == known_.end())
                 note(
@@ -392,7 +449,7 @@ public:
     }
 
     void note(const QString& what) {
-        QString line = where_ + u' ' + what + u'.';
+        QString line = where_() + u' ' + what + u'.';
         line[0] = line[0].toUpper();
         notes_.append(line);
     }
@@ -405,10 +462,11 @@ private:
     }
 
     const QJsonObject& object_;
-    QString where_;
+    Where where_;
     QStringList& notes_;
     // A record has a dozen fields: a list, not a set of strings made for each.
     std::vector<QLatin1String> known_;
+    qsizetype found_ = 0;
 };
 
 // An identifier as the file gave it, settled once every record is read.
@@ -416,7 +474,7 @@ struct IdSlot {
     int* id;
     std::optional<qint64> given;  // a whole number of 0 or more, maybe out of range
     QString problem;              // why there is none
-    QString where;
+    Where where;
     bool scene = false;
 };
 
@@ -458,15 +516,15 @@ public:
         if (!readFormat(top)) return;
 
         IndexContent content;
-        Fields f(top, QCoreApplication::translate("ProjectIndex", "the project index"),
+        Fields f(top, Where::fixed(QT_TRANSLATE_NOOP("ProjectIndex", "the project index")),
                  result.notes);
         f.raw("format");
         result.program = f.text("program");
         content.info.name = f.text("name");
         content.info.author = f.text("author");
         readSettings(f.raw("settings"), content.settings);
-        const bool hasCounters = f.has("counters");
         const QJsonValue counters = f.raw("counters");
+        const bool hasCounters = !counters.isUndefined();
         readChapters(f, content.story);
         readList(f, "characters", QT_TRANSLATE_NOOP("ProjectIndex", "character %1"), "Character",
                  content.story.characters, &IndexReader::character);
@@ -549,7 +607,7 @@ private:
             return;
         }
         const QJsonObject o = v.toObject();
-        Fields f(o, QCoreApplication::translate("ProjectIndex", "the project settings"),
+        Fields f(o, Where::fixed(QT_TRANSLATE_NOOP("ProjectIndex", "the project settings")),
                  result.notes);
         settings.spellingLanguage = f.text("spellingLanguage");
         settings.bookIdentifier = f.text("bookIdentifier");
@@ -616,7 +674,8 @@ private:
             return;
         }
         const QJsonObject o = v.toObject();
-        Fields f(o, QCoreApplication::translate("ProjectIndex", "the name counters"), result.notes);
+        Fields f(o, Where::fixed(QT_TRANSLATE_NOOP("ProjectIndex", "the name counters")),
+                 result.notes);
         n.ChapterCount = f.integer("chapterCount", n.ChapterCount, 0);
         n.SceneCount = f.integer("sceneCount", n.SceneCount, 0);
         n.CharacterCount = f.integer("characterCount", n.CharacterCount, 0);
@@ -640,7 +699,7 @@ private:
 
     // One more record may be kept: identifiers are limited, and so is what
     // one story can hold.
-    bool roomFor(const QString& where) {
+    bool roomFor(const Where& where) {
         if (records_ < IdMax) {
             ++records_;
             return true;
@@ -651,7 +710,7 @@ private:
                                "ProjectIndex",
                                "%1 and all records after it were left out: a story holds at "
                                "most %2 records.")
-                               .arg(where, QString::number(IdMax));
+                               .arg(where(), QString::number(IdMax));
             line[0] = line[0].toUpper();
             result.notes.append(line);
         }
@@ -662,8 +721,7 @@ private:
         const auto chapters = list(top, "chapters");
         if (!chapters) return;
         for (qsizetype i = 0; i < chapters->size(); ++i) {
-            const QString where =
-                QCoreApplication::translate("ProjectIndex", "chapter %1").arg(i + 1);
+            const Where where = Where::nth(Where::kChapter, i);
             const QJsonValue v = chapters->at(i);
             if (!v.isObject()) {
                 noteDropped(where);
@@ -675,8 +733,8 @@ private:
             const QJsonObject o = v.toObject();
             Fields f(o, where, result.notes);
             TChapter& c = entry.chapter;
-            c.Name = f.text("name", QStringLiteral("Chapter %1").arg(i + 1));
-            f.setWhere(where + u' ' + quoted(c.Name));
+            c.Name = f.textOr("name", [i] { return QStringLiteral("Chapter %1").arg(i + 1); });
+            f.setWhere(where.named(c.Name));
             QString problem;
             const auto id = f.id(&problem);
             c.ShortDesc = f.text("shortDesc");
@@ -686,8 +744,7 @@ private:
             f.has("total");
             if (const auto scenes = list(f, "scenes")) {
                 for (qsizetype j = 0; j < scenes->size(); ++j) {
-                    const QString sw = QCoreApplication::translate("ProjectIndex", "scene %1 of %2")
-                                           .arg(QString::number(j + 1), f.where());
+                    const Where sw = Where::scene(j, f.where());
                     const QJsonValue sv = scenes->at(j);
                     if (!sv.isObject()) {
                         noteDropped(sw);
@@ -695,7 +752,7 @@ private:
                     }
                     if (!roomFor(sw)) break;
                     entry.scenes.emplace_back();
-                    scene(sv.toObject(), sw, f.where(), j, entry.scenes.back());
+                    scene(sv.toObject(), sw, entry.scenes.back());
                 }
             }
             f.finish();
@@ -704,12 +761,11 @@ private:
         }
     }
 
-    void scene(const QJsonObject& o, const QString& where, const QString& chapter, qsizetype pos,
-               TScene& s) {
+    void scene(const QJsonObject& o, const Where& where, TScene& s) {
         Fields f(o, where, result.notes);
-        s.Name = f.text("name", QStringLiteral("Scene %1").arg(pos + 1));
-        f.setWhere(QCoreApplication::translate("ProjectIndex", "scene %1 %2 of %3")
-                       .arg(QString::number(pos + 1), quoted(s.Name), chapter));
+        s.Name = f.textOr(
+            "name", [&where] { return QStringLiteral("Scene %1").arg(where.position() + 1); });
+        f.setWhere(where.named(s.Name));
         QString problem;
         const auto id = f.id(&problem);
         s.ShortDesc = f.text("shortDesc");
@@ -754,11 +810,11 @@ private:
         return time;
     }
 
-    void character(const QJsonObject& o, const QString& where, const QString& unnamed,
+    void character(const QJsonObject& o, const Where& where, const QString& unnamed,
                    TCharacter& r) {
         Fields f(o, where, result.notes);
         r.ShortName = f.text("shortName", unnamed);
-        f.setWhere(where + u' ' + quoted(r.ShortName));
+        f.setWhere(where.named(r.ShortName));
         pendingId_ = {nullptr, f.id(&pendingId_.problem), {}, f.where(), false};
         r.FullName = f.text("fullName");
         r.Aliases = f.text("aliases");
@@ -775,10 +831,10 @@ private:
         f.finish();
     }
 
-    void place(const QJsonObject& o, const QString& where, const QString& unnamed, TLocation& r) {
+    void place(const QJsonObject& o, const Where& where, const QString& unnamed, TLocation& r) {
         Fields f(o, where, result.notes);
         r.ShortName = f.text("shortName", unnamed);
-        f.setWhere(where + u' ' + quoted(r.ShortName));
+        f.setWhere(where.named(r.ShortName));
         pendingId_ = {nullptr, f.id(&pendingId_.problem), {}, f.where(), false};
         r.LongName = f.text("longName");
         r.Aliases = f.text("aliases");
@@ -794,13 +850,12 @@ private:
     template <class T>
     void readList(Fields& top, const char* key, const char* where, const char* kind,
                   std::vector<T>& records,
-                  void (IndexReader::*read)(const QJsonObject&, const QString&, const QString&,
-                                            T&)) {
+                  void (IndexReader::*read)(const QJsonObject&, const Where&, const QString&, T&)) {
         const auto elements = list(top, key);
         if (!elements) return;
         std::vector<IdSlot> ids;
         for (qsizetype i = 0; i < elements->size(); ++i) {
-            const QString shown = QCoreApplication::translate("ProjectIndex", where).arg(i + 1);
+            const Where shown = Where::nth(where, i);
             const QJsonValue v = elements->at(i);
             if (!v.isObject()) {
                 noteDropped(shown);
@@ -819,7 +874,8 @@ private:
         }
     }
 
-    void noteDropped(QString where) {
+    void noteDropped(const Where& name) {
+        QString where = name();
         where[0] = where[0].toUpper();
         result.notes.append(
             QCoreApplication::translate("ProjectIndex", "%1 is not an object; left out.")
@@ -886,7 +942,7 @@ private:
             }
             QString line =
                 QCoreApplication::translate("ProjectIndex", "%1 %2; it now has the identifier %3.")
-                    .arg(slot->where, why, QString::number(next));
+                    .arg(slot->where(), why, QString::number(next));
             line[0] = line[0].toUpper();
             result.notes.append(line);
         }
@@ -924,7 +980,7 @@ private:
         size_t position;
         std::optional<qint64> given;
         QString problem;
-        QString where;
+        Where where;
     };
     std::vector<ChapterSlot> chapterIds_;
     std::vector<IdSlot> sceneIds_;  // in book order; pointers set when settled

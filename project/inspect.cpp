@@ -8,13 +8,22 @@
 
 namespace project {
 
-std::vector<ChapterWords> wordCounts(const ProjectFiles& files) {
+std::vector<ChapterWords> wordCounts(const ProjectFiles& files,
+                                     const std::function<void(int, QStringView)>& eachText) {
     std::vector<ChapterWords> chapters;
     for (const model::ChapterEntry& entry : files.content().story.chapters) {
         ChapterWords c{entry.chapter.Id, entry.chapter.Name, 0, {}};
         for (const TScene& scene : entry.scenes) {
             const std::optional<TextFile> t = files.text(scene.Id);
-            const int words = t ? countWordsIn(t->bytes) : 0;
+            int words = 0;
+            if (t && eachText) {
+                // Paragraphs are joined by a line break, so the counts add up.
+                const QString text = plainTextOfParagraphs(t->bytes);
+                words = countWords(text);
+                eachText(scene.Id, text);
+            } else if (t) {
+                words = countWordsIn(t->bytes);
+            }
             c.scenes.push_back({scene.Id, scene.Name, words});
             c.words += words;
         }

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 #include <vector>
 
 namespace project {
@@ -22,7 +24,11 @@ struct ChapterWords {
 };
 
 // The words of every scene as its file holds them, by chapter in book order.
-std::vector<ChapterWords> wordCounts(const ProjectFiles& files);
+// With `eachText`, each scene's plain text (plainTextOfParagraphs) is also
+// handed to it, from the same single read of the file.
+std::vector<ChapterWords> wordCounts(
+    const ProjectFiles& files,
+    const std::function<void(int sceneId, QStringView text)>& eachText = {});
 
 // What is wrong with a project folder, one line each: what reading it had
 // to repair, and what the RTF reader noticed in each text. Changes nothing.

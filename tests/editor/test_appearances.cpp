@@ -104,6 +104,12 @@ private Q_SLOTS:
         QTest::newRow("a name is not found across paragraphs") << "Ann Lee=1"
                                                                << "Ann\nLee"
                                                                << "";
+        QTest::newRow("a name whose key is plain letters only once composed")
+            << QString::fromUtf8("\u212Aim=3") << "kim and KIM"
+            << "3:2@0+3";
+        QTest::newRow("a first word longer than most")
+            << QString(70, u'q') + u'=' + u'6' << QString(70, u'Q') + u' ' + QString(64, u'q')
+            << "6:1@0+70";
         QTest::newRow("no names") << ""
                                   << "Ann"
                                   << "";
