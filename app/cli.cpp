@@ -65,6 +65,26 @@ settings::Settings storedSettings() {
     return config::SettingsStore::read(config::SettingsStore::path());
 }
 
+// Reads args[i] when it is one of `flags`, given as "--flag VALUE" (i then
+// moves past the value) or "--flag=VALUE", into that flag's string.
+enum class FlagRead { Other, Read, NoValue };
+FlagRead readValueFlag(const QStringList& args, qsizetype& i,
+                       std::initializer_list<std::pair<QLatin1String, QString*>> flags) {
+    const QString& a = args[i];
+    for (const auto& [flag, value] : flags) {
+        if (a == flag) {
+            if (i + 1 >= args.size()) return FlagRead::NoValue;
+            *value = args[++i];
+            return FlagRead::Read;
+        }
+        if (a.size() > flag.size() && a.startsWith(flag) && a[flag.size()] == u'=') {
+            *value = a.mid(flag.size() + 1);
+            return FlagRead::Read;
+        }
+    }
+    return FlagRead::Other;
+}
+
 int newProject(const QStringList& args) {
     QString folder;
     std::optional<QString> name, author;
@@ -209,15 +229,12 @@ int outline(const QStringList& args) {
     bool overwrite = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("--output") || a == QLatin1String("--format")) {
-            if (i + 1 >= args.size())
-                return usageError(QCoreApplication::translate("Cli", "%1 needs a value").arg(a));
-            (a == QLatin1String("--output") ? output : formatName) = args[++i];
-        } else if (a.startsWith(QLatin1String("--output="))) {
-            output = a.mid(9);
-        } else if (a.startsWith(QLatin1String("--format="))) {
-            formatName = a.mid(9);
-        } else if (a == QLatin1String("--overwrite")) {
+        const FlagRead read = readValueFlag(
+            args, i, {{QLatin1String("--output"), &output}, {QLatin1String("--format"), &formatName}});
+        if (read == FlagRead::NoValue)
+            return usageError(QCoreApplication::translate("Cli", "%1 needs a value").arg(a));
+        if (read == FlagRead::Read) continue;
+        if (a == QLatin1String("--overwrite")) {
             overwrite = true;
         } else if (a.startsWith(u'-') && a != QLatin1String("-")) {
             return usageError(QCoreApplication::translate("Cli", "unknown option %1").arg(a));
@@ -403,14 +420,12 @@ int exportProject(const QStringList& args) {
             options.titlePage = false;
         } else if (a == QLatin1String("--overwrite")) {
             overwrite = true;
-        } else if (a == QLatin1String("--output") || a == QLatin1String("--format")) {
-            if (i + 1 >= args.size())
+        } else if (const FlagRead read = readValueFlag(args, i,
+                                                       {{QLatin1String("--output"), &output},
+                                                        {QLatin1String("--format"), &formatName}});
+                   read != FlagRead::Other) {
+            if (read == FlagRead::NoValue)
                 return usageError(QCoreApplication::translate("Cli", "%1 needs a value").arg(a));
-            (a == QLatin1String("--output") ? output : formatName) = args[++i];
-        } else if (a.startsWith(QLatin1String("--output="))) {
-            output = a.mid(9);
-        } else if (a.startsWith(QLatin1String("--format="))) {
-            formatName = a.mid(9);
         } else if (a.startsWith(u'-') && a != QLatin1String("-")) {
             return usageError(QCoreApplication::translate("Cli", "unknown option %1").arg(a));
         } else if (projectPath.isEmpty()) {
