@@ -182,16 +182,20 @@ Plan plan(const QStringList& files, SplitRule rule, const QString& encoding) {
     Plan out;
     int stated = 0;
     bool allStated = !files.isEmpty();
+    // What a manuscript and another program's project give alike.
+    const auto takeCommon = [&out](const QString& file, const auto& read) {
+        if (out.title.isEmpty()) out.title = read.title;
+        if (out.author.isEmpty()) out.author = read.author;
+        out.losses += read.losses;
+        out.formats << read.format;
+        for (const QString& note : read.notes)
+            out.notes << QCoreApplication::translate("Importer", "%1: %2")
+                             .arg(QFileInfo(file).fileName(), note);
+    };
     for (const QString& file : files) {
         if (!peerFormatOf(file).isEmpty()) {
             PeerProject peer = readPeerProject(file, rule);
-            if (out.title.isEmpty()) out.title = peer.title;
-            if (out.author.isEmpty()) out.author = peer.author;
-            out.losses += peer.losses;
-            out.formats << peer.format;
-            for (const QString& note : peer.notes)
-                out.notes << QCoreApplication::translate("Importer", "%1: %2")
-                                 .arg(QFileInfo(file).fileName(), note);
+            takeCommon(file, peer);
             out.sourceWords += peer.sourceWords;
             allStated = false;
             if (out.chapters.size() + peer.chapters.size() > size_t(MaxSections))
@@ -205,13 +209,7 @@ Plan plan(const QStringList& files, SplitRule rule, const QString& encoding) {
             continue;
         }
         const Source src = readSource(file, encoding);
-        if (out.title.isEmpty()) out.title = src.title;
-        if (out.author.isEmpty()) out.author = src.author;
-        out.losses += src.losses;
-        out.formats << src.format;
-        for (const QString& note : src.notes)
-            out.notes << QCoreApplication::translate("Importer", "%1: %2")
-                             .arg(QFileInfo(file).fileName(), note);
+        takeCommon(file, src);
         for (const Paragraph& p : src.paragraphs) out.sourceWords += words(p.text());
         out.sourceWords += words(src.titleWords);
         out.titleWords += words(src.titleWords);

@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
 # Makes the pictures of the user guide (docs/guide/images/*.png) and
 # docs/dialog-de.png and docs/main-window-de.png: a small project with a story
-# bible, opened under Xvfb, and the window and its dialogs as the author sees them. Needs the default build
-# (build/default/app/quillary), xdotool, ImageMagick and hunspell-en-us.
-set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
-Q=$top/build/default/app/quillary
+# bible, opened under Xvfb, and the window and its dialogs as the author
+# sees them. Needs the default build (build/default/app/quillary), xdotool,
+# ImageMagick and hunspell-en-us.
+source "$(dirname "$0")/shoot-setup.sh"
 out=$top/docs/guide/images
 mkdir -p "$out"
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-mkdir -p "$root/appdata/Quillary"
-export APPDATA="$root/appdata"
 printf '[NewProject]\nProjectChapters=3\nProjectScenes=2\n' > "$root/appdata/Quillary/quillary.ini"
 "$Q" new "$root/Novel" --name "The Harbour Light" --author "A. Writer" >/dev/null
 
