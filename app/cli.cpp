@@ -230,7 +230,8 @@ int outline(const QStringList& args) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         const FlagRead read = readValueFlag(
-            args, i, {{QLatin1String("--output"), &output}, {QLatin1String("--format"), &formatName}});
+            args, i,
+            {{QLatin1String("--output"), &output}, {QLatin1String("--format"), &formatName}});
         if (read == FlagRead::NoValue)
             return usageError(QCoreApplication::translate("Cli", "%1 needs a value").arg(a));
         if (read == FlagRead::Read) continue;

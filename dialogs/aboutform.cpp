@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "dialogs/datafolder.h"
 #include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/imagelist.h"
@@ -50,8 +51,7 @@ QString picturePath() {
     const QString name = QStringLiteral("Project1.ico");
     const QString here = QDir::current().absoluteFilePath(name);
     if (QFileInfo::exists(here)) return here;
-    const QString data = QDir::cleanPath(QFileInfo(platform::programFilePath()).absolutePath() +
-                                         QStringLiteral("/" QUILLARY_DATA_FROM_PROGRAM "/") + name);
+    const QString data = programDataPath(name);
     return QFileInfo::exists(data) ? data : here;
 }
 

@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "platform/versionresource.h"
+#include "dialogs/datafolder.h"
 
 namespace {
 
@@ -104,8 +104,7 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 QString THelpForm::installedGuide() {
-    return QDir::cleanPath(QFileInfo(platform::programFilePath()).absolutePath() +
-                           QStringLiteral("/" QUILLARY_DATA_FROM_PROGRAM "/guide"));
+    return programDataPath(QStringLiteral("guide"));
 }
 
 void THelpForm::setGuideFolder(const QString& folder) {
